@@ -1,0 +1,94 @@
+/// Actions: changes to a node over time. The ready-made ones are in Actions.h.
+#pragma once
+
+#include "engine/Easing.h"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+/// Names one run of an action on a node.
+enum class ActionId : uint64_t { None };
+
+struct ActionContext {
+    Node& target;
+    /// Set when the run is stopped, perhaps by one of its own calls.
+    bool cancelled = false;
+};
+
+/// What an action does and how far it has come. New kinds of action derive from `IntervalAction`.
+class ActionState {
+public:
+    explicit ActionState(double duration) : mDuration(duration > 0 ? duration : 0) {}
+    virtual ~ActionState() = default;
+
+    double duration() const { return mDuration; }
+
+    /// Called again for every pass of a repeat.
+    virtual void start(ActionContext& context) = 0;
+    /// `time` is seconds since the start; an easing may take it a little outside the duration.
+    virtual void advance(ActionContext& context, double time, bool last) = 0;
+
+private:
+    double mDuration;
+};
+
+/// The base of an action that is stepped with the elapsed fraction of its duration. A derived class must be
+/// copyable; a value of it converts to `Action`.
+class IntervalAction : public ActionState {
+public:
+    using ActionState::ActionState;
+
+    void start(ActionContext& context) final;
+    void advance(ActionContext& context, double time, bool last) final;
+
+protected:
+    virtual void onStart(Node& /*target*/) {}
+    /// The last step has exactly t = 1.
+    virtual void onStep(Node& target, float t) = 0;
+    /// After the last step. Not called when the action is stopped early.
+    virtual void onFinish(Node& /*target*/) {}
+
+    /// Already true during the last step.
+    bool isDone() const { return mDone; }
+
+private:
+    bool mDone = false;
+};
+
+/// A plain value: keep it, copy it, and run it on any number of nodes.
+class Action {
+public:
+    template <std::derived_from<ActionState> State>
+    Action(State state) : mState(new State(std::move(state))), mCopy(&copyOf<State>)
+    {}
+    Action(const Action& other);
+    Action(Action&& other) noexcept;
+    Action& operator=(Action other) noexcept;
+    ~Action();
+
+    /// Seconds; infinite for an endless action.
+    double duration() const { return mState->duration(); }
+
+    Action eased(Easing easing) const;
+    /// The same in 1 / `speed` of the time. `Node::setActionSpeed` changes the pace of a running action.
+    Action atSpeed(float speed) const;
+
+    ActionState& state() { return *mState; }
+
+private:
+    template <typename State>
+    static ActionState* copyOf(const ActionState& state)
+    {
+        return new State(static_cast<const State&>(state));
+    }
+
+    std::unique_ptr<ActionState> mState;
+    ActionState* (*mCopy)(const ActionState&);
+};
+
+} // namespace engine

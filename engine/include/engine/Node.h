@@ -1,0 +1,265 @@
+/// The element of the scene graph: a place, a look, children, and its own timers, actions and touch listeners.
+#pragma once
+
+#include "engine/Action.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Timer.h"
+#include "engine/Touch.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Agenda;
+class Renderer;
+
+using Transform = glm::mat4;
+
+/// One bit for each camera that draws a node.
+using CameraMask = uint16_t;
+inline constexpr CameraMask kDefaultCamera = 1;
+inline constexpr CameraMask kStageCamera = 2;
+
+/// Made with plain `new` and owned by its parent. Timers, actions and listeners may be set up at any time, and work
+/// while the node is in the running scene, hidden or not. A removed node lives to the end of the frame, so any
+/// callback may remove any node, its own included.
+class Node : public RefCounted {
+public:
+    Node();
+
+    // Tree
+
+    /// Returns the child: `mTitle = addChild(new Label(text, 30));`. Children draw by z, then in order of adding;
+    /// those below 0 draw behind this node.
+    template <typename T>
+    T* addChild(T* child)
+    {
+        attach(child);
+        return child;
+    }
+    template <typename T>
+    T* addChild(T* child, int zOrder)
+    {
+        child->setZOrder(zOrder);
+        return addChild(child);
+    }
+
+    /// Cancels the timers and actions of the whole subtree. Harmless without a parent.
+    void removeFromParent();
+    /// Leaves the parent but keeps timers and actions, which go on once the node is added again.
+    void detach();
+    void removeAllChildren();
+
+    Node* parent() const { return mParent; }
+    /// A copy, in drawing order: the loop over it may add and remove.
+    std::vector<Node*> children() const { return mChildren; }
+    size_t childCount() const { return mChildren.size(); }
+    Node* childNamed(std::string_view name) const;
+    Node* childTagged(int tag) const;
+    bool isRunning() const { return mPresence != Presence::Outside; }
+
+    int zOrder() const { return mZOrder; }
+    void setZOrder(int zOrder);
+    const std::string& name() const { return mName; }
+    void setName(std::string name) { mName = std::move(name); }
+    int tag() const { return mTag; }
+    void setTag(int tag) { mTag = tag; }
+
+    // Place
+
+    /// Where the anchor lies, from the parent's bottom-left corner.
+    Vec2 position() const { return {mPosition.x, mPosition.y}; }
+    void setPosition(Vec2 position) { setPosition3D({position.x, position.y, mPosition.z}); }
+    void setX(float x) { setPosition({x, mPosition.y}); }
+    void setY(float y) { setPosition({mPosition.x, y}); }
+    /// Toward the viewer.
+    float depth() const { return mPosition.z; }
+    void setDepth(float depth) { setPosition3D({mPosition.x, mPosition.y, depth}); }
+    Vec3 position3D() const { return mPosition; }
+    void setPosition3D(Vec3 position) { reshape(mPosition, position); }
+
+    /// The point, in fractions of the size, about which the node scales and turns.
+    Vec2 anchor() const { return mAnchor; }
+    void setAnchor(Vec2 anchor) { reshape(mAnchor, anchor); }
+    /// Makes the position that of the bottom-left corner; scale and rotation still go by the anchor.
+    void setPlacedByCorner(bool byCorner) { reshape(mPlacedByCorner, byCorner); }
+    Size size() const { return mSize; }
+    void setSize(Size size) { reshape(mSize, size); }
+
+    float scaleX() const { return mScale.x; }
+    float scaleY() const { return mScale.y; }
+    Vec3 scale3D() const { return mScale; }
+    void setScale(float scale) { setScale3D({scale, scale, scale}); }
+    void setScale(float x, float y) { setScale3D({x, y, mScale.z}); }
+    void setScaleX(float x) { setScale(x, mScale.y); }
+    void setScaleY(float y) { setScale(mScale.x, y); }
+    void setScale3D(Vec3 scale) { reshape(mScale, scale); }
+
+    /// Degrees clockwise. Angles read back as they were set, beyond 360 too.
+    float rotation() const { return mRotation.z; }
+    void setRotation(float degrees) { setRotation3D({mRotation.x, mRotation.y, degrees}); }
+    /// Degrees, applied about X, then Y (both right-handed), then Z (the plain rotation).
+    Vec3 rotation3D() const { return mRotation; }
+    void setRotation3D(Vec3 degrees) { reshape(mRotation, degrees); }
+    float rotationY() const { return mRotation.y; }
+    void setRotationY(float degrees) { setRotation3D({mRotation.x, degrees, mRotation.z}); }
+
+    const Transform& localTransform() const;
+    Transform worldTransform() const;
+    Vec2 toWorld(Vec2 local) const;
+    /// Under a scale of 0 no point maps back, and the result lies in no rectangle.
+    Vec2 toLocal(Vec2 world) const;
+    /// The upright box around the node, in its parent's space.
+    Rect boundingBox() const;
+    Rect worldBox() const;
+    /// Whether a point of the screen is on the node's rectangle and not cut off by an ancestor.
+    bool isHitBy(Vec2 world) const;
+
+    // Look
+
+    bool isVisible() const { return mVisible; }
+    void setVisible(bool visible) { mVisible = visible; }
+    /// Visible, and so is every ancestor.
+    bool isShown() const;
+
+    uint8_t opacity() const { return mColor.a; }
+    void setOpacity(uint8_t opacity) { mColor.a = opacity; }
+    /// The tint. Setting it leaves the opacity alone.
+    Color color() const { return mColor; }
+    void setColor(Color color) { mColor = {color.r, color.g, color.b, mColor.a}; }
+    void setCascadeOpacity(bool cascade) { mCascadesOpacity = cascade; }
+    void setCascadeColor(bool cascade) { mCascadesColor = cascade; }
+    /// Tint and opacity as drawn, with what cascades from the ancestors.
+    Color shownColor() const;
+
+    /// Draws this node, not its children, in shades of grey.
+    void setGrey(bool grey) { mGrey = grey; }
+    bool isGrey() const { return mGrey; }
+
+    CameraMask cameraMask() const { return mCameraMask; }
+    /// Also sets it on the descendants present now.
+    void setCameraMask(CameraMask mask);
+
+    // Time
+
+    /// Names are per node; scheduling a live name replaces and restarts it.
+    void schedule(std::string_view name, Timing timing, TimerCallback callback);
+    void schedule(std::string_view name, float interval, TimerCallback callback);
+    /// Never runs inside the call: a delay of 0 is the next frame.
+    void scheduleOnce(std::string_view name, float delay, TimerCallback callback);
+    bool isScheduled(std::string_view name) const;
+    void cancelTimer(std::string_view name);
+    /// Also stops `update`. The children keep theirs.
+    void cancelAllTimers();
+    /// Has `update` called every frame.
+    void startUpdate();
+    void stopUpdate();
+
+    /// The action begins on the next frame, beside those that already run.
+    ActionId run(Action action);
+    /// Stopping leaves the node as the action last set it. An id that has ended is ignored.
+    void stopAction(ActionId id);
+    void stopAllActions();
+    void setActionSpeed(ActionId id, float speed);
+    size_t actionCount() const;
+
+    /// Holds this node's timers, actions and listeners, but not its children's.
+    void pause() { mPaused = true; }
+    void resume() { mPaused = false; }
+    bool isActive() const { return isRunning() && !mPaused && !mCovered; }
+
+    // Touch
+
+    /// Listeners are asked in the reverse of drawing order. The result is valid until it is removed or the node dies.
+    TouchListener* addTouchListener(TouchListener listener);
+    void removeTouchListener(const TouchListener* listener);
+    void removeAllTouchListeners() { mListeners.clear(); }
+
+    // Drawing
+
+    /// Draws the subtree. Runs every frame, after actions and timers.
+    virtual void visit(Renderer& renderer, const Transform& parentTransform);
+
+protected:
+    ~Node() override;
+
+    /// Every `addChild` comes through here. Throws if the child has a parent.
+    virtual void attach(Node* child);
+    /// The node and its children are in the running scene, and any fade between scenes is over.
+    virtual void onEnterFinished() {}
+    /// The node, or an ancestor, is about to leave the running scene.
+    virtual void onExitStarted() {}
+    virtual void update(float /*seconds*/) {}
+    /// Draws this node alone.
+    virtual void draw(Renderer& /*renderer*/, const Transform& /*transform*/) {}
+    /// Whether descendants are cut off at that point of the screen, and so take no touches there.
+    virtual bool clips(Vec2 /*world*/) const { return false; }
+
+    /// The second half of `visit`: the children behind, the node itself, the children in front.
+    void drawSubtree(Renderer& renderer, const Transform& transform);
+
+private:
+    friend class Stage;
+    friend class TouchDispatcher;
+
+    enum class Presence : uint8_t { Outside, Entering, Entered, Leaving };
+
+    template <typename T>
+    void reshape(T& property, T value)
+    {
+        property = value;
+        mTransformStale = true;
+    }
+
+    Agenda& agenda();
+    void insertInOrder(Node* child);
+    void enter();
+    void finishEntering();
+    void leave();
+    void cancelSubtree();
+    void setCovered(bool covered);
+
+    Node* mParent = nullptr;
+    std::vector<Node*> mChildren;
+    std::unique_ptr<Agenda> mAgenda;
+    std::vector<std::shared_ptr<TouchListener>> mListeners;
+    std::string mName;
+    int mTag = -1;
+    int mZOrder = 0;
+
+    Vec3 mPosition;
+    Vec3 mScale{1, 1, 1};
+    Vec3 mRotation;
+    Vec2 mAnchor;
+    Size mSize;
+    mutable Transform mTransform{1.0f};
+    mutable bool mTransformStale = false;
+    bool mPlacedByCorner = false;
+
+    Color mColor;
+    CameraMask mCameraMask = kDefaultCamera;
+    bool mVisible = true;
+    bool mGrey = false;
+    bool mCascadesOpacity = false;
+    bool mCascadesColor = false;
+
+    Presence mPresence = Presence::Outside;
+    bool mPaused = false;
+    bool mCovered = false;
+};
+
+/// A design-sized node that is placed by its corner and scales about its centre.
+class Layer : public Node {
+public:
+    Layer();
+};
+
+/// The root of what is on screen; see `Stage`.
+class Scene : public Layer {};
+
+} // namespace engine

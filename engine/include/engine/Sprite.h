@@ -1,0 +1,92 @@
+/// A picture on screen, and flip-book animations of it.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// A part of a texture, in pixels from its top-left corner.
+struct Frame {
+    TexturePtr texture;
+    Rect rect;
+
+    /// The whole of it; an empty frame for null.
+    static Frame of(TexturePtr texture);
+};
+
+enum class BlendFactor {
+    Zero,
+    One,
+    SourceAlpha,
+    OneMinusSourceAlpha,
+    SourceColor,
+    OneMinusSourceColor,
+    DestinationAlpha,
+    DestinationColor
+};
+
+/// Textures hold premultiplied alpha, and the screen's alpha stays 1.
+struct Blend {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    bool operator==(const Blend&) const = default;
+};
+
+inline constexpr Blend kNormalBlend{};
+inline constexpr Blend kAdditiveBlend{BlendFactor::SourceAlpha, BlendFactor::One};
+
+/// Anchored at its centre.
+class Sprite : public Node {
+public:
+    /// Draws nothing until it gets a frame.
+    Sprite();
+    explicit Sprite(Frame frame);
+    /// The whole image; an empty sprite, and a reported fault, when it does not load.
+    explicit Sprite(const std::string& imageName);
+
+    const Frame& frame() const { return mFrame; }
+    /// Sets the size. Anchor, flip, tint and opacity stay.
+    void setFrame(Frame frame);
+    /// The rectangle may be fractional, empty or reach past the texture.
+    void setTextureRect(Rect rect);
+    /// Keeps the rectangle.
+    void setTexture(TexturePtr texture);
+
+    void setFlippedX(bool flipped) { mFlippedX = flipped; }
+    void setFlippedY(bool flipped) { mFlippedY = flipped; }
+    void setBlend(Blend blend) { mBlend = blend; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override;
+
+private:
+    Frame mFrame;
+    Blend mBlend;
+    bool mFlippedX = false;
+    bool mFlippedY = false;
+};
+
+struct Animation {
+    std::vector<Frame> frames;
+    /// Seconds that each frame shows.
+    float frameDelay = 0;
+
+    float duration() const { return frameDelay * float(frames.size()); }
+    Animation reversed() const;
+};
+
+/// Plays once on a sprite, resizing it frame by frame, and leaves the last frame showing.
+Action animate(Animation animation);
+
+/// Named frames, from XML property lists that each cut up one image.
+namespace frames {
+
+bool addList(const std::string& listName);
+void removeList(const std::string& listName);
+/// Null when no list has that name.
+const Frame* find(const std::string& frameName);
+
+} // namespace frames
+} // namespace engine

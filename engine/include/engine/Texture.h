@@ -1,0 +1,45 @@
+/// Pictures, and the cache that loads them by file name.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture {
+public:
+    /// The file name that it was asked for by.
+    const std::string& name() const { return mName; }
+    /// Pixels.
+    Size size() const { return mSize; }
+
+private:
+    std::string mName;
+    Size mSize;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+namespace textures {
+
+/// Null, and a reported fault, when the file is missing or is no PNG or JPEG.
+TexturePtr load(const std::string& name);
+/// Decodes on a worker thread and calls back exactly once, on the main thread; with null on failure.
+void loadAsync(const std::string& name, std::function<void(TexturePtr)> done);
+/// Blocks until every callback of `loadAsync` is queued for the next frame, for hosts whose runs must repeat.
+void awaitAsyncLoads();
+
+/// A texture that is dropped from the cache stays valid wherever it is used.
+void remove(const std::string& name);
+void removeUnused();
+void removeAll();
+
+/// Gets the bytes of every image file, to change in place, before they are decoded. Called on any thread.
+using DecodingHook = std::function<void(unsigned char* bytes, size_t count)>;
+void setDecodingHook(DecodingHook hook);
+
+} // namespace textures
+} // namespace engine
