@@ -1,0 +1,33 @@
+#include "package/Area.h"
+#include "package/Package.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::filesystem::path sources = "assets";
+    std::filesystem::path recipes;
+    std::filesystem::path output;
+    std::vector<std::filesystem::path> areas;
+
+    CLI::App app("Makes Game Hall's pictures, sounds and models from recipes, and packages them.");
+    app.add_option("--sources", sources, "The folder of recipes and texts")->capture_default_str();
+    app.add_option("output", output, "Where the result goes")->required();
+    auto* job = app.add_option_group("Jobs")->require_option(1);
+    const auto* make = job->add_option("--make", recipes, "Make one recipe file's assets")->check(CLI::ExistingFile);
+    job->add_option("--package", areas, "Package these made folders with the texts and settings")->expected(0, -1);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        std::erase(areas, "");
+        if (*make)
+            painter::makeArea(recipes, output);
+        else
+            painter::package(sources, areas, output);
+    } catch (const std::exception& error) {
+        std::cerr << "painter: error: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,75 @@
+#include "package/Package.h"
+
+#include "package/Area.h"
+#include "package/Files.h"
+#include "package/Folders.h"
+#include "package/TextTable.h"
+#include "recipe/Value.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace painter {
+namespace {
+
+/// From a path in the package to the file that supplies it.
+using Contents = std::map<fs::path, fs::path>;
+
+const std::set<fs::path> kNotShipped = {"art", "sound", "particles", "models", "text", "README.md"};
+
+std::vector<fs::path> filesBelow(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+Contents gather(const fs::path& sources, const std::vector<fs::path>& areas)
+{
+    Contents contents;
+    // All folders are search paths, so a name must be unique across them.
+    std::map<std::string, std::string> places;
+    for (const fs::path& area : areas) {
+        for (const MadeAsset& asset : readManifest(area)) {
+            const auto [first, fresh] = places.emplace(asset.name, asset.place);
+            if (!fresh)
+                throw RecipeError(asset.place, asset.name + " is already made at " + first->second);
+            contents[fs::path(asset.folder) / asset.name] = area / asset.folder / asset.name;
+        }
+    }
+    for (const fs::path& file : filesBelow(sources)) {
+        const fs::path path = file.lexically_relative(sources);
+        if (!kNotShipped.contains(*path.begin()))
+            contents[path] = file;
+    }
+    return contents;
+}
+
+} // namespace
+
+void package(const fs::path& sources, const std::vector<fs::path>& areas, const fs::path& output)
+{
+    const auto old = filesBelow(output);
+    std::set<fs::path> stale(old.begin(), old.end());
+    const auto ship = [&](const fs::path& path, std::string_view bytes) {
+        writeFile(output / path, bytes);
+        stale.erase(output / path);
+    };
+
+    ship("text/text.csv", joinTexts(filesBelow(sources / "text")));
+    for (const auto& [path, file] : gather(sources, areas))
+        ship(path, readFile(file));
+    for (const auto group : resourceGroups())
+        ship(fs::path(group) / "index", "1\n");
+    for (const fs::path& file : stale)
+        fs::remove(file);
+}
+
+} // namespace painter
