@@ -1,0 +1,30 @@
+#pragma once
+
+/// Ids 700 to 710: the forest party. Area = animal + 4 x colour.
+
+#include "Protocol/RoundMessages.h"
+
+struct req_forest_party_list : Message<req_forest_party_list, 700> {};
+struct res_forest_party_list : Message<res_forest_party_list, 701, RoundRoomsBody> {};
+struct req_forest_party_player_list : Message<req_forest_party_player_list, 702> {};
+struct res_forest_party_player_list : Message<res_forest_party_player_list, 703, PlayerListBody> {};
+
+/// The pay type and the seed count when betting opens, the word with the result.
+struct ntf_forest_party_status : Message<ntf_forest_party_status, 704, RoundStatusHead> {
+    uint32_t payType = 0;    ///< Row 0 to 2.
+    uint32_t colourSeed = 0; ///< Both sides draw the lamps' colours from it.
+    uint32_t resultWord = 0; ///< From the lowest byte: result kind, lamp, ring position.
+
+    bool fields(auto& visit) { return visit(phase, secondsLeft, payType, colourSeed, resultWord); }
+};
+
+struct req_forest_party_bets : Message<req_forest_party_bets, 706, RoundBetsBody> {};
+struct res_forest_party_bets : Message<res_forest_party_bets, 707, RoundBetAnswerBody> {};
+struct ntf_forest_party_all_bets : Message<ntf_forest_party_all_bets, 708, RoundAllBetsBody> {};
+struct ntf_forest_party_score_list : Message<ntf_forest_party_score_list, 709, RoundScoresBody> {};
+
+struct ntf_forest_party_histories : Message<ntf_forest_party_histories, 710> {
+    std::vector<uint8_t> history; ///< Bits 0-1 result kind, 2-3 animal, 4-7 colour.
+
+    bool fields(auto& visit) { return visit(history); }
+};

@@ -1,0 +1,49 @@
+/// gamehall-bench: runs the named benchmarks, or all the quick ones.
+
+#include "Benchmarks.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+struct Benchmark {
+    const char* name;
+    const char* summary;
+    void (*run)();
+    bool quick = true;
+};
+
+constexpr Benchmark kBenchmarks[] = {
+    {"decode", "descrambling and parsing a full player list", bench::decode},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> known;
+    std::string listing = "Benchmarks:";
+    for (const auto& benchmark : kBenchmarks) {
+        known.push_back(benchmark.name);
+        listing += "\n  " + known.back() + ": " + benchmark.summary + (benchmark.quick ? "" : " (only by name)");
+    }
+
+    CLI::App app("Measures Game Hall and prints `name value` lines.");
+    std::vector<std::string> chosen;
+    app.add_option("NAME", chosen, "Benchmarks to run; all the quick ones by default")->check(CLI::IsMember(known));
+    app.footer(listing);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        for (const auto& benchmark : kBenchmarks) {
+            if (chosen.empty() ? benchmark.quick : std::ranges::count(chosen, benchmark.name) > 0)
+                benchmark.run();
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
