@@ -6,22 +6,38 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-class Texture {
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct TextureData;
+
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    Texture(std::string name, Size size, std::unique_ptr<TextureData> data);
+    ~Texture();
+
+    /// From the bytes of a PNG or JPEG, past the cache and its hook. Null when they are neither, or cut short.
+    static TexturePtr decode(std::string name, std::string bytes);
+    /// From rows of pixels, top first and not premultiplied.
+    static TexturePtr fromPixels(std::string name, int width, std::vector<Color> pixels);
+
     /// The file name that it was asked for by.
     const std::string& name() const { return mName; }
     /// Pixels.
     Size size() const { return mSize; }
 
+    /// The engine's own side of it.
+    TextureData& data() { return *mData; }
+
 private:
     std::string mName;
     Size mSize;
+    std::unique_ptr<TextureData> mData;
 };
-
-using TexturePtr = std::shared_ptr<Texture>;
 
 namespace textures {
 

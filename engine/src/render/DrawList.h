@@ -1,0 +1,93 @@
+/// One frame as the scene graph described it, ready for GL.
+#pragma once
+
+#include "render/Mesh.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct DrawVertex {
+    glm::vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Whole pixels of the frame, from its bottom-left corner.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelBox&) const = default;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+};
+
+enum class StencilUse : uint8_t { Test, Raise, Lower };
+
+/// What the quads of one draw call share.
+struct BatchState {
+    Texture* texture = nullptr;
+    Blend blend;
+    PixelBox scissor;
+    CameraMask cameras = kDefaultCamera;
+    /// The number of stencils that a pixel must lie in.
+    uint8_t stencilLevel = 0;
+    StencilUse stencilUse = StencilUse::Test;
+    float alphaThreshold = 0;
+    bool grey = false;
+    /// Needs no blending.
+    bool opaque = false;
+    /// Texels fall exactly on pixels, and need no filtering.
+    bool aligned = false;
+
+    bool operator==(const BatchState&) const = default;
+};
+
+struct Batch {
+    BatchState state;
+    TexturePtr keptTexture;
+    size_t firstVertex = 0;
+    size_t quadCount = 0;
+};
+
+/// A run of `DrawList::billboardBatches` whose vertices are relative to the origin, along the camera's axes.
+struct BillboardDraw {
+    glm::vec3 origin;
+    size_t firstBatch = 0;
+    size_t endBatch = 0;
+};
+
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    MeshLook look;
+    Transform transform;
+    PixelBox scissor;
+};
+
+struct CameraView {
+    CameraMask flag = kDefaultCamera;
+    /// From the world to the camera's own space.
+    Transform view{1.0f};
+    Transform projection{1.0f};
+};
+
+struct DrawList {
+    Size frameSize;
+    /// Where the design area lies in the frame.
+    PixelBox viewport;
+    /// Opaque pictures fill the viewport, so it needs no clearing.
+    bool covered = false;
+    bool usesStencil = false;
+
+    /// The default camera comes first.
+    std::vector<CameraView> cameras;
+    std::vector<DrawVertex> vertices;
+    std::vector<BillboardDraw> billboards;
+    std::vector<Batch> billboardBatches;
+    std::vector<MeshDraw> meshes;
+    std::vector<Batch> flatBatches;
+};
+
+} // namespace engine

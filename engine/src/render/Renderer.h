@@ -1,0 +1,112 @@
+/// What nodes draw with. It collects a frame into a `DrawList`, and knows nothing of GL.
+#pragma once
+
+#include "engine/Stage.h"
+#include "render/DrawList.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;
+    /// Fractions of the texture, from its top-left corner.
+    Vec2 uv;
+    /// Multiplies the texel as it stands: see `premultiplied`.
+    Color color;
+};
+
+/// The corners in order round the edge. A triangle repeats its last corner.
+using Quad = std::array<Vertex, 4>;
+
+constexpr Color premultiplied(Color color)
+{
+    const auto scaled = [&](uint8_t channel) { return uint8_t((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+constexpr Color modulated(Color a, Color b)
+{
+    const auto product = [](uint8_t x, uint8_t y) { return uint8_t((x * y + 127) / 255); };
+    return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+struct Paint {
+    /// Null is plain white.
+    Texture* texture = nullptr;
+    Blend blend;
+    CameraMask cameras = kDefaultCamera;
+    bool grey = false;
+
+    static Paint of(const Node& node, Texture* texture = nullptr, Blend blend = kNormalBlend)
+    {
+        return {texture, blend, node.cameraMask(), node.isGrey()};
+    }
+};
+
+class Renderer {
+public:
+    // For nodes
+
+    /// False in a frame that is visited but not drawn: a node may then skip working out its quads.
+    bool isDrawing() const { return mDrawing; }
+
+    void drawQuads(const Paint& paint, const Transform& transform, std::span<const Quad> quads);
+    /// `uv` starts at the box's top-left corner; a negative side flips. `color` is premultiplied.
+    void drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color);
+    void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform);
+
+    void addCamera(const CameraView& camera);
+
+    /// Returns the transform to draw the billboard's subtree with.
+    Transform beginBillboard(const Transform& transform);
+    void endBillboard();
+
+    /// Cuts drawing off at the upright box around `box`.
+    void pushScissor(const Transform& transform, Rect box);
+    void popScissor();
+
+    /// What is drawn from `beginStencil` to `endStencil` is not shown, but bounds all drawing until `popStencil`.
+    void beginStencil(float alphaThreshold);
+    void endStencil();
+    void popStencil();
+
+    /// Pixels of the frame to a design unit.
+    Vec2 pixelScale() const { return mPixelScale; }
+
+    // For the application
+
+    void beginFrame(Size frameSize, Size designSize, Projection projection, bool drawing);
+    const DrawList& list() const { return mList; }
+    /// Lets go of the frame's textures and meshes.
+    void endFrame();
+
+private:
+    struct Stencil {
+        float alphaThreshold = 0;
+        bool open = true;
+        size_t firstVertex = 0;
+        size_t endVertex = 0;
+    };
+
+    BatchState stateOf(const Paint& paint) const;
+    bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
+    Rect pixelsOf(std::span<const DrawVertex> vertices) const;
+    void append(const BatchState& state, const std::array<DrawVertex, 4>& corners);
+    void dropCovered();
+
+    DrawList mList;
+    Size mDesignSize;
+    Vec2 mPixelScale{1, 1};
+    bool mFlat = false;
+    bool mDrawing = false;
+    int mBillboardDepth = 0;
+    std::vector<PixelBox> mScissors;
+    std::vector<Stencil> mStencils;
+};
+
+/// The largest box of the design's shape in the middle of the frame.
+PixelBox letterbox(Size frameSize, Size designSize);
+
+} // namespace engine
