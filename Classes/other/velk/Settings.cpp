@@ -76,6 +76,7 @@ std::string Settings::sdkKey(std::string_view name) const
 void Settings::setGateHost(const std::string& host)
 {
     iosGateHost = androidGateHost = overseasGateHost = host;
+    ipLocationHost = host + ":2004";
 }
 
 Settings Settings::parse(std::string_view json)
@@ -94,6 +95,7 @@ Settings Settings::parse(std::string_view json)
     read("iosGateHost", settings.iosGateHost);
     read("androidGateHost", settings.androidGateHost);
     read("overseasGateHost", settings.overseasGateHost);
+    read("ipLocationHost", settings.ipLocationHost);
     read("packagedDataSeeds", settings.packagedDataSeeds);
     read("messageBodySeed", settings.messageBodySeed);
     read("storedAccountsSeed", settings.storedAccountsSeed);

@@ -14,6 +14,8 @@ struct Settings {
     std::string iosGateHost = "127.0.0.1";
     std::string androidGateHost = "127.0.0.1";
     std::string overseasGateHost = "127.0.0.1";
+    /// The IP-location service, with its port. Its access key is the SDK key "ipLocation".
+    std::string ipLocationHost = "127.0.0.1:2004";
 
     /// The generator state that scrambles packaged images, avatars and the word list.
     std::array<uint32_t, 4> packagedDataSeeds = {0x3C6EF372, 0xA54FF53A, 0x510E527F, 0x9B05688C};
@@ -36,7 +38,7 @@ struct Settings {
     /// Empty when that key is not set.
     std::string sdkKey(std::string_view name) const;
 
-    /// Points all three gates at one host.
+    /// Points all three gates at one host, which then answers the IP location too.
     void setGateHost(const std::string& host);
 
     /// Members that are left out keep their defaults. Throws Exception, naming the member, for a bad value.
