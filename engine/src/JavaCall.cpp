@@ -32,9 +32,15 @@ constexpr char32_t kSurrogateCount = 0x400;
 /// The least code point of a UTF-8 sequence, by the number of bytes that follow its first.
 constexpr char32_t kLeastByTail[] = {0, 0x80, 0x800, kFirstPaired};
 
-bool isSurrogate(char32_t unit, char32_t first) { return unit >= first && unit < first + kSurrogateCount; }
+bool isSurrogate(char32_t unit, char32_t first)
+{
+    return unit >= first && unit < first + kSurrogateCount;
+}
 
-bool isSurrogate(char32_t unit) { return isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate); }
+bool isSurrogate(char32_t unit)
+{
+    return isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate);
+}
 
 char32_t takeCodePoint(std::string_view& text)
 {

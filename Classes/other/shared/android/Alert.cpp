@@ -14,7 +14,10 @@ namespace {
 std::deque<Alert::Info> queue;
 bool frontIsShown = false;
 
-int queueLength() { return static_cast<int>(queue.size()); }
+int queueLength()
+{
+    return static_cast<int>(queue.size());
+}
 
 void CheckAlert()
 {
@@ -26,7 +29,8 @@ void CheckAlert()
 
     const Alert::Info& alert = queue.front();
     // The refusal of a login quotes the device id.
-    Log::Verbose(kErrorTag, "%s %s %s", alert.title.c_str(), Zorv::withoutDeviceID(alert.message).c_str(), "CheckAlert");
+    Log::Verbose(kErrorTag, "%s %s %s", alert.title.c_str(), Zorv::withoutDeviceID(alert.message).c_str(),
+                 "CheckAlert");
     Log::Verbose(kErrorTag, "%d %s", Zorv::getThreadID(), ("ShowAlert" + std::to_string(alert.buttons.size())).c_str());
 
     engine::JavaArguments texts{alert.title, alert.message};

@@ -56,11 +56,20 @@ std::string GetIMEI()
     return javaCast<std::string>(Java::require(Java::kGetIMEI)({}));
 }
 
-std::string GetPackageName() { return storedPackageName; }
+std::string GetPackageName()
+{
+    return storedPackageName;
+}
 
-void Callbacks::init(std::string packageName) { storedPackageName = std::move(packageName); }
+void Callbacks::init(std::string packageName)
+{
+    storedPackageName = std::move(packageName);
+}
 
-void copyPasteBoard(const std::string& text) { Java::require(Java::kCopyPasteBoard)({text}); }
+void copyPasteBoard(const std::string& text)
+{
+    Java::require(Java::kCopyPasteBoard)({text});
+}
 
 bool SelectImage(int camera, std::function<void(bool, std::vector<char>)> callback, int width, int height)
 {
@@ -111,7 +120,10 @@ void ExitGame()
     exit({});
 }
 
-void exitGame() { ExitGame(); }
+void exitGame()
+{
+    ExitGame();
+}
 
 void SetOnBackAction(std::function<bool()> action)
 {
@@ -127,6 +139,9 @@ bool Callbacks::onBack()
     return action && action();
 }
 
-int getThreadID() { return static_cast<int>(pthread_self()); }
+int getThreadID()
+{
+    return static_cast<int>(pthread_self());
+}
 
 } // namespace Zorv

@@ -20,11 +20,20 @@ constexpr mode_t kFolderMode = 0777;
 
 } // namespace
 
-std::string GetResPath(const std::string& name) { return name; }
+std::string GetResPath(const std::string& name)
+{
+    return name;
+}
 
-std::string GetDataOfRes(const std::string& name) { return GetDataOfFile(GetResPath(name)); }
+std::string GetDataOfRes(const std::string& name)
+{
+    return GetDataOfFile(GetResPath(name));
+}
 
-std::string GetDataOfFile(const std::string& path) { return engine::files::read(path).value_or(""); }
+std::string GetDataOfFile(const std::string& path)
+{
+    return engine::files::read(path).value_or("");
+}
 
 std::vector<char> GetBinaryDataOfFile(const std::string& path)
 {
@@ -32,7 +41,10 @@ std::vector<char> GetBinaryDataOfFile(const std::string& path)
     return {data.begin(), data.end()};
 }
 
-std::string GetDataOfDoc(const std::string& name) { return GetDataOfFile(GetDocPath(name)); }
+std::string GetDataOfDoc(const std::string& name)
+{
+    return GetDataOfFile(GetDocPath(name));
+}
 
 bool SaveDataToFile(const std::string& path, const void* data, unsigned long length)
 {
@@ -52,9 +64,15 @@ bool SaveDataToFile(const std::string& path, const void* data, unsigned long len
     return true;
 }
 
-bool CreateDirector(const std::string& path) { return mkdir(path.c_str(), kFolderMode) == 0; }
+bool CreateDirector(const std::string& path)
+{
+    return mkdir(path.c_str(), kFolderMode) == 0;
+}
 
-bool IsFileExist(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool IsFileExist(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
 
 std::string GetFileMD5(const std::string& path)
 {

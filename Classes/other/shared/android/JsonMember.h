@@ -18,6 +18,9 @@ inline const rapidjson::Value& memberOf(const rapidjson::Value& object, const ch
 }
 
 /// Empty when the value is not a string.
-inline std::string textOf(const rapidjson::Value& value) { return value.IsString() ? value.GetString() : ""; }
+inline std::string textOf(const rapidjson::Value& value)
+{
+    return value.IsString() ? value.GetString() : "";
+}
 
 } // namespace Zorv

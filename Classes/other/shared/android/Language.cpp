@@ -9,11 +9,20 @@ Lang usedLanguage = Lang::Chinese;
 
 } // namespace
 
-Lang GetUsedLanguage() { return usedLanguage; }
+Lang GetUsedLanguage()
+{
+    return usedLanguage;
+}
 
-Lang GetSystemLanguage() { return usedLanguage; }
+Lang GetSystemLanguage()
+{
+    return usedLanguage;
+}
 
-void SetUsedLanguage(Lang language) { usedLanguage = language; }
+void SetUsedLanguage(Lang language)
+{
+    usedLanguage = language;
+}
 
 TextSrc::TextSrc(const char* first, ...)
 {

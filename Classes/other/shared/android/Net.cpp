@@ -135,7 +135,10 @@ bool Email::SendMailOutApp(std::string subject, std::string body)
     return SendMailOutAppTo(kNoRecipient, std::move(subject), std::move(body));
 }
 
-bool Email::SendMailInAppTo(std::string, std::string, std::string, std::function<void(bool)>) { return false; }
+bool Email::SendMailInAppTo(std::string, std::string, std::string, std::function<void(bool)>)
+{
+    return false;
+}
 
 bool Email::SendMailInApp(std::string subject, std::string body, std::function<void(bool)> callback)
 {

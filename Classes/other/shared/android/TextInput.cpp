@@ -33,9 +33,15 @@ void Callbacks::OnInputResult(bool confirmed, std::string text)
     });
 }
 
-int Text::GetLenght(std::string text) { return static_cast<int>(toJavaChars(text).size()); }
+int Text::GetLenght(std::string text)
+{
+    return static_cast<int>(toJavaChars(text).size());
+}
 
-int Text::GetWordsCount(std::string text) { return GetLenght(std::move(text)); }
+int Text::GetWordsCount(std::string text)
+{
+    return GetLenght(std::move(text));
+}
 
 std::string Text::GetSubWords(std::string text, int start, int count)
 {
