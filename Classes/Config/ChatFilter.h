@@ -1,0 +1,27 @@
+/// Masks banned words in what players write and receive, with one asterisk for each character.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The first place at or after `start` where the word occurs, or npos. Only ASCII letters match in either case.
+size_t Find(std::u32string_view text, std::u32string_view word, size_t start);
+
+class ChatFilter {
+public:
+    static ChatFilter* Get();
+
+    /// Adds the words of a downloaded list: scrambled UTF-8 lines, each a word, two spare bytes and a line feed.
+    void initialize(std::vector<char> bytes);
+
+    /// Masks the text in place; true when it held a banned word.
+    bool filtered(std::u32string& text) const;
+
+    /// A masked copy of UTF-8 text.
+    std::string filter(std::string_view text) const;
+
+private:
+    std::set<std::u32string> mWords;
+};

@@ -1,0 +1,137 @@
+#include "Config/SourceMaper.h"
+
+#include "Config/RemoteConfig.h"
+#include "Protocol/GameKind.h"
+#include "engine/Files.h"
+#include "shared/android/Files.h"
+#include "shared/android/SaveRecord.h"
+#include "velk/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Group {
+    const char* name;
+    /// A fixed figure, only ever shown to the player.
+    float kibibytes;
+};
+
+constexpr Group sSrcSize[] = {
+    {"res_cars", 2896},    {"res_fish", 10484},  {"res_forest", 2528}, {"res_forest3d", 1648}, {"res_shark", 2220},
+    {"res_shark3d", 5196}, {"res_shz", 10472},   {"res_zoo", 1332},    {"res_zoo3d", 14500},   {"res_yzm", 12300},
+    {"res_nine", 1400},    {"res_nine3d", 2900}, {"res_dn", 2900},     {SourceMaper::kTicketGroup, 98},
+};
+
+const struct {
+    GameKind kind;
+    std::vector<std::string> groups;
+} kGames[] = {
+    {kGameWaterMargin, {"res_shz"}},
+    {kGameFishing, {"res_fish"}},
+    {kGameCars, {"res_cars", "res_zoo", "res_zoo3d"}},
+    {kGameShark, {"res_shark", "res_shark3d", "res_zoo", "res_zoo3d"}},
+    {kGameForest, {"res_forest", "res_forest3d", "res_zoo", "res_zoo3d"}},
+    {kGameThreeBoard, {"res_yzm"}},
+    {kGameCow, {"res_dn"}},
+    {kGameNineLights, {"res_nine", "res_nine3d", "res_zoo", "res_zoo3d"}},
+};
+
+constexpr const char* kAlwaysPackaged[] = {"res_sound", "res_image", "pre_image"};
+constexpr float kKibibytesPerMebibyte = 1024;
+
+bool isPackaged(const std::string& group)
+{
+    return engine::files::exists(group + "/index");
+}
+
+} // namespace
+
+SourceMaper* SourceMaper::Get()
+{
+    static SourceMaper instance;
+    return &instance;
+}
+
+void SourceMaper::init()
+{
+    using engine::files::addSearchPath;
+
+    const std::string avatarFolder = Zorv::GetDocPath("img_avatar");
+    velk::Log::Verbose(velk::kTraceTag, "avatar_path:%s", avatarFolder.c_str());
+    Zorv::CreateDirector(avatarFolder);
+    addSearchPath(avatarFolder);
+
+    for (const char* folder : kAlwaysPackaged)
+        addSearchPath(folder);
+    for (const Group& group : sSrcSize)
+        addSearchPath(group.name);
+
+    mPackagedFlags[kTicketsPackagedBit] = isPackaged(kTicketGroup);
+    if (!mPackagedFlags[kTicketsPackagedBit])
+        addSearchPath(Zorv::GetDocPath(kTicketGroup));
+
+    mGameGroups.clear();
+    for (const auto& game : kGames)
+        std::ranges::remove_copy_if(game.groups, std::back_inserter(mGameGroups[game.kind]), isPackaged);
+
+    // Last, so that a packaged file wins over a downloaded one.
+    for (const Group& group : sSrcSize)
+        addSearchPath(Zorv::GetDocPath(group.name));
+}
+
+RemoteSource& SourceMaper::getLoader(const std::string& name)
+{
+    const auto [entry, isNew] = mLoaders.try_emplace(name);
+    if (isNew)
+        entry->second.init(name);
+    return entry->second;
+}
+
+void SourceMaper::preLoadSource()
+{
+    for (const int kind : RemoteConfig::Get()->getGameAccess()) {
+        for (const std::string& name : getGameSourceNames(kind))
+            getLoader(name).preLoad();
+    }
+}
+
+void SourceMaper::stopDownloads()
+{
+    for (auto& [name, loader] : mLoaders)
+        loader.stop();
+}
+
+bool SourceMaper::isSourceOKForTickets(int bit)
+{
+    return mPackagedFlags.test(bit) || getLoader(kTicketGroup).isComplete();
+}
+
+bool SourceMaper::isSourceOKForGame(int kind)
+{
+    return std::ranges::all_of(getGameSourceNames(kind), [this](auto& name) { return getLoader(name).isComplete(); });
+}
+
+bool SourceMaper::isSourceLoadingForGame(int kind)
+{
+    const std::vector<std::string> names = getGameSourceNames(kind);
+    return !names.empty() && std::ranges::all_of(names, [this](auto& name) { return getLoader(name).isStarted(); });
+}
+
+std::vector<std::string> SourceMaper::getGameSourceNames(int kind) const
+{
+    const auto game = mGameGroups.find(kind);
+    return game == mGameGroups.end() ? std::vector<std::string>() : game->second;
+}
+
+float SourceMaper::getGameSourceSize(int kind)
+{
+    float kibibytes = 0;
+    for (const std::string& name : getGameSourceNames(kind)) {
+        const RemoteSource& loader = getLoader(name);
+        const auto group = std::ranges::find(sSrcSize, name, &Group::name);
+        if (group != std::end(sSrcSize) && !loader.isComplete() && !loader.isStarted())
+            kibibytes += group->kibibytes;
+    }
+    return kibibytes / kKibibytesPerMebibyte;
+}
