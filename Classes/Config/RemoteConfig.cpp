@@ -139,7 +139,8 @@ void RemoteConfig::readRankGroups()
         for (const Json::Value& entry : entries.GetArray()) {
             const Json::Value& id = Json::member(entry, "id");
             if (id.IsNumber())
-                group.list.push_back({Json::toInt(id), Json::text(entry, "name", "NONAME"), Json::text(entry, "vname")});
+                group.list.push_back(
+                    {Json::toInt(id), Json::text(entry, "name", "NONAME"), Json::text(entry, "vname")});
         }
         mRankGroups.push_back(std::move(group));
     }

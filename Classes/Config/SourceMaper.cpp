@@ -18,9 +18,13 @@ struct Group {
 };
 
 constexpr Group sSrcSize[] = {
-    {"res_cars", 2896},    {"res_fish", 10484},  {"res_forest", 2528}, {"res_forest3d", 1648}, {"res_shark", 2220},
-    {"res_shark3d", 5196}, {"res_shz", 10472},   {"res_zoo", 1332},    {"res_zoo3d", 14500},   {"res_yzm", 12300},
-    {"res_nine", 1400},    {"res_nine3d", 2900}, {"res_dn", 2900},     {SourceMaper::kTicketGroup, 98},
+    {"res_cars", 2896},   {"res_fish", 10484},
+    {"res_forest", 2528}, {"res_forest3d", 1648},
+    {"res_shark", 2220},  {"res_shark3d", 5196},
+    {"res_shz", 10472},   {"res_zoo", 1332},
+    {"res_zoo3d", 14500}, {"res_yzm", 12300},
+    {"res_nine", 1400},   {"res_nine3d", 2900},
+    {"res_dn", 2900},     {SourceMaper::kTicketGroup, 98},
 };
 
 const struct {
