@@ -217,6 +217,7 @@ private:
     }
 
     Agenda& agenda();
+    bool isClippedAt(Vec2 world) const;
     void insertInOrder(Node* child);
     void enter();
     void finishEntering();

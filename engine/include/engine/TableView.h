@@ -1,0 +1,47 @@
+/// A scrolling list of cells that its owner makes and keeps.
+#pragma once
+
+#include "engine/ScrollView.h"
+
+namespace engine {
+
+class TableSource {
+public:
+    virtual size_t cellCount() const = 0;
+    /// Placed by its lower-left corner. Cells are never recycled.
+    virtual Node* cellAt(size_t index) = 0;
+    virtual Size cellSizeAt(size_t index) const = 0;
+
+protected:
+    ~TableSource() = default;
+};
+
+class TableView : public ScrollView {
+public:
+    enum class Order { TopDown, BottomUp };
+
+    /// The source must outlive the view. Nothing is asked of it before the first `reload`.
+    TableView(Size viewSize, Direction direction, TableSource& source);
+
+    /// Of a vertical table; a horizontal one runs from the left. Takes effect at the next `reload`.
+    void setOrder(Order order) { mOrder = order; }
+    /// Takes the cells from the source again, leaving their timers and actions running. A list that was empty or
+    /// that fits the window shows its first cell; otherwise the offset stays as near as the new length allows.
+    void reload();
+    /// Called with the index of a cell that is tapped and not dragged.
+    void setOnCellTapped(std::function<void(size_t)> callback) { mOnCellTapped = std::move(callback); }
+
+protected:
+    void onTouchEnded(const Touch& touch) override;
+    bool restsAtBottom() const override { return mOrder == Order::BottomUp; }
+
+private:
+    std::vector<Rect> layOutCells();
+
+    TableSource& mSource;
+    Order mOrder = Order::TopDown;
+    std::vector<Rect> mCellBoxes;
+    std::function<void(size_t)> mOnCellTapped;
+};
+
+} // namespace engine

@@ -1,0 +1,153 @@
+// Where a node is, how it looks, and the walk that draws it.
+#include "engine/Node.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+
+Vec2 apply(const Transform& transform, Vec2 point)
+{
+    const glm::vec4 result = transform * glm::vec4(point.x, point.y, 0, 1);
+    return {result.x, result.y};
+}
+
+Rect boxAround(const Transform& transform, Size size)
+{
+    const Vec2 a = apply(transform, {0, 0});
+    const Vec2 b = apply(transform, {size.width, 0});
+    const Vec2 c = apply(transform, {0, size.height});
+    const Vec2 d = apply(transform, {size.width, size.height});
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+Transform turned(Vec3 degrees)
+{
+    Transform turn(1.0f);
+    if (degrees.z != 0) {
+        const float sine = std::sin(toRadians(degrees.z));
+        const float cosine = std::cos(toRadians(degrees.z));
+        turn[0] = {cosine, -sine, 0, 0};
+        turn[1] = {sine, cosine, 0, 0};
+    }
+    if (degrees.y != 0)
+        turn = glm::rotate(turn, toRadians(degrees.y), {0, 1, 0});
+    if (degrees.x != 0)
+        turn = glm::rotate(turn, toRadians(degrees.x), {1, 0, 0});
+    return turn;
+}
+
+uint8_t multiply(uint8_t a, uint8_t b)
+{
+    return uint8_t(a * b / 255);
+}
+
+} // namespace
+
+const Transform& Node::localTransform() const
+{
+    if (mTransformStale) {
+        mTransformStale = false;
+        const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
+        const Vec2 place = mPlacedByCorner ? position() + pivot : position();
+        mTransform = turned(mRotation);
+        mTransform[0] *= mScale.x;
+        mTransform[1] *= mScale.y;
+        mTransform[2] *= mScale.z;
+        mTransform[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - mTransform[0] * pivot.x - mTransform[1] * pivot.y;
+    }
+    return mTransform;
+}
+
+Transform Node::worldTransform() const
+{
+    return mParent ? mParent->worldTransform() * localTransform() : localTransform();
+}
+
+Vec2 Node::toWorld(Vec2 local) const
+{
+    return apply(worldTransform(), local);
+}
+
+Vec2 Node::toLocal(Vec2 world) const
+{
+    const Transform transform = worldTransform();
+    const Vec2 xAxis{transform[0].x, transform[0].y};
+    const Vec2 yAxis{transform[1].x, transform[1].y};
+    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    if (determinant == 0)
+        return {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+    const Vec2 offset = world - Vec2{transform[3].x, transform[3].y};
+    return Vec2{offset.x * yAxis.y - offset.y * yAxis.x, offset.y * xAxis.x - offset.x * xAxis.y} / determinant;
+}
+
+Rect Node::boundingBox() const
+{
+    return boxAround(localTransform(), mSize);
+}
+
+Rect Node::worldBox() const
+{
+    return boxAround(worldTransform(), mSize);
+}
+
+bool Node::isHitBy(Vec2 world) const
+{
+    return Rect({}, mSize).contains(toLocal(world)) && !isClippedAt(world);
+}
+
+bool Node::isClippedAt(Vec2 world) const
+{
+    return mParent && (mParent->clips(world) || mParent->isClippedAt(world));
+}
+
+bool Node::isShown() const
+{
+    return mVisible && (!mParent || mParent->isShown());
+}
+
+Color Node::shownColor() const
+{
+    Color shown = mColor;
+    if (!mParent || !(mParent->mCascadesColor || mParent->mCascadesOpacity))
+        return shown;
+
+    const Color above = mParent->shownColor();
+    if (mParent->mCascadesColor)
+        shown = {multiply(shown.r, above.r), multiply(shown.g, above.g), multiply(shown.b, above.b), shown.a};
+    if (mParent->mCascadesOpacity)
+        shown.a = multiply(shown.a, above.a);
+    return shown;
+}
+
+void Node::setCameraMask(CameraMask mask)
+{
+    mCameraMask = mask;
+    for (Node* child : mChildren)
+        child->setCameraMask(mask);
+}
+
+void Node::visit(Renderer& renderer, const Transform& parentTransform)
+{
+    if (mVisible)
+        drawSubtree(renderer, parentTransform * localTransform());
+}
+
+void Node::drawSubtree(Renderer& renderer, const Transform& transform)
+{
+    // By index: an override of `visit` may add or remove children.
+    size_t i = 0;
+    for (; i < mChildren.size() && mChildren[i]->mZOrder < 0; ++i)
+        mChildren[i]->visit(renderer, transform);
+    draw(renderer, transform);
+    for (; i < mChildren.size(); ++i)
+        mChildren[i]->visit(renderer, transform);
+}
+
+} // namespace engine
