@@ -1,10 +1,10 @@
 #include "shared/android/Net.h"
 
+#include "Config/Json.h"
 #include "engine/Stage.h"
 #include "shared/android/Device.h"
 #include "shared/android/JavaCallbacks.h"
 #include "shared/android/JavaMethods.h"
-#include "shared/android/JsonMember.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
@@ -24,11 +24,11 @@ constexpr std::string_view kPlaceSuffixes[] = {"维吾尔自治区", "回族自�
 std::function<void()> onPageClosed;
 std::function<void(bool)> onPageResult;
 
-std::string placeOf(const rapidjson::Value& reply)
+std::string placeOf(const Json::Value& reply)
 {
-    const rapidjson::Value& address = memberOf(memberOf(reply, "content"), "address_detail");
-    std::string place = textOf(memberOf(address, "province"));
-    if (const std::string city = textOf(memberOf(address, "city")); city != place)
+    const Json::Value& address = Json::member(Json::member(reply, "content"), "address_detail");
+    std::string place = Json::text(address, "province");
+    if (const std::string city = Json::text(address, "city"); city != place)
         place += city;
     for (const std::string_view suffix : kPlaceSuffixes) {
         if (const size_t at = place.find(suffix); at != std::string::npos)
