@@ -1,0 +1,91 @@
+/// A real HTTP server on loopback that publishes resource groups, with the client pointed at it.
+#pragma once
+
+#include "Config/RemoteConfig.h"
+#include "Config/SourceMaper.h"
+#include "shared/android/Files.h"
+#include "support/FakeJava.h"
+
+#include <httplib.h>
+
+#include <deque>
+
+class ResourceServer {
+public:
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    explicit ResourceServer(FakeJava& java)
+    {
+        mServer.Get("/res/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(takeBody(request.matches[1]), "application/octet-stream");
+        });
+        const std::string origin = "http://127.0.0.1:" + std::to_string(mServer.bind_to_any_port("127.0.0.1"));
+        mThread = std::jthread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running())
+            std::this_thread::yield();
+
+        RemoteConfig::Get()->k_remote_src_url = origin + "/res";
+        java.on(Zorv::Java::kGetDataOfURL, [origin](const engine::JavaArguments& arguments) {
+            httplib::Client client(origin);
+            client.set_read_timeout(kPatience);
+            const auto answer = client.Get(std::get<std::string>(arguments[0]).substr(origin.size()).c_str());
+            return answer ? std::vector<char>(answer->body.begin(), answer->body.end()) : std::vector<char>();
+        });
+    }
+
+    ~ResourceServer()
+    {
+        SourceMaper::Get()->stopDownloads();
+        mServer.stop();
+    }
+
+    /// Successive requests get successive bodies, and the last one from then on.
+    void serve(const std::string& path, std::deque<std::string> bodies)
+    {
+        const std::lock_guard lock(mMutex);
+        mBodies[path] = std::move(bodies);
+    }
+
+    void publish(const std::string& group, int version, const Files& files)
+    {
+        std::string index = std::to_string(version);
+        for (const auto& [name, content] : files) {
+            index += '\n' + name + ' ' + Zorv::GetMD5(content.data(), content.size());
+            serve(group + '/' + name, {content});
+        }
+        serve(group + "/index", {index});
+    }
+
+    /// The paths asked for since the last call.
+    std::vector<std::string> takeRequests()
+    {
+        const std::lock_guard lock(mMutex);
+        return std::exchange(mRequests, {});
+    }
+
+    static void waitFor(const RemoteSource& loader)
+    {
+        while (loader.isStarted() && !loader.isComplete() && loader.error() == RemoteSource::Error::None)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    static constexpr std::chrono::seconds kPatience{120};
+
+    std::string takeBody(const std::string& path)
+    {
+        const std::lock_guard lock(mMutex);
+        mRequests.push_back(path);
+        auto& bodies = mBodies[path];
+        std::string body = bodies.empty() ? "" : bodies.front();
+        if (bodies.size() > 1)
+            bodies.pop_front();
+        return body;
+    }
+
+    std::mutex mMutex;
+    std::map<std::string, std::deque<std::string>> mBodies;
+    std::vector<std::string> mRequests;
+    httplib::Server mServer;
+    std::jthread mThread;
+};
