@@ -5,5 +5,6 @@
 namespace bench {
 
 void decode();
+void returns();
 
 } // namespace bench

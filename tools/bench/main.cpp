@@ -18,6 +18,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"decode", "descrambling and parsing a full player list", bench::decode},
+    {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
 };
 
 } // namespace
