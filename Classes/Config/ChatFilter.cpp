@@ -34,10 +34,7 @@ ChatFilter* ChatFilter::Get()
 void ChatFilter::initialize(std::vector<char> bytes)
 {
     Const::Decoder(bytes.data(), bytes.size());
-    std::vector<std::string> lines = Global::unpack({bytes.data(), bytes.size()});
-    // What follows the last line feed is no line.
-    lines.pop_back();
-    for (const std::string& line : lines) {
+    for (const std::string& line : Global::endedLines({bytes.data(), bytes.size()})) {
         if (line.size() > kSpareBytes)
             mWords.insert(velk::UTF8Util::GetShared().toUnicode(line.substr(0, line.size() - kSpareBytes)));
     }

@@ -59,6 +59,13 @@ std::vector<std::string> unpack(std::string_view text)
     return SplitString(text, "\n");
 }
 
+std::vector<std::string> endedLines(std::string_view text)
+{
+    std::vector<std::string> lines = unpack(text);
+    lines.pop_back();
+    return lines;
+}
+
 std::string pack(const std::vector<std::string>& lines)
 {
     std::string text;

@@ -21,6 +21,8 @@ std::vector<std::string> SplitString(std::string_view text, std::string_view sep
 
 /// Splits at line feeds.
 std::vector<std::string> unpack(std::string_view text);
+/// The lines that end in a line feed; what follows the last one is dropped.
+std::vector<std::string> endedLines(std::string_view text);
 /// Joins with line feeds. Leading empty lines leave no trace.
 std::string pack(const std::vector<std::string>& lines);
 

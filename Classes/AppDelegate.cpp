@@ -1,0 +1,121 @@
+#include "AppDelegate.h"
+
+#include "Config/Const.h"
+#include "Config/DesignScreen.h"
+#include "Config/Locz.h"
+#include "Config/SourceMaper.h"
+#include "Config/TextMng.h"
+#include "engine/Diagnostics.h"
+#include "engine/Stage.h"
+#include "shared/android/Device.h"
+#include "shared/android/Files.h"
+#include "velk/Convert.h"
+#include "velk/Log.h"
+#include "velk/Settings.h"
+#include "velk_engine2dx/Loaders.h"
+
+using namespace engine;
+using velk::kTraceTag;
+using velk::Log;
+
+namespace {
+
+constexpr const char* kStartTag = "main";
+constexpr float kFrameInterval = 1.0f / 30;
+
+std::unique_ptr<AppDelegate>& ownedDelegate()
+{
+    // The delegate's destructor uses the registry, which must therefore be made first to be destroyed last.
+    SourceMaper::Get();
+    static std::unique_ptr<AppDelegate> delegate;
+    return delegate;
+}
+
+void setUpScreen(Application& application)
+{
+    application.openView();
+    const float width = designWidth(application.frameSize());
+    stage().setDesignSize({width, kDesignHeight});
+    ccex::P::resetScreen(width, kDesignHeight, width, kDesignHeight);
+}
+
+void setUpImages(const Locz& build)
+{
+    velk::engine2d_helper::SetPlatformSign("Z" + velk::NumToString(build.version));
+    if (build.image) {
+        textures::setDecodingHook(
+            [](unsigned char* bytes, size_t count) { Const::Decoder(reinterpret_cast<char*>(bytes), count); });
+    }
+}
+
+void setUpTexts(const Locz& build)
+{
+    TextMng::getShared()->init(Zorv::GetDataOfRes("text/text.csv"));
+    TextMng::getShared()->setLangIndex(build.isOutsea() ? TextMng::kEnglish : TextMng::kChinese);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+{
+    Log::Verbose(kTraceTag, "%s %d", "AppDelegate", Zorv::getThreadID());
+}
+
+AppDelegate::~AppDelegate()
+{
+    SourceMaper::Get()->stopDownloads();
+}
+
+GlAttributes AppDelegate::glAttributes() const
+{
+    return {
+        .redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
+}
+
+bool AppDelegate::onLaunch()
+{
+    setLogSink([](const std::string& line) { Log::Error(velk::kErrorTag, "%s", line.c_str()); });
+    if (!velk::Settings::isInstalled())
+        velk::Settings::install(velk::Settings::parse(Zorv::GetDataOfRes("settings.json")));
+
+    Locz& build = *Locz::Get();
+    build.init();
+    setUpScreen(Application::get());
+    SourceMaper::Get()->init();
+    Log::Verbose(kTraceTag, "source maper ok");
+    Application::get().setFrameInterval(kFrameInterval);
+    setUpImages(build);
+    setUpTexts(build);
+
+    Log::Verbose(kTraceTag, "Language %d.", TextMng::getShared()->getLangIndex());
+    return true;
+}
+
+void AppDelegate::onBackground()
+{
+    Application::get().stopLoop();
+}
+
+void AppDelegate::onForeground()
+{
+    Application::get().startLoop();
+}
+
+void startAppDelegate()
+{
+    Log::Verbose(kStartTag, "%s", __func__);
+    ownedDelegate() = std::make_unique<AppDelegate>();
+}
+
+std::unique_ptr<AppDelegate> createAppDelegate()
+{
+    Log::Verbose(kStartTag, "%s", __func__);
+    auto delegate = std::make_unique<AppDelegate>();
+    Log::Verbose(kStartTag, "%s end", __func__);
+    return delegate;
+}
+
+void releaseAppDelegate()
+{
+    ownedDelegate().reset();
+}
