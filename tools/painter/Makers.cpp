@@ -1,11 +1,16 @@
 #include "Makers.h"
 
+#include "picture/Picture.h"
+
 namespace painter {
 namespace {
 
 using Maker = std::string (*)(const Asset&);
 
-const std::map<std::string, Maker> kMakers = {};
+const std::map<std::string, Maker> kMakers = {
+    {".png", makePng},
+    {".jpg", makeJpeg},
+};
 
 } // namespace
 

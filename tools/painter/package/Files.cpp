@@ -23,4 +23,9 @@ void writeFile(const fs::path& file, std::string_view bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+bool isPictureName(const fs::path& file)
+{
+    return file.extension() == ".png" || file.extension() == ".jpg";
+}
+
 } // namespace painter

@@ -5,6 +5,9 @@
 #include "package/Folders.h"
 #include "package/TextTable.h"
 #include "recipe/Value.h"
+#include "velk/Keystream.h"
+#include "velk/MD5Util.h"
+#include "velk/Settings.h"
 
 #include <algorithm>
 #include <map>
@@ -52,6 +55,20 @@ Contents gather(const fs::path& sources, const std::vector<fs::path>& areas)
     return contents;
 }
 
+std::string digestOf(std::string_view bytes)
+{
+    velk::MD5Util md5;
+    md5.update(bytes);
+    return md5.finish(false);
+}
+
+/// The version comes from the contents, so that a client that downloads the group notices any change.
+std::string indexOf(const std::string& listing)
+{
+    constexpr size_t kVersionDigits = 7;
+    return std::to_string(1 + std::stoi(digestOf(listing).substr(0, kVersionDigits), nullptr, 16)) + "\n" + listing;
+}
+
 } // namespace
 
 void package(const fs::path& sources, const std::vector<fs::path>& areas, const fs::path& output)
@@ -64,10 +81,23 @@ void package(const fs::path& sources, const std::vector<fs::path>& areas, const 
     };
 
     ship("text/text.csv", joinTexts(filesBelow(sources / "text")));
-    for (const auto& [path, file] : gather(sources, areas))
-        ship(path, readFile(file));
+
+    velk::Settings::install(velk::Settings::load(sources / "settings.json"));
+    const bool scrambled = Value::load(sources / "init.json").required("image").flag();
+    std::map<fs::path, std::string> listings;
     for (const auto group : resourceGroups())
-        ship(fs::path(group) / "index", "1\n");
+        listings[group];
+    for (const auto& [path, file] : gather(sources, areas)) {
+        std::string bytes = readFile(file);
+        if (scrambled && isPictureName(path))
+            velk::applyKeystream(bytes.data(), bytes.size());
+        if (const auto listing = listings.find(path.parent_path()); listing != listings.end())
+            listing->second += path.filename().string() + " " + digestOf(bytes) + "\n";
+        ship(path, bytes);
+    }
+    for (const auto& [group, listing] : listings)
+        ship(group / "index", indexOf(listing));
+
     for (const fs::path& file : stale)
         fs::remove(file);
 }

@@ -44,7 +44,7 @@ Colour fromHue(double degrees)
 Colour Colour::read(const Value& value)
 {
     const DepthGuard guard(value);
-    const Value scalar = value.resolved();
+    const Value scalar = lookUpPaint(value);
     const std::string& text = scalar.source();
     if (const size_t sign = lastModifier(text)) {
         const Colour base = read(scalar.rewritten(text.substr(0, sign)));
@@ -56,16 +56,27 @@ Colour Colour::read(const Value& value)
         return fromHex(text, scalar);
     if (text.starts_with("hue("))
         return fromHue(evaluateNumber(text.substr(3), scalar));
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])))
-        value.fail("'" + scalar.text() + "' is not a colour");
-    return read(scalar.rewritten("$(" + text + ")"));
+    value.fail("'" + scalar.text() + "' is not a colour");
+}
+
+Value lookUpPaint(const Value& value)
+{
+    Value target = value.resolved();
+    if (!target || target.isList() || target.isMap())
+        return target;
+    const std::string& text = target.source();
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '$') || lastModifier(text) ||
+        text.starts_with("hue("))
+        return target;
+    const DepthGuard guard(value);
+    return lookUpPaint(target.rewritten("$(" + text + ")"));
 }
 
 Colour Colour::shaded(double amount) const
 {
     // A plain blend with white or black turns chalky or muddy; the power keeps the strongest channel ahead.
     const auto shade = [amount](double c) {
-        return amount >= 0 ? 1 - std::pow(1 - c, 1 + amount) * (1 - amount) : std::pow(c, 1 - amount) * (1 + amount);
+        return amount >= 0 ? 1 - std::pow(1 - c, 1 + amount) * (1 - amount) : std::pow(c, 1 - 1.8 * amount) * (1 + amount);
     };
     return {shade(red), shade(green), shade(blue), alpha};
 }

@@ -20,6 +20,9 @@ struct Colour {
     Colour faded(double opacity) const { return {red, green, blue, alpha * opacity}; }
 };
 
+/// What a bare name or list item stands for, which may be a whole gradient; any other value as it is.
+Value lookUpPaint(const Value& value);
+
 constexpr Colour kWhite{1, 1, 1};
 constexpr Colour kBlack{0, 0, 0};
 

@@ -214,14 +214,25 @@ private:
         Value variable = mContext.scope().find(name);
         if (variable.scope().empty())
             fail("unknown name '" + std::string(name) + "'");
-        while (sees("(")) {
-            const auto items = variable.items();
-            if (items.empty())
-                fail("'" + std::string(name) + "' is empty");
-            const double index = arguments(1)[0].number();
-            variable = items[std::isfinite(index) ? static_cast<size_t>(wrap(std::floor(index), items.size())) : 0];
-        }
+        while (sees("("))
+            variable = element(variable, arguments(1)[0]);
         return {0, variable};
+    }
+
+    /// A map's member by name, or a list's item by position, counted round and round.
+    Value element(const Value& collection, const Operand& which) const
+    {
+        if (collection.isMap()) {
+            const Value member = collection[which.value().text()];
+            if (!member)
+                fail("there is no '" + which.value().text() + "'");
+            return member;
+        }
+        const auto items = collection.items();
+        const double index = std::floor(which.number());
+        if (items.empty() || !std::isfinite(index))
+            fail("there is no such item");
+        return items[static_cast<size_t>(wrap(index, static_cast<double>(items.size())))];
     }
 
     std::optional<Operand> call(std::string_view name)
@@ -232,6 +243,14 @@ private:
         }
         if (name == "has")
             return Operand{arguments(1)[0].value() ? 1.0 : 0.0};
+        if (name == "sum") {
+            const auto operands = arguments(2);
+            const auto terms = operands[0].value().numbers();
+            Operand total;
+            for (int i = 0; !terms.empty() && i < operands[1].number(); ++i)
+                total.constant += terms[i % terms.size()];
+            return total;
+        }
         if (name == "count")
             return Operand{static_cast<double>(arguments(1)[0].value().items().size())};
         const auto function = kFunctions.find(name);
