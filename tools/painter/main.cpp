@@ -22,7 +22,9 @@ int main(int argc, char** argv)
     job->add_option("--package", areas, "Package these made folders with the texts and settings")->expected(0, -1);
     auto* look = job->add_option("--sheet", sheet.area, "Draw a contact sheet of SOURCES/art/AREA*.yaml");
     app.add_option("--only", sheet.only, "Keep to the names in which this regular expression is found")->needs(look);
-    app.add_option("--zoom", sheet.zoom, "Enlarge or reduce the sheet's pictures")->check(CLI::PositiveNumber)->needs(look);
+    app.add_option("--zoom", sheet.zoom, "Enlarge or reduce the sheet's pictures")
+        ->check(CLI::PositiveNumber)
+        ->needs(look);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -115,7 +115,8 @@ std::vector<Tile> paintTiles(const ContactSheet& sheet, const fs::path& sources)
             const double scale = std::min({sheet.zoom, (kPageWidth - 2.0 * kGap) / image.width(),
                                            (kPageHeight - 2.0 * kGap - kLabelHeight) / image.height()});
             const std::string name = fs::path(asset.name).stem();
-            tiles.push_back({name.substr(name.starts_with("image_") ? name.find('_') + 1 : 0), std::move(image), scale});
+            tiles.push_back(
+                {name.substr(name.starts_with("image_") ? name.find('_') + 1 : 0), std::move(image), scale});
         }
     }
     return tiles;

@@ -106,10 +106,12 @@ void shadeSurface(Image& image, const Value& layer, double scale, const Bounds& 
 
 cairo_operator_t blendOf(const Value& blend)
 {
-    constexpr cairo_operator_t kOperators[] = {CAIRO_OPERATOR_OVER,     CAIRO_OPERATOR_ADD,     CAIRO_OPERATOR_SCREEN,
-                                               CAIRO_OPERATOR_MULTIPLY, CAIRO_OPERATOR_OVERLAY, CAIRO_OPERATOR_DEST_OUT,
-                                               CAIRO_OPERATOR_DEST_OVER, CAIRO_OPERATOR_ATOP};
-    return kOperators[blend ? blend.choice({"normal", "add", "screen", "multiply", "overlay", "erase", "behind", "atop"}) : 0];
+    constexpr cairo_operator_t kOperators[] = {
+        CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_ADD,      CAIRO_OPERATOR_SCREEN,    CAIRO_OPERATOR_MULTIPLY,
+        CAIRO_OPERATOR_OVERLAY, CAIRO_OPERATOR_DEST_OUT, CAIRO_OPERATOR_DEST_OVER, CAIRO_OPERATOR_ATOP};
+    return kOperators[blend
+                          ? blend.choice({"normal", "add", "screen", "multiply", "overlay", "erase", "behind", "atop"})
+                          : 0];
 }
 
 double scaleOf(cairo_t* cr)

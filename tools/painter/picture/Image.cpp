@@ -98,7 +98,8 @@ PixelBox Image::ink() const
         return {};
     const auto used = [](unsigned char byte) { return byte != 0; };
     const int left = static_cast<int>(std::ranges::find_if(merged, used) - merged.begin()) / channels();
-    const int right = static_cast<int>(std::find_if(merged.rbegin(), merged.rend(), used) - merged.rbegin()) / channels();
+    const int right =
+        static_cast<int>(std::find_if(merged.rbegin(), merged.rend(), used) - merged.rbegin()) / channels();
     return {left, top, width() - right - left, bottom - top + 1};
 }
 
@@ -161,9 +162,10 @@ void Image::blur(double radius)
 
 void Image::level(double gain, double offset)
 {
-    std::transform(row(0), row(height()), row(0), [factor = static_cast<float>(gain), base = static_cast<float>(255 * offset)](unsigned char alpha) {
-        return toByte(alpha * factor + base);
-    });
+    std::transform(row(0), row(height()), row(0),
+                   [factor = static_cast<float>(gain), base = static_cast<float>(255 * offset)](unsigned char alpha) {
+                       return toByte(alpha * factor + base);
+                   });
     cairo_surface_mark_dirty(surface());
 }
 

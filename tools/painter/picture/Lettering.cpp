@@ -192,7 +192,8 @@ void drawText(cairo_t* cr, const Value& text, const Value& layer, Size size)
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
     setColour(cr, kWhite);
     outline.paint(cr, weight * scale);
-    const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> letters(cairo_pop_group(cr), cairo_pattern_destroy);
+    const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> letters(cairo_pop_group(cr),
+                                                                                     cairo_pattern_destroy);
     setColour(cr, kWhite);
     if (layer["fill"])
         setPaint(cr, layer["fill"], bounds);

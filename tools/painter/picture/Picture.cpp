@@ -57,14 +57,13 @@ class FramePainter {
 public:
     FramePainter(const Templates& templates, int width, int height)
         : mTemplates(templates), mWidth(width), mHeight(height)
-    {
-    }
+    {}
 
     Image paint(const Value& recipe) const
     {
         const auto keys = recipe.keys();
-        const auto kind =
-            std::ranges::find_if(keys, [](const Value& key) { return !std::ranges::count(kPictureKeys, key.source()); });
+        const auto kind = std::ranges::find_if(
+            keys, [](const Value& key) { return !std::ranges::count(kPictureKeys, key.source()); });
         if (kind == keys.end())
             recipe.fail("the recipe draws nothing");
         Image frame(mWidth, mHeight);

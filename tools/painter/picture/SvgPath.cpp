@@ -55,9 +55,7 @@ private:
     void step(char command)
     {
         switch (command) {
-        case 'M':
-            mStart = mControl = mPen = point();
-            return cairo_move_to(mContext, mPen.real(), mPen.imag());
+        case 'M': mStart = mControl = mPen = point(); return cairo_move_to(mContext, mPen.real(), mPen.imag());
         case 'L': return line(point());
         case 'H': return line({mOrigin.real() + number(), mPen.imag()});
         case 'V': return line({mPen.real(), mOrigin.imag() + number()});
@@ -65,9 +63,7 @@ private:
         case 'S': return cubic(2.0 * mPen - mControl);
         case 'Q': return quadratic(point());
         case 'T': return quadratic(2.0 * mPen - mControl);
-        case 'Z':
-            mControl = mPen = mStart;
-            return cairo_close_path(mContext);
+        case 'Z': mControl = mPen = mStart; return cairo_close_path(mContext);
         default: fail();
         }
     }

@@ -76,7 +76,8 @@ Colour Colour::shaded(double amount) const
 {
     // A plain blend with white or black turns chalky or muddy; the power keeps the strongest channel ahead.
     const auto shade = [amount](double c) {
-        return amount >= 0 ? 1 - std::pow(1 - c, 1 + amount) * (1 - amount) : std::pow(c, 1 - 1.8 * amount) * (1 + amount);
+        return amount >= 0 ? 1 - std::pow(1 - c, 1 + amount) * (1 - amount)
+                           : std::pow(c, 1 - 1.8 * amount) * (1 + amount);
     };
     return {shade(red), shade(green), shade(blue), alpha};
 }
