@@ -27,12 +27,7 @@
 #include "Protocol/TicketMessages.h"
 
 template <class... Messages>
-struct MessageList {
-    static constexpr size_t kSize = sizeof...(Messages);
-
-    /// Calls `visit` with a new message of each class, in order.
-    static void forEach(auto&& visit) { (visit(Messages()), ...); }
-};
+struct MessageList {};
 
 // clang-format off
 using MessageCatalogue = MessageList<

@@ -1,0 +1,91 @@
+#include "protocol/network/Loopback.h"
+
+#include "Protocol/CarMessages.h"
+#include "Protocol/Client.h"
+#include "Protocol/Frame.h"
+#include "Protocol/LoginMessages.h"
+#include "Protocol/Request.h"
+#include "velk/Exception.h"
+#include "velk/Settings.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+thread_local size_t allocations = 0;
+
+size_t allocationsIn(auto work)
+{
+    const size_t before = allocations;
+    work();
+    return allocations - before;
+}
+
+struct Request : testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(Client::Get()->doConnect(peer.address()));
+        peer.accept();
+    }
+
+    void TearDown() override { Client::Reset(); }
+
+    LoopbackPeer peer;
+    req_verify_version request;
+};
+
+} // namespace
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    ++allocations;
+    return std::malloc(size);
+}
+
+void* operator new(size_t size)
+{
+    if (void* memory = operator new(size, std::nothrow))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+TEST_F(Request, OneThatIsTooLongThrowsAndSendsNothing)
+{
+    request.version.resize(4091);
+    EXPECT_THAT([&] { sendRequest(request); },
+                testing::ThrowsMessage<velk::Exception>(testing::StrEq("request message error")));
+
+    request.version.resize(4090);
+    EXPECT_TRUE(sendRequest(request));
+    EXPECT_EQ(readFrameLength(peer.read(kMaxRequestSize).data()), kMaxRequestSize);
+}
+
+TEST_F(Request, OneThatCannotGoOutMarksTheClientBroken)
+{
+    Client::Reset();
+    EXPECT_FALSE(sendRequest(request));
+    EXPECT_TRUE(Client::Get()->isBroken());
+}
+
+TEST_F(Request, SendingAndParsingAllocateNothingButTheMessagesOwnList)
+{
+    req_benz_bmw_bets sent;
+    sent.bets.assign(12, 500);
+    velk::Settings::install({}); // As a host does: their first use would allocate.
+    EXPECT_EQ(allocationsIn([&] { sendRequest(sent); }), 0u);
+
+    WireBytes frame = peer.read(sent.frameLength());
+    req_benz_bmw_bets received;
+    EXPECT_EQ(allocationsIn([&] { decodeFrame(received, frame.size(), frame.data()); }), 1u);
+    EXPECT_EQ(received.bets, sent.bets);
+}
