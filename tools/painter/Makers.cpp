@@ -1,6 +1,9 @@
 #include "Makers.h"
 
 #include "picture/Picture.h"
+#include "models/Model.h"
+#include "particles/ParticleFile.h"
+#include "sound/Sound.h"
 
 namespace painter {
 namespace {
@@ -10,6 +13,9 @@ using Maker = std::string (*)(const Asset&);
 const std::map<std::string, Maker> kMakers = {
     {".png", makePng},
     {".jpg", makeJpeg},
+    {".mp3", makeSound},
+    {".plist", makeParticleFile},
+    {".c3b", makeModel},
 };
 
 } // namespace

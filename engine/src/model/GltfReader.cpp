@@ -35,7 +35,7 @@ tinygltf::Model parse(std::string_view bytes)
         std::memcpy(&length, bytes.data() + kHeaderSize - sizeof length, sizeof length);
     require(bytes.starts_with("glTF") && length == bytes.size(), "not a whole binary glTF file");
 
-    // The parser reads a chunk's header before it checks that the file is long enough for one.
+    // The parser's check of the last chunk's length forgets the chunk's own header, and may read that far too much.
     constexpr size_t kChunkHeaderSize = 8;
     const std::string padded = std::string(bytes) + std::string(kChunkHeaderSize, '\0');
 

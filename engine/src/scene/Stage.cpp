@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 
+#include "engine/Audio.h"
 #include "engine/Diagnostics.h"
 #include "scene/Agenda.h"
 #include "scene/TouchDispatcher.h"
@@ -119,6 +120,7 @@ void Stage::update(float seconds)
 {
     for (const auto& task : tasks().takeAll())
         contain(task);
+    audio::update(seconds);
     Agenda::advanceAll(seconds);
 
     if (mFade)

@@ -8,8 +8,8 @@
 namespace painter {
 
 struct Joint {
-    std::string name; ///< Also the name of its mesh.
-    int parent = -1;  ///< The index of an earlier joint.
+    std::string name;    ///< Also the name of its mesh.
+    int parent = -1;     ///< The index of an earlier joint.
     glm::vec3 offset{0}; ///< From the parent's pivot.
     glm::vec3 turn{0};   ///< Degrees; see rotationOf.
     glm::vec3 scale{1};

@@ -140,7 +140,8 @@ void addClip(tinygltf::Model& model, const Figure& figure)
             addChannel("translation", TINYGLTF_TYPE_VEC3, [&](float t) { return joint.offset + motion.at(t); });
             break;
         case Motion::Kind::Turn:
-            addChannel("rotation", TINYGLTF_TYPE_VEC4, [&](float t) { return quaternionOf(joint.turn + motion.at(t)); });
+            addChannel("rotation", TINYGLTF_TYPE_VEC4,
+                       [&](float t) { return quaternionOf(joint.turn + motion.at(t)); });
             break;
         case Motion::Kind::Scale:
             addChannel("scale", TINYGLTF_TYPE_VEC3, [&](float t) { return joint.scale * motion.at(t); });

@@ -8,7 +8,7 @@
 namespace painter {
 
 struct Partial {
-    float ratio;    ///< Frequency beside the note's.
+    float ratio; ///< Frequency beside the note's.
     float level;
     float lifetime; ///< Seconds in which it falls to a third.
 };
