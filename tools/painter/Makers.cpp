@@ -1,8 +1,8 @@
 #include "Makers.h"
 
-#include "picture/Picture.h"
 #include "models/Model.h"
 #include "particles/ParticleFile.h"
+#include "picture/Picture.h"
 #include "sound/Sound.h"
 
 namespace painter {
@@ -11,11 +11,7 @@ namespace {
 using Maker = std::string (*)(const Asset&);
 
 const std::map<std::string, Maker> kMakers = {
-    {".png", makePng},
-    {".jpg", makeJpeg},
-    {".mp3", makeSound},
-    {".plist", makeParticleFile},
-    {".c3b", makeModel},
+    {".png", makePng}, {".jpg", makeJpeg}, {".mp3", makeSound}, {".plist", makeParticleFile}, {".c3b", makeModel},
 };
 
 } // namespace
