@@ -118,7 +118,7 @@ Surface readParts(const Value& parts)
             surface.add(readParts(part), kIdentity);
         else
             for (const Bindings& member : familyMembers(part["for"], "i"))
-                addPart(surface, part.with(member));
+                addPart(surface, part.resolved().with(member));
     }
     return surface;
 }

@@ -19,6 +19,13 @@ int sidesFor(float diameter)
     return 4 * std::clamp(int(2.5f + diameter * 1.2f), 2, 7);
 }
 
+/// With smooth shading, a square is round enough for a thin tube.
+int sidesForTube(float diameter)
+{
+    constexpr float kThin = 0.45f;
+    return diameter < kThin ? 4 : sidesFor(diameter);
+}
+
 /// Joins `rows + 1` closed loops of `sides` points each. `point(row, side)` runs upwards and anticlockwise from above.
 template <typename Point>
 Surface loft(int rows, int sides, Point point)
@@ -65,7 +72,7 @@ void addArc(std::vector<ProfilePoint>& profile, glm::vec2 centre, float radius, 
 
 Surface makeCapsule(float length, float bottomRadius, float topRadius)
 {
-    const int sides = sidesFor(2 * std::max(bottomRadius, topRadius));
+    const int sides = sidesForTube(2 * std::max(bottomRadius, topRadius));
     const float seam = std::asin(std::clamp((bottomRadius - topRadius) / length, -1.f, 1.f));
     std::vector<ProfilePoint> profile;
     addArc(profile, {0, 0}, bottomRadius, -kPi / 2, seam, sides / 4);
@@ -92,7 +99,7 @@ void Surface::add(const Surface& other, const glm::mat4& transform)
 
 Surface makeBall(glm::vec3 size, float square, glm::vec2 taper)
 {
-    const int sides = sidesFor(std::max({size.x, size.y, size.z}));
+    const int sides = sidesFor((size.x + size.y + size.z) / 3);
     std::vector<ProfilePoint> profile;
     addArc(profile, {0, 0}, 1, -kPi / 2, kPi / 2, sides / 2);
     Surface ball = lathe(profile, sides);
@@ -146,7 +153,7 @@ Surface makeCone(float bottomRadius, float topRadius, float height)
 Surface makeRing(float radius, float tubeRadius)
 {
     std::vector<ProfilePoint> profile;
-    addArc(profile, {radius, 0}, tubeRadius, -kPi, kPi, sidesFor(2 * tubeRadius));
+    addArc(profile, {radius, 0}, tubeRadius, -kPi, kPi, sidesForTube(2 * tubeRadius));
     return lathe(profile, sidesFor(2 * (radius + tubeRadius)));
 }
 
