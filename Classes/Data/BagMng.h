@@ -1,0 +1,12 @@
+/// The items that the player owns, in the server's order.
+#pragma once
+
+#include "Data/CItemPair.h"
+
+#include <deque>
+
+struct BagMng {
+    void init() { items.clear(); }
+
+    std::deque<CItemPair> items;
+};

@@ -1,0 +1,33 @@
+#include "Data/CPlayerDetailInfo.h"
+
+#include "Config/LocalConfig.h"
+
+namespace {
+
+constexpr uint32_t kLastUidWithoutPrefix = 9;
+
+} // namespace
+
+void CPlayerSimpleInfo::setName(const std::string& name)
+{
+    mName = uid > kLastUidWithoutPrefix ? LocalConfig::GetPrefix(uid) + name : name;
+}
+
+void CPlayerDetailInfo::reset()
+{
+    uid = 0;
+    score = 0;
+    scoreVar = 0;
+    vipLevel = 0;
+    avatarId = 0;
+    exp = 0;
+    vipExp = 0;
+    level = 0;
+    fetchTime = 0;
+    tickets = 0;
+    achievementPoints = 0;
+    nicknameChanged = false;
+    address.clear();
+    showLocation = false;
+    keys = 0;
+}

@@ -1,0 +1,22 @@
+/// The red marks on what the player has not looked at yet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class StateMng {
+public:
+    void init() { *this = {}; }
+
+    /// Marks an item as new in the bag. Score and the two kinds of experience never lie there.
+    void onGetNewProp(uint32_t itemId);
+    bool checkIsNewProp(uint32_t itemId) const;
+    bool hasNewProp() const { return !mNewItems.empty(); }
+    void resetNewProp() { mNewItems.clear(); }
+
+    /// A VIP level-up has unlocked avatars.
+    bool newAvatar = false;
+
+private:
+    std::vector<uint32_t> mNewItems;
+};

@@ -1,0 +1,52 @@
+#include "Data/VipMng.h"
+
+#include "Config/TextMng.h"
+
+namespace {
+
+constexpr VipMng::Progress kEmptyBar{0, 1};
+constexpr VipMng::Progress kFullBar{1, 1};
+constexpr double kCentsPerDollar = 100;
+
+} // namespace
+
+VipMng::Progress VipMng::getPercent(int level, int64_t exp) const
+{
+    if (!hasNextLevel(level))
+        return kFullBar;
+    if (level == 0)
+        return kEmptyBar;
+
+    const int64_t start = levels[level - 1].threshold;
+    const int64_t end = levels[level].threshold;
+    if (end < start || exp < start)
+        return kEmptyBar;
+    if (exp > end)
+        return kFullBar;
+
+    const auto span = static_cast<float>(end - start);
+    return {span > 0 ? static_cast<float>(exp - start) / span : 0, span};
+}
+
+int VipMng::getNeedToNextLevel(int level, int64_t exp) const
+{
+    return hasNextLevel(level) ? static_cast<int>(levels[level].threshold - exp) : 0;
+}
+
+std::string VipMng::getMsg(int level, int64_t exp) const
+{
+    if (level == 0)
+        return TextMng::get("VipCharge0");
+
+    const double need = getNeedToNextLevel(level, exp);
+    if (need == 0)
+        return TextMng::get("VipChargeFull");
+    if (TextMng::getShared()->getLangIndex() == TextMng::kEnglish)
+        return TextMng::getFmt("VipChargeFmt1_FD", need / kCentsPerDollar, level + 1);
+    return TextMng::getFmt("VipChargeFmt0_FD", need, level + 1);
+}
+
+bool VipMng::hasNextLevel(int level) const
+{
+    return level >= 0 && level < std::ssize(levels) - 1;
+}
