@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +48,17 @@ struct FrameStats {
     int drawCalls = 0;
 };
 
+/// The pixels of one frame.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    /// Row by row, the bottom row first.
+    std::vector<Color> pixels;
+
+    /// From the bottom-left corner, like every other point.
+    Color at(int x, int y) const { return pixels.at(size_t(y) * size_t(width) + size_t(x)); }
+};
+
 enum class Language { English, Chinese, Other };
 
 class Application {
@@ -78,7 +90,7 @@ public:
 
     // For the host
 
-    /// Asks the delegate for its GL attributes and launches it.
+    /// Asks the delegate for its GL attributes and launches it. Throws when the assets folder or the view is missing.
     bool launch();
     /// Events and frames in real time, sleeping in between, until `quit` or the window closes.
     void run();
@@ -89,7 +101,9 @@ public:
     void pressBack();
     void enterBackground();
     void enterForeground();
-    /// Draws the scene as it stands and writes it as a PNG.
+    /// Draws the scene as it stands. Throws when there is no GL.
+    Screenshot takeScreenshot();
+    /// The same, written as a PNG.
     bool saveScreenshot(const std::string& path);
 
 private:

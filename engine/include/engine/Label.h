@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct TextLayout;
+
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Centre, Bottom };
 
@@ -46,8 +48,17 @@ public:
     void setShadow(Color color = kBlack, Vec2 offset = {2, -2});
 
 protected:
+    ~Label() override;
+
     void layOut() override;
     void draw(Renderer& renderer, const Transform& transform) override;
+
+private:
+    std::unique_ptr<TextLayout> mLayout;
+    Color mTextColor;
+    Color mOutlineColor;
+    Color mShadowColor{0, 0, 0, 0};
+    Vec2 mShadowOffset;
 };
 
 /// One row of equally wide glyphs with consecutive character codes.
@@ -80,6 +91,11 @@ public:
 
     void append(const std::string& text, Color color, float fontSize);
     void clear();
+
+private:
+    void arrange();
+
+    std::vector<std::vector<Label*>> mLines;
 };
 
 } // namespace engine

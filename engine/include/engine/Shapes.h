@@ -3,6 +3,7 @@
 
 #include "engine/Node.h"
 
+#include <array>
 #include <span>
 
 namespace engine {
@@ -31,6 +32,17 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& transform) override;
+
+private:
+    struct Corner {
+        Vec2 position;
+        Color color;
+    };
+
+    void addFan(std::span<const Corner> corners);
+    void addSmooth(std::span<const Corner> anticlockwise);
+
+    std::vector<std::array<Corner, 4>> mQuads;
 };
 
 /// Shows its children only where the stencil's alpha is above the threshold. Clipping nests.

@@ -41,9 +41,14 @@ struct BatchState {
     bool opaque = false;
     /// Texels fall exactly on pixels, and need no filtering.
     bool aligned = false;
+    /// False when every vertex is white.
+    bool tinted = true;
 
     bool operator==(const BatchState&) const = default;
 };
+
+/// As many as 16-bit indices reach.
+inline constexpr size_t kMostQuadsInBatch = 16384;
 
 struct Batch {
     BatchState state;
@@ -79,6 +84,8 @@ struct DrawList {
     PixelBox viewport;
     /// Opaque pictures fill the viewport, so it needs no clearing.
     bool covered = false;
+    /// One of them is 2D, so no billboard or model can be seen.
+    bool hidesDepth = false;
     bool usesStencil = false;
 
     /// The default camera comes first.

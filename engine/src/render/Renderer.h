@@ -51,6 +51,8 @@ public:
 
     /// False in a frame that is visited but not drawn: a node may then skip working out its quads.
     bool isDrawing() const { return mDrawing; }
+    /// False when nothing inside the box could be seen.
+    bool mayShow(const Paint& paint, const Transform& transform, Rect box) const;
 
     void drawQuads(const Paint& paint, const Transform& transform, std::span<const Quad> quads);
     /// `uv` starts at the box's top-left corner; a negative side flips. `color` is premultiplied.
@@ -71,6 +73,7 @@ public:
     void beginStencil(float alphaThreshold);
     void endStencil();
     void popStencil();
+    bool isDrawingStencil() const { return !mStencils.empty() && mStencils.back().open; }
 
     /// Pixels of the frame to a design unit.
     Vec2 pixelScale() const { return mPixelScale; }
@@ -86,22 +89,27 @@ private:
     struct Stencil {
         float alphaThreshold = 0;
         bool open = true;
-        size_t firstVertex = 0;
-        size_t endVertex = 0;
+        size_t firstBatch = 0;
+        size_t endBatch = 0;
     };
+    using Corners = std::array<DrawVertex, 4>;
 
     BatchState stateOf(const Paint& paint) const;
     bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
-    Rect pixelsOf(std::span<const DrawVertex> vertices) const;
-    void append(const BatchState& state, const std::array<DrawVertex, 4>& corners);
-    void dropCovered();
+    Rect pixelsOf(const Corners& corners) const;
+    void economise(BatchState& state, const Corners& corners, const Rect& pixels);
+    std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
+    void append(const BatchState& state, const Corners& corners);
 
     DrawList mList;
-    Size mDesignSize;
     Vec2 mPixelScale{1, 1};
     bool mFlat = false;
     bool mDrawing = false;
     int mBillboardDepth = 0;
+    /// Billboards are drawn before the stencils that they lie under, and so ignore them.
+    size_t mIgnoredStencils = 0;
+    /// The next quad may not join the last batch.
+    bool mBatchClosed = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
 };

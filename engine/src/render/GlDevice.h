@@ -1,0 +1,50 @@
+/// Turns a `DrawList` into GL calls. Made once a context is current, and dropped before that context.
+#pragma once
+
+#include "engine/Application.h"
+#include "render/DrawList.h"
+#include "render/GpuTexture.h"
+#include "render/Shaders.h"
+
+namespace engine {
+
+class GlDevice {
+public:
+    GlDevice();
+
+    /// Returns the number of draw calls.
+    int draw(const DrawList& list);
+    /// Waits until every pixel is drawn.
+    void finish();
+    Screenshot readPixels(Size frameSize);
+
+private:
+    /// Models are drawn in this order.
+    enum class MeshPass { Solid, Translucent, FadingDepth, Fading, Glowing };
+
+    struct BillboardView {
+        const BillboardDraw* billboard;
+        const CameraView* camera;
+        float distance;
+    };
+
+    void clear(const DrawList& list);
+    void drawBillboards(const DrawList& list);
+    void drawMeshes(const DrawList& list, const CameraView& camera);
+    void drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass pass);
+    void drawBatch(const Batch& batch, const Transform& matrix);
+
+    void bind(Texture& texture, bool filtered);
+    void upload(Texture& texture);
+    void setBlend(Blend blend, bool needed);
+    void setStencil(StencilUse use, int level);
+
+    Shaders mShaders;
+    std::shared_ptr<TextureBin> mBin = std::make_shared<TextureBin>();
+    GLuint mVertexBuffer = 0;
+    GLuint mIndexBuffer = 0;
+    std::vector<BillboardView> mBillboardViews;
+    int mDrawCalls = 0;
+};
+
+} // namespace engine

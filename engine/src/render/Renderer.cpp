@@ -1,0 +1,326 @@
+#include "render/Renderer.h"
+
+#include "texture/TextureData.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kDefaultFieldOfView = toRadians(60);
+constexpr float kDefaultNearPlane = 10;
+/// How far behind the screen, and under the flat projection also before it, nodes are still drawn.
+constexpr float kDefaultDepthRange = 2048;
+
+/// From this many pixels on, a quad is worth a draw call of its own if that makes each pixel cheaper.
+constexpr float kLargeQuad = 128 * 128;
+/// Pixels.
+constexpr float kAlignmentTolerance = 0.02f;
+
+CameraView defaultCamera(Size design, Projection projection)
+{
+    if (projection == Projection::Flat) {
+        return {.projection = glm::ortho(0.0f, design.width, 0.0f, design.height, -kDefaultDepthRange, kDefaultDepthRange)};
+    }
+    const float distance = design.height / 2 / std::tan(kDefaultFieldOfView / 2);
+    return {.view = glm::translate(Transform(1.0f), -glm::vec3(design.width / 2, design.height / 2, distance)),
+            .projection = glm::perspective(kDefaultFieldOfView, design.width / design.height, kDefaultNearPlane,
+                                           distance + kDefaultDepthRange)};
+}
+
+glm::vec3 apply(const Transform& m, Vec2 p)
+{
+    return {m[0].x * p.x + m[1].x * p.y + m[3].x, m[0].y * p.x + m[1].y * p.y + m[3].y,
+            m[0].z * p.x + m[1].z * p.y + m[3].z};
+}
+
+std::array<DrawVertex, 4> cornersOf(const Transform& transform, Rect box, Rect uv, Color color)
+{
+    return {{{apply(transform, {box.x, box.maxY()}), {uv.x, uv.y}, color},
+             {apply(transform, {box.x, box.y}), {uv.x, uv.maxY()}, color},
+             {apply(transform, {box.maxX(), box.y}), {uv.maxX(), uv.maxY()}, color},
+             {apply(transform, {box.maxX(), box.maxY()}), {uv.maxX(), uv.y}, color}}};
+}
+
+/// Narrows a box and its texture coordinates to the part that shows `kept`. False when nothing is left.
+bool crop(Rect& box, Rect& uv, const Rect& kept)
+{
+    if (uv.width == 0 || uv.height == 0)
+        return false;
+    const float left = std::clamp(uv.x, kept.x, kept.maxX());
+    const float right = std::clamp(uv.maxX(), kept.x, kept.maxX());
+    const float top = std::clamp(uv.y, kept.y, kept.maxY());
+    const float bottom = std::clamp(uv.maxY(), kept.y, kept.maxY());
+
+    const Vec2 scale(box.width / uv.width, box.height / uv.height);
+    box = {box.x + (left - uv.x) * scale.x, box.y + (uv.maxY() - bottom) * scale.y, (right - left) * scale.x,
+           (bottom - top) * scale.y};
+    uv = {left, top, right - left, bottom - top};
+    return left != right && top != bottom;
+}
+
+bool ignoresClearPixels(Blend blend)
+{
+    using enum BlendFactor;
+    return blend.destination == One || blend.destination == OneMinusSourceAlpha ||
+           blend.destination == OneMinusSourceColor || blend.destination == DestinationAlpha;
+}
+
+bool isWhole(float value)
+{
+    return std::abs(value - std::round(value)) < kAlignmentTolerance;
+}
+
+bool overlaps(const Rect& pixels, const PixelBox& box)
+{
+    return pixels.width > 0 && pixels.height > 0 && pixels.intersects(Rect(box.x, box.y, box.width, box.height));
+}
+
+bool covers(const Rect& pixels, const PixelBox& box)
+{
+    const Rect centres(float(box.x) + 0.5f, float(box.y) + 0.5f, box.width - 1, box.height - 1);
+    return pixels.x < centres.x && pixels.y < centres.y && pixels.maxX() > centres.maxX() && pixels.maxY() > centres.maxY();
+}
+
+} // namespace
+
+PixelBox letterbox(Size frameSize, Size designSize)
+{
+    const float scale = std::min(frameSize.width / designSize.width, frameSize.height / designSize.height);
+    const int width = std::max(1, int(std::lround(designSize.width * scale)));
+    const int height = std::max(1, int(std::lround(designSize.height * scale)));
+    return {(int(frameSize.width) - width) / 2, (int(frameSize.height) - height) / 2, width, height};
+}
+
+void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection, bool drawing)
+{
+    endFrame();
+    mList.frameSize = frameSize;
+    mList.viewport = letterbox(frameSize, designSize);
+    mList.covered = false;
+    mList.hidesDepth = false;
+    mList.usesStencil = false;
+    mList.cameras.assign(1, defaultCamera(designSize, projection));
+
+    mPixelScale = {float(mList.viewport.width) / designSize.width, float(mList.viewport.height) / designSize.height};
+    mFlat = projection == Projection::Flat;
+    mDrawing = drawing;
+    mBillboardDepth = 0;
+    mIgnoredStencils = 0;
+    mScissors.assign(1, mList.viewport);
+    mStencils.clear();
+}
+
+void Renderer::endFrame()
+{
+    mList.vertices.clear();
+    mList.billboards.clear();
+    mList.billboardBatches.clear();
+    mList.meshes.clear();
+    mList.flatBatches.clear();
+}
+
+bool Renderer::mayShow(const Paint& paint, const Transform& transform, Rect box) const
+{
+    return mDrawing && (!isOnScreenPlane(paint, transform) ||
+                        overlaps(pixelsOf(cornersOf(transform, box, {}, {})), mScissors.back()));
+}
+
+void Renderer::drawQuads(const Paint& paint, const Transform& transform, std::span<const Quad> quads)
+{
+    if (!mDrawing || mScissors.back().isEmpty())
+        return;
+
+    const BatchState state = stateOf(paint);
+    const bool onScreenPlane = isOnScreenPlane(paint, transform);
+    for (const Quad& quad : quads) {
+        Corners corners;
+        for (size_t i = 0; i < quad.size(); ++i)
+            corners[i] = {apply(transform, quad[i].position), quad[i].uv, quad[i].color};
+        if (!onScreenPlane || overlaps(pixelsOf(corners), state.scissor))
+            append(state, corners);
+    }
+}
+
+void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color)
+{
+    if (!mDrawing || mScissors.back().isEmpty())
+        return;
+
+    const bool skipsClear = ignoresClearPixels(paint.blend);
+    if (color.a == 0 && skipsClear)
+        return;
+    if (paint.texture && !crop(box, uv, skipsClear ? survey(*paint.texture).ink : Rect(0, 0, 1, 1)))
+        return;
+
+    BatchState state = stateOf(paint);
+    state.opaque = paint.blend == kNormalBlend && color.a == 255 && (!paint.texture || paint.texture->data().opaque);
+    const Corners corners = cornersOf(transform, box, uv, color);
+    if (isOnScreenPlane(paint, transform)) {
+        const Rect pixels = pixelsOf(corners);
+        if (!overlaps(pixels, state.scissor))
+            return;
+        if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
+            economise(state, corners, pixels);
+    }
+    append(state, corners);
+}
+
+/// For a large upright quad: spares it what it does not need, and drops whatever it hides.
+void Renderer::economise(BatchState& state, const Corners& corners, const Rect& pixels)
+{
+    if (state.texture) {
+        const Size size = state.texture->size();
+        const Vec2 from(corners[0].uv.x * size.width, corners[0].uv.y * size.height);
+        const Vec2 to(corners[2].uv.x * size.width, corners[2].uv.y * size.height);
+        state.tinted = corners[0].color != kWhite;
+        state.aligned = isWhole(pixels.x) && isWhole(pixels.maxY()) && isWhole(from.x) && isWhole(from.y) &&
+                        std::abs(std::abs(to.x - from.x) - pixels.width) < kAlignmentTolerance &&
+                        std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
+    }
+
+    if (!state.opaque || !mStencils.empty() || state.scissor != mList.viewport || !covers(pixels, mList.viewport))
+        return;
+    mList.covered = true;
+    if (mBillboardDepth == 0) {
+        mList.flatBatches.clear();
+        mList.hidesDepth = true;
+    }
+}
+
+void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform)
+{
+    if (!mDrawing || isDrawingStencil() || look.opacity == 0 || mScissors.back().isEmpty())
+        return;
+
+    MeshDraw& draw = mList.meshes.emplace_back(MeshDraw{std::move(mesh), look, transform, mScissors.back()});
+    draw.look.translucent |= look.color.a < 255 || (look.texture && !survey(*look.texture).opaque);
+    if (mBillboardDepth > 0)
+        draw.transform[3] += glm::vec4(mList.billboards.back().origin, 0);
+}
+
+void Renderer::addCamera(const CameraView& camera)
+{
+    mList.cameras.push_back(camera);
+}
+
+Transform Renderer::beginBillboard(const Transform& transform)
+{
+    if (isDrawingStencil() || mBillboardDepth++ > 0)
+        return transform;
+
+    mList.billboards.push_back({glm::vec3(transform[3]), mList.billboardBatches.size()});
+    mIgnoredStencils = mStencils.size();
+    mBatchClosed = true;
+    const auto length = [&](int axis) { return glm::length(glm::vec3(transform[axis])); };
+    return glm::scale(Transform(1.0f), {length(0), length(1), length(2)});
+}
+
+void Renderer::endBillboard()
+{
+    if (isDrawingStencil() || --mBillboardDepth > 0)
+        return;
+    mList.billboards.back().endBatch = mList.billboardBatches.size();
+    mIgnoredStencils = 0;
+}
+
+void Renderer::pushScissor(const Transform& transform, Rect box)
+{
+    const PixelBox outer = mScissors.back();
+    const Rect pixels = pixelsOf(cornersOf(transform, box, {}, {}));
+    const auto within = [](float value, int from, int length) {
+        return int(std::lround(std::fmin(std::fmax(value, float(from)), float(from + length))));
+    };
+    const int left = within(pixels.x, outer.x, outer.width);
+    const int bottom = within(pixels.y, outer.y, outer.height);
+    mScissors.push_back({left, bottom, within(pixels.maxX(), outer.x, outer.width) - left,
+                         within(pixels.maxY(), outer.y, outer.height) - bottom});
+}
+
+void Renderer::popScissor()
+{
+    mScissors.pop_back();
+}
+
+void Renderer::beginStencil(float alphaThreshold)
+{
+    mStencils.push_back({.alphaThreshold = alphaThreshold, .firstBatch = batches().size()});
+    mList.usesStencil = true;
+    mBatchClosed = true;
+}
+
+void Renderer::endStencil()
+{
+    mStencils.back().open = false;
+    mStencils.back().endBatch = batches().size();
+}
+
+/// Goes over the stencil's quads once more, this time without their pictures, and lowers what they raised.
+void Renderer::popStencil()
+{
+    for (size_t i = mStencils.back().firstBatch; i < mStencils.back().endBatch; ++i) {
+        Batch batch = batches()[i];
+        batch.state.texture = nullptr;
+        batch.state.stencilUse = StencilUse::Lower;
+        ++batch.state.stencilLevel;
+        batches().push_back(std::move(batch));
+    }
+    mStencils.pop_back();
+}
+
+BatchState Renderer::stateOf(const Paint& paint) const
+{
+    BatchState state{.texture = paint.texture,
+                     .blend = paint.blend,
+                     .scissor = mScissors.back(),
+                     .cameras = paint.cameras,
+                     .stencilLevel = uint8_t(mStencils.size() - mIgnoredStencils),
+                     .grey = paint.grey};
+    if (isDrawingStencil()) {
+        --state.stencilLevel;
+        state.stencilUse = StencilUse::Raise;
+        state.alphaThreshold = mStencils.back().alphaThreshold;
+    }
+    return state;
+}
+
+/// Whether x and y alone say where on the screen something lands.
+bool Renderer::isOnScreenPlane(const Paint& paint, const Transform& transform) const
+{
+    if (paint.cameras != kDefaultCamera)
+        return false;
+    return mFlat || (mBillboardDepth == 0 && transform[0].z == 0 && transform[1].z == 0 && transform[3].z == 0);
+}
+
+Rect Renderer::pixelsOf(const Corners& corners) const
+{
+    glm::vec3 low = corners[0].position;
+    glm::vec3 high = low;
+    for (const DrawVertex& corner : std::span(corners).subspan<1>()) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    const glm::vec3 origin = mBillboardDepth > 0 ? mList.billboards.back().origin : glm::vec3(0);
+    return {float(mList.viewport.x) + (origin.x + low.x) * mPixelScale.x,
+            float(mList.viewport.y) + (origin.y + low.y) * mPixelScale.y, (high.x - low.x) * mPixelScale.x,
+            (high.y - low.y) * mPixelScale.y};
+}
+
+void Renderer::append(const BatchState& state, const Corners& corners)
+{
+    std::vector<Batch>& list = batches();
+    const bool joins = !mBatchClosed && !list.empty() && list.back().state == state &&
+                       list.back().quadCount < kMostQuadsInBatch &&
+                       list.back().firstVertex + list.back().quadCount * corners.size() == mList.vertices.size();
+    if (!joins)
+        list.push_back({state, state.texture ? state.texture->shared_from_this() : nullptr, mList.vertices.size()});
+
+    mBatchClosed = false;
+    ++list.back().quadCount;
+    mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
+}
+
+} // namespace engine
