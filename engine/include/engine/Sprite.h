@@ -80,7 +80,8 @@ struct Animation {
 /// Plays once on a sprite, resizing it frame by frame, and leaves the last frame showing.
 Action animate(Animation animation);
 
-/// Named frames, from XML property lists that each cut up one image.
+/// Named frames, from XML property lists that each cut up one image: "texture" names it, and the dictionary "frames"
+/// gives each frame as "x y width height".
 namespace frames {
 
 bool addList(const std::string& listName);

@@ -23,8 +23,9 @@ void Camera::visit(Renderer& renderer, const Transform& parentTransform)
 
     const Transform transform = parentTransform * localTransform();
     if (glm::determinant(transform) != 0) {
-        renderer.addCamera({mFlag, glm::inverse(transform),
-                            glm::perspective(toRadians(mLens.fieldOfView), mLens.aspect, mLens.nearPlane, mLens.farPlane)});
+        renderer.addCamera(
+            {mFlag, glm::inverse(transform),
+             glm::perspective(toRadians(mLens.fieldOfView), mLens.aspect, mLens.nearPlane, mLens.farPlane)});
     }
     drawSubtree(renderer, transform);
 }

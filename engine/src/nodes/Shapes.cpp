@@ -69,7 +69,8 @@ void ShapeNode::addRoundedRect(Rect rect, float radius, Color top, Color bottom)
         return;
     radius = std::min(std::max(radius, kFeather), std::min(rect.width, rect.height) / 2);
     const Rect inner(rect.x + radius, rect.y + radius, rect.width - 2 * radius, rect.height - 2 * radius);
-    const Vec2 centres[] = {{inner.maxX(), inner.maxY()}, {inner.x, inner.maxY()}, inner.origin(), {inner.maxX(), inner.y}};
+    const Vec2 centres[] = {
+        {inner.maxX(), inner.maxY()}, {inner.x, inner.maxY()}, inner.origin(), {inner.maxX(), inner.y}};
 
     std::vector<Corner> corners;
     for (int quarter = 0; quarter < 4; ++quarter) {

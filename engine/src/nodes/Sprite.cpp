@@ -10,7 +10,8 @@ namespace {
 class Animate : public IntervalAction {
 public:
     explicit Animate(Animation animation)
-        : IntervalAction(animation.duration()), mFrames(std::make_shared<std::vector<Frame>>(std::move(animation.frames)))
+        : IntervalAction(animation.duration()),
+          mFrames(std::make_shared<std::vector<Frame>>(std::move(animation.frames)))
     {}
 
 protected:

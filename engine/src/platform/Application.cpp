@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/Audio.h"
 #include "engine/Diagnostics.h"
 #include "engine/Files.h"
 #include "platform/Events.h"
@@ -82,6 +83,8 @@ struct Application::State {
             return;
         window.emplace(options, attributes);
         device.emplace();
+        if (hasScreen())
+            audio::openDevice();
     }
 
     void visit(bool drawing)
@@ -150,6 +153,7 @@ Application::~Application()
     textures::shutDown();
     mState->stats = nullptr;
     mState->backHandler = nullptr;
+    audio::shutDown();
     stage().clear();
     RefCounted::drainPool();
     textures::shutDown();
@@ -228,7 +232,8 @@ Language Application::deviceLanguage() const
         if (locale.starts_with("zh"))
             return Language::Chinese;
         if (!locale.empty())
-            return locale.starts_with("en") || locale.starts_with("C") || locale == "POSIX" ? Language::English : Language::Other;
+            return locale.starts_with("en") || locale.starts_with("C") || locale == "POSIX" ? Language::English
+                                                                                            : Language::Other;
     }
     return Language::English;
 }
@@ -241,7 +246,8 @@ void Application::setBackHandler(std::function<bool()> handler)
 bool Application::launch()
 {
     std::error_code ignored;
-    if (const std::string assets = files::assetsFolder(); !assets.empty() && !std::filesystem::is_directory(assets, ignored))
+    if (const std::string assets = files::assetsFolder();
+        !assets.empty() && !std::filesystem::is_directory(assets, ignored))
         throw std::runtime_error("no assets folder at " + assets);
     if (delegates().empty())
         return false;

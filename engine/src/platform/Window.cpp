@@ -19,7 +19,8 @@ std::string describeVariable(const char* name)
 
 void startVideo(bool offscreen)
 {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
     // With no window nobody reads the event that SDL would turn an interrupt into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -31,7 +32,8 @@ void startVideo(bool offscreen)
     const bool unseen = (driver == "offscreen" || driver == "dummy") && !offscreen && !SDL_getenv("SDL_VIDEODRIVER");
     if (!started || unseen) {
         throw std::runtime_error("no display to open a window on (" + describeVariable("DISPLAY") + ", " +
-                                 describeVariable("WAYLAND_DISPLAY") + ")" + (started ? "" : std::string(": ") + SDL_GetError()));
+                                 describeVariable("WAYLAND_DISPLAY") + ")" +
+                                 (started ? "" : std::string(": ") + SDL_GetError()));
     }
 }
 

@@ -81,7 +81,8 @@ GlDevice::GlDevice()
     glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
 
     for (const GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute})
         glEnableVertexAttribArray(attribute);
@@ -101,7 +102,8 @@ int GlDevice::draw(const DrawList& list)
     glViewport(list.viewport.x, list.viewport.y, list.viewport.width, list.viewport.height);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(DrawVertex)), list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(DrawVertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
 
     if (!list.hidesDepth) {
         drawBillboards(list);
@@ -133,7 +135,8 @@ Screenshot GlDevice::readPixels(Size frameSize)
 void GlDevice::clear(const DrawList& list)
 {
     const bool hasBars = Size(list.viewport.width, list.viewport.height) != list.frameSize;
-    const GLbitfield buffers = (hasBars || !list.covered ? GL_COLOR_BUFFER_BIT : 0) | (list.usesStencil ? GL_STENCIL_BUFFER_BIT : 0);
+    const GLbitfield buffers =
+        (hasBars || !list.covered ? GL_COLOR_BUFFER_BIT : 0) | (list.usesStencil ? GL_STENCIL_BUFFER_BIT : 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     setColorWritten(true);
@@ -211,7 +214,8 @@ void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass
     const Transform modelView = camera.view * draw.transform;
     const Transform matrix = camera.projection * modelView;
     const glm::mat3 normalMatrix = normalMatrixOf(modelView);
-    const glm::vec4 tint = glm::vec4(look.color.r, look.color.g, look.color.b, look.color.a * look.opacity / 255) / 255.0f;
+    const glm::vec4 tint =
+        glm::vec4(look.color.r, look.color.g, look.color.b, look.color.a * look.opacity / 255) / 255.0f;
     glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &matrix[0].x);
     glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0].x);
     glUniform4fv(program.tint, 1, &tint.x);
@@ -228,8 +232,9 @@ void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass
 void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
 {
     const BatchState& state = batch.state;
-    const Program& program = mShaders.use((state.texture ? kTextured : 0u) | (state.tinted ? kTinted : 0u) |
-                                          (state.grey ? kGreyed : 0u) | (state.stencilUse == StencilUse::Raise ? kCutOut : 0u));
+    const Program& program =
+        mShaders.use((state.texture ? kTextured : 0u) | (state.tinted ? kTinted : 0u) | (state.grey ? kGreyed : 0u) |
+                     (state.stencilUse == StencilUse::Raise ? kCutOut : 0u));
     glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &matrix[0].x);
     glUniform1f(program.alphaThreshold, state.alphaThreshold);
 

@@ -23,7 +23,8 @@ constexpr float kAlignmentTolerance = 0.02f;
 CameraView defaultCamera(Size design, Projection projection)
 {
     if (projection == Projection::Flat) {
-        return {.projection = glm::ortho(0.0f, design.width, 0.0f, design.height, -kDefaultDepthRange, kDefaultDepthRange)};
+        return {.projection =
+                    glm::ortho(0.0f, design.width, 0.0f, design.height, -kDefaultDepthRange, kDefaultDepthRange)};
     }
     const float distance = design.height / 2 / std::tan(kDefaultFieldOfView / 2);
     return {.view = glm::translate(Transform(1.0f), -glm::vec3(design.width / 2, design.height / 2, distance)),
@@ -82,7 +83,8 @@ bool overlaps(const Rect& pixels, const PixelBox& box)
 bool covers(const Rect& pixels, const PixelBox& box)
 {
     const Rect centres(float(box.x) + 0.5f, float(box.y) + 0.5f, box.width - 1, box.height - 1);
-    return pixels.x < centres.x && pixels.y < centres.y && pixels.maxX() > centres.maxX() && pixels.maxY() > centres.maxY();
+    return pixels.x < centres.x && pixels.y < centres.y && pixels.maxX() > centres.maxX() &&
+           pixels.maxY() > centres.maxY();
 }
 
 } // namespace

@@ -62,8 +62,11 @@ AtlasGlyph GlyphAtlas::pack(const GlyphBitmap& bitmap)
     TextureData& page = mPages.back()->data();
     for (int y = 0; y < bitmap.height; ++y) {
         const auto row = bitmap.coverage.begin() + y * bitmap.width;
-        std::transform(row, row + bitmap.width, page.pixels.begin() + (mShelfY + kMargin + y) * kPageSide + mShelfX + kMargin,
-                       [](uint8_t coverage) { return Color{coverage, coverage, coverage, coverage}; });
+        std::transform(row, row + bitmap.width,
+                       page.pixels.begin() + (mShelfY + kMargin + y) * kPageSide + mShelfX + kMargin,
+                       [](uint8_t coverage) {
+                           return Color{coverage, coverage, coverage, coverage};
+                       });
     }
     if (page.endStaleRow == 0)
         page.firstStaleRow = mShelfY;

@@ -25,11 +25,14 @@ public:
     Typesetter(Renderer& renderer, const Transform& transform, const Node& node, const TextLayout& layout)
         : mRenderer(renderer), mTransform(transform), mPaint(Paint::of(node)), mLayout(layout)
     {
-        const float scale = std::max(Vec2(transform[0].x, transform[0].y).length(), Vec2(transform[1].x, transform[1].y).length());
-        const float steps = std::ceil(std::log2(std::clamp(scale, kLeastScale, kMostScale)) * kScaleStepsInOctave - 0.1f);
+        const float scale =
+            std::max(Vec2(transform[0].x, transform[0].y).length(), Vec2(transform[1].x, transform[1].y).length());
+        const float steps =
+            std::ceil(std::log2(std::clamp(scale, kLeastScale, kMostScale)) * kScaleStepsInOctave - 0.1f);
         const float wanted = renderer.pixelScale().y * std::exp2(steps / kScaleStepsInOctave);
         mDensity = std::min(wanted, kLargestGlyph / (layout.style.fontSize * layout.scale));
-        mSnaps = mDensity == wanted && transform[0].x == 1 && transform[1].y == 1 && transform[0].y == 0 && transform[1].x == 0;
+        mSnaps = mDensity == wanted && transform[0].x == 1 && transform[1].y == 1 && transform[0].y == 0 &&
+                 transform[1].x == 0;
     }
 
     void draw(Color color, float outline, Vec2 offset = {})
@@ -41,7 +44,8 @@ public:
         GlyphShape shape{.size = int(std::lround(mLayout.style.fontSize * toFontUnits)),
                          .outline = int(std::lround(outline * toFontUnits)),
                          .bold = mLayout.style.bold};
-        const Vec2 pixel = mSnaps ? Vec2(1 / mRenderer.pixelScale().x, 1 / mRenderer.pixelScale().y) : Vec2(1, 1) / mDensity;
+        const Vec2 pixel =
+            mSnaps ? Vec2(1 / mRenderer.pixelScale().x, 1 / mRenderer.pixelScale().y) : Vec2(1, 1) / mDensity;
         for (const PlacedGlyph& placed : mLayout.glyphs) {
             Vec2 pen = placed.pen + offset;
             shape.index = placed.index;
@@ -50,7 +54,8 @@ public:
             if (!page)
                 continue;
             mPaint.texture = page;
-            const Rect place(pen.x + box.x * pixel.x, pen.y + box.y * pixel.y, box.width * pixel.x, box.height * pixel.y);
+            const Rect place(pen.x + box.x * pixel.x, pen.y + box.y * pixel.y, box.width * pixel.x,
+                             box.height * pixel.y);
             mRenderer.drawRect(mPaint, mTransform, place, uv, premultiplied(color));
         }
     }

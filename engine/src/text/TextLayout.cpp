@@ -49,7 +49,8 @@ char32_t takeCharacter(std::string_view& text)
 /// Control characters, zero-width marks, variation selectors and the byte order mark.
 bool isInvisible(char32_t c)
 {
-    return (c < ' ' && c != '\n') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    return (c < ' ' && c != '\n') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF;
 }
 
 std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
@@ -65,7 +66,8 @@ std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
             continue;
         const auto [index, advance] = font.metrics(character);
         const float kerning = letters.empty() ? 0 : font.kerning(letters.back().index, index);
-        letters.push_back({character, index, kerning * style.fontSize, (advance + (style.bold ? kBoldWidening : 0)) * style.fontSize});
+        letters.push_back({character, index, kerning * style.fontSize,
+                           (advance + (style.bold ? kBoldWidening : 0)) * style.fontSize});
     }
     return letters;
 }
@@ -149,7 +151,8 @@ void TextLayout::arrange(std::string_view text)
 
     // Text too tall for its box starts at the top, and loses the lines that lie mostly below.
     const float slack = size.height - natural.height * scale;
-    float top = size.height - style.outline * scale - (lines.size() > 1 ? std::max(slack, 0.0f) : slack) * shareOfSlack(style.vertical);
+    float top = size.height - style.outline * scale -
+                (lines.size() > 1 ? std::max(slack, 0.0f) : slack) * shareOfSlack(style.vertical);
     glyphs.clear();
     for (const Line line : lines) {
         const float left = (size.width - (border + widthOf(line)) * scale) * shareOfSlack(style.horizontal);

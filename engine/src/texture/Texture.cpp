@@ -44,7 +44,8 @@ void adopt(Texture& texture, std::vector<Color> pixels)
 
     // One clear pixel all round keeps the filtered edge.
     const Vec2 from(float(std::max(left - 1, 0)) / float(width), float(std::max(top - 1, 0)) / float(height));
-    const Vec2 to(float(std::min(right + 2, width)) / float(width), float(std::min(bottom + 2, height)) / float(height));
+    const Vec2 to(float(std::min(right + 2, width)) / float(width),
+                  float(std::min(bottom + 2, height)) / float(height));
     data.ink = {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 

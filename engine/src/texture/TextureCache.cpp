@@ -149,7 +149,8 @@ void awaitAsyncLoads()
 void remove(const std::string& name)
 {
     const std::string found = files::find(name).value_or(name);
-    removeIf([&](const std::string& path, const TexturePtr& texture) { return path == found || texture->name() == name; });
+    removeIf(
+        [&](const std::string& path, const TexturePtr& texture) { return path == found || texture->name() == name; });
 }
 
 void removeUnused()
