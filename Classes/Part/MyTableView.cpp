@@ -1,0 +1,54 @@
+#include "Part/MyTableView.h"
+
+using namespace engine;
+
+namespace {
+
+/// Within this distance of the top, the player is taken to be following the newest rows.
+constexpr float kFollowDistance = 100;
+constexpr float kScrollSeconds = 0.3f;
+
+} // namespace
+
+MyTableView::MyTableView(Size viewSize, bool horizontal)
+{
+    using enum ScrollView::Direction;
+    mTable = addChild(new TableView(viewSize, horizontal ? Horizontal : Vertical, *this));
+    mTable->setPosition(-viewSize.centre());
+}
+
+void MyTableView::updateData()
+{
+    Vec2 offset = mTable->offset();
+    const bool overflowed = overflows();
+    const bool following = offset.y < mTable->topOffset().y + kFollowDistance;
+    mTable->reload();
+    if (!overflowed)
+        return;
+
+    if (following) {
+        offset.y = mTable->topOffset().y;
+    } else {
+        ++mUpdateCount;
+        if (mOnUnseenUpdate)
+            mOnUnseenUpdate(mUpdateCount);
+    }
+    mTable->setOffset(offset);
+}
+
+void MyTableView::setOnTouchCallBack(std::function<void(int)> callback)
+{
+    mTable->setOnCellTapped(std::move(callback));
+}
+
+void MyTableView::viewFromTop()
+{
+    if (overflows())
+        mTable->scrollTo(mTable->topOffset(), kScrollSeconds);
+}
+
+void MyTableView::viewFromBottom()
+{
+    if (overflows())
+        mTable->scrollTo({0, 0}, kScrollSeconds);
+}

@@ -1,0 +1,22 @@
+/// The commands that scripts are made of; docs/scripted-play.md describes them.
+#pragma once
+
+#include "Session.h"
+#include "Words.h"
+
+#include <map>
+
+namespace drive {
+
+/// Reads its arguments and acts, or throws `Failure`.
+using Command = std::function<void(Session&, Words&)>;
+using CommandTable = std::map<std::string, Command, std::less<>>;
+
+/// What a player does: waiting, touching, typing.
+CommandTable playerCommands();
+/// What a developer does: looking and measuring.
+CommandTable lookingCommands();
+
+void monkey(Session& session, Words& words);
+
+} // namespace drive

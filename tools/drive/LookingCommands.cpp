@@ -1,0 +1,63 @@
+#include "Commands.h"
+
+#include "Sight.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+template <typename T>
+T percentile(std::vector<FrameStats> frames, T FrameStats::*figure, size_t percent)
+{
+    if (frames.empty())
+        return 0;
+    std::ranges::sort(frames, {}, figure);
+    return frames[(frames.size() * percent + 99) / 100 - 1].*figure;
+}
+
+double residentMegabytes()
+{
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void stats(Session& session, Words&)
+{
+    const auto frames = session.takeFrameStats();
+    const auto print = [](const char* name, auto value) { std::cout << name << ' ' << value << '\n'; };
+    print("frames", frames.size());
+    print("cpu_ms_p99", percentile(frames, &FrameStats::cpuMilliseconds, 99));
+    print("frame_ms_p99", percentile(frames, &FrameStats::totalMilliseconds, 99));
+    print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
+    print("nodes", RefCounted::liveCount());
+    print("rss_mb", residentMegabytes());
+}
+
+void shot(Session& session, Words& words)
+{
+    const std::string path = words.word();
+    if (!session.application().saveScreenshot(path))
+        throw Failure("cannot write " + path);
+}
+
+} // namespace
+
+CommandTable lookingCommands()
+{
+    return {
+        {"shot", shot},
+        {"tree", [](Session&, Words&) { printTree(std::cout); }},
+        {"log", [](Session& session, Words&) { std::cout << session.witness().log(); }},
+        {"stats", stats},
+    };
+}
+
+} // namespace drive

@@ -1,0 +1,106 @@
+// Seeded random play, biased toward whatever can be pressed.
+#include "Commands.h"
+
+#include "Sight.h"
+#include "engine/Menu.h"
+#include "engine/Stage.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+const std::string kTypedTexts[] = {
+    "", "a", "monkey42", "12345678", "大厅😀", "%s%n%d", "\"{\\}", "\xff\xc3", std::string(300, 'W'),
+};
+
+template <typename Range>
+const auto& anyOf(Session& session, const Range& range)
+{
+    return range[session.random().nextBelow(uint32_t(std::size(range)))];
+}
+
+Vec2 anyPoint(Session& session)
+{
+    const Size screen = stage().designSize();
+    return {screen.width * session.random().nextFloat(), screen.height * session.random().nextFloat()};
+}
+
+void tapAnywhere(Session& session)
+{
+    session.tap(anyPoint(session));
+}
+
+void tapButton(Session& session)
+{
+    const auto buttons = findVisible([](Node& node) {
+        const auto* item = dynamic_cast<MenuItem*>(&node);
+        return item && item->isEnabled() && isInReach(node);
+    });
+    session.tap(buttons.empty() ? anyPoint(session) : anyOf(session, buttons)->worldBox().centre());
+}
+
+void drag(Session& session)
+{
+    constexpr int kSteps = 6;
+    const Vec2 from = anyPoint(session);
+    const Vec2 to = anyPoint(session);
+    stage().press(from);
+    for (int i = 1; i <= kSteps; ++i) {
+        session.frame();
+        stage().drag(from + (to - from) * (float(i) / kSteps));
+    }
+    stage().release(to);
+}
+
+void pause(Session& session)
+{
+    constexpr float kLongestPause = 3;
+    session.wait(kLongestPause * session.random().nextFloat());
+}
+
+void switchAway(Session& session)
+{
+    session.application().enterBackground();
+    pause(session);
+    session.application().enterForeground();
+}
+
+void answer(Session& session, desktop::Dialog& dialog)
+{
+    const auto button = int(session.random().nextBelow(uint32_t(dialog.buttons().size())));
+    if (auto* input = session.host().textInput(); input && button == desktop::InputDialog::kConfirm)
+        input->submit(anyOf(session, kTypedTexts));
+    else
+        dialog.press(button);
+    session.frame();
+}
+
+constexpr struct {
+    uint32_t percent;
+    void (*act)(Session&);
+} kMoves[] = {{55, tapButton}, {20, tapAnywhere}, {9, drag}, {15, pause}, {1, switchAway}};
+
+void anyMove(Session& session)
+{
+    uint32_t roll = session.random().nextBelow(100);
+    for (const auto& move : kMoves) {
+        if (roll < move.percent)
+            return move.act(session);
+        roll -= move.percent;
+    }
+}
+
+} // namespace
+
+void monkey(Session& session, Words& words)
+{
+    for (auto moves = long(words.number()); moves > 0; --moves) {
+        if (desktop::Dialog* dialog = desktop::Dialog::topmost())
+            answer(session, *dialog);
+        else
+            anyMove(session);
+    }
+}
+
+} // namespace drive

@@ -1,0 +1,104 @@
+#include "Commands.h"
+
+#include "Sight.h"
+#include "engine/Stage.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr double kDefaultPatience = 60;
+
+Vec2 readPoint(Words& words)
+{
+    return {words.number(), words.number()};
+}
+
+/// A point, or a target. Of several that match it takes the last in drawing order, or the one whose number follows.
+Vec2 readPlace(Words& words)
+{
+    if (words.nextIsNumber())
+        return readPoint(words);
+
+    const auto found = findVisible([test = readTarget(words)](Node& node) { return test(node) && isInReach(node); });
+    const auto number = size_t(words.numberOr(double(found.size())));
+    if (number < 1 || number > found.size())
+        throw Failure("the target is not on the screen");
+    return found[number - 1]->worldBox().centre();
+}
+
+std::function<bool()> readCondition(Session& session, Words& words)
+{
+    if (words.accept("gone"))
+        return std::not_fn(readCondition(session, words));
+    if (words.accept("alert"))
+        return [&session] { return session.host().alert() != nullptr; };
+    if (words.accept("input"))
+        return [&session] { return session.host().textInput() != nullptr; };
+    return [test = readTarget(words)] { return !findVisible(test).empty(); };
+}
+
+void until(Session& session, Words& words)
+{
+    const auto condition = readCondition(session, words);
+    if (!session.waitUntil(condition, words.numberOr(kDefaultPatience)))
+        throw Failure("it did not happen in time");
+}
+
+void expect(Session& session, Words& words)
+{
+    if (!readCondition(session, words)())
+        throw Failure("it is not so");
+}
+
+void type(Session& session, Words& words)
+{
+    session.waitUntil([&] { return session.host().textInput() != nullptr; }, 1);
+    if (!session.host().textInput())
+        throw Failure("no text input is open");
+    session.host().textInput()->submit(words.word());
+    session.frame();
+    session.frame();
+}
+
+void answer(Session& session, Words& words)
+{
+    desktop::Dialog* dialog = desktop::Dialog::topmost();
+    if (!dialog || !dialog->press(int(words.number())))
+        throw Failure("no alert with that button is open");
+    session.frame();
+    session.frame();
+}
+
+/// Sets what the stand-in store SDKs answer to a command; with no result, they never answer it.
+void sdk(Session& session, Words& words)
+{
+    const std::string command = words.word();
+    session.host().sdk().setAnswer(command, words.empty() ? std::nullopt : std::optional(words.word()));
+}
+
+} // namespace
+
+CommandTable playerCommands()
+{
+    auto finger = std::make_shared<Vec2>();
+    return {
+        {"wait", [](Session& session, Words& words) { session.wait(words.number()); }},
+        {"until", until},
+        {"expect", expect},
+        {"tap", [](Session& session, Words& words) { session.tap(readPlace(words)); }},
+        {"press", [finger](Session&, Words& words) { stage().press(*finger = readPlace(words)); }},
+        {"move", [finger](Session&, Words& words) { stage().drag(*finger = readPlace(words)); }},
+        {"release", [finger](Session&, Words&) { stage().release(*finger); }},
+        {"type", type},
+        {"answer", answer},
+        {"sdk", sdk},
+        {"back", [](Session& session, Words&) { session.application().pressBack(); }},
+        {"background", [](Session& session, Words&) { session.application().enterBackground(); }},
+        {"foreground", [](Session& session, Words&) { session.application().enterForeground(); }},
+        {"monkey", monkey},
+    };
+}
+
+} // namespace drive

@@ -1,0 +1,124 @@
+#include "Session.h"
+
+#include "AppDelegate.h"
+#include "Config/TextMng.h"
+#include "Protocol/Client.h"
+#include "engine/Diagnostics.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "velk/Log.h"
+
+#include <thread>
+
+namespace drive {
+namespace {
+
+constexpr size_t kLogLimit = 512 * 1024;
+
+} // namespace
+
+Witness::Witness()
+{
+    velk::Log::setSink([this](velk::Log::Priority, std::string_view, std::string_view line) {
+        const std::lock_guard lock(mMutex);
+        if (mLog.size() > kLogLimit)
+            mLog.erase(0, kLogLimit / 2);
+        mLog.append(line).push_back('\n');
+    });
+    engine::setFaultObserver([this](engine::Fault fault, const std::string& detail) {
+        complain((fault == engine::Fault::Asset ? "missing asset: " : "exception: ") + detail);
+    });
+    TextMng::getShared()->setMissingKeyObserver(
+        [this](std::string_view key) { complain("missing text: " + std::string(key)); });
+}
+
+Witness::~Witness()
+{
+    TextMng::getShared()->setMissingKeyObserver({});
+    engine::setFaultObserver({});
+    velk::Log::setSink({});
+}
+
+void Witness::complain(std::string complaint)
+{
+    const std::lock_guard lock(mMutex);
+    if (!mComplaint)
+        mComplaint = std::move(complaint);
+}
+
+void Witness::check()
+{
+    const std::lock_guard lock(mMutex);
+    if (const auto complaint = std::exchange(mComplaint, std::nullopt))
+        throw Failure(*complaint);
+}
+
+std::string Witness::log() const
+{
+    const std::lock_guard lock(mMutex);
+    return mLog;
+}
+
+Session::Session(const Options& options)
+    : mOptions(options), mRandom(options.seed), mApplication({.frameSize = options.frameSize, .offscreen = true})
+{
+    velk::Seed::fix(options.seed);
+    if (options.host.gateHost.empty())
+        mClock.emplace();
+
+    mHost.emplace(mApplication, mOptions.host);
+    startAppDelegate();
+    if (!mApplication.launch())
+        throw Failure("the game did not launch");
+}
+
+Session::~Session()
+{
+    engine::stage().clear();
+    Client::Reset();
+    releaseAppDelegate();
+}
+
+void Session::frame()
+{
+    const float seconds = mApplication.frameInterval();
+    if (mClock)
+        mClock->advanceSeconds(seconds);
+    else
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+
+    settle();
+    mFrameStats.push_back(mApplication.runFrame(seconds, mOptions.draw));
+    mWitness.check();
+}
+
+/// Lets the other threads finish what the last frame began, so that a run repeats however busy the machine is.
+void Session::settle()
+{
+    engine::textures::awaitAsyncLoads();
+}
+
+void Session::wait(double seconds)
+{
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Session::waitUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (long frames = std::lround(seconds / mApplication.frameInterval()); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        frame();
+    }
+    return true;
+}
+
+void Session::tap(engine::Vec2 location)
+{
+    engine::stage().press(location);
+    frame();
+    engine::stage().release(location);
+    frame();
+}
+
+} // namespace drive

@@ -1,0 +1,81 @@
+/// One run of the real client and its host with no window, stepped a frame at a time.
+#pragma once
+
+#include "desktop/DesktopHost.h"
+#include "engine/Application.h"
+#include "velk/Clock.h"
+#include "velk/RandomLFSR.h"
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace drive {
+
+/// Ends the script.
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct Options {
+    uint32_t seed = 1;
+    desktop::HostOptions host;
+    engine::Size frameSize{1334, 750};
+    bool draw = false;
+};
+
+/// Collects, from any thread, the log and whatever must fail a script although the game goes on.
+class Witness {
+public:
+    Witness();
+    ~Witness();
+
+    /// Throws `Failure` for the first missing asset or text, or stray exception, since the last call.
+    void check();
+    std::string log() const;
+
+private:
+    void complain(std::string complaint);
+
+    mutable std::mutex mMutex;
+    std::string mLog;
+    std::optional<std::string> mComplaint;
+};
+
+class Session {
+public:
+    /// Launches the game.
+    explicit Session(const Options& options);
+    ~Session();
+
+    void frame();
+    void wait(double seconds);
+    /// Runs frames until the condition holds, and returns false if the time runs out first.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Presses, and lets go a frame later.
+    void tap(engine::Vec2 location);
+
+    /// The frames since the last call.
+    std::vector<engine::FrameStats> takeFrameStats() { return std::exchange(mFrameStats, {}); }
+
+    engine::Application& application() { return mApplication; }
+    desktop::DesktopHost& host() { return *mHost; }
+    Witness& witness() { return mWitness; }
+    /// For the script's own choices, so that they do not disturb the game's draws.
+    velk::Random& random() { return mRandom; }
+
+private:
+    void settle();
+
+    Options mOptions;
+    Witness mWitness;
+    /// None against someone else's server, which keeps real time.
+    std::optional<velk::ManualClock> mClock;
+    velk::Random mRandom;
+    engine::Application mApplication;
+    std::optional<desktop::DesktopHost> mHost;
+    std::vector<engine::FrameStats> mFrameStats;
+};
+
+} // namespace drive

@@ -1,0 +1,24 @@
+/// What a player can see of the scene graph.
+#pragma once
+
+#include "Words.h"
+#include "engine/Node.h"
+
+#include <iosfwd>
+
+namespace drive {
+
+using NodeTest = std::function<bool(engine::Node&)>;
+
+/// Reads `image NAME`, `key KEY`, `text "PART"`, `layer CLASS`, `dialog CLASS` or `node CLASS`.
+NodeTest readTarget(Words& words);
+
+/// The visible nodes that pass the test, the scene's and then the host's, parents before children.
+std::vector<engine::Node*> findVisible(const NodeTest& test);
+
+/// The middle of the node's box is on the screen, and not scrolled out of its list.
+bool isInReach(engine::Node& node);
+
+void printTree(std::ostream& out);
+
+} // namespace drive
