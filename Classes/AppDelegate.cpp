@@ -5,6 +5,7 @@
 #include "Config/Locz.h"
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
+#include "Data/AvatarMng.h"
 #include "engine/Diagnostics.h"
 #include "engine/Stage.h"
 #include "shared/android/Device.h"
@@ -25,7 +26,8 @@ constexpr float kFrameInterval = 1.0f / 30;
 
 std::unique_ptr<AppDelegate>& ownedDelegate()
 {
-    // The delegate's destructor uses the registry, which must therefore be made first to be destroyed last.
+    // The delegate's destructor uses these two, which must therefore be made first to be destroyed last.
+    AvatarMng::Get();
     SourceMaper::Get();
     static std::unique_ptr<AppDelegate> delegate;
     return delegate;
@@ -64,6 +66,7 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate()
 {
     SourceMaper::Get()->stopDownloads();
+    AvatarMng::Get()->stopLoadThread();
 }
 
 GlAttributes AppDelegate::glAttributes() const

@@ -6,7 +6,7 @@
 class AppDelegate : public engine::ApplicationDelegate {
 public:
     AppDelegate();
-    /// Waits for the downloads, so that no thread of the client outlives it.
+    /// Waits for the threads that download resources and avatars, so that none outlives the program.
     ~AppDelegate() override;
 
     engine::GlAttributes glAttributes() const override;

@@ -1,13 +1,55 @@
 #include "Global.h"
 
+#include "Data/DataMng.h"
 #include "Protocol/GameLib.h"
+#include "velk/Convert.h"
+
+#include <algorithm>
 
 namespace Global {
+
+std::string GetDescript(CItemPair pair, int multiplier)
+{
+    // Unsigned, so that no count from the wire can overflow it.
+    const auto total = static_cast<int64_t>(static_cast<uint64_t>(pair.count) * multiplier);
+    return DataMng::Get()->items.getItemInfo(pair.id)->name + ':' + velk::NumToString(total);
+}
+
+std::string GetDescript(const std::vector<CItemPair>& pairs, int multiplier)
+{
+    std::vector<std::string> lines;
+    for (const CItemPair& pair : pairs)
+        lines.push_back(GetDescript(pair, multiplier));
+    return pack(lines);
+}
+
+std::string GetDescriptByPid(int propId)
+{
+    return GetDescript(DataMng::Get()->items.getItemInfo(propId)->contents);
+}
 
 float getExpPercent(int level, uint64_t exp)
 {
     const auto need = static_cast<uint64_t>(getExpNeedForLevel(level));
     return exp > need ? 0 : static_cast<float>(exp) / static_cast<float>(need);
+}
+
+bool hasNewActivity()
+{
+    return DataMng::Get()->canSignIn;
+}
+
+bool hasNewMail()
+{
+    return std::ranges::any_of(DataMng::Get()->mail.mails(),
+                               [](const auto& mail) { return mail->hasAttachment || !mail->read; });
+}
+
+bool hasAvatarMark()
+{
+    const DataMng& data = *DataMng::Get();
+    return data.state.newAvatar || data.levelUpInfo.canGet(data.self->level) || data.state.hasNewProp() ||
+           data.achievements.hasAnyNewAchieve();
 }
 
 } // namespace Global

@@ -2,6 +2,7 @@
 
 #include "Config/Json.h"
 #include "Config/LocalConfig.h"
+#include "Data/ChatLocalCache.h"
 #include "SDK/AdConfig.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
@@ -123,6 +124,7 @@ void RemoteConfig::read(std::string_view text)
     readGameKinds();
     readContacts();
     readPlainKeys();
+    loadChatConfig();
     AdConfig::Get()->init();
 }
 
@@ -201,6 +203,17 @@ void RemoteConfig::readPlainKeys()
 
     if (k_no_store)
         lob_shop = lob_newbie = lob_vip_store = lob_vip = false;
+}
+
+void RemoteConfig::loadChatConfig()
+{
+    const auto limit = [this](const char* name) { return GetInt(Json::member(getValue("chat_config"), name)); };
+    try {
+        ChatLocalCache::Get()->setSendLimit(limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"),
+                                            limit("same_limit_time"));
+    } catch (int) {
+        // Without all four numbers the cache keeps its own limits.
+    }
 }
 
 bool RemoteConfig::getBoolValue(const char* key, bool fallback) const

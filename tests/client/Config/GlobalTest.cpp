@@ -4,6 +4,7 @@
 #include "Config/Const.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "Data/DataMng.h"
 #include "velk/Clock.h"
 
 #include <gmock/gmock.h>
@@ -121,4 +122,34 @@ TEST(Global, ExperiencePastTheLevelShowsAnEmptyBar)
     EXPECT_EQ(Global::getExpPercent(1, 50), 0.25f);
     EXPECT_EQ(Global::getExpPercent(1, 200), 1);
     EXPECT_EQ(Global::getExpPercent(1, 201), 0);
+}
+
+TEST(Global, DescribesRewardsALineEach)
+{
+    ItemMng& items = DataMng::Get()->items;
+    items.addItemInfo({.id = 0, .name = "Item"});
+    items.addItemInfo({.id = 20, .name = "Ticket"});
+    items.addItemInfo({.id = 21, .name = "Pack", .contents = {{20, 3}, {99, 3'000'000'000}}});
+    EXPECT_EQ(Global::GetDescript(CItemPair{20, 3}, 2), "Ticket:6");
+    EXPECT_EQ(Global::GetDescriptByPid(21), "Ticket:3\nItem:3000000000");
+    EXPECT_EQ(Global::GetDescriptByPid(20), "");
+}
+
+TEST(Global, MarksWhatThePlayerHasYetToSeeOrTake)
+{
+    DataMng& data = *DataMng::Get();
+    const auto mail = data.mail.addMail();
+    EXPECT_TRUE(Global::hasNewMail());
+    mail->read = true;
+    EXPECT_FALSE(Global::hasNewMail());
+    mail->hasAttachment = true;
+    EXPECT_TRUE(Global::hasNewMail());
+
+    data.levelUpInfo.gifts = {{.level = 5}};
+    EXPECT_FALSE(Global::hasAvatarMark());
+    data.state.onGetNewProp(20);
+    EXPECT_TRUE(Global::hasAvatarMark());
+    data.state.resetNewProp();
+    data.self->level = 5;
+    EXPECT_TRUE(Global::hasAvatarMark());
 }

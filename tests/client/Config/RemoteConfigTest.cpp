@@ -1,6 +1,7 @@
 #include "Config/RemoteConfig.h"
 
 #include "Config/LocalConfig.h"
+#include "Data/ChatLocalCache.h"
 #include "support/FakeJava.h"
 #include "velk/Settings.h"
 
@@ -137,4 +138,15 @@ TEST(RemoteConfig, TheNoticeOpensOnlyWithinItsTime)
     EXPECT_FALSE(config.shouldShowNotice(start) || config.shouldShowNotice(end));
     config.notice_auto = false;
     EXPECT_FALSE(config.shouldShowNotice(start + 1));
+}
+
+TEST(RemoteConfig, OnlyACompleteChatConfigChangesTheLimits)
+{
+    const auto canSend = [](std::string line) { return ChatLocalCache::Get()->canSend(line); };
+    configure(R"({"chat_config": {"same_limit": 50, "freq_limit": 1, "freq_limit_time": 3600}})");
+    for (const char* line : {"a", "b", "c"})
+        EXPECT_TRUE(canSend(line));
+
+    configure(R"({"chat_config": {"same_limit": 50, "same_limit_time": 1, "freq_limit": 2, "freq_limit_time": 3600}})");
+    EXPECT_FALSE(canSend("d"));
 }
