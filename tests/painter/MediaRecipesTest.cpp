@@ -1,0 +1,163 @@
+#include "Makers.h"
+#include "engine/Model.h"
+#include "engine/Particles.h"
+#include "models/Shapes.h"
+#include "sound/Notation.h"
+#include "sound/Sound.h"
+#include "sound/Track.h"
+#include "support/MediaTest.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <thread>
+
+using namespace painter;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class MediaRecipes : public MediaTest {
+protected:
+    Asset asset(const std::string& name, const std::string& recipe) const
+    {
+        return RecipeFile(assets.write("recipes.yaml", "res_sound:\n  " + name + ": " + recipe)).assets().at(0);
+    }
+
+    void build(const std::string& name, const std::string& recipe) const
+    {
+        assets.write(name, make(asset(name, recipe)));
+    }
+
+    std::vector<float> samples(const std::string& recipe) const { return synthesise(asset("a.mp3", recipe).recipe); }
+};
+
+TEST(Notation, ReadsMelodiesAndChords)
+{
+    const Phrase melody = readMelody("A4 - . | C#5+Bb3 . .");
+    EXPECT_EQ(melody.steps, 6);
+    EXPECT_THAT(melody.notes, ElementsAre(Note{0, 2, 69}, Note{3, 1, 73}, Note{3, 1, 58}));
+    EXPECT_THAT(readAccompaniment("C Am", "5 x", 3).notes,
+                ElementsAre(Note{0, 1, 64}, Note{1, 1, 48}, Note{1, 1, 52}, Note{1, 1, 55}, Note{2, 1, 72},
+                            Note{3, 1, 57}, Note{3, 1, 60}, Note{3, 1, 64}));
+}
+
+TEST_F(MediaRecipes, ANoteIsInTune)
+{
+    const auto second = samples("{room: 0, shift: 12, layers: {notes: A3, by: pure, step: 2}}");
+    int cycles = 0;
+    for (size_t i = 1; i <= kSampleRate; ++i)
+        cycles += second.at(i - 1) < 0 && second.at(i) >= 0;
+    EXPECT_NEAR(cycles, 440, 1);
+}
+
+TEST_F(MediaRecipes, NoMixClipsAndEachIsTheSameEveryTime)
+{
+    const std::string din = "{level: 9, layers: [{drums: k+s+c+t, gain: 50}, {noise: [20, 30000], seconds: 1}]}";
+    const auto mix = samples(din);
+    const auto [least, most] = std::ranges::minmax(mix);
+    EXPECT_NEAR(std::max(-least, most), Track::kCeiling, 1e-4);
+    EXPECT_EQ(make(asset("a.mp3", din)), make(asset("a.mp3", din)));
+}
+
+TEST_F(MediaRecipes, ATuneLoopsWithoutAClick)
+{
+    const auto tune = samples("{tempo: 120, chords: C G, layers: {pattern: . . . . . . . 1, by: pad, octave: 3}}");
+    ASSERT_EQ(tune.size(), toSamples(4));
+    EXPECT_GT(*std::max_element(tune.begin(), tune.begin() + 1000), 0.05f) << "the last note rings into the start";
+    EXPECT_NEAR(tune.front(), tune.back(), 0.02f);
+}
+
+TEST_F(MediaRecipes, ShortAndLongSoundsReachTheDevice)
+{
+    build("short.mp3", "{loop: 1, layers: {notes: A4, by: pure}}");
+    build("long.mp3", "{loop: 10, layers: {notes: A4, by: pure}}");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    for (const std::string file : {"short.mp3", "long.mp3"}) {
+        setenv("SDL_DISKAUDIOFILE", assets.path(file + ".raw").c_str(), 1);
+        ASSERT_TRUE(engine::audio::openDevice());
+        ASSERT_GT(engine::audio::play(file, true), 0);
+        const auto heard = [&] { return assets.read(file + ".raw").find_first_not_of('\0') != std::string::npos; };
+        for (int tries = 0; tries < 3000 && !heard(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(heard()) << file;
+        engine::audio::shutDown();
+    }
+}
+
+TEST_F(MediaRecipes, TheEngineReadsAParticleFile)
+{
+    writePicture("dot.png");
+    build("a.plist", "{picture: dot.png, additive: 1, count: 9, life: [2, 0.5], at: [3, 4], spread: [5, 6], "
+                     "gravity: [7, 8], size: 20, colour: '#ff0000', fade: [0, 0.25]}");
+    auto* particles = new engine::Particles("a.plist");
+    const engine::Emitter& emitter = particles->emitter();
+    EXPECT_EQ(particles->position(), engine::Vec2(3, 4));
+    EXPECT_EQ(emitter.source.variance, engine::Vec2(5, 6));
+    EXPECT_EQ(emitter.gravity, engine::Vec2(7, 8));
+    EXPECT_EQ(emitter.life.variance, 0.5f);
+    EXPECT_EQ(emitter.fadeOut, 0.25f);
+    EXPECT_TRUE(emitter.additive);
+    // What the recipe leaves out
+    EXPECT_EQ(emitter.duration, engine::Emitter::kEndless);
+    EXPECT_EQ(emitter.endSize.mean, 20);
+    EXPECT_EQ(emitter.endColor.g, 0);
+}
+
+TEST_F(MediaRecipes, TheEngineReadsAModel)
+{
+    writePicture("paint.png");
+    build("a.c3b", "{picture: paint.png, scale: 2, seconds: 3, "
+                   "motions: {joint: body, turn: [0, [0, 360, 0]]}, "
+                   "joints: {body: {pivot: [0, 1, 0], parts: {ball: 1}}, "
+                   "arm: {parent: body, pivot: [3, 1, 0], mirror: 1, parts: {ball: 1}}}}");
+    auto* model = new engine::Model("a.c3b");
+    EXPECT_FLOAT_EQ(model->clipDuration(), 3);
+    EXPECT_EQ(model->meshTexture("arm"), engine::textures::load("paint.png"));
+    EXPECT_EQ(model->meshPosition("arm"), engine::Vec3(-6, 2, 0));
+    model->setClipTime(0.75f);
+    EXPECT_NEAR(model->meshPosition("arm")->z, 6, 0.01);
+}
+
+TEST(Shapes, FaceOutwardAlsoWhenMirrored)
+{
+    const Surface shapes[] = {makeBall({1, 2, 3}, 0.6f, {0.7f, 0.8f}),
+                              makeRod({{0, 0, 0}, {1, 2, 0}, {1, 2, 3}}, 0.5f, 0.3f), makeCone(1, 0.2f, 2),
+                              makeRing(2, 0.5f), makeFin({{0, 0}, {0, 2}, {3, 0}}, 0.4f)};
+    for (const Surface& shape : shapes) {
+        Surface both = shape;
+        both.add(shape, glm::scale(glm::mat4(1), {-1, 2, 1}));
+        for (size_t i = 0; i < both.indices.size(); i += 3) {
+            const auto &a = both.vertices.at(both.indices[i]), &b = both.vertices.at(both.indices[i + 1]),
+                       &c = both.vertices.at(both.indices[i + 2]);
+            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            ASSERT_GE(glm::dot(face, a.normal + b.normal + c.normal), -1e-5f) << "shape " << &shape - shapes;
+        }
+    }
+}
+
+TEST_F(MediaRecipes, ABadRecipeNamesItsLine)
+{
+    const struct {
+        const char *name, *recipe, *message;
+    } cases[] = {
+        {"a.mp3", "{layers: {notes: H4, by: bell}}", "'H4' is not a note"},
+        {"a.mp3", "{layers: {notes: C4 D4 | E4, by: bell}}", "bar 2 has 1 steps"},
+        {"a.mp3", "{layers: {notes: C4, by: kazoo}}", "no instrument 'kazoo'"},
+        {"a.mp3", "{layers: {drums: z}}", "no drum 'z'"},
+        {"a.mp3", "{layers: {sweep: [0, 100], seconds: 1}}", "two frequencies"},
+        {"a.mp3", "{layers: {drums: k, at: -1}}", "out of range"},
+        {"a.mp3", "{layers: {drums: .}}", "silent"},
+        {"a.plist", "{picture: a.png, count: 1, life: [1, 2, 3], size: 1}", "too many numbers"},
+        {"a.plist", "{picture: a.png, count: 1, size: 1}", "'life' is missing"},
+        {"a.c3b", "{joints: {arm: {parent: body}}}", "no joint 'body'"},
+        {"a.c3b", "{joints: {arm: {parts: {rod: [0, 0], radius: 1}}}}", "different points"},
+        {"a.c3b", "{joints: {arm: {parts: {ball: [1, 0, 1]}}}}", "above 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { build(c.name, c.recipe); },
+                    testing::ThrowsMessage<RecipeError>(AllOf(HasSubstr("recipes.yaml:2"), HasSubstr(c.message))));
+}
+
+} // namespace
