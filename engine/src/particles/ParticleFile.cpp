@@ -1,12 +1,9 @@
 #include "particles/ParticleFile.h"
 
+#include "PropertyList.h"
 #include "engine/Diagnostics.h"
-#include "engine/Files.h"
-
-#include <pugixml.hpp>
 
 #include <charconv>
-#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -16,20 +13,14 @@ constexpr float kMostParticles = 10000;
 
 class Dictionary {
 public:
-    explicit Dictionary(const std::string& xml)
-    {
-        if (const pugi::xml_parse_result result = mDocument.load_buffer(xml.data(), xml.size()); !result)
-            throw std::runtime_error(result.description());
-        for (pugi::xml_node key : mDocument.child("plist").child("dict").children("key"))
-            mValues[key.child_value()] = key.next_sibling();
-    }
+    explicit Dictionary(const std::string& file) : mList(file) {}
 
-    std::string text(const std::string& key) const { return find(key).child_value(); }
-    bool flag(const std::string& key) const { return std::string_view(find(key).name()) == "true"; }
+    std::string text(const std::string& key) const { return mList[key].child_value(); }
+    bool flag(const std::string& key) const { return std::string_view(mList[key].name()) == "true"; }
 
     float number(const std::string& key, float fallback = 0) const
     {
-        if (!find(key))
+        if (!has(key))
             return fallback;
         const std::string digits = text(key);
         float value = 0;
@@ -52,13 +43,10 @@ public:
         return {channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
     }
 
-    bool has(const std::string& key) const { return mValues.contains(key); }
+    bool has(const std::string& key) const { return !mList[key].empty(); }
 
 private:
-    pugi::xml_node find(const std::string& key) const { return has(key) ? mValues.at(key) : pugi::xml_node(); }
-
-    pugi::xml_document mDocument;
-    std::map<std::string, pugi::xml_node> mValues;
+    PropertyList mList;
 };
 
 Emitter readEmitter(const Dictionary& file)
@@ -92,10 +80,7 @@ Emitter readEmitter(const Dictionary& file)
 std::optional<ParticleFile> ParticleFile::load(const std::string& name)
 {
     try {
-        const std::optional<std::string> xml = files::read(name);
-        if (!xml)
-            throw std::runtime_error("no such file");
-        const Dictionary dictionary(*xml);
+        const Dictionary dictionary(name);
         ParticleFile file{readEmitter(dictionary), {dictionary.number("x"), dictionary.number("y")}};
         if (file.emitter.texture)
             return file;

@@ -1,8 +1,6 @@
+#include "PropertyList.h"
 #include "engine/Diagnostics.h"
-#include "engine/Files.h"
 #include "engine/Sprite.h"
-
-#include <pugixml.hpp>
 
 #include <map>
 #include <sstream>
@@ -14,31 +12,15 @@ using FrameList = std::map<std::string, Frame>;
 
 std::map<std::string, FrameList> gLists;
 
-pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view name)
-{
-    for (const pugi::xml_node key : dictionary.children("key")) {
-        if (key.child_value() == name)
-            return key.next_sibling();
-    }
-    return {};
-}
-
 FrameList readList(const std::string& listName)
 {
-    const auto xml = files::read(listName);
-    if (!xml)
-        throw std::runtime_error("no such file");
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(xml->data(), xml->size()); !result)
-        throw std::runtime_error(result.description());
-
-    const pugi::xml_node root = document.child("plist").child("dict");
-    const TexturePtr texture = textures::load(valueOf(root, "texture").child_value());
+    const PropertyList file(listName);
+    const TexturePtr texture = textures::load(file["texture"].child_value());
     if (!texture)
         throw std::runtime_error("its texture is missing");
 
     FrameList list;
-    for (const pugi::xml_node key : valueOf(root, "frames").children("key")) {
+    for (const pugi::xml_node key : file["frames"].children("key")) {
         std::istringstream numbers(key.next_sibling().child_value());
         Rect rect;
         if (!(numbers >> rect.x >> rect.y >> rect.width >> rect.height))
