@@ -1,6 +1,7 @@
 #include "engine/Model.h"
 #include "engine/Actions.h"
 #include "support/MediaTest.h"
+#include "support/Screen.h"
 
 #include <random>
 
@@ -169,6 +170,22 @@ TEST_F(Models, DamageNeverCrashes)
         loads(damaged);
         faults.clear();
     }
+}
+
+TEST_F(Models, AreDrawnInTheirPoseTintAndOpacity)
+{
+    Screen screen({200, 100});
+    Model* car = screen.add(new Model("car.c3b"), {10, 10});
+    car->setScale(50);
+    car->setColor({255, 0, 0});
+    const Color door = screen.shot().at(70, 20);
+    EXPECT_GT(door.r, 128);
+    EXPECT_EQ(door.g, 0);
+
+    car->setOpacity(128);
+    EXPECT_NEAR(screen.shot().at(70, 20).r, door.r / 2, 3);
+    car->setClipTime(1);
+    EXPECT_THAT(screen.shot().at(70, 20), LooksLike(kBlack));
 }
 
 } // namespace

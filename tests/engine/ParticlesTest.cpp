@@ -1,5 +1,6 @@
 #include "engine/Particles.h"
 #include "support/MediaTest.h"
+#include "support/Screen.h"
 
 using namespace engine;
 
@@ -92,6 +93,22 @@ TEST_F(Emitters, ABadFileIsReportedAndEmitsNothing)
     expectFaultAbout("absent.png");
     new Particles("absent.plist");
     expectFaultAbout("absent.plist");
+}
+
+TEST_F(Emitters, TrailAMovingNodeAndTakeItsScale)
+{
+    Screen screen({200, 100});
+    Particles* stars =
+        screen.add(load(plist({{"count", "600"}, {"life", "10"}, {"sourceY", "10"}, {"startSize", "5"}})), {50, 30});
+    stars->setScale(2);
+    screen.step(3);
+    stars->setX(150);
+    screen.step(3);
+
+    const Screenshot shot = screen.shot();
+    EXPECT_THAT(shot.at(53, 50), LooksLike(kWhite));
+    EXPECT_THAT(shot.at(153, 50), LooksLike(kWhite));
+    EXPECT_THAT(shot.at(100, 50), LooksLike(kBlack));
 }
 
 } // namespace
