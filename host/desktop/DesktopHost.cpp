@@ -1,10 +1,11 @@
 #include "desktop/DesktopHost.h"
 
+#include "AppDelegate.h"
+#include "Protocol/Client.h"
 #include "desktop/HttpClient.h"
 #include "desktop/System.h"
 #include "desktop/Thumbnail.h"
 #include "engine/Application.h"
-#include "engine/Diagnostics.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/WebView.h"
@@ -12,7 +13,6 @@
 #include "shared/android/JavaMethods.h"
 #include "shared/android/SaveRecord.h"
 #include "velk/Exception.h"
-#include "velk/Log.h"
 #include "velk/Settings.h"
 
 #include <filesystem>
@@ -93,7 +93,6 @@ void pickPicture(int width, int height)
 DesktopHost::DesktopHost(Application& application, HostOptions options)
     : mApplication(application), mOptions(std::move(options))
 {
-    setLogSink([](const std::string& line) { velk::Log::Error(velk::kErrorTag, "%s", line.c_str()); });
     files::setAssetsFolder(std::filesystem::absolute(mOptions.assetsFolder));
     files::setDocumentFolder(std::filesystem::absolute(mOptions.dataFolder));
     installSettings(mOptions.gateHost);
@@ -121,8 +120,16 @@ DesktopHost::DesktopHost(Application& application, HostOptions options)
 
 DesktopHost::~DesktopHost()
 {
+    Client::Reset();
+    releaseAppDelegate();
     mApplication.setBackHandler(nullptr);
     setJavaSide(nullptr);
+}
+
+bool DesktopHost::launch()
+{
+    startAppDelegate();
+    return mApplication.launch();
 }
 
 AlertDialog* DesktopHost::alert() const

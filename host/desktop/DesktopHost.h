@@ -25,7 +25,7 @@ struct HostOptions {
     std::function<bool(const std::string& link)> openLink;
 };
 
-/// Make it after the application and before the launch. It sets the folders, installs the settings, and is the Java
+/// Make it after the application. It sets the folders, installs the settings, and is the Java
 /// side for as long as it lives. Throws when a file that the options name is missing or bad.
 class DesktopHost {
 public:
@@ -34,6 +34,9 @@ public:
 
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Starts the game. Its threads and its connection end with the host.
+    bool launch();
 
     /// The dialog that waits for the player, if it is of that kind. It can be read and answered.
     AlertDialog* alert() const;

@@ -3,9 +3,11 @@
 
 #include "desktop/Dialog.h"
 
-namespace desktop {
+namespace engine {
+class EditBox;
+}
 
-class TextField;
+namespace desktop {
 
 struct InputRequest {
     std::string title;
@@ -38,8 +40,9 @@ private:
     static std::vector<std::string> captionsFor(const InputRequest& request);
     void onAnswered(int button) override;
 
-    TextField* mField;
     Answer mAnswer;
+    engine::EditBox* mField = nullptr;
+    bool mComposing = false;
 };
 
 } // namespace desktop

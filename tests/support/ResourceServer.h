@@ -5,8 +5,7 @@
 #include "Config/SourceMaper.h"
 #include "shared/android/Files.h"
 #include "support/FakeJava.h"
-
-#include <httplib.h>
+#include "support/LoopbackHttp.h"
 
 #include <deque>
 
@@ -19,10 +18,7 @@ public:
         mServer.Get("/res/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             response.set_content(takeBody(request.matches[1]), "application/octet-stream");
         });
-        const std::string origin = "http://127.0.0.1:" + std::to_string(mServer.bind_to_any_port("127.0.0.1"));
-        mThread = std::jthread([this] { mServer.listen_after_bind(); });
-        while (!mServer.is_running())
-            std::this_thread::yield();
+        const std::string origin = mServer.start();
 
         RemoteConfig::Get()->k_remote_src_url = origin + "/res";
         java.on(Zorv::Java::kGetDataOfURL, [origin](const engine::JavaArguments& arguments) {
@@ -36,7 +32,6 @@ public:
     ~ResourceServer()
     {
         SourceMaper::Get()->stopDownloads();
-        mServer.stop();
     }
 
     /// Successive requests get successive bodies, and the last one from then on.
@@ -86,6 +81,5 @@ private:
     std::mutex mMutex;
     std::map<std::string, std::deque<std::string>> mBodies;
     std::vector<std::string> mRequests;
-    httplib::Server mServer;
-    std::jthread mThread;
+    LoopbackHttp mServer;
 };

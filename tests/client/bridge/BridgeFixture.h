@@ -3,12 +3,13 @@
 
 #include "support/DocumentFolder.h"
 #include "support/FakeJava.h"
+#include "support/Listener.h"
 #include "support/NextFrame.h"
 #include "velk/Log.h"
 
 #include <gmock/gmock.h>
 
-class BridgeFixture : public testing::Test {
+class BridgeFixture : public testing::Test, protected Listener {
 protected:
     using Texts = FakeJava::Texts;
     using Calls = std::vector<Texts>;
@@ -20,14 +21,7 @@ protected:
 
     ~BridgeFixture() override { velk::Log::setSink(nullptr); }
 
-    /// A callback that notes its name, followed by the text it gets.
-    auto noting(std::string name)
-    {
-        return [this, name](const auto&... text) { mHeard.push_back((name + ... + text)); };
-    }
-
     DocumentFolder mDocuments;
     FakeJava mJava;
-    Texts mHeard;
     std::string mLog;
 };

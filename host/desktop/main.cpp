@@ -1,0 +1,48 @@
+#include "desktop/DesktopHost.h"
+#include "desktop/System.h"
+#include "engine/Application.h"
+#include "velk/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+int play(desktop::HostOptions options)
+{
+    if (options.dataFolder.empty())
+        options.dataFolder = desktop::defaultDataFolder();
+
+    engine::Application application({.title = "Game Hall"});
+    desktop::DesktopHost host(application, options);
+    if (!host.launch())
+        return EXIT_FAILURE;
+    application.run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    desktop::HostOptions options{.assetsFolder = desktop::defaultAssetsFolder(), .openLink = desktop::openWithSystem};
+    bool verbose = false;
+
+    CLI::App commandLine("Game Hall: eight casino-style games, for play money. Escape is the back key.", "gamehall");
+    commandLine.add_option("--data", options.dataFolder, "The player's folder (default: ~/.local/share/gamehall)")
+        ->type_name("DIR");
+    commandLine.add_option("--gate", options.gateHost, "Play on the server behind this gate")->type_name("HOST");
+    commandLine.add_option("--init", options.initFile, "Another start-up file: channel, language and server kind")
+        ->type_name("FILE");
+    commandLine.add_option("--assets", options.assetsFolder, "The packaged assets (default: beside the program)")
+        ->type_name("DIR");
+    commandLine.add_flag("--verbose", verbose, "Write the game's trace to standard error");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    velk::Log::setVerbose(verbose);
+    return play(std::move(options));
+} catch (const std::exception& error) {
+    std::cerr << "gamehall: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
