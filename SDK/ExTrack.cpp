@@ -1,8 +1,11 @@
 #include "SDK/ExTrack.h"
 
 #include "Config/Channel.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
 #include "SDK/AdConfig.h"
 #include "SDK/ExAdjust.h"
+#include "SDK/ThirdSDK.h"
 
 namespace {
 
@@ -33,4 +36,11 @@ void ExTrack::LogUser(std::string, int)
     const std::string& event = AdConfig::Get()->adjust.loginEvent;
     if (!event.empty())
         ExAdjust::Get()->logEvent(event);
+}
+
+void Qh360LogUserInfo(int event)
+{
+    const CPlayerDetailInfo& self = *DataMng::Get()->self;
+    ThirdSDK::Get()->call("qh-log", TextMng::Format("%lld\n%d\n%u\n%s\n%d\n%d", static_cast<long long>(self.score), event, self.uid,
+                                                    self.getName().c_str(), self.vipLevel, self.level));
 }

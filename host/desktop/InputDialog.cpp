@@ -53,7 +53,10 @@ std::vector<std::string> InputDialog::captionsFor(const InputRequest& request)
     return {source.confirmText, source.cancelText};
 }
 
-std::string InputDialog::text() const { return mField->text(); }
+std::string InputDialog::text() const
+{
+    return mField->text();
+}
 
 void InputDialog::submit(const std::string& text)
 {

@@ -25,7 +25,8 @@ Label* shownLabel(const std::string& part)
 {
     std::vector<Label*> labels;
     collectLabels(stage().overlay(), labels);
-    const auto found = std::ranges::find_if(labels, [&](Label* label) { return label->text().find(part) != part.npos; });
+    const auto found =
+        std::ranges::find_if(labels, [&](Label* label) { return label->text().find(part) != part.npos; });
     return found != labels.end() ? *found : nullptr;
 }
 

@@ -40,8 +40,10 @@ TEST_F(SdkAnswers, LoginsHaveTheFormThatTheirChannelReadsAndStayTheSame)
 
 TEST_F(SdkAnswers, PaymentAsksFirstAndCanBeCancelled)
 {
-    const std::string cases[][3] = {{"kexo-buy-wx", "ok", "cancel"}, {"hw-pay", "ok", "cancel"},
-                                    {"vivo-pay", "", "cancel"}, {"tencent-pay", "Y", "N:cancel"}};
+    const std::string cases[][3] = {{"kexo-buy-wx", "ok", "cancel"},
+                                    {"hw-pay", "ok", "cancel"},
+                                    {"vivo-pay", "", "cancel"},
+                                    {"tencent-pay", "Y", "N:cancel"}};
     mHost->sdk().setPaymentObserver(noting("store "));
     for (const auto& [command, paid, cancelled] : cases) {
         call(command, " 6");

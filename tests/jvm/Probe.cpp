@@ -25,14 +25,20 @@ auto noting(std::string name)
     return [name](const auto&... text) { heard += (name + ... + text) + ";"; };
 }
 
-std::string textOf(bool flag) { return flag ? "true" : "false"; }
+std::string textOf(bool flag)
+{
+    return flag ? "true" : "false";
+}
 
 void noteImage(bool found, std::vector<char> bytes)
 {
     noting("image ")(textOf(found), " ", std::string(bytes.begin(), bytes.end()));
 }
 
-void noteInput(bool confirmed, std::string text) { noting("input ")(textOf(confirmed), " ", text); }
+void noteInput(bool confirmed, std::string text)
+{
+    noting("input ")(textOf(confirmed), " ", text);
+}
 
 void showEveryAlert(Argument text)
 {
@@ -63,7 +69,10 @@ const std::map<std::string, std::function<std::string(Argument)>> kQuestions = {
     {"locate", [](Argument) { return textOf(GetCity(noting("place "))); }},
     {"browser", [](Argument url) { return textOf(Web::OpenLinkInBrowser(url)); }},
     {"page", [](Argument url) { return textOf(Web::OpenLinkInApp(url, "*", "", noting("closed"), nullptr)); }},
-    {"post", [](Argument url) { return Http::Post(url, {{"a", "1"}}); }},
+    {"post",
+     [](Argument url) {
+         return Http::Post(url, {{"a", "1"}});
+     }},
     {"get", GetDataOfURL},
     {"getOnWorker", getOnWorker},
 };
@@ -78,7 +87,8 @@ const std::map<std::string, std::function<void(Argument)>> kOrders = {
     {"alerts", showEveryAlert},
     {"sdk", [](Argument argument) { ThirdSDK::Get()->call("gp-pay", argument, noting("sdk ")); }},
     {"handleBack", [](Argument) { SetOnBackAction([] { return true; }); }},
-    {"throwOnBack", [](Argument) { SetOnBackAction([]() -> bool { throw std::runtime_error("broken back action"); }); }},
+    {"throwOnBack",
+     [](Argument) { SetOnBackAction([]() -> bool { throw std::runtime_error("broken back action"); }); }},
 };
 
 std::string run(Argument request, Argument argument)

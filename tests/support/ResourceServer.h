@@ -29,10 +29,7 @@ public:
         });
     }
 
-    ~ResourceServer()
-    {
-        SourceMaper::Get()->stopDownloads();
-    }
+    ~ResourceServer() { SourceMaper::Get()->stopDownloads(); }
 
     /// Successive requests get successive bodies, and the last one from then on.
     void serve(const std::string& path, std::deque<std::string> bodies)

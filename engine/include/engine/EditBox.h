@@ -19,6 +19,8 @@ public:
     void setPlaceholder(const std::string& text, Color color);
     /// In characters; 0 is no limit.
     void setMaxLength(size_t length) { mMaxLength = length; }
+    /// Shows a dot for each character.
+    void setSecret(bool secret);
     void setOnChange(std::function<void(const std::string&)> callback) { mOnChange = std::move(callback); }
     void setOnReturn(std::function<void()> callback) { mOnReturn = std::move(callback); }
 
@@ -37,6 +39,7 @@ private:
     void erase(size_t from, size_t to);
     void changed();
     void refresh();
+    std::string shownFor(const std::string& text) const;
 
     Viewport* mWindow;
     Label* mLabel;
@@ -47,6 +50,7 @@ private:
     /// A byte offset into the text.
     size_t mCursor = 0;
     size_t mMaxLength = 0;
+    bool mSecret = false;
     bool mEditing = false;
     std::function<void(const std::string&)> mOnChange;
     std::function<void()> mOnReturn;

@@ -65,6 +65,12 @@ void EditBox::setPlaceholder(const std::string& text, Color color)
     mPlaceholder->setTextColor(color);
 }
 
+void EditBox::setSecret(bool secret)
+{
+    mSecret = secret;
+    refresh();
+}
+
 void EditBox::setEditing(bool editing)
 {
     if (std::exchange(mEditing, editing) == editing)
@@ -150,12 +156,22 @@ void EditBox::changed()
         mOnChange(std::string(mText));
 }
 
+std::string EditBox::shownFor(const std::string& text) const
+{
+    if (!mSecret)
+        return text;
+    std::string dots;
+    for (auto count = std::ranges::count_if(text, startsCharacter); count > 0; --count)
+        dots += "•";
+    return dots;
+}
+
 void EditBox::refresh()
 {
     const std::string beforeCaret = mText.substr(0, mCursor) + mComposition;
-    mLabel->setText(beforeCaret);
+    mLabel->setText(shownFor(beforeCaret));
     const float caretX = mLabel->size().width;
-    mLabel->setText(beforeCaret + mText.substr(mCursor));
+    mLabel->setText(shownFor(beforeCaret + mText.substr(mCursor)));
 
     mLabel->setX(std::min(0.0f, mWindow->size().width - kCaretWidth - caretX));
     mCaret->setX(mLabel->position().x + caretX);

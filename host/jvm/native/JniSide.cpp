@@ -110,7 +110,8 @@ JniSide::JniSide(JavaVM* machine)
     const auto getLoader = checked(env->GetMethodID(thread, "getContextClassLoader", "()Ljava/lang/ClassLoader;"));
     const jobject current = checked(env->CallStaticObjectMethod(thread, currentThread));
     mClassLoader = env->NewGlobalRef(checked(env->CallObjectMethod(current, getLoader)));
-    mLoadClass = checked(env->GetMethodID(env->GetObjectClass(mClassLoader), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"));
+    mLoadClass = checked(
+        env->GetMethodID(env->GetObjectClass(mClassLoader), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"));
 }
 
 jclass JniSide::loadClass(JNIEnv* env, std::string path) const

@@ -18,7 +18,10 @@ jstring Zorv::JniUtils::stoJstring(JNIEnv* env, const char* text)
 
 namespace velk {
 
-Helper::Helper() { Log::Verbose(kTraceTag, "%s %d", "GetShared", Zorv::getThreadID()); }
+Helper::Helper()
+{
+    Log::Verbose(kTraceTag, "%s %d", "GetShared", Zorv::getThreadID());
+}
 
 Helper* Helper::GetShared()
 {
@@ -26,6 +29,9 @@ Helper* Helper::GetShared()
     return &helper;
 }
 
-JNIEnv* Helper::getEnv() const { return jvm::environment(); }
+JNIEnv* Helper::getEnv() const
+{
+    return jvm::environment();
+}
 
 } // namespace velk

@@ -1,6 +1,8 @@
 #include "client/bridge/BridgeFixture.h"
 
+#include "Data/DataMng.h"
 #include "SDK/ExQiyu.h"
+#include "SDK/ExTrack.h"
 #include "SDK/ThirdSDK.h"
 
 using namespace testing;
@@ -46,4 +48,16 @@ TEST_F(SdkChannel, ArgumentsReachJavaButNotTheLog)
     ExQiyu::Get()->connect();
     EXPECT_EQ(mJava.sdkCalls(), (Calls{{"qiyu-init", "app-key\nHall"}, {"qiyu-open", ""}}));
     EXPECT_THAT(mLog, Not(HasSubstr("app-key")));
+}
+
+TEST_F(SdkChannel, PlayerReportHasSixFields)
+{
+    CPlayerDetailInfo& self = *DataMng::Get()->self;
+    self.uid = 123;
+    self.setName("A");
+    self.score = 5'000'000'000;
+    self.vipLevel = 2;
+    self.level = 7;
+    Qh360LogUserInfo(0);
+    EXPECT_EQ(mJava.sdkCalls(), (Calls{{"qh-log", "5000000000\n0\n123\nA\n2\n7"}}));
 }
