@@ -41,6 +41,7 @@ void ExTrack::LogUser(std::string, int)
 void Qh360LogUserInfo(int event)
 {
     const CPlayerDetailInfo& self = *DataMng::Get()->self;
-    ThirdSDK::Get()->call("qh-log", TextMng::Format("%lld\n%d\n%u\n%s\n%d\n%d", static_cast<long long>(self.score), event, self.uid,
-                                                    self.getName().c_str(), self.vipLevel, self.level));
+    ThirdSDK::Get()->call("qh-log",
+                          TextMng::Format("%lld\n%d\n%u\n%s\n%d\n%d", static_cast<long long>(self.score), event,
+                                          self.uid, self.getName().c_str(), self.vipLevel, self.level));
 }

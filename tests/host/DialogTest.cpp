@@ -7,7 +7,8 @@
 #include "shared/android/TextInput.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 

@@ -59,5 +59,5 @@ TEST_F(SdkChannel, PlayerReportHasSixFields)
     self.vipLevel = 2;
     self.level = 7;
     Qh360LogUserInfo(0);
-    EXPECT_EQ(mJava.sdkCalls(), (Calls{{"qh-log", "5000000000\n0\n123\nA\n2\n7"}}));
+    EXPECT_EQ(mJava.sdkCalls(), (Calls{{"qh-log", "5000000000\n0\n123\n" + self.getName() + "\n2\n7"}}));
 }
