@@ -12,10 +12,10 @@
 #include "shared/android/JavaCallbacks.h"
 #include "shared/android/JavaMethods.h"
 #include "shared/android/SaveRecord.h"
-#include "velk/Exception.h"
 #include "velk/Settings.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 using namespace engine;
 using namespace Zorv;
@@ -56,11 +56,11 @@ void useInitFile(const std::string& path)
 {
     const std::optional<std::string> content = files::read(std::filesystem::absolute(path));
     if (!content)
-        throw velk::Exception("cannot read " + path);
+        throw std::runtime_error("cannot read " + path);
     const std::string folder = files::documentFolder() + kProfileFolder;
     std::filesystem::create_directories(folder);
     if (!replacePrivateFile(folder + "init.json", *content))
-        throw velk::Exception("cannot write to " + folder);
+        throw std::runtime_error("cannot write to " + folder);
     files::addSearchPath(folder, true);
 }
 
@@ -120,6 +120,7 @@ DesktopHost::DesktopHost(Application& application, HostOptions options)
 
 DesktopHost::~DesktopHost()
 {
+    stage().clear();
     Client::Reset();
     releaseAppDelegate();
     mApplication.setBackHandler(nullptr);

@@ -35,7 +35,7 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    /// Starts the game. Its threads and its connection end with the host.
+    /// Starts the game. Its screens, threads and connection end with the host.
     bool launch();
 
     /// The dialog that waits for the player, if it is of that kind. It can be read and answered.

@@ -3,7 +3,6 @@
 #include "engine/Files.h"
 #include "shared/android/Net.h"
 #include "shared/android/SaveRecord.h"
-#include "velk/Exception.h"
 #include "velk/Format.h"
 
 #include <spawn.h>
@@ -12,6 +11,7 @@
 
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace desktop {
@@ -42,7 +42,7 @@ std::string defaultDataFolder()
         return std::string(data) + "/gamehall";
     if (const char* home = std::getenv("HOME"); home && home[0])
         return std::string(home) + "/.local/share/gamehall";
-    throw velk::Exception("no home folder: name a data folder with --data");
+    throw std::runtime_error("no home folder: name a data folder with --data");
 }
 
 std::string defaultAssetsFolder()
@@ -61,7 +61,7 @@ std::string loadOrCreateDeviceId(const std::string& path)
     id.resize(kDeviceIdLength);
     std::ranges::generate(id, [&] { return kHexDigits[entropy() % kHexDigits.size()]; });
     if (!Zorv::replacePrivateFile(path, id + "\n"))
-        throw velk::Exception("cannot write " + path);
+        throw std::runtime_error("cannot write " + path);
     return id;
 }
 

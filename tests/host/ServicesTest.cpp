@@ -4,7 +4,6 @@
 #include "shared/android/Device.h"
 #include "shared/android/Files.h"
 #include "shared/android/Net.h"
-#include "velk/Exception.h"
 #include "velk/Settings.h"
 
 #include <SDL_image.h>
@@ -24,7 +23,7 @@ TEST_F(HostServices, DeviceIdIsPrivateStableAndDiffersBetweenPlayers)
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(desktop::loadOrCreateDeviceId(file), id);
     EXPECT_THAT(desktop::loadOrCreateDeviceId(mFolder.write("damaged", "")), AllOf(SizeIs(32), Ne(id)));
-    EXPECT_THROW(desktop::loadOrCreateDeviceId(mFolder.path("no/folder")), velk::Exception);
+    EXPECT_THROW(desktop::loadOrCreateDeviceId(mFolder.path("no/folder")), std::runtime_error);
 }
 
 TEST_F(HostServices, OptionsReplaceTheStartUpFileAndTheGate)
@@ -38,7 +37,7 @@ TEST_F(HostServices, OptionsReplaceTheStartUpFileAndTheGate)
     EXPECT_EQ(velk::Settings::current().overseasGateHost, "127.1.2.3");
 
     chosen.initFile = mFolder.path("missing.json");
-    EXPECT_THROW(mHost.emplace(mApplication, chosen), velk::Exception);
+    EXPECT_THROW(mHost.emplace(mApplication, chosen), std::runtime_error);
 }
 
 TEST_F(HostServices, LinksAndMailGoToTheOpener)

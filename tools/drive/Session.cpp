@@ -1,6 +1,5 @@
 #include "Session.h"
 
-#include "AppDelegate.h"
 #include "Config/TextMng.h"
 #include "Protocol/Client.h"
 #include "engine/Diagnostics.h"
@@ -67,16 +66,13 @@ Session::Session(const Options& options)
         mClock.emplace();
 
     mHost.emplace(mApplication, mOptions.host);
-    startAppDelegate();
-    if (!mApplication.launch())
+    if (!mHost->launch())
         throw Failure("the game did not launch");
 }
 
 Session::~Session()
 {
-    engine::stage().clear();
-    Client::Reset();
-    releaseAppDelegate();
+    mHost.reset();
 }
 
 void Session::frame()

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Diagnostics.h"
 #include "engine/Files.h"
+#include "engine/Stage.h"
 
 #include <optional>
 
@@ -43,6 +44,7 @@ JNIEXPORT void Java_gamehall_Engine_runFrame(JNIEnv*, jclass)
 JNIEXPORT void Java_gamehall_Engine_close(JNIEnv*, jclass)
 {
     contain([] {
+        stage().clear();
         Client::Reset();
         releaseAppDelegate();
         application.reset();
