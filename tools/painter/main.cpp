@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <malloc.h>
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,11 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber)
         ->needs(look);
     CLI11_PARSE(app, argc, argv);
+
+    // Layers come and go by the thousand; getting their pixels from the kernel each time costs a third of the run.
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, 8 * kKeptBytes);
 
     try {
         std::erase(areas, "");

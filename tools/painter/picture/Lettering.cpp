@@ -23,6 +23,7 @@ constexpr double kEmojiEm = 109;
 /// A caption that is too wide is narrowed this far before it is made smaller.
 constexpr double kNarrowest = 0.85;
 constexpr int kSmallestPageFont = 11;
+constexpr Colour kAccent{1, 0.86, 0.34};
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
 
@@ -228,7 +229,7 @@ void drawPage(cairo_t* cr, const Value& text, const Value& layer, Size size)
 {
     int font = layer["font"].integer(24);
     const Layout layout = layOut(text, kBodyFont, font);
-    applyAccents(layout.get(), Colour::read(layer["accent"] ? layer["accent"] : layer.rewritten("gold+20")));
+    applyAccents(layout.get(), Colour::read(layer["accent"], kAccent));
     const double align = alignmentAcross(layer, 0);
     pango_layout_set_alignment(layout.get(), static_cast<PangoAlignment>(2 * align));
     pango_layout_set_width(layout.get(), pango_units_from_double(size.width));
@@ -259,7 +260,7 @@ const Image& emojiImage(const Value& text)
     pango_layout_get_pixel_size(layout.get(), &width, &height);
     Image glyphs(width + 2, height + 2);
     pango_cairo_show_layout(glyphs.context().get(), layout.get());
-    if (glyphs.ink().width == 0)
+    if (glyphs.ink().width == 0 || g_ascii_isalpha(text.text()[0]))
         text.fail("'" + text.text() + "' is not an emoji");
     return cache.emplace(text.text(), glyphs.cropped(glyphs.ink().grown(1))).first->second;
 }

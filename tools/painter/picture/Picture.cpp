@@ -8,7 +8,6 @@
 #include "recipe/Family.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace painter {
 namespace {
@@ -119,7 +118,7 @@ private:
             layer.fail("'" + kind + "' is neither a primitive nor a template; a layer's first key says what it is");
         if (found != mTemplates.end() && (findPrimitive(kind) || std::ranges::count(known, kind)))
             found->second.fail("'" + kind + "' is taken and cannot name a template");
-        for (const Value& parameter : parameters | std::views::drop(1)) {
+        for (const Value& parameter : parameters) {
             if (std::ranges::count(known, parameter.source()))
                 parameter.fail("'" + parameter.source() + "' is a key of every layer and cannot name a parameter");
             known.insert(known.begin(), parameter.source());
@@ -160,7 +159,7 @@ private:
         Bindings arguments = variablesOf(definition["params"]);
         for (auto& [parameter, value] : arguments) {
             const bool first = &parameter == &arguments[0].first;
-            if (const Value argument = layer[first ? name : parameter])
+            if (const Value argument = layer[first && layer[name] ? name : parameter])
                 value = argument;
         }
         drawLayers(cr, definition.required("draw").in(layer.scope().with(std::move(arguments))), size);

@@ -28,7 +28,13 @@ Copy scattered(int i, double seed, Size parent)
 {
     const auto chance = [&](int which) { return noise(i * 8 + which, seed); };
     Copy copy{{{"i", Value(i)}, {"r1", Value(chance(2))}, {"r2", Value(chance(3))}, {"r3", Value(chance(4))}}};
-    cairo_matrix_init_translate(&copy.transform, (chance(0) - 0.5) * parent.width, (chance(1) - 0.5) * parent.height);
+    // Steps by the plastic number cover the box evenly, where pure chance leaves clumps; the jitter hides the lattice.
+    constexpr double kSteps[] = {0.7548776662, 0.5698402910};
+    constexpr double kJitter = 0.12;
+    const auto along = [&](int axis) {
+        return std::fmod(noise(-1 - axis, seed) + i * kSteps[axis] + chance(axis) * kJitter, 1) - 0.5;
+    };
+    cairo_matrix_init_translate(&copy.transform, along(0) * parent.width, along(1) * parent.height);
     return copy;
 }
 

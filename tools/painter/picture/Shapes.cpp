@@ -92,11 +92,15 @@ void traceCorners(cairo_t* cr, int count, double waist, double round)
     };
     for (int i = 1; i <= count; ++i) {
         const Pair tip = corner(i);
-        const auto toward = [&](int other) {
-            return Pair{std::lerp(tip.x, corner(other).x, round / 2), std::lerp(tip.y, corner(other).y, round / 2)};
+        const auto toward = [&](int other, double share) {
+            return Pair{std::lerp(tip.x, corner(other).x, share), std::lerp(tip.y, corner(other).y, share)};
         };
-        cairo_line_to(cr, toward(i - 1).x, toward(i - 1).y);
-        cairo_curve_to(cr, tip.x, tip.y, tip.x, tip.y, toward(i + 1).x, toward(i + 1).y);
+        const Pair start = toward(i - 1, round / 2);
+        const Pair first = toward(i - 1, round / 6);
+        const Pair second = toward(i + 1, round / 6);
+        const Pair end = toward(i + 1, round / 2);
+        cairo_line_to(cr, start.x, start.y);
+        cairo_curve_to(cr, first.x, first.y, second.x, second.y, end.x, end.y);
     }
     cairo_close_path(cr);
 }

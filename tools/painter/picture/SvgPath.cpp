@@ -1,5 +1,7 @@
 #include "picture/SvgPath.h"
 
+#include "recipe/Expression.h"
+
 #include <complex>
 #include <cstring>
 
@@ -8,9 +10,15 @@ namespace {
 
 using Point = std::complex<double>;
 
+std::string textOf(const Value& path)
+{
+    const Value written = asFormula(path.source(), path).value_or(path).resolved();
+    return interpolateNumbers(written.source(), written);
+}
+
 class Tracer {
 public:
-    Tracer(cairo_t* cr, const Value& path) : mContext(cr), mPath(path), mText(path.text()) {}
+    Tracer(cairo_t* cr, const Value& path) : mContext(cr), mPath(path), mText(textOf(path)) {}
 
     void run()
     {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 #include <numbers>
-#include <optional>
 
 namespace painter {
 namespace {
@@ -277,6 +276,31 @@ std::string fillIn(std::string_view reference, const Value& context)
     return std::string(std::max(width - static_cast<int>(digits.size()), 0), '0') + digits;
 }
 
+std::string fillInNumber(std::string_view reference, const Value& context)
+{
+    const Value value = evaluate(reference, context).resolved();
+    try {
+        return formatNumber(value.number());
+    } catch (const RecipeError&) {
+        return interpolateNumbers(value.source(), value);
+    }
+}
+
+std::string substitute(std::string_view text, const Value& context, std::string (*fill)(std::string_view, const Value&))
+{
+    std::string result;
+    while (!text.empty()) {
+        if (const size_t length = referenceLength(text, false)) {
+            result += fill(text.substr(0, length), context);
+            text.remove_prefix(length);
+        } else {
+            result += text[0];
+            text.remove_prefix(text.starts_with("$$") ? 2 : 1);
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 Value evaluate(std::string_view expression, const Value& context)
@@ -291,17 +315,25 @@ double evaluateNumber(std::string_view expression, const Value& context)
 
 std::string interpolate(std::string_view text, const Value& context)
 {
-    std::string result;
-    while (!text.empty()) {
-        if (const size_t length = referenceLength(text, false)) {
-            result += fillIn(text.substr(0, length), context);
-            text.remove_prefix(length);
-        } else {
-            result += text[0];
-            text.remove_prefix(text.starts_with("$$") ? 2 : 1);
-        }
+    return substitute(text, context, fillIn);
+}
+
+std::string interpolateNumbers(std::string_view text, const Value& context)
+{
+    const DepthGuard guard(context);
+    return substitute(text, context, fillInNumber);
+}
+
+std::optional<Value> asFormula(std::string_view text, const Value& context)
+{
+    if (text.find_first_of("(+-*/%") == text.npos || text.find('$') != text.npos ||
+        std::ranges::none_of(text, startsName))
+        return std::nullopt;
+    try {
+        return evaluate(text, context);
+    } catch (const RecipeError&) {
+        return std::nullopt;
     }
-    return result;
 }
 
 bool isReference(std::string_view text)

@@ -3,6 +3,8 @@
 
 #include "recipe/Value.h"
 
+#include <optional>
+
 namespace painter {
 
 /// A number, or whatever the variable, list item or `if` that makes up the whole expression holds.
@@ -11,6 +13,10 @@ double evaluateNumber(std::string_view expression, const Value& context);
 
 /// Fills in `$name`, `$(expression)` and `$(expression:DIGITS)`; `$$`, and `$` before anything else, is a dollar sign.
 std::string interpolate(std::string_view text, const Value& context);
+/// The same for a text of coordinates, where every variable that can be a number is one.
+std::string interpolateNumbers(std::string_view text, const Value& context);
+/// What a text such as "n+1" or "icons(n)" comes to, provided that it computes with variables that exist.
+std::optional<Value> asFormula(std::string_view text, const Value& context);
 /// Whether the whole text is one `$name` or `$(expression)`.
 bool isReference(std::string_view text);
 

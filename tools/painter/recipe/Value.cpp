@@ -283,7 +283,8 @@ std::string Value::text() const
     if (scalar.mNode->kind == Kind::Literal)
         return written.empty() && scalar.mNode->number ? formatNumber(*scalar.mNode->number) : written;
     const DepthGuard guard(*this);
-    return interpolate(written, scalar);
+    const auto formula = asFormula(written, scalar);
+    return formula ? formula->text() : interpolate(written, scalar);
 }
 
 size_t Value::choice(const std::vector<std::string_view>& words) const
