@@ -6,5 +6,7 @@ namespace bench {
 
 void decode();
 void returns();
+void scene();
+void sprites();
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <iostream>
 #include <limits>
@@ -9,6 +10,7 @@ namespace bench {
 namespace {
 
 constexpr int kBatches = 25;
+constexpr size_t kSamples = 201;
 constexpr double kShortestBatchSeconds = 0.005;
 
 double threadSeconds()
@@ -52,6 +54,19 @@ Comparison compare(const std::function<void()>& subject, const std::function<voi
         best.baseline = std::min(best.baseline, secondsPerCall(baseline, baselineCalls));
     }
     return best;
+}
+
+Comparison compareMedians(const std::function<double()>& subject, const std::function<double()>& baseline)
+{
+    std::array<double, kSamples> subjects;
+    std::array<double, kSamples> baselines;
+    for (size_t i = 0; i < kSamples; ++i) {
+        subjects[i] = subject();
+        baselines[i] = baseline();
+    }
+    std::ranges::sort(subjects);
+    std::ranges::sort(baselines);
+    return {subjects[kSamples / 2], baselines[kSamples / 2]};
 }
 
 } // namespace bench

@@ -17,6 +17,12 @@ std::string describeVariable(const char* name)
     return std::string(name) + (value && *value ? std::string("=") + value : " unset");
 }
 
+std::runtime_error noDisplay(const std::string& reason = "")
+{
+    return std::runtime_error("no display to open a window on (" + describeVariable("DISPLAY") + ", " +
+                              describeVariable("WAYLAND_DISPLAY") + ")" + reason);
+}
+
 void startVideo(bool offscreen)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
@@ -26,15 +32,16 @@ void startVideo(bool offscreen)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool wantsDesktop = !offscreen && !SDL_getenv("SDL_VIDEODRIVER");
+    if (wantsDesktop && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw noDisplay();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw noDisplay(std::string(": ") + SDL_GetError());
+
     // Left to itself, SDL falls back on a driver that shows nothing.
-    const bool unseen = (driver == "offscreen" || driver == "dummy") && !offscreen && !SDL_getenv("SDL_VIDEODRIVER");
-    if (!started || unseen) {
-        throw std::runtime_error("no display to open a window on (" + describeVariable("DISPLAY") + ", " +
-                                 describeVariable("WAYLAND_DISPLAY") + ")" +
-                                 (started ? "" : std::string(": ") + SDL_GetError()));
-    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (wantsDesktop && (driver == "offscreen" || driver == "dummy"))
+        throw noDisplay();
 }
 
 void requestGl(const GlAttributes& attributes)

@@ -1,0 +1,240 @@
+#include "Pictures.h"
+#include "engine/Actions.h"
+#include "engine/Shapes.h"
+#include "support/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+class Drawing : public testing::Test {
+protected:
+    /// A sprite of 60 x 60 that is clear outside a disc.
+    static Sprite* disc()
+    {
+        return new Sprite(Frame::of(
+            paintTexture(60, 60, [](int x, int y) { return std::hypot(x - 30, y - 30) < 30 ? kWhite : kClear; })));
+    }
+
+    static ColorLayer* flood(Color color)
+    {
+        auto* layer = new ColorLayer(color, {1000, 1000});
+        layer->setPosition({-500, -500});
+        return layer;
+    }
+
+    Screen screen{{200, 200}};
+};
+
+TEST_F(Drawing, BlendsAndLeavesTheScreenOpaque)
+{
+    const struct {
+        const char* name;
+        Color picture;
+        uint8_t opacity;
+        Blend blend;
+        Color expected;
+    } cases[] = {
+        {"opaque", kRed, 255, kNormalBlend, kRed},
+        {"half-clear picture", {255, 0, 0, 128}, 255, kNormalBlend, {128, 0, 100}},
+        {"half-faded node", kRed, 128, kNormalBlend, {128, 0, 100}},
+        {"faded out", kRed, 0, kNormalBlend, {0, 0, 200}},
+        {"additive", kRed, 255, kAdditiveBlend, {255, 0, 200}},
+        {"destination alpha", {255, 0, 0, 128}, 255, {BlendFactor::One, BlendFactor::DestinationAlpha}, {128, 0, 200}},
+        {"multiply", {128, 128, 128}, 255, {BlendFactor::DestinationColor, BlendFactor::Zero}, {0, 0, 100}},
+    };
+    screen.add(new ColorLayer({0, 0, 200}));
+    for (const auto& c : cases) {
+        Sprite* sprite = screen.add(square(c.picture), {100, 100});
+        sprite->setOpacity(c.opacity);
+        sprite->setBlend(c.blend);
+        EXPECT_THAT(screen.shot().at(100, 100), LooksLike(c.expected)) << c.name;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, GreyTintAndOpacityStayWithOneNodeUnlessTheyCascade)
+{
+    Sprite* parent = screen.add(square(kGreen), {50, 50});
+    parent->addChild(square({255, 255, 0}))->setPosition({60, 10});
+    parent->setGrey(true);
+    EXPECT_THAT(screen.shot().at(50, 50), LooksLike(Color{150, 150, 150}));
+
+    parent->setColor(kRed);
+    parent->setOpacity(128);
+    EXPECT_THAT(screen.shot().at(100, 50), LooksLike(Color{255, 255, 0}));
+
+    parent->setCascadeColor(true);
+    parent->setCascadeOpacity(true);
+    EXPECT_THAT(screen.shot().at(100, 50), LooksLike(Color{128, 0, 0}));
+}
+
+TEST_F(Drawing, TextureRectanglesCountFromTheTopLeft)
+{
+    // The colours of the sprite's own top-left and bottom-right quarters.
+    const struct {
+        Rect rect;
+        bool flipX, flipY;
+        Color topLeft, bottomRight;
+    } cases[] = {
+        {{0, 0, 20, 20}, false, false, kRed, kWhite},     {{0, 0, 20, 20}, true, false, kGreen, kBlue},
+        {{0, 0, 20, 20}, false, true, kBlue, kGreen},     {{0, 10, 19.5f, 10}, false, false, kBlue, kWhite},
+        {{10, 10, 20, 20}, false, false, kWhite, kBlack}, {{10, 10, 20, 20}, true, true, kBlack, kWhite},
+        {{0, 0, 0, 20}, false, false, kBlack, kBlack},
+    };
+    Sprite* sprite = screen.add(new Sprite(Frame::of(quarters())), {100, 100});
+    for (const auto& c : cases) {
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setTextureRect(c.rect);
+        const Screenshot shot = screen.shot();
+        EXPECT_EQ(sprite->size(), c.rect.size());
+        EXPECT_THAT(shot.at(96, 103), LooksLike(c.topLeft)) << c.rect;
+        EXPECT_THAT(shot.at(103, 96), LooksLike(c.bottomRight)) << c.rect;
+    }
+}
+
+TEST_F(Drawing, APictureAtItsOwnSizeIsExactUnderBothProjections)
+{
+    const auto colorAt = [](int x, int y) {
+        return x < 7 || y > 150 ? kClear : Color{uint8_t(x * 37), uint8_t(y * 91), 9};
+    };
+    screen.add(new Sprite(Frame::of(paintTexture(200, 200, colorAt))), {100, 100});
+    for (const Projection projection : {Projection::Flat, Projection::Perspective}) {
+        stage().setProjection(projection);
+        const Screenshot shot = screen.shot();
+        for (int i = 0; i < 200 * 200; ++i) {
+            const Color expected = colorAt(i % 200, i / 200);
+            ASSERT_EQ(shot.at(i % 200, 199 - i / 200), expected.a ? expected : kBlack) << i;
+        }
+    }
+}
+
+TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
+{
+    Node* outer = screen.add(new ClipNode(disc(), 0.5f), {80, 100});
+    outer->addChild(flood(kRed));
+    Node* inner = outer->addChild(new ClipNode(disc(), 0.5f));
+    inner->setPosition({40, 0});
+    inner->addChild(flood(kGreen));
+    outer->addChild(new ColorLayer(kBlue, {100, 4}))->setPosition({-50, 10});
+    screen.add(new ClipNode(square(kWhite, 4), 0.5f), {10, 10})->addChild(flood(kWhite));
+    screen.add(square(kBlue), {180, 180});
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(70, 100), kRed);
+    EXPECT_EQ(shot.at(100, 100), kGreen);
+    EXPECT_EQ(shot.at(130, 100), kBlack) << "inside the inner stencil only";
+    EXPECT_EQ(shot.at(53, 73), kBlack) << "a clear corner of the stencil";
+    EXPECT_EQ(shot.at(70, 112), kBlue);
+    EXPECT_EQ(shot.at(100, 112), kBlue) << "where the inner clip had been";
+    EXPECT_EQ(shot.at(120, 112), kBlack);
+    EXPECT_EQ(shot.at(10, 10), kWhite);
+    EXPECT_EQ(shot.at(180, 180), kBlue);
+}
+
+TEST_F(Drawing, AStencilMayBeShownElsewhereOrHoldItsOwnClip)
+{
+    Sprite* shown = screen.add(square(kRed), {20, 20});
+    screen.add(new ClipNode(shown, 0.5f), {100, 0})->addChild(flood(kGreen));
+
+    Sprite* holder = screen.add(square(kRed), {20, 100});
+    Node* clip = holder->addChild(new ClipNode(holder, 0.5f));
+    clip->addChild(flood(kBlue));
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(20, 20), kRed);
+    EXPECT_EQ(shot.at(120, 20), kGreen);
+    EXPECT_EQ(shot.at(30, 190), kBlue);
+    EXPECT_EQ(shot.at(70, 20), kBlack);
+    clip->removeFromParent();
+}
+
+TEST_F(Drawing, ViewportsNestAndFollowAScaledAncestor)
+{
+    Node* holder = screen.add(new Node, {100, 20});
+    holder->setScale(-2, 2);
+    Node* outer = holder->addChild(new Viewport({40, 40}));
+    outer->addChild(flood(kRed));
+    Node* inner = outer->addChild(new Viewport({40, 10}));
+    inner->setPosition({20, 0});
+    inner->addChild(flood(kGreen));
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(99, 99), kRed);
+    EXPECT_EQ(shot.at(100, 99), kBlack);
+    EXPECT_EQ(shot.at(99, 100), kBlack);
+    EXPECT_EQ(shot.at(20, 30), kGreen);
+    EXPECT_EQ(shot.at(19, 30), kBlack);
+}
+
+TEST_F(Drawing, ShapesAreFilledAndCanBeCleared)
+{
+    auto* shapes = screen.add(new ShapeNode);
+    const Vec2 triangle[] = {{0, 0}, {50, 0}, {0, 50}};
+    shapes->addPolygon(triangle, kRed);
+    shapes->addLine({100, 0}, {150, 50}, 6, kGreen);
+    shapes->addRoundedRect({0, 100, 200, 100}, 50, kWhite, kBlue);
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(10, 10), kRed);
+    EXPECT_EQ(shot.at(30, 30), kBlack);
+    EXPECT_EQ(shot.at(125, 25), kGreen);
+    EXPECT_EQ(shot.at(135, 25), kBlack);
+    EXPECT_THAT(shot.at(100, 150), LooksLike(Color{128, 128, 255}));
+    EXPECT_EQ(shot.at(5, 105), kBlack);
+
+    shapes->clear();
+    EXPECT_EQ(screen.shot().at(10, 10), kBlack);
+}
+
+TEST_F(Drawing, SpendsCallsOnlyOnWhatCanBeSeen)
+{
+    const Frame frame = Frame::of(quarters());
+    for (int i = 0; i < 100; ++i) {
+        screen.add(new Sprite(frame), {i, i});
+        screen.add(square(kRed), {-50, i});
+        screen.add(square(kRed), {i, i})->setOpacity(0);
+    }
+    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+
+    Sprite* cover = screen.add(square(kGreen, 200), {100, 100});
+    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+    cover->setX(101);
+    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    EXPECT_EQ(screen.shot().at(0, 150), kBlack);
+}
+
+TEST_F(Drawing, MoreQuadsThanOneCallHolds)
+{
+    auto* shapes = screen.add(new ShapeNode);
+    for (int i = 0; i < 200 * 100; ++i)
+        shapes->addRect({i % 200, i / 200, 1, 1}, kRed);
+    EXPECT_EQ(screen.shot().at(199, 99), kRed);
+}
+
+TEST_F(Drawing, OneAnimationPlaysOnManySpritesAndLeavesItsLastFrame)
+{
+    const TexturePtr texture = quarters();
+    const Animation animation{{{texture, {0, 0, 10, 10}}, {texture, {10, 0, 8, 8}}, {texture, {0, 10, 6, 6}}}, 0.2f};
+    const Action action = animate(animation);
+    Sprite* early = screen.add(new Sprite, {20, 20});
+    Sprite* late = screen.add(new Sprite, {60, 20});
+    Sprite* backward = screen.add(new Sprite, {100, 20});
+
+    early->run(action);
+    backward->run(animate(animation.reversed()));
+    screen.wait(0.2f);
+    late->run(action);
+    screen.wait(0.1f);
+    EXPECT_EQ(early->size(), Size(8, 8));
+    EXPECT_EQ(late->size(), Size(10, 10));
+
+    screen.wait(1);
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(20, 20), kBlue);
+    EXPECT_EQ(shot.at(60, 20), kBlue);
+    EXPECT_EQ(shot.at(100, 20), kRed);
+}
+
+} // namespace
