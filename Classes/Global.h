@@ -5,7 +5,32 @@
 #include "Config/GlobalTime.h"
 #include "Data/CItemPair.h"
 
+#include <functional>
+
 namespace Global {
+
+// The connection and the game as a whole.
+
+/// Blocks while it connects, unless it is connected already, and alerts on failure. `done` runs before it returns.
+void TryConnectToServer(const std::function<void(bool)>& done);
+/// Offers a restart, once for each lost connection. There is no reconnecting.
+void Offline();
+/// Drops the connection, the player's data and every screen, and shows the welcome scene, which gets the flag.
+void RestartGame(bool flag);
+/// Does nothing, and never calls back: the login screens talk to their SDKs themselves.
+void LoginPlatform(std::function<void(std::string)>);
+/// Restarts the game once the channel's SDK has logged out.
+void LogoutPlatform();
+/// Leaves the room, and with `alsoLeaveGame` the game too, and shows the lobby.
+void leaveGame(bool alsoLeaveGame);
+/// Opens the app's rating page.
+void beginRateCheck();
+/// Claims the reward if the player has been to the rating page since the last call.
+void endRateCheck();
+/// Fetches where the player's prizes are sent, unless the data hub knows.
+void TryGetPersonalData();
+
+// Items and levels.
 
 /// An item's name and its count times the multiplier: "Ticket:6".
 std::string GetDescript(CItemPair pair, int multiplier = 1);

@@ -1,0 +1,36 @@
+/// The base of every full-screen layer, and the events that reach whichever one is showing.
+#pragma once
+
+#include "velk_engine2dx/BaseNodes.h"
+
+/// Raise an event with `GameScene::notify(&GameLayerBase::onUpdateBagState)`.
+class GameLayerBase : public velk::MyLayer {
+public:
+    explicit GameLayerBase(std::string name = {});
+
+    /// The server has let the player leave the room; the lobby comes next.
+    virtual void onLeave() {}
+    /// The player's level, VIP level, experience, name or avatar.
+    virtual void onSelfInfoChange() {}
+    virtual void onSelfScoreChange() {}
+    /// Stores the server's figure. Flag 1 says that it includes the round's bets, so the local variation is dropped.
+    virtual void onSelfScoreSync(int64_t change, int64_t score, int flag);
+    virtual void onCrateInfoChange() {}
+    /// A purchase has been verified.
+    virtual void onShopItemUpdate(int /*shopIndex*/) {}
+    /// "got-key", "level-up", "check_unlock_tip" or "check_auto_pop". The base answers "got-key" with a tip.
+    virtual void onGameEvent(const std::string& name, int64_t value);
+    virtual void onUpdateActivityState() {}
+    virtual void onUpdateMailState() {}
+    virtual void onUpdateBagState() {}
+    virtual void onUpdateAvatarMark() {}
+    virtual void onUpdateRankState() {}
+    virtual void onUpdateFriends() {}
+    virtual void onGotItem(int /*itemId*/, int64_t /*count*/) {}
+    /// The application is in the foreground again.
+    virtual void onResume() {}
+    virtual void onPause() {}
+    virtual void onOtherPlayerAction(int /*action*/, uint32_t /*uid*/, int /*value*/) {}
+    virtual void onOtherPlayerScoreChange() {}
+    virtual void onSnatchWin() {}
+};

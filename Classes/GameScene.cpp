@@ -1,0 +1,57 @@
+#include "GameScene.h"
+
+#include "Menu/MenuLayer.h"
+#include "NoticeLayer.h"
+#include "WaitLayer.h"
+
+namespace {
+
+enum ZOrder { kGameZ = 0, kNoticeZ = 2, kMenuZ = 3, kWaitZ = 4, kAlertZ = 5 };
+
+} // namespace
+
+GameScene::GameScene(GameLayerBase* layer)
+{
+    mAlertLayer = addChild(new AlertLayer, kAlertZ);
+    mWaitLayer = addChild(new WaitLayer(true), kWaitZ);
+    mMenuLayer = addChild(new MenuLayer, kMenuZ);
+    setGameLayer(layer);
+    mNoticeLayer = addChild(new NoticeLayer, kNoticeZ);
+    // Last, so that an overlay that fails to load leaves no pointer to a scene that never was.
+    sCurrent = this;
+}
+
+GameScene::~GameScene()
+{
+    if (sCurrent == this)
+        sCurrent = nullptr;
+}
+
+bool GameScene::ShowMenu(engine::Node* node)
+{
+    if (sCurrent)
+        sCurrent->mMenuLayer->addChild(node);
+    return sCurrent != nullptr;
+}
+
+bool GameScene::ShowMenuDelay(engine::Node* node)
+{
+    if (sCurrent)
+        sCurrent->mMenuLayer->addChildDelay(node);
+    return sCurrent != nullptr;
+}
+
+void GameScene::replaceGame(GameLayerBase* layer, engine::Projection projection)
+{
+    engine::stage().setProjection(projection);
+    setGameLayer(layer);
+}
+
+void GameScene::setGameLayer(GameLayerBase* layer)
+{
+    if (mGameLayer)
+        mGameLayer->removeFromParent();
+    mGameLayer = layer;
+    if (layer)
+        addChild(layer, kGameZ);
+}

@@ -1,0 +1,63 @@
+/// The scene in which everything after the welcome page runs: one full-screen layer at a time, under four overlays
+/// that outlive it.
+#pragma once
+
+#include "GameLayerBase.h"
+#include "engine/Stage.h"
+
+class MenuLayer;
+class NoticeLayer;
+class WaitLayer;
+
+class MsgSceneBase : public velk::MyScene {};
+
+/// Holds the alerts that must lie above an open wait.
+class AlertLayer : public velk::MyLayer {};
+
+class GameScene : public MsgSceneBase {
+public:
+    /// The layer may be null.
+    explicit GameScene(GameLayerBase* layer);
+
+    /// Null during the welcome page.
+    static GameScene* Get() { return sCurrent; }
+
+    /// Each adds the node to the dialog layer at once, or returns false when there is no game scene.
+    static bool ShowMenu(engine::Node* node);
+    static bool ShowMenuLit(engine::Node* node) { return ShowMenu(node); }
+    static bool ShowMenuDelay(engine::Node* node);
+
+    /// Raises an event on the full-screen layer, if there is one.
+    template <typename Event, typename... Arguments>
+    static void notify(Event event, const Arguments&... arguments)
+    {
+        if (sCurrent && sCurrent->mGameLayer)
+            (sCurrent->mGameLayer->*event)(arguments...);
+    }
+
+    /// Dialogs, waits and alerts stay open.
+    void replaceGame(GameLayerBase* layer, engine::Projection projection = engine::Projection::Flat);
+    /// Does nothing: screens show the chat with `NoticeLayer::showChat`.
+    void useChat(bool) {}
+
+    AlertLayer* alertLayer() const { return mAlertLayer; }
+    WaitLayer* waitLayer() const { return mWaitLayer; }
+    MenuLayer* menuLayer() const { return mMenuLayer; }
+    NoticeLayer* noticeLayer() const { return mNoticeLayer; }
+    /// May be null.
+    GameLayerBase* gameLayer() const { return mGameLayer; }
+
+protected:
+    ~GameScene() override;
+
+private:
+    void setGameLayer(GameLayerBase* layer);
+
+    static inline GameScene* sCurrent = nullptr;
+
+    AlertLayer* mAlertLayer = nullptr;
+    WaitLayer* mWaitLayer = nullptr;
+    MenuLayer* mMenuLayer = nullptr;
+    NoticeLayer* mNoticeLayer = nullptr;
+    GameLayerBase* mGameLayer = nullptr;
+};

@@ -1,0 +1,38 @@
+/// The game scene's overlay for the marquee of top notices and for the chat.
+#pragma once
+
+#include "velk_engine2dx/BaseNodes.h"
+
+class ButtonChat;
+class ChatPanel;
+class NoticeNode;
+
+/// Every chat operation does nothing until `loadChatNode` has been called.
+class NoticeLayer : public velk::MyLayer {
+public:
+    NoticeLayer();
+
+    /// Builds the chat's panel and button, once.
+    void loadChatNode();
+    /// Whether the current screen has the chat at all.
+    void showChat(bool on);
+    void showChatMenu(unsigned channel);
+    void hideChatMenu();
+    /// Points at the chat button, unless the player has seen that before.
+    void showChatGuide();
+    /// The channel has a new line.
+    void updateChatMsg(unsigned channel);
+    void _switchChatEntry(bool on);
+
+private:
+    void showNextNotice();
+    void onCornerTap(engine::Vec2 location);
+
+    NoticeNode* mMarquee;
+    velk::MyNode* mChatRoot = nullptr;
+    /// Stays null in a build without the panel.
+    ChatPanel* mChat = nullptr;
+    ButtonChat* mChatButton = nullptr;
+    /// How many corners of the debug sequence have been tapped.
+    size_t mCornersTapped = 0;
+};

@@ -1,0 +1,51 @@
+#include "Reply.h"
+
+#include "ClientHelper.h"
+#include "Config/TextMng.h"
+#include "GameScene.h"
+#include "Guarded.h"
+#include "Protocol/Client.h"
+#include "WaitLayer.h"
+
+namespace detail {
+
+bool parseReply(ExternalMessageBase& reply, unsigned long length, void* frame)
+{
+    return ClientHelper::AnalyseMsg(&reply, length, frame);
+}
+
+FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(unsigned long, void*)> deliver,
+                        ReplyOptions options)
+{
+    engine::WeakRef<WaitLayer> overlay;
+    if (options.wait && GameScene::Get()) {
+        overlay = GameScene::Get()->waitLayer();
+        overlay->beginWait(replyId, TextMng::get(options.textKey), options.timeout, options.autoDismiss);
+    }
+
+    FrameHandler handler = [deliver = std::move(deliver),
+                            onMalformed = std::move(options.onMalformed)](unsigned long length, void* frame) {
+        if (!deliver(length, frame) && onMalformed)
+            onMalformed();
+    };
+    if (owner)
+        handler = guarded(owner, std::move(handler));
+
+    return [overlay, replyId, handler = std::move(handler)](unsigned long length, void* frame) {
+        if (overlay)
+            overlay->endWait(replyId);
+        handler(length, frame);
+    };
+}
+
+bool send(ExternalMessageBase& message)
+{
+    return ClientHelper::DoRequest(&message);
+}
+
+void setHandler(int replyId, FrameHandler handler)
+{
+    Client::Get()->setHandler(replyId, std::move(handler));
+}
+
+} // namespace detail

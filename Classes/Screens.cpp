@@ -1,0 +1,182 @@
+#include "Screens.h"
+
+#include "Protocol/GameKind.h"
+#include "velk/Log.h"
+
+namespace Screens {
+namespace {
+
+void notBuilt(const char* screen, const Callback& onClose = {})
+{
+    velk::Log::Verbose(velk::kTraceTag, "%s is not part of this build", screen);
+    if (onClose)
+        onClose();
+}
+
+} // namespace
+
+// Start-up
+
+void runFirstScene()
+{
+    notBuilt("WelcomeScene");
+}
+
+void showWelcome(bool)
+{
+    notBuilt("WelcomeScene");
+}
+
+// Lobby
+
+void showLobby(bool)
+{
+    notBuilt("LobbyLayer");
+}
+
+void loadSignInInfo(Callback done)
+{
+    notBuilt("LobbyLoadingLayer", done);
+}
+
+void loadShopInfo(Callback done)
+{
+    notBuilt("LobbyLoadingLayer", done);
+}
+
+// Games
+
+namespace {
+
+struct GameEntry {
+    const char* loadingLayer;
+    /// Null for a game that is not built.
+    void (*enterRoom)(int roomIndex);
+};
+
+/// By game kind.
+const GameEntry kGames[kGameKindCount] = {
+    {"GSLoading", nullptr},
+
+    {"FPLoading", nullptr},
+
+    {"SHLoading", nullptr},
+
+    {"FishLoading", nullptr},
+
+    {"GCLoading", nullptr},
+
+    {"YZMLoading", nullptr},
+
+    {"NLLoading", nullptr},
+
+    {"DNLoading", nullptr},
+};
+
+bool isGameKind(int gameKind)
+{
+    return gameKind >= 0 && gameKind < kGameKindCount;
+}
+
+} // namespace
+
+bool isGameBuilt(int gameKind)
+{
+    return isGameKind(gameKind) && kGames[gameKind].enterRoom;
+}
+
+void showGameLoading(int gameKind, int roomIndex)
+{
+    if (isGameBuilt(gameKind))
+        kGames[gameKind].enterRoom(roomIndex);
+    else
+        notBuilt(isGameKind(gameKind) ? kGames[gameKind].loadingLayer : "That game");
+}
+
+void openFishHelp()
+{
+    notBuilt("MenuFishHelp");
+}
+
+// Player and social dialogs
+
+ChatPanel* makeChatPanel()
+{
+    notBuilt("MenuChat");
+    return nullptr;
+}
+
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
+{
+    notBuilt("MenuProfile", onClose);
+}
+
+void openProfileOf(uint32_t, bool, Callback onClose)
+{
+    notBuilt("MenuProfile", onClose);
+}
+
+void openLevelUp(int, Callback onClose)
+{
+    notBuilt("MenuLevelUp2", onClose);
+}
+
+void openLevelGiftNotice(int)
+{
+    notBuilt("MenuLevelUp");
+}
+
+void openVipLevelUp(int, const std::vector<CItemPair>&)
+{
+    notBuilt("MenuVipLevelUp");
+}
+
+// Economy and daily dialogs
+
+engine::Node* makeCrateBox(Callback)
+{
+    notBuilt("MenuBox");
+    return nullptr;
+}
+
+void updateCrateBox(engine::Node&)
+{
+    notBuilt("MenuBox");
+}
+
+void openStore()
+{
+    notBuilt("MenuStore");
+}
+
+void openVip(bool, int)
+{
+    notBuilt("MenuVip");
+}
+
+void openVipShop()
+{
+    notBuilt("MenuVipShop");
+}
+
+void openNewbie()
+{
+    notBuilt("MenuNewbie");
+}
+
+void openPrayer(uint32_t)
+{
+    notBuilt("MenuPrayJoss");
+}
+
+void openWelfare(const res_gift_list&)
+{
+    notBuilt("MenuWelfare");
+}
+
+void openPayWay(std::function<void(int)>)
+{
+    notBuilt("MenuKexoMai");
+}
+
+} // namespace Screens

@@ -1,0 +1,74 @@
+/// How lower code opens the screens above it. Screens.cpp defines these, and is the map of every screen.
+///
+/// The opener of a screen that this build lacks logs one line and opens nothing; a callback that waits for it to close
+/// runs at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class CPlayerDetailInfo;
+class ChatPanel;
+struct CItemPair;
+struct res_gift_list;
+
+namespace Screens {
+
+using Callback = std::function<void()>;
+
+// Start-up
+
+void runFirstScene();
+/// Replaces the running scene. The flag is handed on to the login screen.
+void showWelcome(bool flag);
+
+// Lobby
+
+/// Coming from a room it opens on that game's room list, otherwise on the game page.
+void showLobby(bool fromRoom);
+/// Fetch the sign-in calendar and the shop lists into the data hub again.
+void loadSignInInfo(Callback done = {});
+void loadShopInfo(Callback done = {});
+
+// Games
+
+bool isGameBuilt(int gameKind);
+/// Sets the game's data up for the room that the player has entered, and shows its loading layer.
+void showGameLoading(int gameKind, int roomIndex);
+void openFishHelp();
+
+// Player and social dialogs
+
+/// Null when there is no chat panel. The caller adds it.
+ChatPanel* makeChatPanel();
+/// An empty pointer stands for the signed-in player.
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
+/// With `refresh`, a stale card is fetched first.
+void openProfileOf(uint32_t uid, bool refresh, Callback onClose = {});
+/// The new level in large digits.
+void openLevelUp(int level, Callback onClose);
+/// Tells of the gift that waits at that level.
+void openLevelGiftNotice(int level);
+void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
+
+// Economy and daily dialogs
+
+/// For `MenuLayer::showMenuBox`, which adds it. Null when there is no crate dialog.
+engine::Node* makeCrateBox(Callback onClose);
+void updateCrateBox(engine::Node& box);
+void openStore();
+/// (false, 0) opens at the player's own level, with a button to the store.
+void openVip(bool next = false, int shopEntry = 0);
+void openVipShop();
+void openNewbie();
+void openPrayer(uint32_t uid);
+void openWelfare(const res_gift_list& gifts);
+/// The choice is 1 for WeChat and 2 for Alipay.
+void openPayWay(std::function<void(int)> onChosen);
+
+} // namespace Screens

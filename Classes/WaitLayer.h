@@ -1,0 +1,56 @@
+/// The busy overlay, which also drives the connection: it dispatches received messages and sends the heartbeat.
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "velk_engine2dx/BaseNodes.h"
+
+#include <deque>
+
+/// A wait is named by the id of the awaited reply, or by one of these.
+enum WaitId : int {
+    kWaitPayment = 1000001,
+    kWaitConnect = 1000002,
+    kWaitFishSync = 1000003,
+    kWaitFishLeave = 1000004,
+};
+
+inline constexpr float kReplyTimeout = 5;
+
+/// Visible, and deaf to touches beneath it, exactly while a wait is open. For a request and its reply, see Reply.h.
+class WaitLayer : public velk::MyLayer {
+public:
+    struct Data {
+        int id;
+        std::string text;
+        /// Only whole seconds count.
+        float timeout;
+        /// At its time-out the wait is dropped silently, instead of raising the poor-network notice and alert.
+        bool autoDismiss;
+    };
+
+    explicit WaitLayer(bool heartbeat);
+
+    /// Only the oldest wait is shown and timed.
+    void beginWait(int id, std::string text, float timeout, bool autoDismiss);
+    void beginWait(int id, float timeout = kReplyTimeout);
+    /// Ends the oldest wait of that id, if there is one.
+    void endWait(int id);
+
+    void showWait();
+    void scheduleRecv();
+
+private:
+    void pump(float seconds);
+    void onExpired();
+    void askWhetherToRestart();
+    void setHeld(bool held);
+    void sendHeartbeat();
+
+    std::deque<Data> mWaits;
+    engine::Sprite* mSpinner;
+    engine::Label* mLabel;
+    engine::ColorLayer* mDim;
+    /// Seconds that the oldest wait has been shown.
+    float mTimer = 0;
+};
