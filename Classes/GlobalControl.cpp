@@ -77,8 +77,9 @@ void onRoomLeft(bool alsoLeaveGame)
 void showRatingReward()
 {
     const int reward = std::exchange(DataMng::Get()->commonInfo.commentReward, 0);
-    GameScene::ShowMenu(new MenuAlert(TextMng::get("Tip"), TextMng::getFmt("MenuActivityCommentScore_D", reward),
-                                      TextMng::get("OK"), [] { Audio::getInstance()->play("sound_coin.mp3"); }, false));
+    GameScene::ShowMenu(new MenuAlert(
+        TextMng::get("Tip"), TextMng::getFmt("MenuActivityCommentScore_D", reward), TextMng::get("OK"),
+        [] { Audio::getInstance()->play("sound_coin.mp3"); }, false));
     GameScene::notify(&GameLayerBase::onSelfInfoChange);
     GameScene::notify(&GameLayerBase::onUpdateActivityState);
 }

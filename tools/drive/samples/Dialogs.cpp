@@ -15,7 +15,8 @@
 namespace {
 
 const ButtonInfo3 kButton{"image_menu_shared_bt_big.png", 3};
-constexpr const char* kDocument = R"({"s":26,"d":[{"t":"Ann","c":"FFD700FF"},{"t":" has won "},{"t":"88,000","s":32}]})";
+constexpr const char* kDocument =
+    R"({"s":26,"d":[{"t":"Ann","c":"FFD700FF"},{"t":" has won "},{"t":"88,000","s":32}]})";
 
 template <typename Dialog>
 Dialog* titled(Dialog* dialog)
@@ -74,7 +75,10 @@ Node* markedButton()
 }
 
 const samples::Area kDialogs{
-    {"HyperLink", [] { return centred(new HyperLink("Privacy policy", 28, {90, 200, 255}, {}, Anchor::kMiddle)); }},
+    {"HyperLink",
+     [] {
+         return centred(new HyperLink("Privacy policy", 28, {90, 200, 255}, {}, Anchor::kMiddle));
+     }},
     {"MenuAlert", statement},
     {"MenuAlert.question", question},
     {"MenuAlertBase", [] { return titled(new MenuAlertBase(true, 0)); }},
