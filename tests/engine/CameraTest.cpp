@@ -165,4 +165,14 @@ TEST_F(Cameras, LightFallsFromAboveAlsoOnAModelPressedFlat)
     EXPECT_THAT(screen.shot().at(150, 100), LooksLike(round.at(150, 100)));
 }
 
+TEST_F(Cameras, AModelPressedFlatKeepsItsDetailsInFront)
+{
+    stage().setProjection(Projection::Flat);
+    Node* holder = add(new Node, {100, 100, 0});
+    holder->setScale3D({30, 30, 0.01f});
+    holder->addChild(new Plate(kRed, 1))->setDepth(0.001f);
+    holder->addChild(new Plate(kBlue, 2));
+    EXPECT_EQ(screen.shot().at(100, 100), kRed);
+}
+
 } // namespace

@@ -1,8 +1,7 @@
 /// A lit, two-sided 3D figure from a binary glTF file, with the file's first animation as its clip.
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/Texture.h"
+#include "engine/Sprite.h"
 
 #include <optional>
 
@@ -28,6 +27,9 @@ public:
     /// Null for a mesh without one, and for an unknown name.
     TexturePtr meshTexture(std::string_view meshName) const;
 
+    /// With any blend but the normal one the figure glows: it is unlit, and hides nothing behind it.
+    void setBlend(Blend blend) { mBlend = blend; }
+
     /// Seconds; 0 without a clip.
     float clipDuration() const;
     /// Plays the clip once on the model that runs it, and holds the last pose: `car->run(forever(car->clip()));`.
@@ -48,6 +50,7 @@ private:
     std::vector<Transform> mPose;
     /// One for each piece.
     std::vector<TexturePtr> mTextures;
+    Blend mBlend;
 };
 
 } // namespace engine

@@ -91,7 +91,9 @@ void Model::draw(Renderer& renderer, const Transform& transform)
         const MeshLook look{.texture = mTextures[i],
                             .color = modulated(piece.color, {shown.r, shown.g, shown.b}),
                             .opacity = shown.a,
+                            .blend = mBlend,
                             .cameras = cameraMask(),
+                            .lit = mBlend == kNormalBlend,
                             .translucent = piece.translucent};
         renderer.drawMesh(piece.mesh, look, transform * mPose[piece.joint]);
     }

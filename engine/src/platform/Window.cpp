@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <stdexcept>
 
 namespace engine {
@@ -72,6 +75,20 @@ Size fitToDesktop(Size size)
     return scale < 1 ? size * (scale * kMostOfDesktop) : size;
 }
 
+/// GL drivers keep state in globals that they never free. Unloading one with the window would leak it all.
+void keepDriverLoaded()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 Window::Window(const ViewOptions& options, const GlAttributes& attributes)
@@ -119,6 +136,7 @@ void Window::open(const ViewOptions& options, const GlAttributes& attributes)
     mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
                                int(size.height), SDL_WINDOW_OPENGL | flags);
     mContext = mWindow ? SDL_GL_CreateContext(mWindow) : nullptr;
+    keepDriverLoaded();
     if (!mContext) {
         throw std::runtime_error(std::string("no OpenGL ES 2.0 from the ") + SDL_GetCurrentVideoDriver() +
                                  " video driver (are libegl1 and Mesa installed?): " + SDL_GetError());

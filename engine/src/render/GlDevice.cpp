@@ -69,6 +69,25 @@ glm::mat3 normalMatrixOf(const Transform& modelView)
     return invertible ? glm::inverse(rows) : glm::mat3(1.0f);
 }
 
+/// Spends the flat projection's depth buffer on the depths in use: the parts of a model pressed flat lie closer
+/// together than it could otherwise tell apart.
+CameraView fittedToMeshes(CameraView camera, const std::vector<MeshDraw>& meshes)
+{
+    const bool isPerspective = camera.projection[3].w == 0;
+    if (isPerspective)
+        return camera;
+
+    float reach = 0;
+    for (const auto& [mesh, look, m, scissor] : meshes) {
+        for (const MeshVertex& vertex : mesh->vertices) {
+            const Vec3 p = vertex.position;
+            reach = std::max(reach, std::abs(m[0].z * p.x + m[1].z * p.y + m[2].z * p.z + m[3].z));
+        }
+    }
+    camera.projection[2].z = -1 / (reach + 1);
+    return camera;
+}
+
 } // namespace
 
 GlDevice::GlDevice()
@@ -108,7 +127,7 @@ int GlDevice::draw(const DrawList& list)
     if (!list.hidesDepth) {
         drawBillboards(list);
         for (const CameraView& camera : list.cameras)
-            drawMeshes(list, camera);
+            drawMeshes(list, fittedToMeshes(camera, list.meshes));
     }
     for (const Batch& batch : list.flatBatches) {
         for (const CameraView& camera : list.cameras) {
