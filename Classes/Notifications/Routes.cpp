@@ -1,0 +1,30 @@
+#include "Notifications/Routes.h"
+
+#include <iostream>
+
+namespace {
+
+Routes allRoutes()
+{
+    Routes routes;
+    addHallRoutes(routes);
+    return routes;
+}
+
+} // namespace
+
+bool Routes::dispatch(int id, unsigned long length, void* frame) const
+{
+    const auto route = mHandlers.find(id);
+    if (route == mHandlers.end())
+        return false;
+    route->second(length, frame);
+    return true;
+}
+
+void ClientHelper::DefaultHandler(int id, unsigned long length, void* frame)
+{
+    static const Routes routes = allRoutes();
+    if (!routes.dispatch(id, length, frame))
+        std::cout << "unknown msg response id!" << id << std::endl;
+}

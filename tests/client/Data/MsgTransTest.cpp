@@ -1,0 +1,73 @@
+#include "Data/MsgTrans.h"
+#include "Config/Channel.h"
+#include "Config/RemoteConfig.h"
+#include "Protocol/CasinoMessages.h"
+#include "support/ClientFixture.h"
+
+using namespace testing;
+using Copying = ClientFixture;
+
+TEST_F(Copying, APublicCardLeavesTheDetailsAlone)
+{
+    const Channel::Prefix& prefix = ChannelPrefixTable.back();
+    PlayerDetailInfo info;
+    info.card.playerId = prefix.channelNumber * Channel::kPlayerIdsPerChannel + 42;
+    info.card.nickname = "abc";
+    info.exp = 500;
+
+    CPlayerDetailInfo player;
+    player.setScoreVar(-5);
+    MsgTrans::Copy(player, info);
+    EXPECT_EQ(player.getName(), std::string(prefix.letters) + "abc");
+
+    mClock.advanceSeconds(60);
+    info.card.playerId = 7;
+    info.card.score = 30;
+    MsgTrans::Copy(player, info.card);
+    EXPECT_THAT(std::tuple(player.getName(), player.getScoreShow(), player.exp, player.fetchTime),
+                FieldsAre("abc", 25, 500, velk::ManualClock::kDefaultStart));
+}
+
+TEST_F(Copying, SystemMailHasTheSystemsLook)
+{
+    const auto copy = [](uint16_t mailId, uint32_t sender) {
+        MailItemData mail;
+        MsgTrans::Copy(mail, MailSimpleInfo{mailId, sender, 3, 4});
+        return std::tuple(mail.senderAvatarId, mail.senderVipLevel, mail.canDelete(), mail.isPrivate());
+    };
+    EXPECT_THAT(copy(9999, 0), FieldsAre(15, 10, true, false));
+    EXPECT_THAT(copy(9999, 42), FieldsAre(3, 4, true, true));
+    EXPECT_THAT(copy(10000, 42), FieldsAre(3, 4, false, false));
+}
+
+TEST_F(Copying, ARoomHasNoLimitAtZeroAndTicketsOnlyWhenTheyAreOn)
+{
+    CasinoBaseInfo info;
+    info.awardsTickets = 1;
+    CRoomBase room;
+    MsgTrans::Copy(room, info);
+    EXPECT_THAT(std::pair(room.maxScore, room.awardsTickets), Pair(4'611'686'018'427'387'903, false));
+
+    RemoteConfig::Get()->tickets_use = true;
+    info.maxScore = 4'000'000'000;
+    MsgTrans::Copy(room, info);
+    EXPECT_THAT(std::pair(room.maxScore, room.awardsTickets), Pair(4'000'000'000, true));
+}
+
+TEST_F(Copying, AnItemEndsAtAnEmptySlotAndAPackSkipsIt)
+{
+    ItemInfo definition;
+    definition.contents[0] = {5, 3};
+    definition.contents[1] = {0, 9};
+    definition.contents[2] = {7, 1};
+    CItemInfo item;
+    MsgTrans::Copy(item, definition);
+    EXPECT_THAT(item.contents, ElementsAre(CItemPair{5, 3}));
+
+    StoreItem offer;
+    offer.contents[0] = {9, 0};
+    offer.contents[9] = {1, (int64_t{1} << 32) + 5};
+    CShopData pack;
+    MsgTrans::Copy(pack, offer);
+    EXPECT_THAT(pack.contents, ElementsAre(CItemPair{1, 5}));
+}
