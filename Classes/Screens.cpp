@@ -34,16 +34,6 @@ void showLobby(bool)
     notBuilt("LobbyLayer");
 }
 
-void loadSignInInfo(Callback done)
-{
-    notBuilt("LobbyLoadingLayer", done);
-}
-
-void loadShopInfo(Callback done)
-{
-    notBuilt("LobbyLoadingLayer", done);
-}
-
 // Games
 
 namespace {

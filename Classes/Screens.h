@@ -31,9 +31,6 @@ void showWelcome(bool flag);
 
 /// Coming from a room it opens on that game's room list, otherwise on the game page.
 void showLobby(bool fromRoom);
-/// Fetch the sign-in calendar and the shop lists into the data hub again.
-void loadSignInInfo(Callback done = {});
-void loadShopInfo(Callback done = {});
 
 // Games
 

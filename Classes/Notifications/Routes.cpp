@@ -8,6 +8,10 @@ Routes allRoutes()
 {
     Routes routes;
     addHallRoutes(routes);
+    addPlayerRoutes(routes);
+    addSocialRoutes(routes);
+    addChatRoutes(routes);
+    addRoomRoutes(routes);
     return routes;
 }
 

@@ -40,3 +40,7 @@ private:
 };
 
 void addHallRoutes(Routes& routes);
+void addPlayerRoutes(Routes& routes);
+void addSocialRoutes(Routes& routes);
+void addChatRoutes(Routes& routes);
+void addRoomRoutes(Routes& routes);

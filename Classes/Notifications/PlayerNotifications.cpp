@@ -1,0 +1,150 @@
+// The signed-in player's score, counters, levels and finds.
+
+#include "Audio.h"
+#include "Data/DataMng.h"
+#include "Data/MsgTrans.h"
+#include "GameScene.h"
+#include "Notifications/Routes.h"
+#include "Protocol/ItemMessages.h"
+#include "Protocol/LobbyMessages.h"
+#include "Protocol/PlayerMessages.h"
+#include "Screens.h"
+#include "velk/Clock.h"
+
+#include <iostream>
+#include <utility>
+
+namespace {
+
+constexpr const char* kCollectSound = "sound_token_collect.mp3";
+constexpr const char* kLevelUpSound = "sound_level_up.mp3";
+
+CPlayerDetailInfo& self()
+{
+    return *DataMng::Get()->self;
+}
+
+void showFind(int itemId, int64_t count)
+{
+    if (!GameScene::Get())
+        return;
+    Audio::getInstance()->play(kCollectSound);
+    GameScene::notify(&GameLayerBase::onGotItem, itemId, count);
+}
+
+void setTickets(int tickets)
+{
+    const int64_t gained = int64_t{tickets} - std::exchange(self().tickets, tickets);
+    if (gained > 0)
+        showFind(kItemTickets, gained);
+}
+
+void setKeys(int64_t keys)
+{
+    const int64_t before = std::exchange(self().keys, static_cast<uint32_t>(keys));
+    if (before < keys)
+        GameScene::notify(&GameLayerBase::onGameEvent, "got-key", keys - before);
+}
+
+void onScoreChanged(const ntf_player_score_changed& change)
+{
+    GameScene::notify(&GameLayerBase::onSelfScoreSync, change.reserved, change.score, change.betSettled);
+}
+
+void onAttribute(const ntf_attr_changed& change)
+{
+    ClientHelper::OnAttributeChanged(change.attribute, change.value);
+    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+}
+
+void onVipLevelUp(const ntf_vip_level_up& levelUp)
+{
+    self().vipExp = levelUp.vipExp;
+    const int before = std::exchange(self().vipLevel, levelUp.vipLevel);
+    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    if (!GameScene::Get() || levelUp.vipLevel <= before)
+        return;
+
+    StateMng& state = DataMng::Get()->state;
+    const std::vector<CItemPair> rewards = MsgTrans::ToItems(levelUp.rewards);
+    for (const CItemPair& reward : rewards)
+        state.onGetNewProp(reward.id);
+    state.newAvatar = true;
+
+    GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
+    Audio::getInstance()->play(kLevelUpSound);
+    Screens::openVipLevelUp(levelUp.vipLevel, rewards);
+    GameScene::notify(&GameLayerBase::onUpdateBagState);
+}
+
+bool hasGiftWaitingAt(int level)
+{
+    return std::ranges::any_of(DataMng::Get()->levelUpInfo.gifts,
+                               [level](const LevelUpData& gift) { return gift.level == level && !gift.taken; });
+}
+
+void onLevelUp(const ntf_level_up& levelUp)
+{
+    self().exp = levelUp.exp;
+    const int before = std::exchange(self().level, levelUp.level);
+    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    if (!GameScene::Get() || levelUp.level <= before)
+        return;
+
+    Screens::openLevelUp(levelUp.level,
+                         [] { GameScene::notify(&GameLayerBase::onGameEvent, "level-up", self().level); });
+    if (hasGiftWaitingAt(levelUp.level)) {
+        Audio::getInstance()->play(kLevelUpSound);
+        Screens::openLevelGiftNotice(levelUp.level);
+        GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
+    }
+}
+
+void onMonthCard(const res_get_month_card_info& info)
+{
+    DataMng::Get()->commonInfo.setMonthCard(info.monthCard);
+    GameScene::notify(&GameLayerBase::onUpdateActivityState);
+}
+
+void onPrayedAt(const ntf_pray_joss& prayer)
+{
+    if (prayer.waitSeconds == 0)
+        return;
+    self().prayerWaitSeconds = static_cast<int>(prayer.waitSeconds);
+    self().fetchTime = velk::Clock::wallSeconds();
+}
+
+void onItemDropped(const ntf_item_dropped& drop)
+{
+    if (drop.item.count != 0)
+        showFind(drop.item.itemId, drop.item.count);
+}
+
+} // namespace
+
+void ClientHelper::OnAttributeChanged(uint8_t id, int64_t value)
+{
+    switch (id) {
+    case ntf_attr_changed::kExp: self().exp = value; break;
+    case ntf_attr_changed::kVipExp: self().vipExp = value; break;
+    case ntf_attr_changed::kAchievementPoints: self().achievementPoints = static_cast<int>(value); break;
+    case ntf_attr_changed::kTickets: setTickets(static_cast<int>(value)); break;
+    case ntf_attr_changed::kKeys: setKeys(value); break;
+    case ntf_attr_changed::kJossPoints: self().jossPoints = static_cast<int>(value); break;
+    default: std::cout << "unkown attrID" << std::endl;
+    }
+    // The score has a notification and a layer event of its own.
+    if (id != kItemScore)
+        GameScene::notify(&GameLayerBase::onSelfInfoChange);
+}
+
+void addPlayerRoutes(Routes& routes)
+{
+    routes.on(onScoreChanged);
+    routes.on(onAttribute);
+    routes.on(onVipLevelUp);
+    routes.on(onLevelUp);
+    routes.on(onMonthCard);
+    routes.on(onPrayedAt);
+    routes.on(onItemDropped);
+}
