@@ -5,6 +5,7 @@
 #include "Data/MsgTrans.h"
 #include "Protocol/PlayerMessages.h"
 #include "Protocol/StoreMessages.h"
+#include "Reply.h"
 
 namespace {
 
@@ -14,14 +15,11 @@ using Step = std::function<void()>;
 template <class Reply>
 void load(bool (*request)(const ClientHelper::Handler&), void (*store)(const Reply&), Step next)
 {
-    request([store, next = std::move(next)](unsigned long length, void* frame) {
-        Reply reply;
-        if (!ClientHelper::AnalyseMsg(&reply, length, frame))
-            return;
+    request(onReply(nullptr, [store, next = std::move(next)](const Reply& reply) {
         store(reply);
         if (next)
             next();
-    });
+    }));
 }
 
 void storeSignIn(const res_sign_in_info& reply)

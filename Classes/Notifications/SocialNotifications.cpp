@@ -22,12 +22,15 @@ struct TopNotice {
     size_t arguments;
 };
 
-constexpr TopNotice kTopNotices[] = {
-    {ntf_top::kNewAchievement, "TopMsgNewAch_S", 3}, {ntf_top::kNewMail, "TopMsgNewMail", 0},
-    {ntf_top::kNewGift, "TopMsgNewGift", 0},         {ntf_top::kFriendRequest, "TopMsgNewFriendReq_S", 1},
-    {ntf_top::kNewFriend, "TopMsgNewFriend_S", 1},   {ntf_top::kLiked, "TopMsgNewLike_S", 1},
+constexpr auto kTopNotices = std::to_array<TopNotice>({
+    {ntf_top::kNewAchievement, "TopMsgNewAch_S", 3},
+    {ntf_top::kNewMail, "TopMsgNewMail", 0},
+    {ntf_top::kNewGift, "TopMsgNewGift", 0},
+    {ntf_top::kFriendRequest, "TopMsgNewFriendReq_S", 1},
+    {ntf_top::kNewFriend, "TopMsgNewFriend_S", 1},
+    {ntf_top::kLiked, "TopMsgNewLike_S", 1},
     {ntf_top::kPrayedAt, "JossByPlayer_S", 1},
-};
+});
 
 void markFriends(int mark)
 {
