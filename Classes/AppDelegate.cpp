@@ -1,11 +1,15 @@
 #include "AppDelegate.h"
 
+#include "Audio.h"
 #include "Config/Const.h"
 #include "Config/DesignScreen.h"
 #include "Config/Locz.h"
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
 #include "Data/AvatarMng.h"
+#include "GameScene.h"
+#include "Global.h"
+#include "Screens.h"
 #include "engine/Diagnostics.h"
 #include "engine/Stage.h"
 #include "shared/android/Device.h"
@@ -89,6 +93,7 @@ bool AppDelegate::onLaunch()
     Application::get().setFrameInterval(kFrameInterval);
     setUpImages(build);
     setUpTexts(build);
+    Screens::runFirstScene();
 
     Log::Verbose(kTraceTag, "Language %d.", TextMng::getShared()->getLangIndex());
     return true;
@@ -97,11 +102,16 @@ bool AppDelegate::onLaunch()
 void AppDelegate::onBackground()
 {
     Application::get().stopLoop();
+    Audio::getInstance()->pause();
+    GameScene::notify(&GameLayerBase::onPause);
 }
 
 void AppDelegate::onForeground()
 {
     Application::get().startLoop();
+    Audio::getInstance()->resume();
+    Global::endRateCheck();
+    GameScene::notify(&GameLayerBase::onResume);
 }
 
 void startAppDelegate()

@@ -2,6 +2,7 @@
 
 #include "Config/RemoteConfig.h"
 #include "Config/ServerData.h"
+#include "Guarded.h"
 #include "shared/android/TextInput.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -77,13 +78,13 @@ void ServerSelect::onDelete(size_t index)
 
 void ServerSelect::onAdd()
 {
-    const auto onEntered = [self = WeakRef(this)](bool confirmed, std::string entry) {
-        if (!confirmed || !self || !self->parent())
+    const auto onEntered = [this](bool confirmed, std::string entry) {
+        if (!confirmed)
             return;
         servers().entries.push_back(std::move(entry));
-        self->saveAndRebuild();
+        saveAndRebuild();
     };
-    Zorv::Text::InputString("Input Server URL", Zorv::Text::kInputAny, onEntered, 0, 0,
+    Zorv::Text::InputString("Input Server URL", Zorv::Text::kInputAny, guarded(this, onEntered), 0, 0,
                             LocalConfig::GetServerConfigList().back(), false);
 }
 
