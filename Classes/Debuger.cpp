@@ -14,8 +14,9 @@ using engine::Application;
 
 namespace {
 
-constexpr const char* kCommandList = ".show\n.exit\n.fps F\n.vip N\n.fishbltmove F\n.fishbltcount F\n.fishshtdelay F\n"
-                                     ".fishauto\n.forest234 N\n.shjpmine N\n.shjp N\n.shbonus N\n.name N\n.fishfix N\n\n";
+constexpr const char* kCommandList =
+    ".show\n.exit\n.fps F\n.vip N\n.fishbltmove F\n.fishbltcount F\n.fishshtdelay F\n"
+    ".fishauto\n.forest234 N\n.shjpmine N\n.shjp N\n.shbonus N\n.name N\n.fishfix N\n\n";
 
 /// Both are themselves out of range.
 constexpr float kTooFewFrames = 5;
