@@ -1,5 +1,6 @@
 #include "Debuger.h"
 
+#include "AppDelegate.h"
 #include "Config/LocalConfig.h"
 #include "GameScene.h"
 #include "support/ClientFixture.h"
@@ -16,6 +17,8 @@ struct WatchingLayer : GameLayerBase {
 
 class Console : public ClientFixture {
 protected:
+    Console() { mDelegate.onLaunch(); }
+
     /// The result and the text that is left.
     static std::pair<int, std::string> run(std::string text)
     {
@@ -23,6 +26,7 @@ protected:
         return {result, text};
     }
 
+    AppDelegate mDelegate;
     Screen mScreen;
 };
 
