@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Sight.h"
+#include "samples/Samples.h"
 
 #include <unistd.h>
 
@@ -41,6 +42,18 @@ void stats(Session& session, Words&)
     print("rss_mb", residentMegabytes());
 }
 
+void openSample(Session& session, Words& words)
+{
+    const std::string name = words.word();
+    if (!samples::open(name)) {
+        std::string known;
+        for (const std::string& sample : samples::names())
+            known += ' ' + sample;
+        throw Failure("there is no sample of " + name + ", only of" + known);
+    }
+    session.frame();
+}
+
 void shot(Session& session, Words& words)
 {
     const std::string path = words.word();
@@ -53,6 +66,7 @@ void shot(Session& session, Words& words)
 CommandTable lookingCommands()
 {
     return {
+        {"open", openSample},
         {"shot", shot},
         {"tree", [](Session&, Words&) { printTree(std::cout); }},
         {"log", [](Session& session, Words&) { std::cout << session.witness().log(); }},

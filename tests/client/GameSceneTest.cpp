@@ -1,0 +1,77 @@
+#include "GameScene.h"
+
+#include "Menu/MenuTips.h"
+#include "Part/NoticeNode.h"
+#include "support/RecordingLayer.h"
+#include "support/SceneFixture.h"
+
+using namespace testing;
+
+using GameSceneTest = SceneFixture;
+
+TEST_F(GameSceneTest, TheNewestSceneIsCurrentUntilItIsGone)
+{
+    auto* second = new GameScene(nullptr);
+    engine::stage().replaceScene(second);
+    wait(0.1f);
+    EXPECT_EQ(GameScene::Get(), second);
+
+    engine::stage().replaceScene(new engine::Scene);
+    wait(0.1f);
+    EXPECT_EQ(GameScene::Get(), nullptr);
+    EXPECT_FALSE(GameScene::ShowMenu(new engine::Node));
+    EXPECT_FALSE(MenuTips::ShowTips("Nobody sees this"));
+    GameScene::notify(&GameLayerBase::onLeave);
+}
+
+TEST_F(GameSceneTest, ReplacingTheLayerFreesItAndKeepsTheDialogs)
+{
+    const engine::WeakRef<GameLayerBase> first = new GameLayerBase;
+    scene().replaceGame(first);
+    MenuTips::ShowTips("Still here");
+    scene().replaceGame(new RecordingLayer(mEvents), engine::Projection::Perspective);
+    tap({10, 10});
+
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(showsText("Still here"));
+    EXPECT_THAT(mEvents, IsEmpty());
+    EXPECT_EQ(engine::stage().projection(), engine::Projection::Perspective);
+}
+
+TEST_F(GameSceneTest, TheLayerKeepsTheScoreVariationUntilItIsSettledAndAnnouncesKeys)
+{
+    scene().replaceGame(new RecordingLayer(mEvents));
+    mSelf.setScoreVar(-30);
+    GameScene::notify(&GameLayerBase::onSelfScoreSync, 0, 500, 0);
+    EXPECT_EQ(mSelf.getScoreShow(), 470);
+    GameScene::notify(&GameLayerBase::onSelfScoreSync, 0, 600, 1);
+    EXPECT_EQ(mSelf.getScoreShow(), 600);
+
+    GameScene::notify(&GameLayerBase::onGameEvent, "got-key", 1);
+    EXPECT_TRUE(showsText(TextMng::get("KeyGotMsg")));
+    EXPECT_THAT(mEvents, ElementsAre("score", "score", "got-key", "check_unlock_tip"));
+}
+
+TEST_F(GameSceneTest, PendingDialogsShowOneAtATimeNewestFirst)
+{
+    scene().menuLayer()->addChildWhenIdle(new MenuTips("older", 2, {}));
+    scene().menuLayer()->addChildWhenIdle(new MenuTips("newer", 2, {}));
+    wait(2);
+    EXPECT_THAT(shownTexts(), AllOf(Contains("newer"), Not(Contains("older"))));
+    wait(1.5f);
+    EXPECT_THAT(shownTexts(), AllOf(Contains("older"), Not(Contains("newer"))));
+}
+
+TEST_F(GameSceneTest, TopNoticesTakeTurnsInTheMarquee)
+{
+    mHub.topTexts = {R"({"d":[{"t":"one"}]})", R"({"d":[{"t":"two"}]})"};
+    wait(5.5f);
+    EXPECT_THAT(shownTexts(), ElementsAre("one"));
+    EXPECT_EQ(shown<NoticeNode>().at(0)->position(), engine::Vec2(667, 718));
+    wait(4);
+    EXPECT_THAT(shownTexts(), IsEmpty());
+    wait(1);
+    EXPECT_THAT(shownTexts(), ElementsAre("two"));
+    wait(5);
+    EXPECT_THAT(shown<NoticeNode>(), IsEmpty());
+}
