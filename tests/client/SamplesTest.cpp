@@ -14,7 +14,8 @@ protected:
 std::string nameOf(const testing::TestParamInfo<Case>& info)
 {
     std::string name = std::get<std::string>(info.param) + "_" + std::to_string(std::get<int>(info.param));
-    std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kHeartbeatId = 151;
 constexpr float kTick = 0.25f;
 
-struct TruncatedReward : Message<TruncatedReward, res_comment_reward::kId, ResultOnly> {};
+struct TruncatedReward : ::Message<TruncatedReward, res_comment_reward::kId, ResultOnly> {};
 
 class WaitLayerTest : public SceneFixture {
 protected:

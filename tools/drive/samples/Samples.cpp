@@ -1,6 +1,8 @@
 #include "samples/Samples.h"
 
 #include "GameScene.h"
+#include "MySrc.h"
+#include "velk_engine2dx/Loaders.h"
 
 #include <map>
 
@@ -11,6 +13,13 @@ auto& catalogue()
 {
     static std::map<std::string, std::function<engine::Node*()>, std::less<>> makers;
     return makers;
+}
+
+GameLayerBase* backdrop()
+{
+    auto* layer = new GameLayerBase;
+    layer->addChild(velk::engine2d_helper::LoadSprite(MySrc::SrcLobbyBG));
+    return layer;
 }
 
 } // namespace
@@ -36,7 +45,7 @@ engine::Node* open(std::string_view name)
         return nullptr;
 
     if (!GameScene::Get())
-        engine::stage().replaceScene(new GameScene(nullptr));
+        engine::stage().replaceScene(new GameScene(backdrop()));
     engine::Node* node = found->second();
     GameScene::ShowMenu(node);
     return node;
