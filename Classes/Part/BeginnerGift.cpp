@@ -1,0 +1,39 @@
+#include "Part/BeginnerGift.h"
+
+#include "Audio.h"
+#include "Config/Channel.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "Part/GlowSweep.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+
+namespace Src {
+const ButtonInfo3 btGift{"image_lobby_bt_beginnerGift.png", 2};
+const SpriteInfo spTimeBG{"image_newbie_lob_time.png", {0, -50}};
+const LabelSystemInfo lbTime{24, {255, 255, 136}, {0, -55}};
+constexpr Color timeOutline{255, 255, 170};
+} // namespace Src
+
+BeginnerGift::BeginnerGift(bool active)
+{
+    addChild(makeOfferLight());
+    addButton(this, Src::btGift, active ? withPressSound(Screens::openNewbie) : nullptr);
+    addChild(new GlowSweep(makeButtonShape(Src::btGift)));
+    if (active && Channel::isBetween(Channel::kZpgameIos, Channel::kZpgameV3))
+        buildCountdown();
+}
+
+void BeginnerGift::buildCountdown()
+{
+    Node* countdown = addChild(hidden(new velk::MyNode));
+    countdown->addChild(LoadSprite(Src::spTimeBG));
+    Label* time = countdown->addChild(LoadLabel(Src::lbTime, ""));
+    time->setOutline(Src::timeOutline, 2);
+
+    schedule("UP TIME", 1, [countdown, time] {
+        const int rest = DataMng::Get()->shop.getNewbieRest();
+        countdown->setVisible(rest != 0);
+        time->setText(TextMng::Format("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60));
+    });
+}

@@ -1,0 +1,17 @@
+#include "Part/GuidSetting.h"
+
+#include "Config/LocalSave.h"
+
+GuidSetting::GuidSetting() : mShown(LocalSave::Get()->getGuide()) {}
+
+GuidSetting* GuidSetting::Get()
+{
+    static GuidSetting instance;
+    return &instance;
+}
+
+void GuidSetting::close(Where where)
+{
+    mShown |= bitOf(where);
+    LocalSave::Get()->setGuide(mShown);
+}
