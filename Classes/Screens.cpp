@@ -88,6 +88,23 @@ void openFishHelp()
     notBuilt("MenuFishHelp");
 }
 
+// Help and support
+
+void openHelp(int)
+{
+    notBuilt("MenuHelpEach");
+}
+
+void openSupport()
+{
+    notBuilt("MenuSupport");
+}
+
+void openWebPage(const std::string&, const std::string&)
+{
+    notBuilt("MenuWebView");
+}
+
 // Player and social dialogs
 
 ChatPanel* makeChatPanel()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,13 @@ bool isGameBuilt(int gameKind);
 /// Sets the game's data up for the room that the player has entered, and shows its loading layer.
 void showGameLoading(int gameKind, int roomIndex);
 void openFishHelp();
+
+// Help and support
+
+/// That game's rules; the general page for `GameMng::kNoGame`.
+void openHelp(int gameKind);
+void openSupport();
+void openWebPage(const std::string& url, const std::string& title);
 
 // Player and social dialogs
 

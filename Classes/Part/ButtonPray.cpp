@@ -20,7 +20,8 @@ ButtonPray::ButtonPray(uint32_t uid) : mUid(uid)
     refresh();
     schedule("Checkin", 1, [this] { refresh(); });
 
-    mButton->addChild(new Particles("crate_star.plist"))->setRotation(12);
+    // The file places its stars from a button's corner.
+    mButton->addChild(placed(new Particles("crate_star.plist"), -mButton->button()->size().centre()))->setRotation(12);
     addChild(new GlowSweep(makeButtonShape(Src::btPray[0])));
 }
 

@@ -1,9 +1,8 @@
 #include "Part/MyRichText.h"
 
 #include "Config/Json.h"
+#include "Part/Hex.h"
 #include "Part/TextButton.h"
-
-#include <cctype>
 
 using namespace engine;
 
@@ -16,16 +15,9 @@ Color opaque(Color color)
     return {color.r, color.g, color.b};
 }
 
-/// Reads up to the first character that is no hexadecimal digit. Of more than eight digits the last count.
 Color parseColor(std::string_view text)
 {
-    uint32_t rgba = 0;
-    for (const unsigned char digit : text) {
-        if (!std::isxdigit(digit))
-            break;
-        rgba = rgba * 16 + uint32_t(std::isdigit(digit) ? digit - '0' : std::tolower(digit) - 'a' + 10);
-    }
-    return opaque(colorFromRgba(rgba));
+    return opaque(colorFromRgba(getHex(text)));
 }
 
 Color colorOf(const Json::Value& object, Color fallback)

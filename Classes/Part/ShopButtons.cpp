@@ -48,7 +48,8 @@ ButtonVip::ButtonVip()
     addChild(new MarkButton(Src::btVip, openVip, false));
     for (const auto& star : Src::vipStars) {
         addChild(makeStar(star.position, 0))
-            ->run(twinkle(sequence(delay(star.before), scaleTo(0.5f, star.scale), scaleTo(0.5f, 0), delay(star.after))));
+            ->run(
+                twinkle(sequence(delay(star.before), scaleTo(0.5f, star.scale), scaleTo(0.5f, 0), delay(star.after))));
     }
     addChild(new GlowSweep(makeButtonShape(Src::btVip)));
 }
