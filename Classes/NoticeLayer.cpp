@@ -5,7 +5,10 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Part/BeginnerGuid.h"
+#include "Part/ButtonChat.h"
 #include "Part/ChatPanel.h"
+#include "Part/GuidSetting.h"
 #include "Part/NoticeNode.h"
 #include "Screens.h"
 #include "velk_engine2dx/Kit.h"
@@ -69,6 +72,10 @@ void NoticeLayer::loadChatNode()
     mChat = Screens::makeChatPanel();
     if (mChat)
         mChatRoot->addChild(mChat)->setPosition(posChatPanel);
+
+    mChatButton = mChatRoot->addChild(new ButtonChat);
+    mChatButton->setPosition(posChatButton);
+    mChatButton->run(jumpBy(kBounceSeconds, {}, kBounceHeight, kBounces));
 }
 
 void NoticeLayer::showChat(bool on)
@@ -81,6 +88,7 @@ void NoticeLayer::showChatMenu(unsigned channel)
 {
     if (!mChat)
         return;
+    _switchChatEntry(false);
     mChat->onShow(channel);
     Audio::getInstance()->play("sound_use_props.mp3");
 }
@@ -90,12 +98,35 @@ void NoticeLayer::hideChatMenu()
     if (!mChat)
         return;
     mChat->onHide();
+    _switchChatEntry(true);
+}
+
+void NoticeLayer::showChatGuide()
+{
+    if (!mChatRoot || !GuidSetting::Get()->needShow(GuidSetting::WhereChat))
+        return;
+    addChild(new BeginnerGuid(TextMng::get("BeginnerGuidChat"), posGuideMessage, posGuideArrow, BeginnerGuid::ArrowUp,
+                              [] { GuidSetting::Get()->close(GuidSetting::WhereChat); }));
 }
 
 void NoticeLayer::updateChatMsg(unsigned channel)
 {
     if (mChat)
         mChat->updateChat(channel);
+    if (!mChatButton || !mChatButton->isVisible())
+        return;
+
+    const ChatCache& lines = DataMng::Get()->chat.caches.at(channel);
+    if (const auto newest = lines.getNtf(lines.size() - 1))
+        mChatButton->showMsg(newest, channel);
+}
+
+void NoticeLayer::_switchChatEntry(bool on)
+{
+    if (!mChatButton)
+        return;
+    mChatButton->setVisible(on);
+    mChatButton->enabledButton(on);
 }
 
 void NoticeLayer::showNextNotice()

@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include "Menu/MenuTips.h"
+#include "NoticeLayer.h"
 #include "Part/NoticeNode.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
@@ -74,4 +75,29 @@ TEST_F(GameSceneTest, TopNoticesTakeTurnsInTheMarquee)
     EXPECT_THAT(shownTexts(), ElementsAre("two"));
     wait(5);
     EXPECT_THAT(shown<NoticeNode>(), IsEmpty());
+}
+
+TEST_F(GameSceneTest, OnceLoadedTheChatButtonShowsNewLinesAndItsGuideOnce)
+{
+    NoticeLayer& notices = *scene().noticeLayer();
+    notices.showChat(true);
+    notices.showChatGuide();
+    notices.updateChatMsg(ChatMng::kWorld);
+    EXPECT_THAT(shownTexts(), IsEmpty());
+
+    notices.loadChatNode();
+    notices.showChatGuide();
+    wait(1);
+    tapText(TextMng::get("Okay"));
+    notices.showChatGuide();
+    EXPECT_FALSE(showsText(TextMng::get("BeginnerGuidChat")));
+
+    const auto line = mHub.chat.caches[ChatMng::kLocal].addNew();
+    line->sender = kSelfUid;
+    line->text = "Hi";
+    notices.updateChatMsg(ChatMng::kWorld);
+    notices.updateChatMsg(ChatMng::kLocal);
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Hi")));
+    notices.showChat(false);
+    EXPECT_THAT(shownTexts(), IsEmpty());
 }

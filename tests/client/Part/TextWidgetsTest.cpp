@@ -1,6 +1,7 @@
 #include "Part/HyperLink.h"
+#include "Part/LittleStar.h"
 #include "Part/MyRichText.h"
-#include "Part/TextButton.h"
+#include "Part/TextButtonEx.h"
 #include "support/SceneFixture.h"
 
 using namespace testing;
@@ -51,4 +52,18 @@ TEST_F(TextWidgetsTest, ButtonsAndLinksFireWhereTheyStand)
         button->setMark(marked);
         EXPECT_EQ(button->hasMark(), marked);
     }
+}
+
+TEST_F(TextWidgetsTest, OneStopEndsEveryGlowCycle)
+{
+    const auto button = show(new TextButtonEx({"image_menu_shared_bt_big.png", 3}, "Go", 24, {}));
+    const auto still = shown<engine::Sprite>(button);
+    button->startGlow();
+    button->startGlow();
+    wait(3.2f);
+    EXPECT_THAT(shown<LittleStar>(button), SizeIs(6));
+
+    button->stopGlow();
+    wait(2.6f);
+    EXPECT_EQ(shown<engine::Sprite>(button), still);
 }

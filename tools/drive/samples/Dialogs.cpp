@@ -2,18 +2,21 @@
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuFullBase.h"
+#include "Menu/MenuGotItem.h"
 #include "Menu/MenuNotice.h"
 #include "Menu/MenuScrollBase.h"
 #include "Menu/MenuSound.h"
 #include "Menu/MenuTips.h"
 #include "Part/HyperLink.h"
 #include "Part/NoticeNode.h"
+#include "Part/TextButtonEx.h"
 #include "WaitLayer.h"
 #include "samples/Samples.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace {
 
+constexpr int kTicket = 5;
 const ButtonInfo3 kButton{"image_menu_shared_bt_big.png", 3};
 constexpr const char* kDocument =
     R"({"s":26,"d":[{"t":"Ann","c":"FFD700FF"},{"t":" has won "},{"t":"88,000","s":32}]})";
@@ -74,6 +77,14 @@ Node* markedButton()
     return button;
 }
 
+Node* glowingButton()
+{
+    auto* button = centred(new TextButtonEx(kButton, "Collect", 24, {}));
+    button->label()->setTextColor(kButtonTextColor);
+    button->startGlow();
+    return button;
+}
+
 const samples::Area kDialogs{
     {"HyperLink",
      [] {
@@ -85,6 +96,7 @@ const samples::Area kDialogs{
     {"MenuAlertMid", [] { return new MenuAlertMid("Help", longText(), "Agree", {}, "Later", {}); }},
     {"MenuFatBase", [] { return titled(new MenuFatBase(true, 0)); }},
     {"MenuFullBase", [] { return titled(new MenuFullBase(true, 0, MenuFullBase::kWithBottomBar)); }},
+    {"MenuGotItem", [] { return new MenuGotItem(kTicket, 120, {82, 666}); }},
     {"MenuLitBase", [] { return titled(new MenuLitBase(0, true, 0, true)); }},
     {"MenuMidBase", [] { return titled(new MenuMidBase(0, true, 0)); }},
     {"MenuMidBase.2", [] { return titled(new MenuMidBase(2, true, 0)); }},
@@ -97,6 +109,8 @@ const samples::Area kDialogs{
     {"MyRichText", richText},
     {"NoticeNode", marquee},
     {"TextButton", markedButton},
+    {"TextButtonEx", glowingButton},
+    {"TicketFly", [] { return new TicketFly(kTicket, {900, 500}, {300, 80}, 0.2f); }},
     {"WaitLayer", waitOverlay},
 };
 
