@@ -96,7 +96,10 @@ const samples::Area kDialogs{
     {"MenuAlertMid", [] { return new MenuAlertMid("Help", longText(), "Agree", {}, "Later", {}); }},
     {"MenuFatBase", [] { return titled(new MenuFatBase(true, 0)); }},
     {"MenuFullBase", [] { return titled(new MenuFullBase(true, 0, MenuFullBase::kWithBottomBar)); }},
-    {"MenuGotItem", [] { return new MenuGotItem(kTicket, 120, {82, 666}); }},
+    {"MenuGotItem",
+     [] {
+         return new MenuGotItem(kTicket, 120, {82, 666});
+     }},
     {"MenuLitBase", [] { return titled(new MenuLitBase(0, true, 0, true)); }},
     {"MenuMidBase", [] { return titled(new MenuMidBase(0, true, 0)); }},
     {"MenuMidBase.2", [] { return titled(new MenuMidBase(2, true, 0)); }},
@@ -110,7 +113,10 @@ const samples::Area kDialogs{
     {"NoticeNode", marquee},
     {"TextButton", markedButton},
     {"TextButtonEx", glowingButton},
-    {"TicketFly", [] { return new TicketFly(kTicket, {900, 500}, {300, 80}, 0.2f); }},
+    {"TicketFly",
+     [] {
+         return new TicketFly(kTicket, {900, 500}, {300, 80}, 0.2f);
+     }},
     {"WaitLayer", waitOverlay},
 };
 
