@@ -1,5 +1,6 @@
 #include "samples/Samples.h"
 
+#include "Data/DataMng.h"
 #include "GameScene.h"
 #include "MySrc.h"
 #include "velk_engine2dx/Loaders.h"
@@ -44,8 +45,11 @@ engine::Node* open(std::string_view name)
     if (found == catalogue().end())
         return nullptr;
 
-    if (!GameScene::Get())
+    if (!GameScene::Get()) {
+        // This stands in for the welcome page, which is what gives the hub its built-in items.
+        DataMng::Get()->init();
         engine::stage().replaceScene(new GameScene(backdrop()));
+    }
     engine::Node* node = found->second();
     GameScene::ShowMenu(node);
     return node;
