@@ -1,0 +1,141 @@
+#include "server/LocalServer.h"
+
+#include "server/hall/Hall.h"
+#include "server/hall/Shop.h"
+#include "server/net/HttpListener.h"
+#include "server/net/TcpListener.h"
+#include "velk/Exception.h"
+#include "velk/Format.h"
+
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+constexpr const char* kDatabaseFile = "hall.sqlite";
+constexpr unsigned kLoopbackTries = 100;
+
+constexpr struct {
+    uint16_t port;
+    Edition edition;
+} kGatePorts[] = {{2002, Edition::Domestic}, {2003, Edition::Domestic}, {2004, Edition::Overseas}};
+
+/// Process ids fit 22 bits, so no two processes start at the same address, and none at 127.0.0.1.
+std::string loopbackAddress(unsigned attempt)
+{
+    const unsigned host = (1u << 22) + unsigned(getpid()) + attempt * 65'537;
+    return velk::format("127.%u.%u.%u", (host >> 16) & 0xFF, (host >> 8) & 0xFF, host & 0xFF);
+}
+
+} // namespace
+
+LocalServer::LocalServer(Options options)
+    : mOptions(std::move(options)), mLock(mOptions.dataFolder), mGate(mOptions.assetsFolder, mOptions.dataFolder)
+{
+    if (mOptions.address.empty())
+        listenOnFreeLoopback();
+    else if (!listenOn(mOptions.address))
+        throw velk::Exception("cannot listen on " + mOptions.address +
+                              ", ports 2001 to 2004: another server has them, or it is no address of this machine");
+    openHall();
+}
+
+LocalServer::~LocalServer()
+{
+    stop();
+    mGate.setDownloads(Gate::Downloads::Fail);
+}
+
+bool LocalServer::listenOn(const std::string& address)
+{
+    mGateListeners.clear();
+    mListener = TcpListener::open(address, kGamePort);
+    if (!mListener)
+        return false;
+
+    for (const auto& [port, edition] : kGatePorts) {
+        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition));
+        if (!mGateListeners.back())
+            return false;
+    }
+    mOptions.address = address;
+    return true;
+}
+
+void LocalServer::listenOnFreeLoopback()
+{
+    for (unsigned attempt = 0; attempt < kLoopbackTries; ++attempt) {
+        if (listenOn(loopbackAddress(attempt)))
+            return;
+    }
+    throw velk::Exception("another program has one of the ports 2001 to 2004 on every address; if it is "
+                          "gamehall-server, join it with --gate 127.0.0.1");
+}
+
+void LocalServer::openHall()
+{
+    mHall = std::make_unique<Hall>(*mListener, mControls, mOptions.dataFolder / kDatabaseFile);
+    mListener->serve(*mHall);
+    if (!mOptions.stepped)
+        mListener->startThread();
+}
+
+void LocalServer::stop()
+{
+    mListener.reset();
+    mHall.reset();
+}
+
+void LocalServer::start()
+{
+    if (isRunning())
+        return;
+    mListener = TcpListener::open(mOptions.address, kGamePort);
+    if (!mListener)
+        throw velk::Exception("cannot listen on " + mOptions.address + " again");
+    openHall();
+}
+
+void LocalServer::withHall(const std::function<void(Hall&)>& work)
+{
+    if (!isRunning())
+        throw velk::Exception("the server is stopped");
+    mListener->call([&] { mHall->transact([&] { work(*mHall); }); });
+}
+
+void LocalServer::confirmPayment(const std::string& deviceId)
+{
+    if (!isRunning())
+        return;
+    withHall([&](Hall& hall) {
+        for (Player* player : hall.playersOnline()) {
+            if (player->deviceId == deviceId)
+                Shop(*player).creditNewestOrder();
+        }
+    });
+}
+
+void LocalServer::poll()
+{
+    if (isRunning())
+        mListener->poll();
+}
+
+void LocalServer::tick()
+{
+    if (isRunning())
+        mHall->onTick();
+}
+
+void LocalServer::stallReplies(bool stalled)
+{
+    if (isRunning())
+        mListener->stall(stalled);
+}
+
+Traffic LocalServer::traffic() const
+{
+    return isRunning() ? mListener->traffic() : Traffic();
+}
+
+} // namespace server

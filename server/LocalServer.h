@@ -1,0 +1,74 @@
+/// The game server and its gate, for a program to run. docs/server.md describes them.
+#pragma once
+
+#include "server/gate/Gate.h"
+#include "server/hall/Controls.h"
+#include "server/net/Transport.h"
+#include "server/storage/FolderLock.h"
+
+#include <functional>
+#include <memory>
+
+namespace server {
+
+class Hall;
+class HttpListener;
+class TcpListener;
+
+struct Options {
+    /// Empty takes a loopback address that no other server is using.
+    std::string address;
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetsFolder;
+    /// The game server gets no thread: it moves only in `poll` and `tick`. The gate always answers by itself.
+    bool stepped = false;
+};
+
+/// Its functions are for the thread that made it.
+class LocalServer {
+public:
+    /// Listens at once. Throws velk::Exception, saying what is in the way, when the folder or the address is taken.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    const std::string& address() const { return mOptions.address; }
+    Gate& gate() { return mGate; }
+
+    /// These two are about the game server; the gate stays up. Only the database and the controls outlast a stop.
+    void stop();
+    void start();
+    bool isRunning() const { return mHall != nullptr; }
+
+    /// Runs between two requests, as one more of them would, and passes on what it throws.
+    void withHall(const std::function<void(Hall&)>& work);
+
+    /// A store's word that the newest order made on that device has been paid.
+    void confirmPayment(const std::string& deviceId);
+
+    // The rest is for a stepped server only.
+
+    Controls& controls() { return mControls; }
+    /// Handles what has arrived, without waiting.
+    void poll();
+    /// Does what is due by the clock.
+    void tick();
+    /// Frames to clients pile up until this is switched off again.
+    void stallReplies(bool stalled);
+    /// Of the newest connection.
+    Traffic traffic() const;
+
+private:
+    bool listenOn(const std::string& address);
+    void listenOnFreeLoopback();
+    void openHall();
+
+    Options mOptions;
+    FolderLock mLock;
+    Controls mControls;
+    Gate mGate;
+    std::vector<std::unique_ptr<HttpListener>> mGateListeners;
+    std::unique_ptr<Hall> mHall;
+    std::unique_ptr<TcpListener> mListener;
+};
+
+} // namespace server

@@ -1,0 +1,105 @@
+#include "server/games/Room.h"
+
+#include "server/games/CarGame.h"
+#include "server/games/FishingRoom.h"
+#include "server/games/RoundRoom.h"
+#include "server/hall/Hall.h"
+#include "server/tables/Rewards.h"
+#include "server/tables/Rooms.h"
+
+namespace server {
+namespace {
+
+/// With the robots, a room's score list still fits one frame.
+constexpr size_t kCapacity = 200;
+
+constexpr const char* kRobotNames[] = {"Amber", "Basil", "Coral", "Dante", "Ember", "Felix", "Greta", "Hugo",
+                                       "Iris",  "Jade",  "Kiko",  "Luna",  "Milo",  "Nova",  "Otto",  "Pearl",
+                                       "Quinn", "Ruby",  "Sunny", "Theo",  "Uma",   "Vera",  "Wren",  "Ziggy"};
+constexpr Rules::Range kRobotThousandsAboveMinimum{60, 900};
+constexpr Rules::Range kRobotLevelsAboveMinimum{3, 12};
+constexpr Rules::Range kRobotVipAboveMinimum{0, 5};
+
+} // namespace
+
+bool Room::admits(const Account& account) const
+{
+    return mPlayers.size() < kCapacity && account.level >= mDoor.levelNeeded &&
+           account.vipLevel() >= std::max(mDoor.vipOnlyLevel, mDoor.vipLockLevel) && account.score >= mDoor.minScore &&
+           (mDoor.maxScore == 0 || account.score < mDoor.maxScore);
+}
+
+void Room::enter(Player& player)
+{
+    announce(player, ntf_casino_action::kEntered);
+    mPlayers.push_back(&player);
+}
+
+void Room::leave(Player& player)
+{
+    std::erase(mPlayers, &player);
+    announce(player, ntf_casino_action::kLeft);
+}
+
+void Room::announce(const Player& player, ntf_casino_action::Action action)
+{
+    ntf_casino_action notice;
+    notice.action = action;
+    notice.player = player.detail().card;
+    for (Player* other : mPlayers)
+        other->send(notice);
+}
+
+std::vector<PlayerSimpleInfo> Room::cards() const
+{
+    std::vector<PlayerSimpleInfo> cards;
+    for (const Player* player : mPlayers)
+        cards.push_back(player->detail().card);
+    for (const Account& robot : robots())
+        cards.push_back(robot.detail().card);
+    return cards;
+}
+
+Account Room::makeRobot() const
+{
+    velk::Random& random = mHall.random();
+    const int vipLevel = mDoor.vipOnlyLevel + Rules::drawIn(random, kRobotVipAboveMinimum);
+
+    Account robot{.id = mHall.takeRobotId()};
+    // By id, with a stride that visits every name, so that neighbours never share one.
+    robot.nickname = kRobotNames[robot.id * 7 % std::size(kRobotNames)];
+    robot.avatarId = Rules::drawBelow(random, vipLevel + 2);
+    robot.score = int64_t(mDoor.minScore) * 3 + Rules::drawIn(random, kRobotThousandsAboveMinimum) * 1000;
+    robot.level = mDoor.levelNeeded + Rules::drawIn(random, kRobotLevelsAboveMinimum);
+    robot.vipExp = tables::vipLevels().at(vipLevel).vipExpNeeded;
+    return robot;
+}
+
+std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
+{
+    std::vector<std::unique_ptr<Room>> rooms;
+    const auto addWithoutPlay = [&](const auto& table) {
+        for (const auto& info : table)
+            rooms.push_back(std::make_unique<Room>(hall, info.base));
+    };
+
+    switch (game) {
+    case kGameCars:
+        for (const RoundCasinoInfo& info : tables::roundRooms())
+            rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<CarGame>(hall.random())));
+        break;
+    case kGameFishing:
+        for (const FishingCasinoInfo& info : tables::fishingRooms())
+            rooms.push_back(std::make_unique<FishingRoom>(hall, info));
+        break;
+    case kGameWaterMargin:
+    case kGameThreeBoard: addWithoutPlay(tables::slotRooms(game).rooms); break;
+    case kGameShark:
+    case kGameForest:
+    case kGameNineLights:
+    case kGameCow: addWithoutPlay(tables::roundRooms()); break;
+    }
+    return rooms;
+}
+
+} // namespace server

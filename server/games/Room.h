@@ -1,0 +1,45 @@
+/// A room of any game: who may enter, who is in it, and telling each of the others' comings and goings.
+#pragma once
+
+#include "Protocol/CasinoMessages.h"
+#include "server/hall/Player.h"
+
+#include <memory>
+
+namespace server {
+
+class Room {
+public:
+    Room(Hall& hall, const CasinoBaseInfo& door) : mHall(hall), mDoor(door) {}
+    virtual ~Room() = default;
+
+    bool admits(const Account& account) const;
+    /// These two are for Player::enterRoom and Player::leaveRoom.
+    virtual void enter(Player& player);
+    virtual void leave(Player& player);
+    virtual void tick() {}
+
+    virtual std::vector<Account> robots() const { return {}; }
+    /// Of the players, then of the robots.
+    std::vector<PlayerSimpleInfo> cards() const;
+
+protected:
+    Hall& hall() const { return mHall; }
+    const CasinoBaseInfo& door() const { return mDoor; }
+    const std::vector<Player*>& players() const { return mPlayers; }
+
+    /// One with a fresh id, who would be let in.
+    Account makeRobot() const;
+
+private:
+    void announce(const Player& player, ntf_casino_action::Action action);
+
+    Hall& mHall;
+    CasinoBaseInfo mDoor;
+    std::vector<Player*> mPlayers;
+};
+
+/// A game's rooms, in the order of their ids.
+std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game);
+
+} // namespace server

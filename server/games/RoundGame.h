@@ -1,0 +1,40 @@
+/// What one of the round-based games brings to a RoundRoom: its rules, its timing and its own messages.
+#pragma once
+
+#include "Protocol/RoundMessages.h"
+#include "Rules/Draw.h"
+#include "server/hall/Player.h"
+
+namespace server {
+
+/// An amount for each area.
+using Bets = std::vector<int64_t>;
+
+/// Each room has one, which holds the round being played and the history.
+class RoundGame {
+public:
+    struct Shape {
+        GameKind kind;
+        size_t areaCount;
+        int bettingSeconds;
+        int closedSeconds;
+    };
+
+    virtual ~RoundGame() = default;
+
+    virtual Shape shape() const = 0;
+
+    /// Draws what players may know before they bet, such as the pay table.
+    virtual void openRound() = 0;
+    /// Draws the result for everyone's bets, adds it to the history, and returns the seconds that showing it takes.
+    virtual int drawResult(const Bets& totals, Rules::ForcedKind forced) = 0;
+    /// What the result gives back for one player's bets.
+    virtual int64_t payFor(const Bets& bets) const = 0;
+
+    virtual void sendStatus(Player& player, RoundStatusHead head) const = 0;
+    virtual void sendHistory(Player& player) const = 0;
+    virtual void sendTotals(Player& player, const RoundAllBetsBody& totals) const = 0;
+    virtual void sendScores(Player& player, const RoundScoresBody& scores) const = 0;
+};
+
+} // namespace server

@@ -1,0 +1,229 @@
+#include "server/gate/Gate.h"
+
+#include "velk/Encoders.h"
+#include "velk/Keystream.h"
+#include "velk/MD5Util.h"
+#include "velk/Settings.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace server {
+namespace {
+
+constexpr const char* kJson = "application/json";
+constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr size_t kMaxPlayerIdDigits = 10;
+
+bool holdsOnly(std::string_view text, std::string_view punctuation)
+{
+    return !text.empty() && std::ranges::all_of(text, [punctuation](unsigned char c) {
+        return std::isalnum(c) || punctuation.find(char(c)) != std::string_view::npos;
+    });
+}
+
+bool isSafePath(std::string_view path)
+{
+    return holdsOnly(path, "/._-") && path.find("..") == path.npos && path.find("//") == path.npos;
+}
+
+bool isPlayerId(std::string_view text)
+{
+    return !text.empty() && text.size() <= kMaxPlayerIdDigits && text.find_first_not_of("0123456789") == text.npos;
+}
+
+bool takePrefix(std::string_view& text, std::string_view prefix)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+void replaceAll(std::string& text, std::string_view mark, std::string_view value)
+{
+    for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
+
+Gate::Reply fileReply(const fs::path& path)
+{
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !fs::is_regular_file(path, ignored))
+        return {};
+    std::ostringstream content;
+    content << file.rdbuf();
+    return {Gate::kOk, std::move(content).str()};
+}
+
+/// Through another name, so that a reader never gets half a file.
+bool replaceFile(const fs::path& path, std::string_view content)
+{
+    const fs::path draft = path.string() + ".new";
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (!(std::ofstream(draft, std::ios::binary) << content << std::flush))
+        return false;
+    fs::rename(draft, path, error);
+    return !error;
+}
+
+std::string_view formField(std::string_view form, const std::string& name)
+{
+    const size_t at = form.find("&" + name + "=");
+    if (at == form.npos)
+        return {};
+    form.remove_prefix(at + name.size() + 2);
+    return form.substr(0, form.find('&'));
+}
+
+void change(rapidjson::Document& config, const std::string& key, const std::optional<std::string>& text)
+{
+    auto& allocator = config.GetAllocator();
+    config.EraseMember(key.c_str());
+    if (!text)
+        return;
+    rapidjson::Document value(&allocator);
+    if (value.Parse(text->c_str()).HasParseError())
+        value.SetString(text->c_str(), allocator);
+    config.AddMember(rapidjson::Value(key.c_str(), allocator), value.Move(), allocator);
+}
+
+} // namespace
+
+Gate::Gate(fs::path assetsFolder, const fs::path& dataFolder)
+    : mAssets(std::move(assetsFolder)), mAvatars(dataFolder / "avatars")
+{
+}
+
+Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition edition)
+{
+    if (isDown())
+        return {kUnavailable};
+    if (!isSafePath(path) || !holdsOnly(host, ".:-"))
+        return {kBadRequest};
+
+    if (takePrefix(path, "/resources/"))
+        return resource(path);
+    if (takePrefix(path, "/avatars/src/"))
+        return isPlayerId(path) ? fileReply(mAvatars / path) : Reply();
+    if (path.starts_with("/pages/"))
+        return document(path.substr(1), kHtml);
+    if (path == "/words")
+        return wordList();
+    if (path == "/achievements")
+        return document("achievements.json", kJson);
+    if (path == "/location/ip")
+        return document("location.json", kJson);
+    // Each channel has a folder of its own, and all get the same document.
+    return path.ends_with(".json") ? configuration(host, edition) : Reply();
+}
+
+Gate::Reply Gate::document(std::string_view name, const char* contentType) const
+{
+    Reply reply = fileReply(mAssets / "gate" / name);
+    reply.contentType = contentType;
+    return reply;
+}
+
+Gate::Reply Gate::configuration(const std::string& host, Edition edition)
+{
+    std::string text = document("config.json", kJson).body;
+    replaceAll(text, "{gate}", "http://" + host);
+    replaceAll(text, "{server}", host.substr(0, host.find(':')) + ':' + std::to_string(kGamePort));
+    replaceAll(text, "{version}", versionOf(edition));
+
+    rapidjson::Document config;
+    if (config.Parse(text.c_str()).HasParseError() || !config.IsObject())
+        return {kUnavailable};
+
+    const std::lock_guard lock(mMutex);
+    for (const auto& [key, value] : mConfigChanges)
+        change(config, key, value);
+
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    config.Accept(writer);
+    return {kOk, buffer.GetString(), kJson};
+}
+
+Gate::Reply Gate::wordList() const
+{
+    Reply reply = fileReply(mAssets / "gate" / "words.txt");
+    // A client drops the last two bytes of every line.
+    replaceAll(reply.body, "\n", "|1\n");
+    velk::applyKeystream(reply.body.data(), reply.body.size());
+    return reply;
+}
+
+Gate::Reply Gate::resource(std::string_view name)
+{
+    const size_t slash = name.find('/');
+    const std::string_view group = name.substr(0, slash);
+    std::error_code ignored;
+    if (slash == name.npos || !fs::exists(mAssets / group / "index", ignored))
+        return {};
+
+    if (name.substr(slash) != "/index") {
+        std::unique_lock lock(mMutex);
+        mDownloadsChanged.wait(lock, [this] { return mDownloads != Downloads::Hold; });
+        if (mDownloads == Downloads::Fail)
+            return {kUnavailable};
+    }
+    return fileReply(mAssets / name);
+}
+
+Gate::Reply Gate::upload(std::string_view form)
+{
+    if (isDown())
+        return {kUnavailable};
+
+    const std::string_view playerId = formField(form, "uid");
+    const std::string_view picture = formField(form, "data");
+    if (!isPlayerId(playerId) || picture.empty() || !velk::Base64Encoder::IsValidCoded(picture))
+        return {kBadRequest};
+
+    velk::MD5Util signature;
+    signature.update(picture);
+    signature.update(playerId);
+    signature.update(velk::Settings::current().avatarSalt);
+    if (signature.finish(false) != formField(form, "key"))
+        return {kForbidden};
+
+    const std::lock_guard lock(mMutex);
+    return replaceFile(mAvatars / playerId, picture) ? Reply{kOk, "ok", "text/plain"} : Reply{kUnavailable};
+}
+
+void Gate::setConfig(const std::string& key, std::optional<std::string> value)
+{
+    const std::lock_guard lock(mMutex);
+    mConfigChanges[key] = std::move(value);
+}
+
+void Gate::setDown(bool down)
+{
+    const std::lock_guard lock(mMutex);
+    mDown = down;
+}
+
+bool Gate::isDown()
+{
+    const std::lock_guard lock(mMutex);
+    return mDown;
+}
+
+void Gate::setDownloads(Downloads downloads)
+{
+    const std::lock_guard lock(mMutex);
+    mDownloads = downloads;
+    mDownloadsChanged.notify_all();
+}
+
+} // namespace server

@@ -1,0 +1,58 @@
+/// What a client fetches over HTTP: its configuration, the word list, pages, resource groups and avatars.
+#pragma once
+
+#include "server/Basics.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// Its documents are the files of assets/gate. Thread-safe.
+class Gate {
+public:
+    static constexpr const char* kUploadPath = "/avatars/upload.php";
+
+    enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, kUnavailable = 503 };
+    /// What happens to the files of resource groups. Their indexes are always served.
+    enum class Downloads { Serve, Fail, Hold };
+
+    struct Reply {
+        Status status = kNotFound;
+        std::string body;
+        const char* contentType = "application/octet-stream";
+    };
+
+    Gate(std::filesystem::path assetsFolder, const std::filesystem::path& dataFolder);
+
+    /// `host` is how the client reached the gate, with the port; every address that it is given is built from that.
+    Reply get(std::string_view path, const std::string& host, Edition edition);
+    Reply upload(std::string_view form);
+
+    /// Gives a key of the remote configuration that JSON value, or leaves it out. A value that is no JSON is a text.
+    void setConfig(const std::string& key, std::optional<std::string> value);
+    void setDown(bool down);
+    void setDownloads(Downloads downloads);
+
+private:
+    Reply configuration(const std::string& host, Edition edition);
+    Reply wordList() const;
+    Reply document(std::string_view name, const char* contentType) const;
+    Reply resource(std::string_view name);
+    bool isDown();
+
+    const std::filesystem::path mAssets;
+    const std::filesystem::path mAvatars;
+
+    std::mutex mMutex;
+    std::condition_variable mDownloadsChanged;
+    std::map<std::string, std::optional<std::string>> mConfigChanges;
+    Downloads mDownloads = Downloads::Serve;
+    bool mDown = false;
+};
+
+} // namespace server

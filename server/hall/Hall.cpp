@@ -1,0 +1,150 @@
+#include "server/hall/Hall.h"
+
+#include "server/games/Room.h"
+#include "velk/Log.h"
+
+namespace server {
+namespace {
+
+/// Long, since a client sends no heartbeats while it shows an alert, downloads or is in the background.
+constexpr std::chrono::minutes kSilenceLimit(30);
+/// Keeps the server's draws apart from those of a client that starts from the same seed.
+constexpr uint32_t kSeedSalt = 0x9E3779B9;
+
+} // namespace
+
+Hall::Hall(Transport& transport, Controls& controls, const std::string& databasePath)
+    : mTransport(transport), mControls(controls), mStorage(databasePath), mRandom(velk::Seed::value() * kSeedSalt)
+{
+    for (int game = 0; game < kGameKindCount; ++game)
+        mRooms[game] = makeRooms(*this, GameKind(game));
+}
+
+Hall::~Hall() = default;
+
+void Hall::onConnected(ConnectionId connection)
+{
+    mPlayers.try_emplace(connection, *this);
+}
+
+void Hall::onFrame(ConnectionId connection, std::span<uint8_t> frame)
+{
+    const auto entry = mPlayers.find(connection);
+    if (entry == mPlayers.end())
+        return;
+
+    Player& player = entry->second;
+    player.lastHeard = velk::Clock::steady();
+    transactOrLog([&] {
+        player.touch();
+        mHandlers.dispatch(player, frame);
+    });
+}
+
+void Hall::onClosed(ConnectionId connection)
+{
+    if (const auto entry = mPlayers.find(connection); entry != mPlayers.end())
+        transactOrLog([&] { entry->second.close("the connection has ended"); });
+}
+
+void Hall::onTick()
+{
+    transactOrLog([this] {
+        for (auto& [connection, player] : mPlayers) {
+            if (velk::Clock::steady() - player.lastHeard > kSilenceLimit)
+                player.close("it has long been silent");
+        }
+        for (const auto& rooms : mRooms) {
+            for (const auto& room : rooms)
+                room->tick();
+        }
+    });
+}
+
+void Hall::transact(const std::function<void()>& work)
+{
+    try {
+        work();
+        vacateSeatsOfClosing();
+        mStorage.commit();
+    } catch (...) {
+        mStorage.rollBack();
+        for (auto& [connection, player] : mPlayers)
+            player.abandonIfTouched();
+        vacateSeatsOfClosing();
+        flush();
+        throw;
+    }
+    flush();
+}
+
+void Hall::transactOrLog(const std::function<void()>& work)
+try {
+    transact(work);
+} catch (const std::exception& error) {
+    velk::Log::Error(kLogTag, "%s", error.what());
+}
+
+void Hall::vacateSeatsOfClosing()
+{
+    for (auto& [connection, player] : mPlayers) {
+        if (player.isClosing())
+            player.leaveRoom();
+    }
+}
+
+void Hall::flush()
+{
+    for (auto entry = mPlayers.begin(); entry != mPlayers.end();) {
+        auto& [connection, player] = *entry;
+        player.flush(mTransport, connection);
+        entry = player.isClosing() ? mPlayers.erase(entry) : std::next(entry);
+    }
+}
+
+std::vector<Player*> Hall::playersOnline()
+{
+    std::vector<Player*> players;
+    for (auto& [connection, player] : mPlayers) {
+        if (player.isLoggedIn() && !player.isClosing())
+            players.push_back(&player);
+    }
+    return players;
+}
+
+Player* Hall::findOnline(uint32_t playerId)
+{
+    const std::vector<Player*> players = playersOnline();
+    const auto found = std::ranges::find(players, playerId, &Player::id);
+    return found == players.end() ? nullptr : *found;
+}
+
+std::optional<PlayerDetailInfo> Hall::findDetail(uint32_t playerId)
+{
+    if (const Player* player = findOnline(playerId))
+        return player->detail();
+    if (const std::optional<Account> account = mStorage.findAccount(playerId))
+        return account->detail();
+
+    for (const auto& rooms : mRooms) {
+        for (const auto& room : rooms) {
+            for (const Account& robot : room->robots()) {
+                if (robot.id == playerId)
+                    return robot.detail();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Room* Hall::findRoom(GameKind game, size_t roomId)
+{
+    return roomId < mRooms[game].size() ? mRooms[game][roomId].get() : nullptr;
+}
+
+uint32_t Hall::takeRobotId()
+{
+    return kFirstRobotId + mRobotsMade++ % (kFirstPlayerId - kFirstRobotId);
+}
+
+} // namespace server

@@ -1,0 +1,53 @@
+/// The game server without its sockets: who is connected, the rooms, and the road of every request.
+#pragma once
+
+#include "server/hall/Controls.h"
+#include "server/hall/Player.h"
+#include "server/handlers/Handlers.h"
+#include "server/storage/Storage.h"
+#include "velk/RandomLFSR.h"
+
+namespace server {
+
+class Hall final : public Service {
+public:
+    Hall(Transport& transport, Controls& controls, const std::string& databasePath);
+    ~Hall();
+
+    void onConnected(ConnectionId connection) override;
+    void onFrame(ConnectionId connection, std::span<uint8_t> frame) override;
+    void onClosed(ConnectionId connection) override;
+    void onTick() override;
+
+    /// Does the work, commits it, and only then lets out what it sent: no client hears of a change that a crash could
+    /// undo. If it throws, nothing is stored, and whoever it touched is disconnected to read their account anew.
+    void transact(const std::function<void()>& work);
+
+    /// Those who are logged in, in the order that they connected.
+    std::vector<Player*> playersOnline();
+    Player* findOnline(uint32_t playerId);
+    /// Of a player, online or not, or of a robot in some room.
+    std::optional<PlayerDetailInfo> findDetail(uint32_t playerId);
+    Room* findRoom(GameKind game, size_t roomId);
+
+    Storage& storage() { return mStorage; }
+    Controls& controls() { return mControls; }
+    velk::Random& random() { return mRandom; }
+    uint32_t takeRobotId();
+
+private:
+    void transactOrLog(const std::function<void()>& work);
+    void vacateSeatsOfClosing();
+    void flush();
+
+    Transport& mTransport;
+    Controls& mControls;
+    Storage mStorage;
+    Handlers mHandlers;
+    velk::Random mRandom;
+    uint32_t mRobotsMade = 0;
+    std::map<ConnectionId, Player> mPlayers;
+    std::array<std::vector<std::unique_ptr<Room>>, kGameKindCount> mRooms;
+};
+
+} // namespace server

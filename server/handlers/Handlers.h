@@ -1,0 +1,59 @@
+/// The table from a request's id to the function that serves it. Each family of requests has a file that adds its rows.
+#pragma once
+
+#include "Protocol/Frame.h"
+#include "server/hall/Player.h"
+
+#include <functional>
+
+namespace server {
+
+/// The result of a refusal for which the client has no text of its own.
+inline constexpr uint8_t kRefused = 1;
+
+class Handlers {
+public:
+    /// When a request may come. One that comes at another time closes the connection.
+    enum class When { Always, BeforeLogin, LoggedIn };
+
+    Handlers();
+
+    template <class Request>
+    void add(void (*serve)(Player&, const Request&), When when = When::LoggedIn)
+    {
+        const auto decodeAndServe = [serve](Player& player, std::span<uint8_t> frame) {
+            Request request;
+            if (decodeFrame(request, frame.size(), frame.data()))
+                serve(player, request);
+            else
+                player.close("a request was cut short");
+        };
+        mRows[Request::kId] = {when, decodeAndServe};
+    }
+
+    /// For a request that needs neither an answer nor any work.
+    template <class Request>
+    void ignore()
+    {
+        add(+[](Player&, const Request&) {});
+    }
+
+    void dispatch(Player& player, std::span<uint8_t> frame) const;
+
+private:
+    struct Row {
+        When when;
+        std::function<void(Player&, std::span<uint8_t>)> serve;
+    };
+
+    std::map<uint16_t, Row> mRows;
+};
+
+void addLoginHandlers(Handlers& handlers);
+void addPlayerHandlers(Handlers& handlers);
+void addLobbyHandlers(Handlers& handlers);
+void addRoomHandlers(Handlers& handlers);
+void addFishingHandlers(Handlers& handlers);
+void addStoreHandlers(Handlers& handlers);
+
+} // namespace server

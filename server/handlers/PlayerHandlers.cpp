@@ -1,0 +1,124 @@
+#include "server/handlers/Handlers.h"
+
+#include "Protocol/FriendMessages.h"
+#include "Protocol/ItemMessages.h"
+#include "Protocol/MailMessages.h"
+#include "server/hall/Grants.h"
+#include "server/hall/Hall.h"
+#include "server/hall/Shop.h"
+#include "server/tables/Rewards.h"
+
+namespace server {
+namespace {
+
+void playerDetail(Player& player, const req_get_player_detail_info& request)
+{
+    const std::optional<PlayerDetailInfo> detail = player.hall().findDetail(request.playerId);
+    res_get_player_detail_info reply;
+    reply.result = detail ? kResultOk : kRefused;
+    reply.player = detail.value_or(PlayerDetailInfo());
+    player.send(reply);
+}
+
+void setLocation(Player& player, const ntf_set_player_geo_addr& request)
+{
+    PlayerSimpleInfo fitted;
+    fitted.location = request.location;
+    player.update([&](Account& account) { account.location = fitted.location.str(); });
+}
+
+void signInCalendar(Player& player, const req_sign_in_info&)
+{
+    res_sign_in_info reply;
+    reply.days = tables::signInDays();
+    player.send(reply);
+}
+
+void crates(Player& player, const req_crate_info&)
+{
+    res_crate_info reply;
+    reply.crates = tables::crates();
+    reply.currentCrate = 1;
+    reply.secondsLeft = reply.crates.front().waitSeconds;
+    player.send(reply);
+}
+
+void vipLevels(Player& player, const req_vip_info&)
+{
+    res_vip_info reply;
+    reply.levels = tables::vipLevels();
+    player.send(reply);
+}
+
+void levelGifts(Player& player, const req_level_up_info&)
+{
+    res_level_up_info reply;
+    reply.gifts = tables::levelGifts();
+    player.send(reply);
+}
+
+void commonInfo(Player& player, const req_get_common_info&)
+{
+    res_get_common_info reply;
+    reply.monthCard = Shop(player).monthCard();
+    player.send(reply);
+}
+
+void itemDefinitions(Player& player, const req_item_list&)
+{
+    res_item_list reply;
+    reply.items = tables::items(*player.edition);
+    player.send(reply);
+}
+
+void bag(Player& player, const req_bag_items&)
+{
+    res_bag_items reply;
+    for (const ItemInfo& item : tables::items(*player.edition)) {
+        if (const int64_t count = player.counter(bagCounter(item.itemId)); count > 0)
+            reply.items.push_back({item.itemId, count});
+    }
+    player.send(reply);
+}
+
+void redEnvelopes(Player& player, const req_red_envelope_list&)
+{
+    res_red_envelope_list reply;
+    reply.envelopes = tables::redEnvelopes();
+    player.send(reply);
+}
+
+/// Nothing sends mail yet.
+void mailbox(Player& player, const req_mail_list&)
+{
+    res_mail_list reply;
+    player.send(reply);
+}
+
+/// Nothing makes friends yet.
+void friends(Player& player, const req_get_friends_list& request)
+{
+    res_get_friends_list reply;
+    reply.page = request.page;
+    player.send(reply);
+}
+
+} // namespace
+
+void addPlayerHandlers(Handlers& handlers)
+{
+    handlers.add(playerDetail);
+    handlers.add(setLocation);
+    handlers.add(signInCalendar);
+    handlers.add(crates);
+    handlers.add(vipLevels);
+    handlers.add(levelGifts);
+    handlers.add(commonInfo);
+    handlers.add(itemDefinitions);
+    handlers.add(bag);
+    handlers.add(redEnvelopes);
+    handlers.add(mailbox);
+    handlers.add(friends);
+}
+
+} // namespace server

@@ -1,0 +1,35 @@
+/// Serves the gate on one port, from threads of its own.
+#pragma once
+
+#include "server/Basics.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Gate;
+
+class HttpListener {
+public:
+    /// Null when the port is taken or the address is not this machine's.
+    static std::unique_ptr<HttpListener> open(const std::string& address, uint16_t port, Gate& gate, Edition edition);
+
+    /// Waits for the requests that are being answered.
+    ~HttpListener();
+
+private:
+    HttpListener(Gate& gate, Edition edition);
+
+    std::unique_ptr<httplib::Server> mServer;
+    std::atomic<bool> mEnded = false;
+    std::thread mThread;
+};
+
+} // namespace server

@@ -1,0 +1,256 @@
+#include "server/net/TcpListener.h"
+
+#include "Protocol/Frame.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <future>
+#include <thread>
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace server {
+namespace {
+
+constexpr auto kTickInterval = 100ms;
+constexpr auto kTimeToTakeLastFrames = 5s;
+/// A client that lets this much pile up has stopped reading.
+constexpr size_t kMaxBacklogBytes = 4 << 20;
+/// Well below the usual limit of open files, which the gate and the database need too.
+constexpr size_t kMaxConnections = 500;
+
+/// Kept alive by its pending reads and writes.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    using FrameHandler = std::function<void(std::span<uint8_t>)>;
+
+    Connection(tcp::socket socket, FrameHandler onFrame, std::function<void()> onGone)
+        : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mOnFrame(std::move(onFrame)),
+          mOnGone(std::move(onGone))
+    {
+        asio::error_code ignored;
+        mSocket.set_option(tcp::no_delay(true), ignored);
+    }
+
+    void readFrame()
+    {
+        read(0, kFrameLengthSize, [this] {
+            const size_t length = readFrameLength(mFrame.data());
+            if (length < kFrameHeaderSize || length > mFrame.size())
+                return drop();
+            read(kFrameLengthSize, length, [this, length] {
+                mOnFrame(std::span(mFrame).first(length));
+                ++mTraffic.framesHandled;
+                readFrame();
+            });
+        });
+    }
+
+    void send(std::span<const uint8_t> frame)
+    {
+        if (mBacklog.size() > kMaxBacklogBytes)
+            return drop();
+        mBacklog.insert(mBacklog.end(), frame.begin(), frame.end());
+        ++mFramesUncounted;
+        write();
+    }
+
+    void stall(bool stalled)
+    {
+        mStalled = stalled;
+        write();
+    }
+
+    void close()
+    {
+        mClosing = true;
+        mDeadline.expires_after(kTimeToTakeLastFrames);
+        mDeadline.async_wait([weak = weak_from_this()](asio::error_code) {
+            if (const auto self = weak.lock())
+                self->drop();
+        });
+        stall(false);
+    }
+
+    Traffic traffic() const { return mTraffic; }
+
+private:
+    void read(size_t from, size_t to, std::function<void()> then)
+    {
+        asio::async_read(mSocket, asio::buffer(mFrame.data() + from, to - from),
+                         [self = shared_from_this(), then = std::move(then)](asio::error_code error, size_t) {
+                             error ? self->drop() : then();
+                         });
+    }
+
+    void write()
+    {
+        if (mStalled)
+            return;
+        mTraffic.framesSent += std::exchange(mFramesUncounted, 0);
+        if (!mWriting.empty())
+            return;
+        if (mBacklog.empty())
+            return mClosing ? drop() : void();
+
+        mWriting.swap(mBacklog);
+        asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
+            self->mWriting.clear();
+            error ? self->drop() : self->write();
+        });
+    }
+
+    void drop()
+    {
+        if (!std::exchange(mTraffic.open, false))
+            return;
+        asio::error_code ignored;
+        mSocket.close(ignored);
+        // Later, since the service may be in the middle of sending.
+        asio::post(mSocket.get_executor(), mOnGone);
+    }
+
+    tcp::socket mSocket;
+    asio::steady_timer mDeadline;
+    FrameHandler mOnFrame;
+    std::function<void()> mOnGone;
+
+    std::array<uint8_t, kMaxRequestSize> mFrame{};
+    std::vector<uint8_t> mBacklog;
+    std::vector<uint8_t> mWriting;
+    uint64_t mFramesUncounted = 0;
+    Traffic mTraffic{.open = true};
+    bool mStalled = false;
+    bool mClosing = false;
+};
+
+class AsioListener final : public TcpListener {
+public:
+    /// Throws asio::system_error.
+    AsioListener(const std::string& address, uint16_t port)
+        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port))
+    {
+    }
+
+    ~AsioListener() override
+    {
+        mContext.stop();
+        if (mThread.joinable())
+            mThread.join();
+    }
+
+    void serve(Service& service) override
+    {
+        mService = &service;
+        accept();
+    }
+
+    void startThread() override
+    {
+        tick();
+        mThread = std::thread([this] { mContext.run(); });
+    }
+
+    void poll() override { mContext.poll(); }
+
+    void call(const std::function<void()>& work) override
+    {
+        if (!mThread.joinable())
+            return work();
+        const auto task = std::make_shared<std::packaged_task<void()>>(work);
+        std::future<void> done = task->get_future();
+        asio::post(mContext, [task] { (*task)(); });
+        done.get();
+    }
+
+    void send(ConnectionId id, std::span<const uint8_t> frame) override
+    {
+        if (Connection* connection = find(id))
+            connection->send(frame);
+    }
+
+    void close(ConnectionId id) override
+    {
+        if (Connection* connection = find(id))
+            connection->close();
+    }
+
+    void stall(bool stalled) override
+    {
+        mStalled = stalled;
+        for (const auto& [id, connection] : mConnections)
+            connection->stall(stalled);
+    }
+
+    Traffic traffic() const override
+    {
+        const Connection* newest = find(mNewestId);
+        return newest ? newest->traffic() : Traffic();
+    }
+
+private:
+    Connection* find(ConnectionId id) const
+    {
+        const auto entry = mConnections.find(id);
+        return entry == mConnections.end() ? nullptr : entry->second.get();
+    }
+
+    void accept()
+    {
+        mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (!error && mConnections.size() < kMaxConnections)
+                adopt(std::move(socket));
+            accept();
+        });
+    }
+
+    void adopt(tcp::socket socket)
+    {
+        const ConnectionId id = ++mNewestId;
+        const auto connection = std::make_shared<Connection>(
+            std::move(socket), [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
+            [this, id] {
+                mConnections.erase(id);
+                mService->onClosed(id);
+            });
+        mConnections[id] = connection;
+        connection->stall(mStalled);
+        mService->onConnected(id);
+        connection->readFrame();
+    }
+
+    void tick()
+    {
+        mTicker.expires_after(kTickInterval);
+        mTicker.async_wait([this](asio::error_code) {
+            mService->onTick();
+            tick();
+        });
+    }
+
+    asio::io_context mContext;
+    tcp::acceptor mAcceptor;
+    asio::steady_timer mTicker{mContext};
+    std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
+    ConnectionId mNewestId = 0;
+    Service* mService = nullptr;
+    bool mStalled = false;
+    std::thread mThread;
+};
+
+} // namespace
+
+std::unique_ptr<TcpListener> TcpListener::open(const std::string& address, uint16_t port)
+try {
+    return std::make_unique<AsioListener>(address, port);
+} catch (const asio::system_error&) {
+    return nullptr;
+}
+
+} // namespace server

@@ -1,0 +1,44 @@
+/// The line between sockets and game logic: whole frames, on numbered connections.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace server {
+
+/// Later connections have higher numbers.
+using ConnectionId = uint64_t;
+
+/// What has passed over one connection.
+struct Traffic {
+    uint64_t framesHandled = 0;
+    uint64_t framesSent = 0;
+    bool open = false;
+};
+
+/// Neither function calls the service back, and both ignore a connection that has gone.
+class Transport {
+public:
+    virtual void send(ConnectionId connection, std::span<const uint8_t> frame) = 0;
+    /// What was sent before still goes out, if the peer takes it soon.
+    virtual void close(ConnectionId connection) = 0;
+
+protected:
+    ~Transport() = default;
+};
+
+/// All calls come from one thread.
+class Service {
+public:
+    virtual void onConnected(ConnectionId connection) = 0;
+    /// The frame has a whole header, and its body is still scrambled.
+    virtual void onFrame(ConnectionId connection, std::span<uint8_t> frame) = 0;
+    virtual void onClosed(ConnectionId connection) = 0;
+    /// Comes several times a second.
+    virtual void onTick() = 0;
+
+protected:
+    ~Service() = default;
+};
+
+} // namespace server

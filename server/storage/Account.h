@@ -1,0 +1,32 @@
+/// Who a player or a robot is, and what they have.
+#pragma once
+
+#include "Protocol/Records.h"
+
+namespace server {
+
+/// All ids lie in one block of ten million, for which clients put no channel letters before a name.
+inline constexpr uint32_t kFirstRobotId = 240'000'001;
+inline constexpr uint32_t kFirstPlayerId = 240'100'001;
+
+struct Account {
+    uint32_t id = 0;
+    std::string nickname;
+    std::string location;
+    int64_t createdAt = 0;
+    int64_t avatarId = 0;
+    int64_t score = 0;
+    int64_t level = 1;
+    /// Within the level.
+    int64_t exp = 0;
+    /// All that was ever earned.
+    int64_t vipExp = 0;
+    int64_t achievementPoints = 0;
+    int64_t tickets = 0;
+    int64_t keys = 0;
+
+    int vipLevel() const;
+    PlayerDetailInfo detail() const;
+};
+
+} // namespace server

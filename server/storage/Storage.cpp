@@ -1,0 +1,153 @@
+#include "server/storage/Storage.h"
+
+namespace server {
+namespace {
+
+constexpr Database::Sql kSchema = R"(
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY,
+        device TEXT NOT NULL,
+        created_at INTEGER NOT NULL,
+        nickname TEXT NOT NULL DEFAULT '',
+        location TEXT NOT NULL DEFAULT '',
+        avatar INTEGER NOT NULL DEFAULT 0,
+        score INTEGER NOT NULL DEFAULT 0 CHECK (score >= 0),
+        level INTEGER NOT NULL DEFAULT 1,
+        exp INTEGER NOT NULL DEFAULT 0,
+        vip_exp INTEGER NOT NULL DEFAULT 0,
+        achievement_points INTEGER NOT NULL DEFAULT 0,
+        tickets INTEGER NOT NULL DEFAULT 0,
+        keys INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS accounts_by_device ON accounts (device);
+
+    CREATE TABLE IF NOT EXISTS logins (
+        player INTEGER PRIMARY KEY REFERENCES accounts,
+        kind INTEGER NOT NULL,
+        name TEXT NOT NULL COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        UNIQUE (kind, name));
+
+    CREATE TABLE IF NOT EXISTS counters (
+        player INTEGER NOT NULL REFERENCES accounts,
+        name TEXT NOT NULL,
+        slot INTEGER NOT NULL,
+        value INTEGER NOT NULL,
+        PRIMARY KEY (player, name, slot)) WITHOUT ROWID;
+
+    CREATE TABLE IF NOT EXISTS orders (
+        id INTEGER PRIMARY KEY,
+        player INTEGER NOT NULL REFERENCES accounts,
+        shop_index INTEGER NOT NULL,
+        receipt TEXT UNIQUE);
+    CREATE INDEX IF NOT EXISTS orders_by_player ON orders (player);
+)";
+
+std::optional<Order> orderFrom(const std::optional<Database::Row>& row)
+{
+    if (!row)
+        return std::nullopt;
+    return Order{row->number(0), int(row->number(1)), row->number(2) != 0};
+}
+
+} // namespace
+
+Storage::Storage(const std::string& path) : mDatabase(path, kSchema) {}
+
+Account Storage::createAccount(const std::string& deviceDigest, int64_t now)
+{
+    const auto row = mDatabase.run("INSERT INTO accounts (id, device, created_at) "
+                                   "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), ?, ?) RETURNING id",
+                                   {kFirstPlayerId, deviceDigest, now});
+    return {.id = uint32_t(row.value().number(0)), .createdAt = now};
+}
+
+std::optional<Account> Storage::findAccount(uint32_t id)
+{
+    const auto row = mDatabase.run("SELECT nickname, location, created_at, avatar, score, level, exp, vip_exp, "
+                                   "achievement_points, tickets, keys FROM accounts WHERE id = ?",
+                                   {id});
+    if (!row)
+        return std::nullopt;
+    return Account{id,
+                   row->text(0),
+                   row->text(1),
+                   row->number(2),
+                   row->number(3),
+                   row->number(4),
+                   row->number(5),
+                   row->number(6),
+                   row->number(7),
+                   row->number(8),
+                   row->number(9),
+                   row->number(10)};
+}
+
+void Storage::save(const Account& account)
+{
+    mDatabase.run("UPDATE accounts SET nickname = ?, location = ?, avatar = ?, score = ?, level = ?, exp = ?, "
+                  "vip_exp = ?, achievement_points = ?, tickets = ?, keys = ? WHERE id = ?",
+                  {account.nickname, account.location, account.avatarId, account.score, account.level, account.exp,
+                   account.vipExp, account.achievementPoints, account.tickets, account.keys, account.id});
+}
+
+int64_t Storage::countAccountsOf(const std::string& deviceDigest)
+{
+    return mDatabase.run("SELECT count(*) FROM accounts WHERE device = ?", {deviceDigest}).value().number(0);
+}
+
+std::optional<Login> Storage::findLogin(LoginKind kind, const std::string& name)
+{
+    const auto row =
+        mDatabase.run("SELECT password_hash, player FROM logins WHERE kind = ? AND name = ?", {int64_t(kind), name});
+    if (!row)
+        return std::nullopt;
+    return Login{kind, name, row->text(0), uint32_t(row->number(1))};
+}
+
+void Storage::setLogin(const Login& login)
+{
+    mDatabase.run("DELETE FROM logins WHERE player = ?", {login.playerId});
+    mDatabase.run("INSERT INTO logins VALUES (?, ?, ?, ?)",
+                  {login.playerId, int64_t(login.kind), login.name, login.passwordHash});
+}
+
+int64_t Storage::counter(uint32_t playerId, Counter counter)
+{
+    const auto row = mDatabase.run("SELECT value FROM counters WHERE player = ? AND name = ? AND slot = ?",
+                                   {playerId, counter.name, counter.index});
+    return row ? row->number(0) : 0;
+}
+
+void Storage::setCounter(uint32_t playerId, Counter counter, int64_t value)
+{
+    mDatabase.run("REPLACE INTO counters VALUES (?, ?, ?, ?)", {playerId, counter.name, counter.index, value});
+}
+
+Order Storage::createOrder(uint32_t playerId, int shopIndex)
+{
+    const auto row =
+        mDatabase.run("INSERT INTO orders (player, shop_index) VALUES (?, ?) RETURNING id", {playerId, shopIndex});
+    return {row.value().number(0), shopIndex};
+}
+
+std::optional<Order> Storage::findOrder(uint32_t playerId, int64_t orderId)
+{
+    return orderFrom(mDatabase.run("SELECT id, shop_index, receipt NOTNULL FROM orders WHERE player = ? AND id = ?",
+                                   {playerId, orderId}));
+}
+
+std::optional<Order> Storage::newestOrder(uint32_t playerId)
+{
+    return orderFrom(mDatabase.run(
+        "SELECT id, shop_index, receipt NOTNULL FROM orders WHERE player = ? ORDER BY id DESC LIMIT 1", {playerId}));
+}
+
+bool Storage::markCredited(const Order& order, const std::string& receiptDigest)
+{
+    return mDatabase
+        .run("UPDATE OR IGNORE orders SET receipt = ? WHERE id = ? AND receipt ISNULL RETURNING id",
+             {receiptDigest, order.id})
+        .has_value();
+}
+
+} // namespace server

@@ -1,0 +1,64 @@
+/// Everything that outlasts the server: accounts, the ways to log in to them, and orders.
+#pragma once
+
+#include "server/storage/Account.h"
+#include "server/storage/Database.h"
+
+namespace server {
+
+/// As the login reply names them.
+enum class LoginKind : int64_t { Tourist = 0, Own = 1, Channel = 2 };
+
+/// A way in to an account. Only an own account has a password and a name in the clear; the others' name is a digest.
+struct Login {
+    LoginKind kind = LoginKind::Tourist;
+    std::string name;
+    std::string passwordHash;
+    uint32_t playerId = 0;
+};
+
+struct Order {
+    int64_t id = 0;
+    int shopIndex = 0;
+    bool credited = false;
+};
+
+/// One of a player's small numbers, such as how many bets of a room are unlocked. It is 0 until it is set.
+struct Counter {
+    const char* name;
+    int64_t index = 0;
+};
+
+/// Nothing is on disk before `commit`.
+class Storage {
+public:
+    explicit Storage(const std::string& path);
+
+    void commit() { mDatabase.commit(); }
+    void rollBack() noexcept { mDatabase.rollBack(); }
+
+    /// An account that has nothing yet.
+    Account createAccount(const std::string& deviceDigest, int64_t now);
+    std::optional<Account> findAccount(uint32_t id);
+    void save(const Account& account);
+    int64_t countAccountsOf(const std::string& deviceDigest);
+
+    std::optional<Login> findLogin(LoginKind kind, const std::string& name);
+    /// It takes the place of the account's earlier login.
+    void setLogin(const Login& login);
+
+    int64_t counter(uint32_t playerId, Counter counter);
+    void setCounter(uint32_t playerId, Counter counter, int64_t value);
+
+    Order createOrder(uint32_t playerId, int shopIndex);
+    /// Finds none of another player.
+    std::optional<Order> findOrder(uint32_t playerId, int64_t orderId);
+    std::optional<Order> newestOrder(uint32_t playerId);
+    /// False, changing nothing, when the order is credited already or the receipt has paid for another.
+    bool markCredited(const Order& order, const std::string& receiptDigest);
+
+private:
+    Database mDatabase;
+};
+
+} // namespace server
