@@ -1,4 +1,5 @@
 #include "desktop/DesktopHost.h"
+#include "desktop/OwnServer.h"
 #include "desktop/System.h"
 #include "engine/Application.h"
 #include "velk/Log.h"
@@ -14,8 +15,14 @@ int play(desktop::HostOptions options)
     if (options.dataFolder.empty())
         options.dataFolder = desktop::defaultDataFolder();
 
+    std::optional<server::LocalServer> ownServer;
+    if (options.gateHost.empty())
+        options.gateHost = ownServer.emplace(desktop::ownServerOptions(options)).address();
+
     engine::Application application({.title = "Game Hall"});
     desktop::DesktopHost host(application, options);
+    if (ownServer)
+        desktop::reportPayments(host.sdk(), *ownServer);
     if (!host.launch())
         return EXIT_FAILURE;
     application.run();

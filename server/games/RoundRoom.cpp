@@ -4,6 +4,8 @@
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 
+#include <utility>
+
 namespace server {
 namespace {
 

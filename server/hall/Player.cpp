@@ -8,6 +8,8 @@
 #include "velk/Format.h"
 #include "velk/Log.h"
 
+#include <utility>
+
 namespace server {
 
 void Player::send(ExternalMessageBase& message)

@@ -3,6 +3,7 @@
 #include "server/hall/Shop.h"
 
 #include <charconv>
+#include <utility>
 
 namespace server {
 namespace {

@@ -16,6 +16,11 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 CommandTable playerCommands();
 /// What a developer does: looking and measuring.
 CommandTable lookingCommands();
+/// What happens at the other end: `server ...`.
+CommandTable serverCommands();
+
+/// The balance in the server's books of the player who is logged in, if one is.
+std::optional<int64_t> scoreOnServer(Session& session);
 
 void monkey(Session& session, Words& words);
 

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/DataMng.h"
 #include "Sight.h"
 #include "samples/Samples.h"
 
@@ -40,6 +41,8 @@ void stats(Session& session, Words&)
     print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
     print("nodes", RefCounted::liveCount());
     print("rss_mb", residentMegabytes());
+    print("score_shown", DataMng::Get()->self.getScoreShow());
+    print("score_server", scoreOnServer(session).value_or(0));
 }
 
 void openSample(Session& session, Words& words)

@@ -10,6 +10,7 @@ namespace drive {
 ScriptRunner::ScriptRunner(Session& session) : mSession(session), mCommands(playerCommands())
 {
     mCommands.merge(lookingCommands());
+    mCommands.merge(serverCommands());
 }
 
 void ScriptRunner::run(const std::filesystem::path& script)

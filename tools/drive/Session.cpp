@@ -2,6 +2,7 @@
 
 #include "Config/TextMng.h"
 #include "Protocol/Client.h"
+#include "desktop/OwnServer.h"
 #include "engine/Diagnostics.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
@@ -13,6 +14,16 @@ namespace drive {
 namespace {
 
 constexpr size_t kLogLimit = 512 * 1024;
+constexpr std::chrono::seconds kLongestFrameJourney(60);
+constexpr std::chrono::microseconds kPollPause(50);
+
+/// Both ends agree on whether there is a connection, and each has all the frames that the other has sent.
+bool isQuiet(const Client::Traffic& client, const server::Traffic& server)
+{
+    if (!client.receiving || !server.open)
+        return client.receiving == server.open;
+    return client.framesSent == server.framesHandled && client.framesReceived == server.framesSent;
+}
 
 } // namespace
 
@@ -63,16 +74,35 @@ Session::Session(const Options& options)
 {
     velk::Seed::fix(options.seed);
     if (options.host.gateHost.empty())
-        mClock.emplace();
+        startServer();
 
     mHost.emplace(mApplication, mOptions.host);
+    if (mServer)
+        desktop::reportPayments(mHost->sdk(), *mServer);
     if (!mHost->launch())
         throw Failure("the game did not launch");
 }
 
 Session::~Session()
 {
+    // The server goes first: the host waits for its downloads, which the gate may be holding.
+    mServer.reset();
     mHost.reset();
+}
+
+void Session::startServer()
+{
+    mClock.emplace();
+    server::Options options = desktop::ownServerOptions(mOptions.host);
+    options.stepped = true;
+    mOptions.host.gateHost = mServer.emplace(options).address();
+}
+
+server::LocalServer& Session::server()
+{
+    if (!mServer)
+        throw Failure("the server is someone else's");
+    return *mServer;
 }
 
 void Session::frame()
@@ -92,6 +122,21 @@ void Session::frame()
 void Session::settle()
 {
     engine::textures::awaitAsyncLoads();
+    if (!mServer)
+        return;
+    awaitFramesInFlight();
+    mServer->tick();
+    awaitFramesInFlight();
+}
+
+void Session::awaitFramesInFlight()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kLongestFrameJourney;
+    for (mServer->poll(); !isQuiet(Client::traffic(), mServer->traffic()); mServer->poll()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure("frames were lost between the client and the server");
+        std::this_thread::sleep_for(kPollPause);
+    }
 }
 
 void Session::wait(double seconds)

@@ -3,6 +3,7 @@
 
 #include "desktop/DesktopHost.h"
 #include "engine/Application.h"
+#include "server/LocalServer.h"
 #include "velk/Clock.h"
 #include "velk/RandomLFSR.h"
 
@@ -61,17 +62,23 @@ public:
 
     engine::Application& application() { return mApplication; }
     desktop::DesktopHost& host() { return *mHost; }
+    /// Throws `Failure` when the game plays against someone else's.
+    server::LocalServer& server();
+    bool hasServer() const { return mServer.has_value(); }
     Witness& witness() { return mWitness; }
     /// For the script's own choices, so that they do not disturb the game's draws.
     velk::Random& random() { return mRandom; }
 
 private:
+    void startServer();
     void settle();
+    void awaitFramesInFlight();
 
     Options mOptions;
     Witness mWitness;
     /// None against someone else's server, which keeps real time.
     std::optional<velk::ManualClock> mClock;
+    std::optional<server::LocalServer> mServer;
     velk::Random mRandom;
     engine::Application mApplication;
     std::optional<desktop::DesktopHost> mHost;

@@ -1,0 +1,265 @@
+#include "Commands.h"
+
+#include "Data/DataMng.h"
+#include "Protocol/ChatMessages.h"
+#include "Protocol/CoreMessages.h"
+#include "Protocol/GameLib.h"
+#include "Protocol/ItemMessages.h"
+#include "Protocol/LobbyMessages.h"
+#include "Rules/CarServer.h"
+#include "server/hall/Grants.h"
+#include "server/hall/Hall.h"
+#include "server/tables/Rewards.h"
+
+using server::Gate;
+using server::Player;
+
+namespace drive {
+namespace {
+
+template <class T>
+using Names = std::map<std::string, T, std::less<>>;
+
+const Names<GameKind> kGames = {
+    {"shark", kGameShark}, {"forest", kGameForest},          {"water-margin", kGameWaterMargin}, {"fishing", kGameFishing},
+    {"cars", kGameCars},   {"three-board", kGameThreeBoard}, {"nine-lights", kGameNineLights},   {"cow", kGameCow},
+};
+
+const Names<uint16_t> kItems = {
+    {"score", kItemScore},     {"exp", kItemExp},  {"vip-exp", kItemVipExp},       {"points", kItemAchievementPoints},
+    {"tickets", kItemTickets}, {"keys", kItemKey}, {"month-card", kItemMonthCard},
+};
+
+const Names<int> kCarResults = {
+    {"single", CarPlaying::kSingle},           {"bonus", CarPlaying::kSingleWithBonus},
+    {"one-car", CarPlaying::kOneCar},          {"one-color", CarPlaying::kOneColor},
+    {"all-at-value", CarPlaying::kAllAtValue}, {"scatter", CarPlaying::kScatter},
+    {"train", CarPlaying::kTrain},             {"all-at-pay", CarPlaying::kAllAtPay},
+};
+
+const Names<Gate::Downloads> kDownloads = {
+    {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
+
+template <class T>
+T choose(Words& words, const Names<T>& names)
+{
+    const std::string word = words.word();
+    if (const auto entry = names.find(word); entry != names.end())
+        return entry->second;
+
+    std::string choices;
+    for (const auto& [name, value] : names)
+        choices += " " + name;
+    throw Failure("\"" + word + "\" is none of:" + choices);
+}
+
+uint16_t itemId(Words& words)
+{
+    return words.nextIsNumber() ? uint16_t(words.number()) : choose(words, kItems);
+}
+
+/// The driver's client is the newest to have logged in.
+void withPlayer(Session& session, const std::function<void(Player&)>& work)
+{
+    session.server().withHall([&](server::Hall& hall) {
+        const std::vector<Player*> players = hall.playersOnline();
+        if (players.empty())
+            throw Failure("nobody is logged in");
+        work(*players.back());
+    });
+}
+
+void grant(Session& session, Words& words)
+{
+    const ItemPair item{itemId(words), int64_t(words.number())};
+    withPlayer(session, [item](Player& player) { server::grant(player, item); });
+}
+
+void setScore(Session& session, Words& words)
+{
+    const auto score = int64_t(words.number());
+    withPlayer(session, [score](Player& player) { server::grant(player, {kItemScore, score - player.account().score}); });
+}
+
+void raiseLevel(Session& session, Words& words)
+{
+    const auto target = int(words.number());
+    withPlayer(session, [target](Player& player) {
+        int64_t missing = -player.account().exp;
+        for (auto level = int(player.account().level); level < target; ++level)
+            missing += getExpNeedForLevel(level);
+        server::grant(player, {kItemExp, std::max<int64_t>(missing, 0)});
+    });
+}
+
+void raiseVip(Session& session, Words& words)
+{
+    const int64_t needed = server::tables::vipLevels().at(size_t(words.number())).vipExpNeeded;
+    withPlayer(session, [needed](Player& player) {
+        server::grant(player, {kItemVipExp, std::max<int64_t>(needed - player.account().vipExp, 0)});
+    });
+}
+
+template <class Notice>
+void send(Player& player, const std::function<void(Notice&)>& fill)
+{
+    Notice notice;
+    fill(notice);
+    player.send(notice);
+}
+
+void pushAlert(Player& player, Words& words)
+{
+    send<ntf_interrupt_client>(player, [&](auto& notice) {
+        notice.text = words.word();
+        notice.kind = words.accept("restart") ? notice.kOffersRestart : notice.kPlain;
+    });
+}
+
+void pushBox(Player& player, Words& words)
+{
+    send<ntf_message_box>(player, [&](auto& notice) {
+        notice.title = words.word();
+        notice.text = words.word();
+    });
+}
+
+/// A script has no way to write the double quotes that JSON needs, so single ones stand for them.
+std::string jsonWord(Words& words)
+{
+    std::string text = words.word();
+    std::ranges::replace(text, '\'', '"');
+    return text;
+}
+
+void pushMarquee(Player& player, Words& words)
+{
+    send<ntf_marquee_msg>(player, [&](auto& notice) { notice.text = jsonWord(words); });
+}
+
+void pushTop(Player& player, Words& words)
+{
+    send<ntf_top>(player, [&](auto& notice) {
+        notice.kind = uint8_t(words.number());
+        while (!words.empty())
+            notice.arguments.push_back(words.word());
+    });
+}
+
+void pushDrop(Player& player, Words& words)
+{
+    const ItemPair item{itemId(words), int64_t(words.number())};
+    send<ntf_item_dropped>(player, [item](auto& notice) { notice.item = item; });
+    server::grant(player, item);
+}
+
+void pushActivity(Player& player, Words&)
+{
+    ntf_activity_status_changed notice;
+    player.send(notice);
+}
+
+void push(Session& session, Words& words)
+{
+    static const Names<void (*)(Player&, Words&)> pushes = {
+        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},
+        {"top", pushTop},     {"drop", pushDrop}, {"activity", pushActivity},
+    };
+    withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
+}
+
+void forceResult(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    const int kind = game == kGameCars && !words.nextIsNumber() ? choose(words, kCarResults) : int(words.number());
+    session.server().controls().forcedResults[game].push_back(kind);
+}
+
+/// Takes the place of what was forced before.
+Command forceHits(bool caught)
+{
+    return [caught](Session& session, Words& words) {
+        session.server().controls().forcedCatches.assign(size_t(words.numberOr(1)), caught);
+    };
+}
+
+Command switchGame(server::Controls::Games server::Controls::*games, bool on)
+{
+    return [=](Session& session, Words& words) { (session.server().controls().*games)[choose(words, kGames)] = on; };
+}
+
+void setConfig(Session& session, Words& words)
+{
+    const std::string key = words.word();
+    session.server().gate().setConfig(key, words.empty() ? std::nullopt : std::optional(jsonWord(words)));
+}
+
+void switchGate(Session& session, Words& words)
+{
+    session.server().gate().setDown(choose<bool>(words, {{"down", true}, {"up", false}}));
+}
+
+void switchVersion(Session& session, Words& words)
+{
+    session.server().controls().refuseVersion = choose<bool>(words, {{"refuse", true}, {"accept", false}});
+}
+
+void switchDownloads(Session& session, Words& words)
+{
+    session.server().gate().setDownloads(choose(words, kDownloads));
+}
+
+void expectAgreement(Session& session, Words&)
+{
+    const int64_t shown = DataMng::Get()->self.getScoreShow();
+    if (const int64_t booked = scoreOnServer(session).value_or(-1); shown != booked)
+        throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(booked));
+}
+
+void serverCommand(Session& session, Words& words)
+{
+    static const CommandTable commands = {
+        {"grant", grant},
+        {"score", setScore},
+        {"level", raiseLevel},
+        {"vip", raiseVip},
+        {"agrees", expectAgreement},
+        {"push", push},
+        {"result", forceResult},
+        {"catch", forceHits(true)},
+        {"miss", forceHits(false)},
+        {"open", switchGame(&server::Controls::openGames, true)},
+        {"close", switchGame(&server::Controls::openGames, false)},
+        {"lock", switchGame(&server::Controls::lockedGames, true)},
+        {"config", setConfig},
+        {"gate", switchGate},
+        {"version", switchVersion},
+        {"downloads", switchDownloads},
+        {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
+        {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},
+        {"stop", [](Session& session, Words&) { session.server().stop(); }},
+        {"start", [](Session& session, Words&) { session.server().start(); }},
+    };
+    choose(words, commands)(session, words);
+}
+
+} // namespace
+
+CommandTable serverCommands()
+{
+    return {{"server", serverCommand}};
+}
+
+std::optional<int64_t> scoreOnServer(Session& session)
+{
+    std::optional<int64_t> score;
+    if (session.hasServer() && session.server().isRunning()) {
+        session.server().withHall([&](server::Hall& hall) {
+            for (const Player* player : hall.playersOnline())
+                score = player->account().score;
+        });
+    }
+    return score;
+}
+
+} // namespace drive
