@@ -19,8 +19,7 @@ constexpr std::chrono::seconds kTotalsInterval(1);
 
 RoundRoom::RoundRoom(Hall& hall, const RoundCasinoInfo& info, std::unique_ptr<RoundGame> game)
     : Room(hall, info.base), mInfo(info), mGame(std::move(game)), mShape(mGame->shape())
-{
-}
+{}
 
 void RoundRoom::enter(Player& player)
 {

@@ -22,7 +22,8 @@ public:
     void tick() override;
     std::vector<Account> robots() const override;
 
-    /// Returns the result for the answer. Bets that are refused leave the player with none, unless the final ones are in.
+    /// Returns the result for the answer. Bets that are refused leave the player with none, unless the final ones are
+    /// in.
     uint8_t placeBets(const Player& player, const RoundBetsBody& request);
 
 private:

@@ -100,8 +100,7 @@ void change(rapidjson::Document& config, const std::string& key, const std::opti
 
 Gate::Gate(fs::path assetsFolder, const fs::path& dataFolder)
     : mAssets(std::move(assetsFolder)), mAvatars(dataFolder / "avatars")
-{
-}
+{}
 
 Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition edition)
 {

@@ -135,8 +135,7 @@ public:
     /// Throws asio::system_error.
     AsioListener(const std::string& address, uint16_t port)
         : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port))
-    {
-    }
+    {}
 
     ~AsioListener() override
     {

@@ -82,10 +82,10 @@ const std::vector<LevelUpClientInfo>& levelGifts()
 const std::vector<RedPkgConfigInfo>& redEnvelopes()
 {
     static const std::vector<RedPkgConfigInfo> rows = {
-        {.kind = kEnvelopeCommon, .score = 10'000},    {.kind = kEnvelopeCommon, .score = 50'000},
-        {.kind = kEnvelopeCommon, .score = 100'000},   {.kind = kEnvelopeVip, .score = 200'000},
-        {.kind = kEnvelopeVip, .score = 500'000},      {.kind = kEnvelopeVip, .score = 1'000'000},
-        {.kind = kEnvelopeTycoon, .score = 2'000'000}, {.kind = kEnvelopeTycoon, .score = 5'000'000},
+        {.kind = kEnvelopeCommon, .score = 10'000},     {.kind = kEnvelopeCommon, .score = 50'000},
+        {.kind = kEnvelopeCommon, .score = 100'000},    {.kind = kEnvelopeVip, .score = 200'000},
+        {.kind = kEnvelopeVip, .score = 500'000},       {.kind = kEnvelopeVip, .score = 1'000'000},
+        {.kind = kEnvelopeTycoon, .score = 2'000'000},  {.kind = kEnvelopeTycoon, .score = 5'000'000},
         {.kind = kEnvelopeTycoon, .score = 10'000'000},
     };
     return rows;

@@ -41,7 +41,7 @@ void stats(Session& session, Words&)
     print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
     print("nodes", RefCounted::liveCount());
     print("rss_mb", residentMegabytes());
-    print("score_shown", DataMng::Get()->self.getScoreShow());
+    print("score_shown", DataMng::Get()->self->getScoreShow());
     print("score_server", scoreOnServer(session).value_or(0));
 }
 

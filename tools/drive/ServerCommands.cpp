@@ -21,8 +21,14 @@ template <class T>
 using Names = std::map<std::string, T, std::less<>>;
 
 const Names<GameKind> kGames = {
-    {"shark", kGameShark}, {"forest", kGameForest},          {"water-margin", kGameWaterMargin}, {"fishing", kGameFishing},
-    {"cars", kGameCars},   {"three-board", kGameThreeBoard}, {"nine-lights", kGameNineLights},   {"cow", kGameCow},
+    {"shark", kGameShark},
+    {"forest", kGameForest},
+    {"water-margin", kGameWaterMargin},
+    {"fishing", kGameFishing},
+    {"cars", kGameCars},
+    {"three-board", kGameThreeBoard},
+    {"nine-lights", kGameNineLights},
+    {"cow", kGameCow},
 };
 
 const Names<uint16_t> kItems = {
@@ -31,10 +37,9 @@ const Names<uint16_t> kItems = {
 };
 
 const Names<int> kCarResults = {
-    {"single", CarPlaying::kSingle},           {"bonus", CarPlaying::kSingleWithBonus},
-    {"one-car", CarPlaying::kOneCar},          {"one-color", CarPlaying::kOneColor},
-    {"all-at-value", CarPlaying::kAllAtValue}, {"scatter", CarPlaying::kScatter},
-    {"train", CarPlaying::kTrain},             {"all-at-pay", CarPlaying::kAllAtPay},
+    {"single", CarPlaying::kSingle},      {"bonus", CarPlaying::kSingleWithBonus},   {"one-car", CarPlaying::kOneCar},
+    {"one-color", CarPlaying::kOneColor}, {"all-at-value", CarPlaying::kAllAtValue}, {"scatter", CarPlaying::kScatter},
+    {"train", CarPlaying::kTrain},        {"all-at-pay", CarPlaying::kAllAtPay},
 };
 
 const Names<Gate::Downloads> kDownloads = {
@@ -78,7 +83,9 @@ void grant(Session& session, Words& words)
 void setScore(Session& session, Words& words)
 {
     const auto score = int64_t(words.number());
-    withPlayer(session, [score](Player& player) { server::grant(player, {kItemScore, score - player.account().score}); });
+    withPlayer(session, [score](Player& player) {
+        server::grant(player, {kItemScore, score - player.account().score});
+    });
 }
 
 void raiseLevel(Session& session, Words& words)
@@ -211,7 +218,7 @@ void switchDownloads(Session& session, Words& words)
 
 void expectAgreement(Session& session, Words&)
 {
-    const int64_t shown = DataMng::Get()->self.getScoreShow();
+    const int64_t shown = DataMng::Get()->self->getScoreShow();
     if (const int64_t booked = scoreOnServer(session).value_or(-1); shown != booked)
         throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(booked));
 }
