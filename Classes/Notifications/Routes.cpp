@@ -12,6 +12,7 @@ Routes allRoutes()
     addSocialRoutes(routes);
     addChatRoutes(routes);
     addRoomRoutes(routes);
+    addRoundRoutes(routes);
     return routes;
 }
 

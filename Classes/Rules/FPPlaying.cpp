@@ -38,6 +38,12 @@ uint32_t makeResultWord(int kind, int lamp, int position)
     return static_cast<uint32_t>(kind | lamp << kWordLampShift | position << kWordPositionShift);
 }
 
+bool isValid(uint32_t resultWord)
+{
+    return static_cast<uint8_t>(resultWord >> kWordLampShift) < kRingSize &&
+           static_cast<uint8_t>(resultWord >> kWordPositionShift) < kRingSize;
+}
+
 uint8_t makeHistoryCode(const Result& result)
 {
     // An unknown kind would spill into the beast and the colour.

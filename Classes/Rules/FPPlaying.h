@@ -47,6 +47,8 @@ struct History {
 };
 
 uint32_t makeResultWord(int kind, int lamp, int position);
+/// Whether the lamp and the position of a result word from the wire are on the ring.
+bool isValid(uint32_t resultWord);
 uint8_t makeHistoryCode(const Result& result);
 
 Rules::AreaSet winningAreas(const Result& result);

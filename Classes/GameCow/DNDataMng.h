@@ -1,0 +1,61 @@
+/// The player's stay in a room of the cow game: the bets on the four hands, the deal and the rounds before it.
+#pragma once
+
+#include "GameRound/RoundData.h"
+#include "Rules/NNPLaying.h"
+
+using DNUserData = RoundUser;
+
+class DNDataMng final : public RoundData {
+public:
+    enum State : int { kNoStatus = 0, kBetting = 1, kClosed = 2, kResult = 3 };
+    /// A refused bet changes nothing.
+    enum BetCode : int { kPlaced = 0, kAreaFull = 1, kNotEnoughScore = 2 };
+
+    static DNDataMng* Get();
+
+    /// Keeps the phase, the result and the history. Throws std::out_of_range for a room that is not in the list.
+    void initGame(int room);
+
+    /// Adds the selected chip, as far as the area's limit allows. The caller checks the phase.
+    BetCode doBetAt(int area);
+
+    /// Seconds to the phase's deadline; -1 once it has passed.
+    int getRestTime() const;
+    void setRestTime(int seconds) { startPhase(seconds); }
+
+    void stateToBeginBet(int seconds);
+    void stateToWait(int seconds);
+    /// Values the bets as they stand, confirmed or not. The deal is valid, or empty for 25 times card 0.
+    void setResult(NNPLaying::Cards deal);
+    void stateToResult(int seconds);
+    /// Appends a round for every four multipliers.
+    void initHistory(const std::vector<int8_t>& multipliers);
+
+    void setJP(uint32_t uid, int64_t pool, int64_t drop);
+    void getJP(uint32_t& uid, int64_t& pool, int64_t& drop) const;
+
+    State state = kNoStatus;
+    NNPLaying::Bet allBets{};
+    NNPLaying::Bet myBets{};
+    /// The player's bets as they stood when betting closed.
+    NNPLaying::Bet waitBets{};
+    NNPLaying::Cards cards;
+    NNPLaying::Res res;
+    NNPLaying::WinInfo myWin;
+    NNPLaying::WinInfo allWin;
+    /// Oldest first. Each holds the four areas' multipliers as signed bytes, area 0 in the lowest.
+    std::deque<int32_t> histories;
+    /// Knows the room's fee.
+    NNPLaying::Server server;
+
+    /// The last drop of the jackpot: who won, what the pool held before, and how much fell.
+    uint32_t jpUid = 0;
+    int64_t jpPool = 0;
+    int64_t jpDrop = 0;
+
+private:
+    DNDataMng() : RoundData(Compare::Signed) {}
+
+    void enter(State next, int seconds);
+};

@@ -1,0 +1,65 @@
+#include "GameForest/FPDataMng.h"
+
+#include "Data/DataMng.h"
+
+namespace {
+
+/// The betting phase opens with the show of the lamps' colours; only its last seconds take bets.
+constexpr int kBettingSeconds = 20;
+
+} // namespace
+
+FPDataMng* FPDataMng::Get()
+{
+    static FPDataMng instance;
+    return &instance;
+}
+
+FPDataMng::FPDataMng()
+    : BetBook({.opensAtSeconds = kBettingSeconds, .lastSecond = 0, .firstRefusal = kAreaFull}),
+      colors(FPPlaying::Client::getColorsType(0)), pays(Rules::kAreaCount, 1)
+{}
+
+void FPDataMng::init(int room)
+{
+    enterRoom(room, DataMng::Get()->games.getForestGame()->rooms.at(room));
+    // A round left open in another room must not lend its colours to this room's result.
+    roundBegun = false;
+}
+
+bool FPDataMng::switchBet()
+{
+    switchBetOnce();
+    return chipIndex + 1 == std::ssize(chips);
+}
+
+void FPDataMng::stateToBeginBet(int seconds)
+{
+    roundBegun = false;
+    openBetting(seconds);
+}
+
+void FPDataMng::beginGame(uint32_t colorSeed, uint32_t payType)
+{
+    pays = FPPlaying::Client::getPays(payType);
+    colors = FPPlaying::Client::getColorsType(colorSeed);
+    roundBegun = true;
+}
+
+void FPDataMng::stateToWait(int seconds)
+{
+    betOK = false;
+    endBet(seconds);
+}
+
+void FPDataMng::endGame(uint32_t resultWord)
+{
+    if (betOK && roundBegun) {
+        result = FPPlaying::Client::getResult(resultWord, colors);
+        myWin = FPPlaying::Client::checkWin(result, pays, myBets);
+        allWin = FPPlaying::Client::checkWin(result, pays, allBets);
+        FPPlaying::print(result);
+        histories.push_back(FPPlaying::makeHistoryCode(result));
+    }
+    roundBegun = false;
+}

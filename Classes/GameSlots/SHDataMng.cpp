@@ -1,0 +1,19 @@
+#include "GameSlots/SHDataMng.h"
+
+#include "Data/DataMng.h"
+
+SHDataMng* SHDataMng::Get()
+{
+    static SHDataMng instance;
+    return &instance;
+}
+
+void SHDataMng::initGame(int room)
+{
+    enterRoom(room, *DataMng::Get()->games.getShuihuGame());
+}
+
+void SHDataMng::updateBonus(const std::vector<uint32_t>& words)
+{
+    bonus = SHPlaying::Client::playBonus(currentBet(), result.bonusCount, words);
+}

@@ -1,0 +1,20 @@
+#include "GameSlots/YZMDataMng.h"
+
+#include "Data/DataMng.h"
+
+YZMDataMng* YZMDataMng::Get()
+{
+    static YZMDataMng instance;
+    return &instance;
+}
+
+void YZMDataMng::initGame(int room)
+{
+    enterRoom(room, *DataMng::Get()->games.getYZMGame());
+}
+
+void YZMDataMng::updateBonus(const std::vector<uint32_t>& words)
+{
+    const YZMPlaying::WinResult& spin = hasSquareBoard() ? result3.result : result5.result;
+    bonus = YZMPlaying::Client::playBonus(currentBet(), spin.bonusCount, words);
+}
