@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include "GameScene.h"
+#include "Menu/MenuKexoMai.h"
 #include "Protocol/GameKind.h"
 #include "velk/Log.h"
 
@@ -181,9 +183,10 @@ void openWelfare(const res_gift_list&)
     notBuilt("MenuWelfare");
 }
 
-void openPayWay(std::function<void(int)>)
+void openPayWay(std::function<void(int)> onChosen)
 {
-    notBuilt("MenuKexoMai");
+    if (GameScene::Get())
+        GameScene::ShowMenu(new MenuKexoMai(onChosen));
 }
 
 } // namespace Screens

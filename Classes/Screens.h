@@ -73,7 +73,7 @@ void openVipShop();
 void openNewbie();
 void openPrayer(uint32_t uid);
 void openWelfare(const res_gift_list& gifts);
-/// The choice is 1 for WeChat and 2 for Alipay.
+enum PayWay : int { kPayWeChat = 1, kPayAlipay = 2 };
 void openPayWay(std::function<void(int)> onChosen);
 
 } // namespace Screens

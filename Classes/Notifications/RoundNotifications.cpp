@@ -88,11 +88,11 @@ void onJackpotDrop(const ntf_cow_game_drop_jp& drop)
 template <class Model, class Status, class BetAnswer, class AllBets, class Scores, class Histories>
 void addGame(Routes& routes, Quirks quirks)
 {
-    routes.on<Status>([](const Status& status) { RoundStatus::take(status); });
+    routes.on(+[](const Status& status) { RoundStatus::take(status); });
     routes.on<BetAnswer>([quirks](const BetAnswer& answer) { onBetAnswer(*Model::Get(), quirks, answer); });
     routes.on<AllBets>([quirks](const AllBets& all) { onAllBets(Model::Get()->allBets, quirks, all.bets); });
-    routes.on<Scores>([](const Scores& list) { onScores(*Model::Get(), list.scores); });
-    routes.on<Histories>([](const Histories& past) { RoundStatus::take(past); });
+    routes.on(+[](const Scores& list) { onScores(*Model::Get(), list.scores); });
+    routes.on(+[](const Histories& past) { RoundStatus::take(past); });
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "Purchase/IAPGP.h"
+
+#include "ClientHelper.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "Data/StoreMng.h"
+#include "GameScene.h"
+#include "Purchase/Orders.h"
+#include "Purchase/Waits.h"
+#include "SDK/ThirdSDK.h"
+#include "velk/Log.h"
+#include "velk/Settings.h"
+
+#include <utility>
+
+using namespace Purchase;
+
+namespace IAPGP {
+namespace {
+
+void _OnSaveReceipt(std::string token)
+{
+    if (!token.empty())
+        StoreMng::Get()->updateToken(std::move(token));
+}
+
+void _OnPayResult(const std::string& failure)
+{
+    // During a restart there is no connection either; the next lobby verifies the saved token.
+    if (!GameScene::Get())
+        return;
+
+    kPaymentWait.end();
+    if (failure.empty())
+        TryVerifyShopOrder();
+    else
+        showFailure(TextMng::getFmt("NotBuy_S", failure));
+}
+
+} // namespace
+
+void InitShop()
+{
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+
+    std::string products;
+    for (const std::string& id : productIds())
+        products += (products.empty() ? "" : " ") + id;
+
+    ThirdSDK* sdk = ThirdSDK::Get();
+    sdk->setKeptCallbacks("gp-save-receipt", _OnSaveReceipt);
+    sdk->setKeptCallbacks("gp-result", _OnPayResult);
+    sdk->call("gp-init", products + "\n" + velk::Settings::current().sdkKey("gp"));
+}
+
+bool BuyShopItem(int shopIndex)
+{
+    return IAP_MakeOrder(shopIndex, _BuyItem);
+}
+
+void TryVerifyShopOrder()
+{
+    const StoreMng& order = *StoreMng::Get();
+    if (order.isFinished())
+        return;
+    velk::Log::Verbose(velk::kTraceTag, "%s: order=%lld", __func__, static_cast<long long>(order.orderId()));
+    ClientHelper::DoRequestVerifyGP(order.orderId(), order.token(), kVerifyWait.endedBy(_OnVerifyResult));
+    kVerifyWait.begin();
+}
+
+int _BuyItem(int shopIndex, uint32_t orderId)
+{
+    const CShopData* pack = DataMng::Get()->shop.getItem(shopIndex);
+    if (!pack)
+        return kNoSuchPack;
+    ThirdSDK::Get()->call("gp-pay", pack->productId + "\n" + std::to_string(orderId));
+    kPaymentWait.begin();
+    return kStarted;
+}
+
+void _OnVerifyResult(const res_recharge_verify& reply)
+{
+    const bool verified = reply.result == kResultOk;
+    if (verified)
+        showSuccess(reply.shopIndex, std::nullopt);
+    else
+        showFailure(TextMng::getFmt("IapFailed_LDD", reply.orderId, reply.result, reply.detailCode));
+    StoreMng::Get()->updateResult(verified);
+}
+
+} // namespace IAPGP
