@@ -38,10 +38,7 @@ Frame required(Frame frame, const std::string& message)
 
 Frame cut(Frame image, Rect rect)
 {
-    const auto pixels = [](float value, float whole) { return value < 0 ? -value * whole : value; };
-    const Size size = image.rect.size();
-    image.rect = {pixels(rect.x, size.width), pixels(rect.y, size.height), pixels(rect.width, size.width),
-                  pixels(rect.height, size.height)};
+    image.rect = FixRect(rect, *image.texture);
     return image;
 }
 
@@ -124,6 +121,14 @@ std::string FixPath(std::string name)
     if (const size_t at = name.find(mark); at != std::string::npos)
         name.replace(at, mark.size(), gPlatformSign);
     return name;
+}
+
+Rect FixRect(Rect rect, const Texture& texture)
+{
+    const auto pixels = [](float value, float whole) { return value < 0 ? -value * whole : value; };
+    const Size size = texture.size();
+    return {pixels(rect.x, size.width), pixels(rect.y, size.height), pixels(rect.width, size.width),
+            pixels(rect.height, size.height)};
 }
 
 void LoadFrames(const std::string& listName)

@@ -12,6 +12,8 @@ namespace velk::engine2d_helper {
 void SetPlatformSign(std::string sign);
 /// Replaces the first "*p" by the platform sign. Every loader passes its names through it.
 std::string FixPath(std::string name);
+/// A descriptor's source rectangle in pixels.
+engine::Rect FixRect(engine::Rect rect, const engine::Texture& texture);
 
 void LoadFrames(const std::string& listName);
 void RemoveFrames(const std::string& listName);

@@ -72,7 +72,14 @@ public:
     void setEnabled(bool enabled) { mEnabled = enabled; }
 
 protected:
-    void onExitStarted() override;
+    virtual bool onTouchBegan(const Touch& touch);
+    virtual void onTouchMoved(const Touch& touch);
+    virtual void onTouchEnded();
+    virtual void onTouchCancelled() { select(nullptr); }
+    void onExitStarted() override { select(nullptr); }
+
+    /// The item under the finger.
+    MenuItem* selectedItem() const { return mSelected; }
 
 private:
     MenuItem* itemAt(Vec2 world) const;

@@ -90,28 +90,32 @@ Menu::Menu()
     setCascadeOpacity(true);
     setCascadeColor(true);
 
-    const auto follow = [this](const Touch& touch) {
-        select(itemAt(touch.location));
-        return mSelected != nullptr;
-    };
     addTouchListener({
         .swallows = true,
-        .began = follow,
-        .moved = follow,
-        .ended =
-            [this](const Touch&) {
-                MenuItem* item = mSelected;
-                select(nullptr);
-                if (item && item->parent() == this && mEnabled)
-                    item->activate();
-            },
-        .cancelled = [this](const Touch&) { select(nullptr); },
+        .began = [this](const Touch& touch) { return onTouchBegan(touch); },
+        .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+        .ended = [this](const Touch&) { onTouchEnded(); },
+        .cancelled = [this](const Touch&) { onTouchCancelled(); },
     });
 }
 
-void Menu::onExitStarted()
+bool Menu::onTouchBegan(const Touch& touch)
 {
+    select(itemAt(touch.location));
+    return mSelected != nullptr;
+}
+
+void Menu::onTouchMoved(const Touch& touch)
+{
+    select(itemAt(touch.location));
+}
+
+void Menu::onTouchEnded()
+{
+    MenuItem* item = mSelected;
     select(nullptr);
+    if (item && item->parent() == this && mEnabled)
+        item->activate();
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const
