@@ -81,11 +81,10 @@ void verifyWithStore(Player& player, const req_common_recharge_verify& request)
     takeReceiptPart(player, request.part, request.orderId, receipt);
 }
 
-/// The stand-in store's signed data is the same for every purchase of a pack.
 void verifySigned(Player& player, const req_huawei_recharge_verify& request)
 {
     const bool isSigned = !request.data.empty() && !request.signature.empty();
-    Shop(player).verify(request.orderId, isSigned ? request.data + std::to_string(request.orderId) : "");
+    Shop(player).verify(request.orderId, isSigned ? request.data : "");
 }
 
 void recoverOrders(Player& player, const req_vivo_recharge_verify& request)

@@ -1,0 +1,140 @@
+#include "server/LocalServer.h"
+#include "support/TempFolder.h"
+#include "velk/Encoders.h"
+#include "velk/Keystream.h"
+#include "velk/MD5Util.h"
+#include "velk/Settings.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include <future>
+
+using namespace testing;
+using server::Gate;
+
+class GateTest : public Test {
+protected:
+    GateTest()
+    {
+        mFolder.write("assets/res_cars/index", "1\ncar.png digest\n");
+        mFolder.write("assets/res_cars/car.png", "picture");
+        mFolder.write("assets/settings.json", "private");
+        mFolder.write("assets/text/text.csv", "private");
+        std::filesystem::create_directory_symlink(GAMEHALL_ASSET_SOURCES "/gate", mFolder.path("assets/gate"));
+    }
+
+    httplib::Client client(int port = 2004) const
+    {
+        httplib::Client http(mServer.address(), port);
+        http.set_read_timeout(60);
+        http.set_url_encode(false);
+        return http;
+    }
+
+    /// Empty unless it was served.
+    std::string get(const std::string& path, int port = 2004) const
+    {
+        const httplib::Result reply = client(port).Get(path);
+        return reply && reply->status == Gate::kOk ? reply->body : "";
+    }
+
+    rapidjson::Document config(int port = 2004) const
+    {
+        rapidjson::Document document;
+        document.Parse(get("/hrz/game/gplay1/hall.json", port).c_str());
+        return document;
+    }
+
+    TempFolder mFolder;
+    server::LocalServer mServer{{.dataFolder = mFolder.path("data"), .assetsFolder = mFolder.path("assets")}};
+};
+
+TEST_F(GateTest, ServesAllThatItsConfigurationPointsTo)
+{
+    for (const int port : {2002, 2003, 2004}) {
+        const rapidjson::Document document = config(port);
+        ASSERT_TRUE(document.IsObject());
+        EXPECT_EQ(document["k_server_ip"].GetString(), mServer.address() + ":2001");
+
+        const std::string gate = "http://" + mServer.address() + ":" + std::to_string(port);
+        int links = 0;
+        for (const auto& member : document.GetObject()) {
+            const std::string url = member.value.IsString() ? member.value.GetString() : "";
+            if (url.starts_with(gate) && !url.ends_with('/')) {
+                EXPECT_NE(get(url.substr(gate.size()), port), "") << url;
+                ++links;
+            }
+        }
+        EXPECT_GT(links, 5);
+    }
+    EXPECT_TRUE(rapidjson::Document().Parse(get("/achievements").c_str()).IsArray());
+    EXPECT_THAT(get("/location/ip?ak="), HasSubstr("address_detail"));
+
+    std::string words = get("/words");
+    velk::applyKeystream(words.data(), words.size());
+    EXPECT_THAT(words, AllOf(HasSubstr("\nbastard|1\n"), EndsWith("|1\n")));
+}
+
+TEST_F(GateTest, NoPathLeavesWhatIsPublished)
+{
+    EXPECT_EQ(get("/resources/res_cars/car.png"), "picture");
+    const std::string paths[] = {
+        "/resources/res_cars/../settings.json",
+        "/resources/res_cars/%2e%2e/settings.json",
+        "/resources/res_cars/..%2fsettings.json",
+        "/resources/res_cars/car.png%00",
+        "/resources/settings.json",
+        "/resources/text/text.csv",
+        "/resources/res_cars/",
+        "/resources/" + mFolder.path("assets/res_cars/car.png"),
+        "/pages/../words.txt",
+        "/avatars/src/../hall.sqlite",
+    };
+    for (const std::string& path : paths)
+        EXPECT_EQ(get(path), "") << path;
+}
+
+TEST_F(GateTest, KeepsAnAvatarOnlyWithItsSignature)
+{
+    const std::string picture = velk::Base64Encoder::Encode(std::string(30'000, '\xFB'));
+    ASSERT_THAT(picture, HasSubstr("+"));
+    const auto upload = [&](const std::string& id, const std::string& salt) {
+        velk::MD5Util signature;
+        signature.update(picture + id + salt);
+        const std::string form = "page=0&data=" + picture + "&key=" + signature.finish(false) + "&uid=" + id;
+        return client().Post(Gate::kUploadPath, form, "application/x-www-form-urlencoded")->status;
+    };
+    const std::string salt = velk::Settings::current().avatarSalt;
+
+    EXPECT_EQ(upload("77", "a guess"), Gate::kForbidden);
+    EXPECT_EQ(upload("../77", salt), Gate::kBadRequest);
+    EXPECT_EQ(get("/avatars/src/77"), "");
+    EXPECT_EQ(upload("77", salt), Gate::kOk);
+    EXPECT_EQ(get("/avatars/src/77"), picture);
+}
+
+TEST_F(GateTest, ObeysItsSwitches)
+{
+    Gate& gate = mServer.gate();
+    gate.setConfig("lob_shop", "[true]");
+    gate.setConfig("k_login_notice", "Hello there");
+    gate.setConfig("k_server_ip", std::nullopt);
+    const rapidjson::Document document = config();
+    EXPECT_TRUE(document["lob_shop"].IsArray());
+    EXPECT_STREQ(document["k_login_notice"].GetString(), "Hello there");
+    EXPECT_FALSE(document.HasMember("k_server_ip"));
+
+    gate.setDownloads(Gate::Downloads::Fail);
+    EXPECT_EQ(get("/resources/res_cars/car.png"), "");
+    gate.setDownloads(Gate::Downloads::Hold);
+    auto held = std::async(std::launch::async, [this] { return get("/resources/res_cars/car.png"); });
+    EXPECT_NE(get("/resources/res_cars/index"), "");
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    gate.setDownloads(Gate::Downloads::Serve);
+    EXPECT_EQ(held.get(), "picture");
+
+    gate.setDown(true);
+    EXPECT_EQ(get("/hrz/game/gplay1/hall.json"), "");
+}

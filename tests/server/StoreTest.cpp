@@ -1,0 +1,100 @@
+#include "ServerTest.h"
+
+#include "server/hall/Shop.h"
+
+using namespace testing;
+using server::Shop;
+using Texts = std::vector<std::string>;
+
+class Store : public ServerTest {
+protected:
+    res_recharge_order order(const StoreItem& pack)
+    {
+        return mClient.ask<req_recharge_order, res_recharge_order>(1, pack.shopIndex);
+    }
+
+    static uint8_t verify(TestClient& client, uint64_t orderId, const std::string& receipt)
+    {
+        return client.ask<req_gplay_recharge_verify, res_recharge_verify>(kReceiptLast, orderId, receipt).result;
+    }
+
+    static int64_t coinsOf(const StoreItem& pack) { return pack.contents[0].count; }
+    StoreItem smallestPack() { return mClient.ask<req_store_items, res_store_items>().packs.at(0); }
+
+    TestClient& mClient = tourist();
+    const StoreItem mPack = smallestPack();
+    const int64_t mFirstVipReward = server::tables::vipLevels()[1].rewards[0].count;
+};
+
+TEST_F(Store, TheFirstPurchaseIsDoubledAndMakesAVip)
+{
+    EXPECT_EQ(mPack.badge, StoreItem::kBadgeFirstBuyDoubled);
+    EXPECT_EQ(verify(mClient, order(mPack).orderId, "receipt 1"), kResultOk);
+    EXPECT_EQ(mClient.take<ntf_vip_level_up>().vipLevel, 1);
+    const int64_t afterFirst = kStartingScore + 2 * coinsOf(mPack) + mFirstVipReward;
+    EXPECT_EQ(mClient.takeAll<ntf_player_score_changed>().back().score, afterFirst);
+
+    EXPECT_NE(smallestPack().badge, StoreItem::kBadgeFirstBuyDoubled);
+    EXPECT_EQ(verify(mClient, order(mPack).orderId, "receipt 2"), kResultOk);
+    EXPECT_EQ(mClient.score(), afterFirst + coinsOf(mPack));
+}
+
+TEST_F(Store, NeitherAnOrderNorAReceiptPaysTwice)
+{
+    const uint64_t paid = order(mPack).orderId;
+    mClient.send<req_apple_recharge_verify>(kReceiptFirst, paid, "rec");
+    mClient.send<req_apple_recharge_verify>(kReceiptMiddle, paid, "ei");
+    EXPECT_EQ((mClient.ask<req_apple_recharge_verify, res_recharge_verify>(kReceiptLast, paid, "pt").result),
+              kResultOk);
+    const uint64_t unpaid = order(mPack).orderId;
+    const int64_t score = mClient.score();
+
+    restart();
+    TestClient& client = tourist();
+    EXPECT_EQ(verify(client, paid, "receipt"), Shop::kAlreadyCredited);
+    EXPECT_EQ(verify(client, paid, "another"), Shop::kAlreadyCredited);
+    EXPECT_EQ(verify(client, unpaid, "receipt"), Shop::kBadReceipt);
+    EXPECT_EQ(verify(client, unpaid, ""), Shop::kBadReceipt);
+    EXPECT_EQ(verify(client, UINT64_MAX, "another"), Shop::kNoSuchOrder);
+    EXPECT_EQ(verify(tourist("thief"), unpaid, "another"), Shop::kNoSuchOrder);
+    EXPECT_EQ(client.score(), score);
+}
+
+TEST_F(Store, EachChannelsRoadCreditsOnce)
+{
+    const auto verdict = [this] { return mClient.take<res_recharge_verify>().result; };
+    const std::function<void(uint64_t)> roads[] = {
+        [&](uint64_t) { mServer.confirmPayment("phone"); },
+        [&](uint64_t id) { mClient.send<req_common_recharge_verify>(kReceiptLast, id, Texts{"ysdk"}); },
+        [&](uint64_t id) { mClient.send<req_huawei_recharge_verify>(id, "data", "signature"); },
+        [&](uint64_t id) { mClient.send<req_vivo_recharge_verify>(1, Texts{std::to_string(id)}); },
+    };
+    int64_t expected = kStartingScore + coinsOf(mPack) + mFirstVipReward;
+    for (const auto& road : roads) {
+        const auto reply = mClient.ask<req_common_recharge_order, res_common_recharge_order>(mPack.shopIndex);
+        mServer.confirmPayment("another phone");
+        road(reply.orderId);
+        EXPECT_EQ(verdict(), kResultOk);
+        road(reply.orderId);
+        expected += coinsOf(mPack);
+        EXPECT_EQ(mClient.score(), expected);
+        mClient.forgetPending();
+    }
+}
+
+TEST_F(Store, LimitedPacksKeepTheirLimitsEvenWithTwoOrdersOpen)
+{
+    const StoreItem newbie = mClient.ask<req_newbie_store_items, res_newbie_store_items>().packs.at(0);
+    const StoreItem daily = mClient.ask<req_vip_store_items, res_vip_store_items>().packs.at(0).pack;
+    for (const auto& [pack, refusal] : {std::pair(newbie, Shop::kNewbiePackGone), {daily, Shop::kDailyPackGone}}) {
+        const uint64_t first = order(pack).orderId;
+        const uint64_t second = order(pack).orderId;
+        EXPECT_EQ(verify(mClient, first, std::to_string(first)), kResultOk);
+        EXPECT_EQ(verify(mClient, second, std::to_string(second)), refusal);
+        EXPECT_EQ(order(pack).result, refusal);
+    }
+    mClock.advance(std::chrono::days(1));
+    EXPECT_EQ(order(daily).result, kResultOk);
+    EXPECT_EQ(order(newbie).result, Shop::kNewbiePackGone);
+    EXPECT_EQ(order({.shopIndex = 99}).result, Shop::kNoSuchPack);
+}
