@@ -3,7 +3,6 @@
 #include "Audio.h"
 #include "Config/Const.h"
 #include "Config/RemoteConfig.h"
-#include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/ButtonChat.h"
@@ -103,10 +102,8 @@ void NoticeLayer::hideChatMenu()
 
 void NoticeLayer::showChatGuide()
 {
-    if (!mChatRoot || !GuidSetting::Get()->needShow(GuidSetting::WhereChat))
-        return;
-    addChild(new BeginnerGuid(TextMng::get("BeginnerGuidChat"), posGuideMessage, posGuideArrow, BeginnerGuid::ArrowUp,
-                              [] { GuidSetting::Get()->close(GuidSetting::WhereChat); }));
+    if (mChatRoot)
+        BeginnerGuid::showOnce(this, GuidSetting::WhereChat, posGuideMessage, posGuideArrow);
 }
 
 void NoticeLayer::updateChatMsg(unsigned channel)

@@ -45,5 +45,5 @@ void ItemProp::buildTexts(CItemPair item, bool withName)
         addChild(LoadLabel(lbPropName, DataMng::Get()->items.getItemInfo(item.id)->name))->setShrinkWidth(nameWidth);
     mCount = addChild(LoadLabel(lbPropCount, velk::NumToString(item.count)));
     mCount->setShrinkWidth(countWidth);
-    mCount->setShadow();
+    mCount->setOutline(kBlack, 1.5f);
 }

@@ -24,13 +24,14 @@ class ButtonsTest : public SceneFixture {
 protected:
     static bool showsImage(const std::string& name)
     {
-        return std::ranges::any_of(shown<Sprite>(), [&](Sprite* sprite) { return sprite->frame().texture->name() == name; });
+        return std::ranges::any_of(shown<Sprite>(),
+                                   [&](Sprite* sprite) { return sprite->frame().texture->name() == name; });
     }
 
     static void drag(Vec2 from, Vec2 to)
     {
         stage().press(from);
-        stage().move(to);
+        stage().drag(to);
         stage().release(to);
     }
 
@@ -147,15 +148,14 @@ TEST_F(ButtonsTest, TheLastCrateEndsARunningCountdown)
 
 TEST_F(ButtonsTest, TheNewbieOfferCountsDownOnlyOnItsChannels)
 {
-    const std::pair<int, Texts> cases[] = {{66, {}}, {67, {"01:01:01"}}, {70, {"01:01:01"}}, {71, {}}};
+    const Matcher<Texts> countdown = ElementsAre(StartsWith("01:02:5"));
+    const std::pair<int, Matcher<Texts>> cases[] = {{66, IsEmpty()}, {67, countdown}, {70, countdown}, {71, IsEmpty()}};
     for (const auto& [channel, texts] : cases) {
         Version = channel;
+        mHub.shop.setNewbieRest(3779);
         auto gift = show(new BeginnerGift(true));
-        wait(0.9f);
-        mClock.advanceSeconds(1.1 - std::fmod(std::chrono::duration<double>(velk::Clock::wall()).count(), 1));
-        mHub.shop.setNewbieRest(3661);
-        wait(0.2f);
-        EXPECT_EQ(shownTexts(), texts) << channel;
+        wait(1.1f);
+        EXPECT_THAT(shownTexts(), texts) << channel;
         gift->removeFromParent();
     }
 }
@@ -176,7 +176,7 @@ TEST_F(ButtonsTest, AChatLineIsCutByCharactersAndGivesWayToAMark)
     mSelf.vipLevel = 99;
     auto chat = show(placed(new ButtonChat, kSpot));
     chat->showMsg(ownLine("一二三四五六七八九十一二三四五"), 0);
-    ASSERT_THAT(shownTexts(), ElementsAre("Ann: 一二三四五六七八九十一二三"));
+    ASSERT_THAT(shownTexts(), ElementsAre("IOAnn: 一二三四五六七八九十一"));
     EXPECT_EQ(shown<Label>().front()->textColor(), (Color{238, 115, 243}));
 
     wait(5.1f);

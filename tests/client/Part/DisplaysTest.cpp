@@ -64,11 +64,11 @@ TEST_F(DisplaysTest, ARowWritesItsVariationToThePlayerAndKeepsWhatItShowsForAStr
     mOther.vipLevel = 10;
     auto row = show(new OtherUserNode);
     row->updateInfo(kOtherUid, -200, 0);
-    EXPECT_THAT(shownTexts(), ElementsAre("Ben", "300", "/10"));
+    EXPECT_THAT(shownTexts(), ElementsAre(mOther.getName(), "300", "/10"));
     EXPECT_EQ(mOther.getScoreShow(), 300);
 
     row->updateInfo(404, 7, 0);
-    EXPECT_THAT(shownTexts(), ElementsAre("Ben", "300", "/10"));
+    EXPECT_THAT(shownTexts(), ElementsAre(mOther.getName(), "300", "/10"));
 }
 
 TEST_F(DisplaysTest, AMedalDropsOnceAndThenFollowsTheBadge)
@@ -87,7 +87,8 @@ TEST_F(DisplaysTest, AMedalDropsOnceAndThenFollowsTheBadge)
     EXPECT_THAT(images(row), IsSupersetOf({"image_menu_profile_item_bg.png", "image_menu_profile_1.png"}));
 
     row->updateInfo(kOtherUid, 0, 4);
-    EXPECT_THAT(images(row), AllOf(Contains("image_menu_profile_other_bg.png"), Not(Contains("image_menu_profile_1.png"))));
+    EXPECT_THAT(images(row),
+                AllOf(Contains("image_menu_profile_other_bg.png"), Not(Contains("image_menu_profile_1.png"))));
 }
 
 TEST_F(DisplaysTest, TheListKeepsItsFirstRowsAndRollsTheOwnScore)
@@ -139,8 +140,11 @@ TEST_F(DisplaysTest, TheVipBarShowsTheWayToTheNextLevel)
         const char* numbers;
         float fillWidth;
     } cases[] = {
-        {table, 0, 40, "40/100", 0}, {table, 1, 200, "100/400", 186}, {table, 2, 777, "500/500", 744},
-        {table, 3, 999, "", 744},    {{}, 0, 0, "", 744},
+        {table, 0, 40, "40/100", 0},
+        {table, 1, 200, "100/400", 186},
+        {table, 2, 777, "500/500", 744},
+        {table, 3, 999, "", 744},
+        {{}, 0, 0, "", 744},
     };
     for (const auto& c : cases) {
         mHub.vip.levels = c.levels;

@@ -180,7 +180,7 @@ TEST_F(EffectsTest, CelebrationsKeepTouchesFromWhatLiesBeneath)
         mEvents.push_back("touched");
         return true;
     });
-    for (Node* celebration : std::initializer_list<Ref<Node>>{new BigWinLayer(0, 10), new WinPrize(2)}) {
+    for (Node* celebration : std::initializer_list<engine::Ref<Node>>{new BigWinLayer(0, 10), new WinPrize(2)}) {
         show(celebration);
         tap({20, 20});
         EXPECT_TRUE(celebration->isRunning());

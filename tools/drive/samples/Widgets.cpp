@@ -29,9 +29,8 @@ constexpr struct {
     const char* name;
     int vipLevel;
     int64_t score;
-} kPlayers[] = {{"Lucky Lucy", 10, 128'450'000}, {"Big Ben", 5, 2'304'000},
-                {"Mei", 3, 86'500},              {"Somebody with a long name", 0, 1'200},
-                {"Captain Koi", 7, 640'000},     {"Otto", 1, 0}};
+} kPlayers[] = {{"Lucky Lucy", 10, 128'450'000},         {"Big Ben", 5, 2'304'000},   {"Mei", 3, 86'500},
+                {"Somebody with a long name", 0, 1'200}, {"Captain Koi", 7, 640'000}, {"Otto", 1, 0}};
 
 CPlayerDetailInfo& samplePlayer(uint32_t index)
 {
@@ -70,7 +69,7 @@ Node* guide()
 Node* chatButton()
 {
     auto* button = centred(new ButtonChat);
-    button->showMsg(std::make_shared<ChatMsgItem>(ChatMsgItem{.sender = samplePlayer(2).uid, .text = "Good luck, all!"}),
+    button->showMsg(std::make_shared<ChatMsgItem>(ChatMsgItem{.sender = samplePlayer(2).uid, .text = "Good luck!"}),
                     ChatMng::kWorld);
     return button;
 }
