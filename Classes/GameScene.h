@@ -31,8 +31,8 @@ public:
     template <typename Event, typename... Arguments>
     static void notify(Event event, const Arguments&... arguments)
     {
-        if (sCurrent && sCurrent->mGameLayer)
-            (sCurrent->mGameLayer->*event)(arguments...);
+        if (GameLayerBase* layer = sCurrent ? sCurrent->mGameLayer : nullptr)
+            (layer->*event)(arguments...);
     }
 
     /// Dialogs, waits and alerts stay open.
