@@ -3,6 +3,7 @@
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
+#include "GameSlots/SHDataMng.h"
 #include "Global.h"
 #include "engine/Application.h"
 #include "velk/Convert.h"
@@ -22,6 +23,7 @@ constexpr const char* kCommandList =
 constexpr float kTooFewFrames = 5;
 constexpr float kTooManyFrames = 121;
 constexpr int kHighestVipLevel = 10;
+constexpr int64_t kJackpotAmount = 9876554321;
 
 /// The word after the command, read in each of the ways that a command may want it.
 struct Argument {
@@ -80,6 +82,20 @@ std::string setSlotBonus(const Argument& times)
     return TextMng::Format("sh bonus times %d", times.whole);
 }
 
+std::string winJackpot(const Argument& pool)
+{
+    SHDataMng& slot = *SHDataMng::Get();
+    const uint32_t winner = slot.users.empty() ? DataMng::Get()->self->uid : slot.users.front().uid;
+    slot.jpWins.push_back({winner, pool.whole, kJackpotAmount});
+    return "win jp";
+}
+
+std::string winOwnJackpot(const Argument& pool)
+{
+    SHDataMng::Get()->jpWins.push_back({DataMng::Get()->self->uid, pool.whole, kJackpotAmount});
+    return "win jp mine";
+}
+
 enum class Takes { Nothing, Word };
 
 struct Command {
@@ -100,6 +116,8 @@ constexpr Command kCommands[] = {
     {".name", setName, Takes::Word},
     {".forest234", setForestSpecial, Takes::Word, 3},
     {".shbonus", setSlotBonus, Takes::Word, 27},
+    {".shjp", winJackpot, Takes::Word, SlotData::kBigPool},
+    {".shjpmine", winOwnJackpot, Takes::Word, SlotData::kBigPool},
 };
 
 bool accepts(const Command& command, const Argument& argument)

@@ -1,33 +1,22 @@
 #include "Debuger.h"
 
-#include "AppDelegate.h"
 #include "Config/LocalConfig.h"
-#include "GameScene.h"
-#include "support/ClientFixture.h"
-#include "support/Screen.h"
+#include "GameSlots/SHDataMng.h"
+#include "support/RecordingLayer.h"
+#include "support/SceneFixture.h"
 
 using namespace testing;
 
 namespace {
 
-struct WatchingLayer : GameLayerBase {
-    void onSelfInfoChange() override { ++infoChanges; }
-    int infoChanges = 0;
-};
-
-class Console : public ClientFixture {
+class Console : public SceneFixture {
 protected:
-    Console() { mDelegate.onLaunch(); }
-
     /// The result and the text that is left.
     static std::pair<int, std::string> run(std::string text)
     {
         const int result = Debuger::Get()->runConmand(text);
         return {result, text};
     }
-
-    AppDelegate mDelegate;
-    Screen mScreen;
 };
 
 } // namespace
@@ -76,17 +65,25 @@ TEST_F(Console, SetsTheFrameRateOnlyWithinItsRange)
 
 TEST_F(Console, AVipLevelOutOfRangeIsZeroAndTheScreenHearsOfIt)
 {
-    auto* layer = new WatchingLayer;
-    engine::stage().replaceScene(new GameScene(layer));
-    mScreen.step();
-
+    scene().replaceGame(new RecordingLayer(mEvents));
     for (const std::string bad : {"11", "-1", "word"}) {
         run(".vip 10");
         EXPECT_EQ(mSelf.vipLevel, 10);
         EXPECT_EQ(run(".vip " + bad).second, "set vip 0");
         EXPECT_EQ(mSelf.vipLevel, 0);
     }
-    EXPECT_EQ(layer->infoChanges, 6);
+    EXPECT_EQ(mEvents, Texts(6, "info"));
+}
+
+TEST_F(Console, QueuesJackpotsForTheRoomsFirstPlayerOrForOneself)
+{
+    SHDataMng& slot = *SHDataMng::Get();
+    EXPECT_EQ(run(".shjp 1").second, "win jp");
+    slot.addUser(77, 0);
+    run(".shjp 2");
+    EXPECT_EQ(run(".shjpmine 0").second, "win jp mine");
+    EXPECT_EQ(run(".shjpmine 3").first, Debuger::kBadArgument);
+    EXPECT_THAT(slot.jpWins, ElementsAre(FieldsAre(kSelfUid, 1, 9876554321), FieldsAre(77, 2, _), FieldsAre(kSelfUid, 0, _)));
 }
 
 TEST_F(Console, ARestartKeepsTheTestValues)

@@ -1,31 +1,21 @@
 #include "Config/ServerSelect.h"
 
 #include "Config/RemoteConfig.h"
-#include "engine/Label.h"
-#include "support/DocumentFolder.h"
-#include "support/FakeJava.h"
-#include "support/Screen.h"
+#include "support/SceneFixture.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
 
-class Chooser : public Test {
+class Chooser : public SceneFixture {
 protected:
     static constexpr int kZOrder = 7;
 
     void open()
     {
         RemoteConfig::Get()->k_server_ip = "game:1";
-        mScreen.add(new ServerSelect([this] { mChosen.push_back(ServerSelect::mRemoteURL); }))->setZOrder(kZOrder);
-        mScreen.step();
-    }
-
-    void tap(Vec2 point)
-    {
-        stage().press(point);
-        stage().release(point);
+        show(new ServerSelect([this] { mEvents.push_back(ServerSelect::mRemoteURL); }))->setZOrder(kZOrder);
         mScreen.step();
     }
 
@@ -35,21 +25,6 @@ protected:
         Zorv::Callbacks::OnInputResult(confirmed, text);
         mScreen.step();
     }
-
-    static std::vector<std::string> captions(const Node* node = stage().runningScene())
-    {
-        if (const auto* label = dynamic_cast<const Label*>(node))
-            return {label->text()};
-        std::vector<std::string> texts;
-        for (const Node* child : node->children())
-            std::ranges::move(captions(child), std::back_inserter(texts));
-        return texts;
-    }
-
-    DocumentFolder mDocuments;
-    FakeJava mJava;
-    Screen mScreen;
-    std::vector<std::string> mChosen;
 };
 
 } // namespace
@@ -58,11 +33,11 @@ TEST_F(Chooser, TheChosenEntryIsWhereTheConfigurationComesFrom)
 {
     mDocuments.write("servers", "a:1/first.json\n\nno-path\nb:2/third.json\nc:3/unended");
     open();
-    EXPECT_THAT(captions(), ElementsAre("/first.json", "Delete", "/third.json", "Delete", "Add"));
+    EXPECT_THAT(shownTexts(), ElementsAre("/first.json", "Delete", "/third.json", "Delete", "Add"));
 
     tap({333, 80});
-    EXPECT_THAT(mChosen, ElementsAre("http://b:2/third.json"));
-    EXPECT_THAT(captions(), IsEmpty());
+    EXPECT_THAT(mEvents, ElementsAre("http://b:2/third.json"));
+    EXPECT_THAT(shownTexts(), IsEmpty());
 
     mJava.serve("http://b:2/third.json", R"({"k_server_version": "9"})");
     RemoteConfig::Get()->init();
@@ -79,21 +54,21 @@ TEST_F(Chooser, DeletingAndAddingSaveTheListAndRebuildInPlace)
     add(false, "cancelled/3");
     add(true, "d/4");
     EXPECT_EQ(mDocuments.read("servers"), "b/2\ngame:1\ngame:1\nd/4\n");
-    EXPECT_THAT(stage().runningScene()->children(), ElementsAre(Property(&Node::zOrder, kZOrder)));
+    EXPECT_THAT(shown<ServerSelect>(), ElementsAre(Property(&Node::zOrder, kZOrder)));
 
     tap({1000, 80});
-    EXPECT_THAT(mChosen, ElementsAre("http://d/4"));
+    EXPECT_THAT(mEvents, ElementsAre("http://d/4"));
 }
 
 TEST_F(Chooser, StartsFromTheChannelsAndDropsTextThatComesAfterTheChoice)
 {
     open();
-    EXPECT_THAT(captions(), Contains("/ceshi/2.json"));
+    EXPECT_THAT(shownTexts(), Contains("/ceshi/2.json"));
 
     tap({100, 100});
     tap({333, 50});
     Zorv::Callbacks::OnInputResult(true, "late/1");
     mScreen.step();
-    EXPECT_THAT(mChosen, ElementsAre(HasSubstr("/game/ios/")));
+    EXPECT_THAT(mEvents, ElementsAre(HasSubstr("/game/ios/")));
     EXPECT_FALSE(std::filesystem::exists(mDocuments.path("servers")));
 }
