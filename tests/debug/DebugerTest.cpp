@@ -83,7 +83,8 @@ TEST_F(Console, QueuesJackpotsForTheRoomsFirstPlayerOrForOneself)
     run(".shjp 2");
     EXPECT_EQ(run(".shjpmine 0").second, "win jp mine");
     EXPECT_EQ(run(".shjpmine 3").first, Debuger::kBadArgument);
-    EXPECT_THAT(slot.jpWins, ElementsAre(FieldsAre(kSelfUid, 1, 9876554321), FieldsAre(77, 2, _), FieldsAre(kSelfUid, 0, _)));
+    EXPECT_THAT(slot.jpWins,
+                ElementsAre(FieldsAre(kSelfUid, 1, 9876554321), FieldsAre(77, 2, _), FieldsAre(kSelfUid, 0, _)));
 }
 
 TEST_F(Console, ARestartKeepsTheTestValues)
