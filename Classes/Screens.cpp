@@ -1,7 +1,10 @@
 #include "Screens.h"
 
 #include "GameScene.h"
+#include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuSupport.h"
+#include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
 #include "velk/Log.h"
 
@@ -92,19 +95,19 @@ void openFishHelp()
 
 // Help and support
 
-void openHelp(int)
+void openHelp(int gameKind)
 {
-    notBuilt("MenuHelpEach");
+    GameScene::ShowMenu(new MenuHelpEach(gameKind));
 }
 
 void openSupport()
 {
-    notBuilt("MenuSupport");
+    MenuSupport::Show();
 }
 
-void openWebPage(const std::string&, const std::string&)
+void openWebPage(const std::string& url, const std::string& title)
 {
-    notBuilt("MenuWebView");
+    MenuWebView::Show(url, title);
 }
 
 // Player and social dialogs

@@ -18,6 +18,7 @@ namespace SrcMenuSupport {
 const LabelSystemInfo lbContact{24, kWhite, {-229, 0}, Anchor::kLeft, HAlign::Left};
 constexpr float kContactWidth = 330;
 constexpr float kButtonX = 188;
+constexpr float kButtonScale = 0.85f;
 constexpr Color kCaptionColor{95, 42, 0};
 constexpr float kRowPitch = 70;
 constexpr float kRowsCentreY = -25;
@@ -88,7 +89,9 @@ MenuSupport::MenuSupport() : MenuLitBase(1, false, 0, true)
     for (const ServiceData& contact : contacts) {
         const RowKind kind = kindOf(contact.name);
         const auto onPress = withPressSound([use = kind.use, value = contact.value] { use(value); });
-        addChild(centred(makeDialogButton(kind.caption, {kButtonX, y}, onPress)))->label()->setTextColor(kCaptionColor);
+        TextButton* button = addChild(centred(makeDialogButton(kind.caption, {kButtonX, y}, onPress)));
+        button->label()->setTextColor(kCaptionColor);
+        button->setScale(kButtonScale);
 
         Label* label = LoadLabel(lbContact, contact.name + ":" + contact.value);
         label->setShrinkWidth(kContactWidth);

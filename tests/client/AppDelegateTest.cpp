@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "support/Folders.h"
 
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
@@ -27,7 +28,7 @@ class Launch : public testing::Test {
 protected:
     Launch()
     {
-        files::setAssetsFolder(GAMEHALL_ASSETS_DIR);
+        files::setAssetsFolder(packagedAssetsFolder());
         // Files written here hide the packaged ones.
         files::addSearchPath(mOverrides.path());
         startAppDelegate();

@@ -1,6 +1,7 @@
 // Reads the client's sources as text, so it also covers screens that no other test opens.
 #include "package/Files.h"
 #include "package/Folders.h"
+#include "support/Folders.h"
 
 #include <gmock/gmock.h>
 
@@ -51,7 +52,7 @@ std::vector<Literal> clientLiterals()
 {
     std::vector<Literal> literals;
     for (const char* folder : {"Classes", "SDK"})
-        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(GAMEHALL_SOURCE_DIR) / folder))
+        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(sourceFolder()) / folder))
             if (file.extension() == ".cpp" || file.extension() == ".h")
                 scan(file, literals);
     return literals;
@@ -93,7 +94,7 @@ TEST(Completeness, EveryAssetThatTheClientNamesIsPackaged)
 {
     std::set<std::string> packaged;
     for (const auto folder : packagedFolders())
-        if (const fs::path path = fs::path(GAMEHALL_ASSETS_DIR) / folder; fs::exists(path))
+        if (const fs::path path = fs::path(packagedAssetsFolder()) / folder; fs::exists(path))
             for (const fs::path& file : fs::directory_iterator(path))
                 packaged.insert(file.filename());
 
@@ -112,7 +113,7 @@ TEST(Completeness, EveryAssetThatTheClientNamesIsPackaged)
 TEST(Completeness, EveryTextKeyThatTheClientNamesHasAnEntry)
 {
     std::set<std::string> keys;
-    std::istringstream table(readFile(GAMEHALL_ASSETS_DIR "/text/text.csv"));
+    std::istringstream table(readFile(packagedAssetsFolder() + "/text/text.csv"));
     for (std::string record; std::getline(table, record);)
         keys.insert(record.substr(0, record.find(',')));
 

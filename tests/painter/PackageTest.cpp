@@ -2,6 +2,7 @@
 #include "package/Area.h"
 #include "package/Files.h"
 #include "recipe/Value.h"
+#include "support/Folders.h"
 #include "support/TempFolder.h"
 #include "velk/Keystream.h"
 #include "velk/MD5Util.h"
@@ -97,12 +98,12 @@ TEST_F(Packaging, ANameMadeTwiceNamesBothRecipes)
 
 TEST_F(Packaging, PaintingAgainGivesTheBytesThatTheBuildGot)
 {
-    makeArea(GAMEHALL_SOURCE_DIR "/assets/art/shared-players.yaml", mFolder.path("again"));
+    makeArea(sourceFolder() + "/assets/art/shared-players.yaml", mFolder.path("again"));
     const auto assets = readManifest(mFolder.path("again"));
     ASSERT_FALSE(assets.empty());
-    package(GAMEHALL_SOURCE_DIR "/assets", {mFolder.path("again")}, mFolder.path("out"));
+    package(sourceFolder() + "/assets", {mFolder.path("again")}, mFolder.path("out"));
     for (const MadeAsset& asset : assets) {
         const fs::path path = fs::path(asset.folder) / asset.name;
-        EXPECT_TRUE(readFile(mFolder.path("out") / path) == readFile(GAMEHALL_ASSETS_DIR / path)) << path;
+        EXPECT_TRUE(readFile(mFolder.path("out") / path) == readFile(packagedAssetsFolder() / path)) << path;
     }
 }

@@ -6,6 +6,7 @@
 #include "support/DocumentFolder.h"
 #include "support/FakeJava.h"
 #include "support/FakeServer.h"
+#include "support/Folders.h"
 #include "velk/Clock.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +17,7 @@ protected:
 
     ClientFixture()
     {
-        engine::files::setAssetsFolder(GAMEHALL_ASSETS_DIR);
+        engine::files::setAssetsFolder(packagedAssetsFolder());
         TextMng* texts = TextMng::getShared();
         texts->init(engine::files::read("text/text.csv").value());
         texts->setLangIndex(TextMng::kEnglish);

@@ -1,4 +1,5 @@
 #include "Config/MySceneLoading.h"
+#include "support/Folders.h"
 
 #include "AppDelegate.h"
 #include "support/DocumentFolder.h"
@@ -13,7 +14,7 @@ class UpdateScene : public testing::Test {
 protected:
     UpdateScene()
     {
-        files::setAssetsFolder(GAMEHALL_ASSETS_DIR);
+        files::setAssetsFolder(packagedAssetsFolder());
         mDelegate->onLaunch();
         stage().replaceScene(new Scene);
         mScreen.step();

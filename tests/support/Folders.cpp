@@ -1,0 +1,11 @@
+#include "Folders.h"
+
+std::string sourceFolder()
+{
+    return GAMEHALL_SOURCE_DIR;
+}
+
+std::string packagedAssetsFolder()
+{
+    return GAMEHALL_ASSETS_DIR;
+}

@@ -1,0 +1,8 @@
+/// Where the checkout and its packaged assets are. Only one object file holds these paths, so that the compiler's
+/// cache serves every checkout.
+#pragma once
+
+#include <string>
+
+std::string sourceFolder();
+std::string packagedAssetsFolder();
