@@ -86,7 +86,10 @@ public:
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(kTracking * PANGO_SCALE));
         pango_layout_set_attributes(layout.get(), attributes);
         pango_attr_list_unref(attributes);
-        const Context cr = Image(1, 1).context();
+        // A surface without edges, since Cairo leaves out the glyphs that lie far off one.
+        cairo_surface_t* boundless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        const Context cr(cairo_create(boundless), cairo_destroy);
+        cairo_surface_destroy(boundless);
         const int lines = pango_layout_get_line_count(layout.get());
         for (int i = 0; i < lines; ++i) {
             PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);
