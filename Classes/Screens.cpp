@@ -34,6 +34,11 @@ void showWelcome(bool)
 
 // Lobby
 
+void showLobbyLoading()
+{
+    notBuilt("LobbyLoadingLayer");
+}
+
 void showLobby(bool)
 {
     notBuilt("LobbyLayer");

@@ -30,6 +30,8 @@ void showWelcome(bool flag);
 
 // Lobby
 
+/// After a successful login: the player's data is loaded, then the lobby opens.
+void showLobbyLoading();
 /// Coming from a room it opens on that game's room list, otherwise on the game page.
 void showLobby(bool fromRoom);
 
