@@ -69,7 +69,7 @@ TEST_F(UserListTest, TheStatusLineCountsThePlayerToo)
 {
     list.updateOnlineAndBetAll(12'345);
     EXPECT_EQ(list.statusNode()->playersLine()->text(), TextMng::getFmt("Onlines_SD", "Beginner", 4));
-    EXPECT_EQ(list.statusNode()->totalLine()->text(), "Total bet 12345");
+    EXPECT_EQ(list.statusNode()->totalLine()->text(), "Bets 12345");
 }
 
 } // namespace
