@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "GameScene.h"
+#include "Lobby/LobbyLoadingLayer.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuSupport.h"
@@ -36,7 +37,7 @@ void showWelcome(bool)
 
 void showLobbyLoading()
 {
-    notBuilt("LobbyLoadingLayer");
+    GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
 void showLobby(bool)
