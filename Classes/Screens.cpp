@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "GameScene.h"
+#include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
@@ -38,7 +39,7 @@ void showWelcome(bool flag)
 
 void showLobbyLoading()
 {
-    notBuilt("LobbyLoadingLayer");
+    GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
 void showLobby(bool)
@@ -98,6 +99,11 @@ void showGameLoading(int gameKind, int roomIndex)
 void openFishHelp()
 {
     notBuilt("MenuFishHelp");
+}
+
+void openFullWin()
+{
+    notBuilt("MenuFullWin");
 }
 
 // Help and support
