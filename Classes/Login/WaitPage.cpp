@@ -68,6 +68,8 @@ WaitPage::WaitPage(bool noNetwork)
     addChild(new LoginSceneBG);
     auto* label = addChild(LoadLabel(lbText, ""));
     label->setWrapWidth(kTextWidth);
+    // The hall behind is bright in places.
+    label->setShadow();
     label->setPosition(ccex::P::middle(kTextOffset));
 
     const struct {
