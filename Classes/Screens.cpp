@@ -3,11 +3,13 @@
 #include "GameScene.h"
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
+#include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
+#include "engine/Stage.h"
 #include "velk/Log.h"
 
 namespace Screens {
@@ -26,12 +28,12 @@ void notBuilt(const char* screen, const Callback& onClose = {})
 
 void runFirstScene()
 {
-    notBuilt("WelcomeScene");
+    WelcomeScene::RunFirstScene();
 }
 
-void showWelcome(bool)
+void showWelcome(bool flag)
 {
-    notBuilt("WelcomeScene");
+    engine::stage().replaceScene(new WelcomeScene(flag));
 }
 
 // Lobby
@@ -138,6 +140,11 @@ void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
 void openProfileOf(uint32_t, bool, Callback onClose)
 {
     notBuilt("MenuProfile", onClose);
+}
+
+void checkRealName(Callback onPassed)
+{
+    notBuilt("MenuRealName", onPassed);
 }
 
 void openLevelUp(int, Callback onClose)

@@ -59,6 +59,8 @@ ChatPanel* makeChatPanel();
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
 /// With `refresh`, a stale card is fetched first.
 void openProfileOf(uint32_t uid, bool refresh, Callback onClose = {});
+/// The real-name form, unless the player has passed it on this device; `onPassed` runs once they have.
+void checkRealName(Callback onPassed);
 /// The new level in large digits.
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.
