@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "GameScene.h"
+#include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
@@ -42,9 +43,9 @@ void showLobbyLoading()
     GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
-void showLobby(bool)
+void showLobby(bool fromRoom)
 {
-    notBuilt("LobbyLayer");
+    GameScene::Get()->replaceGame(new LobbyLayer(fromRoom));
 }
 
 // Games
@@ -161,6 +162,26 @@ void openVipLevelUp(int, const std::vector<CItemPair>&)
     notBuilt("MenuVipLevelUp");
 }
 
+void openFriends()
+{
+    notBuilt("MenuFriends");
+}
+
+void openMail()
+{
+    notBuilt("MenuMail");
+}
+
+void openBag()
+{
+    notBuilt("MenuBag");
+}
+
+void openRank()
+{
+    notBuilt("MenuRank");
+}
+
 // Economy and daily dialogs
 
 engine::Node* makeCrateBox(Callback)
@@ -192,6 +213,31 @@ void openVipShop()
 void openNewbie()
 {
     notBuilt("MenuNewbie");
+}
+
+void openBank()
+{
+    notBuilt("MenuBank");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
+void openActivity(bool)
+{
+    notBuilt("MenuActivity");
+}
+
+void openTickets()
+{
+    notBuilt("MenuTickk");
+}
+
+void openSignIn(bool thirtyDays, Callback)
+{
+    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
 }
 
 void openPrayer(uint32_t)
