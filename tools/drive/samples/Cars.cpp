@@ -4,9 +4,7 @@
 #include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinAll.h"
 #include "GameCars/GCCarWinEx.h"
-#include "Data/DataMng.h"
 #include "GameCars/GCDataMng.h"
-#include "GameCars/GCMain.h"
 #include "GameCars/GCRound.h"
 #include "GameCars/GCWinSpecial.h"
 #include "GameCars/GCWinSpecialLit.h"
@@ -42,23 +40,6 @@ Node* wheel(CarPlaying::Result result)
     return stage;
 }
 
-/// The room's screen in its betting phase, with a few players, in place of the hall.
-Node* mainLayer()
-{
-    CCarsRoom room;
-    room.chips = {100, 1'000, 10'000, 100'000, 1'000'000};
-    room.betLimit = 5'000'000;
-    room.maxScore = CRoomBase::kNoMaxScore;
-    DataMng::Get()->games.getCarsGame()->rooms = {room};
-    GCDataMng& game = *GCDataMng::Get();
-    game.init(0);
-    game.beginBet(1, 20);
-    for (uint32_t uid : {DataMng::Get()->self->uid, 20'001u, 20'002u, 20'003u})
-        game.addUser(uid);
-    GameScene::Get()->replaceGame(new GCMain, Projection::Perspective);
-    return new Node;
-}
-
 using CarPlaying::Result;
 
 const samples::Area kCars{
@@ -74,7 +55,6 @@ const samples::Area kCars{
      [] {
          return onStage(new GCCarWinEx({0, 3, 5, 8, 12, 15, 19, 22}));
      }},
-    {"GCMain", mainLayer},
     {"GCRound", [] { return onStage(new GCRound({}, {}, {})); }},
     {"GCRound.single",
      [] {
