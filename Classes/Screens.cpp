@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCLoading.h"
 #include "GameScene.h"
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
@@ -68,7 +70,11 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"FishLoading", nullptr},
 
-    {"GCLoading", nullptr},
+    {"GCLoading",
+     [](int roomIndex) {
+         GCDataMng::Get()->init(roomIndex);
+         GameScene::Get()->replaceGame(new GCLoading);
+     }},
 
     {"YZMLoading", nullptr},
 

@@ -1,6 +1,7 @@
 #include "GameCars/GCLoading.h"
 
 #include "GameCars/GCDataMng.h"
+#include "GameCars/GCMain.h"
 #include "Protocol/CarMessages.h"
 
 namespace {
@@ -12,7 +13,7 @@ RoundLoading::Setup carSetup()
         .replyId = res_benz_bmw_player_list::kId,
         .parsePlayers = RoundLoading::parseList<res_benz_bmw_player_list>,
         .roster = GCDataMng::Get(),
-        .makeMain = [] { return static_cast<GameLayerBase*>(nullptr); },
+        .makeMain = [] { return static_cast<GameLayerBase*>(new GCMain); },
     };
 }
 
