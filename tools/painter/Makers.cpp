@@ -1,6 +1,7 @@
 #include "Makers.h"
 
 #include "models/Model.h"
+#include "package/Table.h"
 #include "particles/ParticleFile.h"
 #include "picture/Picture.h"
 #include "sound/Sound.h"
@@ -11,7 +12,7 @@ namespace {
 using Maker = std::string (*)(const Asset&);
 
 const std::map<std::string, Maker> kMakers = {
-    {".png", makePng}, {".jpg", makeJpeg}, {".mp3", makeSound}, {".plist", makeParticleFile}, {".c3b", makeModel},
+    {".png", makePng}, {".jpg", makeJpeg}, {".mp3", makeSound}, {".plist", makeParticleFile}, {".c3b", makeModel}, {".csv", makeTable},
 };
 
 } // namespace
