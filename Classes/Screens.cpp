@@ -99,6 +99,11 @@ void openFishHelp()
     notBuilt("MenuFishHelp");
 }
 
+void openFullWin()
+{
+    notBuilt("MenuFullWin");
+}
+
 // Help and support
 
 void openHelp(int gameKind)

@@ -41,6 +41,8 @@ bool isGameBuilt(int gameKind);
 /// Sets the game's data up for the room that the player has entered, and shows its loading layer.
 void showGameLoading(int gameKind, int roomIndex);
 void openFishHelp();
+/// The water-margin slot's collection of full boards.
+void openFullWin();
 
 // Help and support
 
