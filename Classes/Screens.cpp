@@ -1,5 +1,8 @@
 #include "Screens.h"
 
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLoading.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Menu/MenuHelpEach.h"
@@ -49,6 +52,12 @@ void showLobby(bool)
 
 namespace {
 
+void enterFishRoom(int roomIndex)
+{
+    FishGameDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new FishLoading);
+}
+
 struct GameEntry {
     const char* loadingLayer;
     /// Null for a game that is not built.
@@ -63,7 +72,7 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"SHLoading", nullptr},
 
-    {"FishLoading", nullptr},
+    {"FishLoading", enterFishRoom},
 
     {"GCLoading", nullptr},
 
@@ -96,7 +105,7 @@ void showGameLoading(int gameKind, int roomIndex)
 
 void openFishHelp()
 {
-    notBuilt("MenuFishHelp");
+    GameScene::ShowMenu(new MenuFishHelp);
 }
 
 void openFullWin()
@@ -170,6 +179,11 @@ void updateCrateBox(engine::Node&)
 void openStore()
 {
     notBuilt("MenuStore");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
 }
 
 void openVip(bool, int)
