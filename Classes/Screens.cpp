@@ -2,6 +2,9 @@
 
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCLoading.h"
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLoading.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
@@ -54,6 +57,18 @@ void showLobby(bool fromRoom)
 
 namespace {
 
+void enterFishRoom(int roomIndex)
+{
+    FishGameDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new FishLoading);
+}
+
+void enterCarRoom(int roomIndex)
+{
+    GCDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new GCLoading);
+}
+
 struct GameEntry {
     const char* loadingLayer;
     /// Null for a game that is not built.
@@ -68,13 +83,9 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"SHLoading", nullptr},
 
-    {"FishLoading", nullptr},
+    {"FishLoading", enterFishRoom},
 
-    {"GCLoading",
-     [](int roomIndex) {
-         GCDataMng::Get()->init(roomIndex);
-         GameScene::Get()->replaceGame(new GCLoading);
-     }},
+    {"GCLoading", enterCarRoom},
 
     {"YZMLoading", nullptr},
 
@@ -105,7 +116,7 @@ void showGameLoading(int gameKind, int roomIndex)
 
 void openFishHelp()
 {
-    notBuilt("MenuFishHelp");
+    GameScene::ShowMenu(new MenuFishHelp);
 }
 
 void openFullWin()
@@ -204,6 +215,11 @@ void updateCrateBox(engine::Node&)
 void openStore()
 {
     notBuilt("MenuStore");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
 }
 
 void openVip(bool, int)
