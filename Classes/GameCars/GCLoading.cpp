@@ -1,6 +1,7 @@
 #include "GameCars/GCLoading.h"
 
 #include "GameCars/GCDataMng.h"
+#include "GameCars/GCMain.h"
 #include "Lobby/GameEntryCars.h"
 #include "Protocol/CarMessages.h"
 
@@ -14,7 +15,7 @@ RoundLoading::Setup carSetup()
         .replyId = res_benz_bmw_player_list::kId,
         .parsePlayers = RoundLoading::parseList<res_benz_bmw_player_list>,
         .roster = GCDataMng::Get(),
-        .makeMain = [] { return static_cast<GameLayerBase*>(nullptr); },
+        .makeMain = [] { return static_cast<GameLayerBase*>(new GCMain); },
     };
 }
 
