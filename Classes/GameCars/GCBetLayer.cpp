@@ -6,8 +6,18 @@ namespace SrcGCBetLayer {
 const BetPanel::Layout kLayout{
     .names = {"image_game_cars_bet_names.png", {833, 511}},
     // Makes run from right to left, and within a make the colours too.
-    .stackPlaces = {{{544, 536}, {468, 536}, {392, 536}, {787, 536}, {711, 536}, {635, 536}, {1030, 536},
-                     {954, 536}, {878, 536}, {1271, 536}, {1195, 536}, {1119, 536}}},
+    .stackPlaces = {{{544, 536},
+                     {468, 536},
+                     {392, 536},
+                     {787, 536},
+                     {711, 536},
+                     {635, 536},
+                     {1030, 536},
+                     {954, 536},
+                     {878, 536},
+                     {1271, 536},
+                     {1195, 536},
+                     {1119, 536}}},
     .stackPlaceOfArea = {9, 6, 3, 0, 10, 7, 4, 1, 11, 8, 5, 2},
     .makeBackground = []() -> BetPanelBG* { return new GCBetBG; },
     .makeButton = [](int area, std::function<void()> onBet) -> AreaButton* {
@@ -24,7 +34,6 @@ constexpr float kQuickStep = 0.5f;
 } // namespace SrcGCBetLayer
 
 using namespace SrcGCBetLayer;
-
 
 GCBetLayer::GCBetLayer(std::function<void()> hide) : BetPanel(kLayout, *GCDataMng::Get(), std::move(hide)) {}
 

@@ -4,9 +4,10 @@
 #include "velk/Log.h"
 
 namespace SrcGCHistoryCar {
-const SpriteInfo spCars[] = {
-    {"image_game_cars_his_h0.png"}, {"image_game_cars_his_h1.png"},
-    {"image_game_cars_his_h2.png"}, {"image_game_cars_his_h3.png"}};
+const SpriteInfo spCars[] = {{"image_game_cars_his_h0.png"},
+                             {"image_game_cars_his_h1.png"},
+                             {"image_game_cars_his_h2.png"},
+                             {"image_game_cars_his_h3.png"}};
 const SpriteInfo spColours[] = {
     {"image_game_forest_his_2.png"}, {"image_game_forest_his_1.png"}, {"image_game_forest_his_3.png"}};
 constexpr float kRingScale = 0.8f;

@@ -6,10 +6,11 @@
 
 namespace SrcGCHistorySpecial {
 const SpriteInfo spBackground{"image_game_cars_his_c.png"};
-const SpriteInfo spMarks[] = {
-    {"image_game_cars_his_s1.png", {0, 8}}, {"image_game_cars_his_s2.png", {0, 8}},
-    {"image_game_cars_his_s3.png", {0, 8}}, {"image_game_cars_his_s4.png", {0, 8}},
-    {"image_game_cars_his_s5.png", {0, 8}}};
+const SpriteInfo spMarks[] = {{"image_game_cars_his_s1.png", {0, 8}},
+                              {"image_game_cars_his_s2.png", {0, 8}},
+                              {"image_game_cars_his_s3.png", {0, 8}},
+                              {"image_game_cars_his_s4.png", {0, 8}},
+                              {"image_game_cars_his_s5.png", {0, 8}}};
 /// '/' draws a multiplication sign.
 const LabelAtlasInfo lbValue{"image_num_num_main.png", '/', 11, {0, -14}};
 constexpr float kValueScale = 0.35f;

@@ -175,8 +175,8 @@ void FishLayer::genGroupFish()
         GroupFish(this, Group2_0::rows, kCrossing, 5.5f, Group2_0::lines, {}, add, kill, {}, "Group2_0");
         const int a = 16 + int(bit());
         const int b = 16 + int(bit());
-        GroupFish(this, Group2::rows, kCrossing, 7.2f, Group2::lines, {a, b, kBigFish + scene},
-                  add, kill, backToNormal, "Group2");
+        GroupFish(this, Group2::rows, kCrossing, 7.2f, Group2::lines, {a, b, kBigFish + scene}, add, kill, backToNormal,
+                  "Group2");
     }
     std::vector<int> small;
     for (int i = 0; i < 6; ++i)

@@ -26,8 +26,18 @@ const SpriteInfo spLostVip{"image_gs_bet_on_grey.png", {0, 2}};
 const SpriteInfo spGrey{"image_game_forest_bet_grey.png", {-51, -2}, Anchor::kLeft};
 const SpriteInfo spHalo{"image_game_forest_bet_win_halo.png"};
 
-enum Z : int { kBgZ = 0, kMenuZ = 2, kLogoZ = 3, kHitZ = 4, kNumberZ = 5, kHaloZ = 6, kBadgeZ = 7, kBorderZ = 8,
-               kGreyZ = 9, kSmashZ = 1 };
+enum Z : int {
+    kBgZ = 0,
+    kMenuZ = 2,
+    kLogoZ = 3,
+    kHitZ = 4,
+    kNumberZ = 5,
+    kHaloZ = 6,
+    kBadgeZ = 7,
+    kBorderZ = 8,
+    kGreyZ = 9,
+    kSmashZ = 1
+};
 
 /// Left and right of a wide bet number, inside its ground.
 constexpr float kNumberMargin = 49;
@@ -93,12 +103,11 @@ void AreaButton::updateTimes()
     constexpr unsigned kBlinks = 4;
     constexpr unsigned kPulses = 3;
     timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
-    run(sequence(repeat(sequence(delay(kBlink), call([this] { setSkin(true); }), delay(kBlink),
-                                 call([this] { setSkin(false); })),
-                        kBlinks),
-                 call([this] {
-                     timesLabel->run(repeat(sequence(scaleTo(kBlink, 1.3f), scaleTo(kBlink, 1)), kPulses));
-                 })));
+    run(sequence(
+        repeat(
+            sequence(delay(kBlink), call([this] { setSkin(true); }), delay(kBlink), call([this] { setSkin(false); })),
+            kBlinks),
+        call([this] { timesLabel->run(repeat(sequence(scaleTo(kBlink, 1.3f), scaleTo(kBlink, 1)), kPulses)); })));
 }
 
 void AreaButton::normalMode()

@@ -2,10 +2,10 @@
 /// beside it, and the round's outcome shown on it. The game gives the pictures and the places.
 #pragma once
 
+#include "Rules/Wheel.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "Rules/Wheel.h"
 #include "velk_engine2dx/BaseNodes.h"
 #include "velk_engine2dx/Descriptors.h"
 

@@ -116,8 +116,8 @@ void BetPanel::buildButtons()
 void BetPanel::buildStacks()
 {
     for (int area = 0; area < Rules::kAreaCount; ++area)
-        mStacks[area] = addChild(
-            placed(new GSBetedInfoNode(0, 0), mLayout.stackPlaces.at(mLayout.stackPlaceOfArea[area])));
+        mStacks[area] =
+            addChild(placed(new GSBetedInfoNode(0, 0), mLayout.stackPlaces.at(mLayout.stackPlaceOfArea[area])));
 }
 
 void BetPanel::buildTouch()
@@ -136,8 +136,7 @@ void BetPanel::buildTouch()
 
 void BetPanel::buildGuide()
 {
-    if (BeginnerGuid* guide =
-            BeginnerGuid::showOnce(this, GuidSetting::WhereCloseBet, posGuideMessage, posGuideArrow))
+    if (BeginnerGuid* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereCloseBet, posGuideMessage, posGuideArrow))
         guide->setZOrder(kGuideZ);
 }
 

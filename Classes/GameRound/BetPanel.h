@@ -1,6 +1,6 @@
 /// The bet panel that the car, forest-party and nine-lights wheels share: twelve areas with a stack of all players'
-/// bets above each, the player's score and win, the chip switch, bet again, clear and auto, a countdown and the history.
-/// It slides up over the wheel for betting and for the result, and shows the payout area by area.
+/// bets above each, the player's score and win, the chip switch, bet again, clear and auto, a countdown and the
+/// history. It slides up over the wheel for betting and for the result, and shows the payout area by area.
 ///
 /// A game gives the panel its pictures, places and pieces in a `Layout`, and says which areas a result lights.
 #pragma once

@@ -27,8 +27,8 @@ public:
     void fill(const Entries& entries, Make make)
     {
         std::deque<engine::Node*> newestFirst;
-        for (auto entry = std::rbegin(entries); entry != std::rend(entries) && std::ssize(newestFirst) < mLayout.capacity;
-             ++entry)
+        for (auto entry = std::rbegin(entries);
+             entry != std::rend(entries) && std::ssize(newestFirst) < mLayout.capacity; ++entry)
             if (engine::Node* item = make(*entry))
                 newestFirst.push_back(item);
         for (auto item = newestFirst.rbegin(); item != newestFirst.rend(); ++item)
