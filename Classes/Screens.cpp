@@ -1,5 +1,10 @@
 #include "Screens.h"
 
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCLoading.h"
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLoading.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
@@ -52,6 +57,18 @@ void showLobby(bool fromRoom)
 
 namespace {
 
+void enterFishRoom(int roomIndex)
+{
+    FishGameDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new FishLoading);
+}
+
+void enterCarRoom(int roomIndex)
+{
+    GCDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new GCLoading);
+}
+
 struct GameEntry {
     const char* loadingLayer;
     /// Null for a game that is not built.
@@ -66,9 +83,9 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"SHLoading", nullptr},
 
-    {"FishLoading", nullptr},
+    {"FishLoading", enterFishRoom},
 
-    {"GCLoading", nullptr},
+    {"GCLoading", enterCarRoom},
 
     {"YZMLoading", nullptr},
 
@@ -99,7 +116,7 @@ void showGameLoading(int gameKind, int roomIndex)
 
 void openFishHelp()
 {
-    notBuilt("MenuFishHelp");
+    GameScene::ShowMenu(new MenuFishHelp);
 }
 
 void openFullWin()
@@ -200,6 +217,11 @@ void openStore()
     notBuilt("MenuStore");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
@@ -218,11 +240,6 @@ void openNewbie()
 void openBank()
 {
     notBuilt("MenuBank");
-}
-
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
 }
 
 void openActivity(bool)

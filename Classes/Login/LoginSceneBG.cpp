@@ -93,7 +93,9 @@ void LoginSceneBG::buildBackground()
     auto* board = addChild(new engine::Billboard);
     board->setDepth(kBackgroundDepth);
     board->addChild(LoadSprite(MySrc::SrcLobbyBG))->setPosition(ccex::P::middle());
-    addChild(new LobbyEffects(false), kEffectsZ);
+    // The lamps hang at places of the narrowest design, which is centred on a wider screen.
+    auto* effects = addChild(new LobbyEffects(false), kEffectsZ);
+    effects->setX(ccex::P::middle().x - BasePoint::kMiddle.x);
 }
 
 void LoginSceneBG::buildLogo()
