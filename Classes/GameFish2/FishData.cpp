@@ -38,9 +38,25 @@ float decimalOf(const std::string& cell)
 FishData::Data rowOf(const velk::SimpleCSV::Row& cells)
 {
     const auto whole = [&](size_t i) { return velk::StringToNumber<int>(cells[i]); };
-    return {whole(0),  cells[1],  whole(2),  whole(3),  whole(4),  whole(5),  whole(6),
-            whole(7),  whole(8),  whole(9),  whole(10), whole(11), whole(12), whole(13),
-            whole(14), whole(15), whole(16), whole(17), decimalOf(cells[18])};
+    return {whole(0),
+            cells[1],
+            whole(2),
+            whole(3),
+            whole(4),
+            whole(5),
+            whole(6),
+            whole(7),
+            whole(8),
+            whole(9),
+            whole(10),
+            whole(11),
+            whole(12),
+            whole(13),
+            whole(14),
+            whole(15),
+            whole(16),
+            whole(17),
+            decimalOf(cells[18])};
 }
 
 AnimationInfo sheetOf(const char* pattern, int kind, int frames, float delay)

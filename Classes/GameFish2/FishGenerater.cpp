@@ -66,7 +66,8 @@ float routeLength(const Point2& s, const Point2& e)
     const float w = ccex::P::width();
     const float h = ccex::P::height();
     const Point2 m = centre();
-    return h * (std::hypot((s.x() - m.x()) / w, (s.y() - m.y()) / h) + std::hypot((m.x() - e.x()) / w, (m.y() - e.y()) / h));
+    return h * (std::hypot((s.x() - m.x()) / w, (s.y() - m.y()) / h) +
+                std::hypot((m.x() - e.x()) / w, (m.y() - e.y()) / h));
 }
 
 int speedOf(const FishData::Data& row)
@@ -119,8 +120,8 @@ std::pair<Point2, Point2> GetLine(float margin)
 }
 
 template <unsigned N>
-void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onCreate,
-             const FishKind::EndOfLife& onDie, int kind, float duration, int count)
+void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onCreate, const FishKind::EndOfLife& onDie,
+             int kind, float duration, int count)
 {
     const FishData::Data* row = FishData::GetShared()->getInfo(kind);
     if (!row)

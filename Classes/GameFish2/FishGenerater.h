@@ -56,5 +56,5 @@ private:
 
 /// Makes and starts the `count` fish of one group on copies of the curve, and hands each to `onCreate`.
 template <unsigned N>
-void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onCreate,
-             const FishKind::EndOfLife& onDie, int kind, float duration, int count);
+void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onCreate, const FishKind::EndOfLife& onDie,
+             int kind, float duration, int count);

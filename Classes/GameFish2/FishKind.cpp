@@ -46,9 +46,9 @@ const char* const kMiddleFishSounds[] = {"sound_fish_dieFish_douqifuwo.mp3", "so
 
 /// The great catches, by kind from 19.
 const char* const kGreatCatchSounds[] = {
-    "sound_fish_huangjinsha.mp3", "sound_fish_jinchan.mp3",  "sound_fish_likui.mp3",    "sound_fish_wukong.mp3",
-    "sound_fish_nazha.mp3",       "sound_fish_bombFull.mp3", "sound_fish_bombHalf.mp3", "sound_fish_ship.mp3",
-    "sound_fish_wukong.mp3",
+    "sound_fish_huangjinsha.mp3", "sound_fish_jinchan.mp3", "sound_fish_likui.mp3",
+    "sound_fish_wukong.mp3",      "sound_fish_nazha.mp3",   "sound_fish_bombFull.mp3",
+    "sound_fish_bombHalf.mp3",    "sound_fish_ship.mp3",    "sound_fish_wukong.mp3",
 };
 constexpr int kFirstGreatCatch = 19;
 

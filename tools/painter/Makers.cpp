@@ -12,7 +12,8 @@ namespace {
 using Maker = std::string (*)(const Asset&);
 
 const std::map<std::string, Maker> kMakers = {
-    {".png", makePng}, {".jpg", makeJpeg}, {".mp3", makeSound}, {".plist", makeParticleFile}, {".c3b", makeModel}, {".csv", makeTable},
+    {".png", makePng},   {".jpg", makeJpeg},  {".mp3", makeSound}, {".plist", makeParticleFile},
+    {".c3b", makeModel}, {".csv", makeTable},
 };
 
 } // namespace

@@ -17,11 +17,7 @@ struct TPoint {
     constexpr T& operator[](size_t i) { return c[i]; }
     constexpr T operator[](size_t i) const { return c[i]; }
     constexpr T x() const { return c[0]; }
-    constexpr T y() const
-        requires(Dim >= 2)
-    {
-        return c[1];
-    }
+    constexpr T y() const requires(Dim >= 2) { return c[1]; }
 
     constexpr TPoint& operator+=(const TPoint& other)
     {

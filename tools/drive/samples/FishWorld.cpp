@@ -2,8 +2,8 @@
 #include "GameFish2/FishKind.h"
 #include "GameFish2/FishLayer.h"
 #include "samples/Samples.h"
-#include "velk_engine2dx/Kit.h"
 #include "velk/Format.h"
+#include "velk_engine2dx/Kit.h"
 
 namespace {
 
