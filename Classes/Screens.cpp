@@ -1,11 +1,20 @@
 #include "Screens.h"
 
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCLoading.h"
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLoading.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
+#include "Lobby/LobbyLayer.h"
+#include "Lobby/LobbyLoadingLayer.h"
+#include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
+#include "engine/Stage.h"
 #include "velk/Log.h"
 
 namespace Screens {
@@ -24,29 +33,41 @@ void notBuilt(const char* screen, const Callback& onClose = {})
 
 void runFirstScene()
 {
-    notBuilt("WelcomeScene");
+    WelcomeScene::RunFirstScene();
 }
 
-void showWelcome(bool)
+void showWelcome(bool flag)
 {
-    notBuilt("WelcomeScene");
+    engine::stage().replaceScene(new WelcomeScene(flag));
 }
 
 // Lobby
 
 void showLobbyLoading()
 {
-    notBuilt("LobbyLoadingLayer");
+    GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
-void showLobby(bool)
+void showLobby(bool fromRoom)
 {
-    notBuilt("LobbyLayer");
+    GameScene::Get()->replaceGame(new LobbyLayer(fromRoom));
 }
 
 // Games
 
 namespace {
+
+void enterFishRoom(int roomIndex)
+{
+    FishGameDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new FishLoading);
+}
+
+void enterCarRoom(int roomIndex)
+{
+    GCDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new GCLoading);
+}
 
 struct GameEntry {
     const char* loadingLayer;
@@ -62,9 +83,9 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"SHLoading", nullptr},
 
-    {"FishLoading", nullptr},
+    {"FishLoading", enterFishRoom},
 
-    {"GCLoading", nullptr},
+    {"GCLoading", enterCarRoom},
 
     {"YZMLoading", nullptr},
 
@@ -95,7 +116,12 @@ void showGameLoading(int gameKind, int roomIndex)
 
 void openFishHelp()
 {
-    notBuilt("MenuFishHelp");
+    GameScene::ShowMenu(new MenuFishHelp);
+}
+
+void openFullWin()
+{
+    notBuilt("MenuFullWin");
 }
 
 // Help and support
@@ -133,6 +159,11 @@ void openProfileOf(uint32_t, bool, Callback onClose)
     notBuilt("MenuProfile", onClose);
 }
 
+void checkRealName(Callback onPassed)
+{
+    notBuilt("MenuRealName", onPassed);
+}
+
 void openLevelUp(int, Callback onClose)
 {
     notBuilt("MenuLevelUp2", onClose);
@@ -146,6 +177,26 @@ void openLevelGiftNotice(int)
 void openVipLevelUp(int, const std::vector<CItemPair>&)
 {
     notBuilt("MenuVipLevelUp");
+}
+
+void openFriends()
+{
+    notBuilt("MenuFriends");
+}
+
+void openMail()
+{
+    notBuilt("MenuMail");
+}
+
+void openBag()
+{
+    notBuilt("MenuBag");
+}
+
+void openRank()
+{
+    notBuilt("MenuRank");
 }
 
 // Economy and daily dialogs
@@ -166,6 +217,11 @@ void openStore()
     notBuilt("MenuStore");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
@@ -179,6 +235,31 @@ void openVipShop()
 void openNewbie()
 {
     notBuilt("MenuNewbie");
+}
+
+void openBank()
+{
+    notBuilt("MenuBank");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
+void openActivity(bool)
+{
+    notBuilt("MenuActivity");
+}
+
+void openTickets()
+{
+    notBuilt("MenuTickk");
+}
+
+void openSignIn(bool thirtyDays, Callback)
+{
+    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
 }
 
 void openPrayer(uint32_t)

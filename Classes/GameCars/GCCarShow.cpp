@@ -1,0 +1,91 @@
+#include "GameCars/GCCarShow.h"
+
+#include "GameCars/GCDataMng.h"
+#include "Part/WidgetKit.h"
+#include "engine/Camera.h"
+#include "velk/Format.h"
+#include "velk/Log.h"
+
+namespace SrcGCCarShow {
+/// By car kind, as the files name them.
+constexpr const char* kModelMakes[] = {"dazhong", "aodi", "baoma", "benchi"};
+constexpr const char* kSoundMakes[] = {"dasauto", "audi", "bmw", "benz"};
+/// By colour.
+constexpr const char* kPaints[] = {"yellow", "green", "blush"};
+constexpr char kHornColours[] = {'r', 'g', 'y'};
+
+const LabelAtlasInfo lbPay{"image_num_num_main.png", '/', 11, {667, 242}};
+constexpr Lens kLens{.fieldOfView = 60, .aspect = 1.7786666f, .nearPlane = 0.1f, .farPlane = 6000};
+constexpr Vec3 posCamera{0, 0, 40};
+constexpr Vec3 posLookAt{0, 3, 0};
+
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kGrowPeriod = 0.3f;
+} // namespace SrcGCCarShow
+
+namespace GCCarShow {
+
+Camera* makeCamera(float shift)
+{
+    using namespace SrcGCCarShow;
+    auto* camera = new Camera(kLens, kCameraMask);
+    camera->setPosition3D(posCamera + Vec3{shift, 0, 0});
+    camera->lookAt(posLookAt + Vec3{shift, 0, 0});
+    return camera;
+}
+
+std::string winnerModel(int carKind)
+{
+    return velk::format("mod_%s_zhongjiang_temp.c3b", SrcGCCarShow::kModelMakes[checkedCarKind(carKind, __func__)]);
+}
+
+std::string showCarModel(int carKind)
+{
+    return velk::format("mod_%s_dasanyuan_temp.c3b", SrcGCCarShow::kModelMakes[checkedCarKind(carKind, __func__)]);
+}
+
+std::string paintwork(int carKind, int colour)
+{
+    using namespace SrcGCCarShow;
+    return velk::format("tietu_%s_%s.png", kModelMakes[checkedCarKind(carKind, __func__)],
+                        kPaints[checkedColour(colour, __func__)]);
+}
+
+std::string showCarSound(int carKind, int colour)
+{
+    using namespace SrcGCCarShow;
+    return velk::format("sound_cars_round_%s_%c.mp3", kSoundMakes[checkedCarKind(carKind, __func__)],
+                        kHornColours[checkedColour(colour, __func__)]);
+}
+
+int checkedCarKind(int carKind, const char* where)
+{
+    if (carKind < 0 || carKind >= Rules::kKindCount)
+        velk::Log::Error(velk::kErrorTag, "%s: no car kind %d", where, carKind);
+    return std::clamp(carKind, 0, Rules::kKindCount - 1);
+}
+
+int checkedColour(int colour, const char* where)
+{
+    if (colour < 0 || colour >= Rules::kColorCount)
+        velk::Log::Error(velk::kErrorTag, "%s: no colour %d", where, colour);
+    return std::clamp(colour, 0, Rules::kColorCount - 1);
+}
+
+StripLabel* addPayLabel(Node* display, int64_t amount, Vec2 position, float scale)
+{
+    using namespace SrcGCCarShow;
+    StripLabel* label = display->addChild(scaled(LoadLabel(lbPay, velk::format("/%lld", (long long)amount)), 0));
+    // The display stands below the camera's axis; the label keeps to the screen's plane.
+    label->setPosition3D({position.x, position.y - display->position3D().y, -display->depth()});
+    label->run(scaleTo(kGrowSeconds, scale).eased(ease::elasticInOut(kGrowPeriod)));
+    return label;
+}
+
+StripLabel* addAreaPayLabel(Node* display, int carKind, int colour, Vec2 position, float scale)
+{
+    const int area = Rules::areaOf(checkedCarKind(carKind, __func__), checkedColour(colour, __func__));
+    return addPayLabel(display, GCDataMng::Get()->payTable[size_t(area)], position, scale);
+}
+
+} // namespace GCCarShow

@@ -1,0 +1,465 @@
+#include "GameCars/GCRound.h"
+
+#include "Audio.h"
+#include "GameCars/GCBG.h"
+#include "GameCars/GCCarBig3.h"
+#include "GameCars/GCCarBig4.h"
+#include "GameCars/GCCarWin.h"
+#include "GameCars/GCCarWinAll.h"
+#include "GameCars/GCCarWinEx.h"
+#include "GameCars/GCCountdown.h"
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCRoundLight.h"
+#include "GameCars/GCWinSpecial.h"
+#include "GameCars/GCWinSpecialLit.h"
+#include "Part/AutoRemoveParticle.h"
+#include "Part/BeginnerGuid.h"
+#include "Part/WidgetKit.h"
+#include "other/shared/android/Random.h"
+#include "velk/Exception.h"
+
+#include <iostream>
+
+using CarPlaying::kRingSize;
+
+namespace SrcGCRound {
+const SpriteInfo spCenter{"image_game_cars_round_round_bg.png", {667, 375}};
+/// By special index.
+constexpr const char* kSpecialSounds[GCWinSpecial::kTypeCount] = {
+    "sound_cars_win_xiaosanyuan.mp3", "sound_cars_win_dasanyuan.mp3", "sound_cars_win_dasixi.mp3",
+    "sound_cars_win_caijin.mp3",      "sound_cars_win_quanzhong.mp3", "sound_cars_win_songdeng.mp3",
+    "sound_cars_win_kaihuoche.mp3",   "sound_cars_win_damanguan.mp3",
+};
+/// By ring position; the second half of the ring repeats the first.
+constexpr const char* kPositionSounds[kRingSize / 2] = {
+    "sound_cars_round_benz_y.mp3",    "sound_cars_round_bmw_r.mp3",     "sound_cars_round_bmw_g.mp3",
+    "sound_cars_round_bmw_y.mp3",     "sound_cars_round_audi_r.mp3",    "sound_cars_round_audi_g.mp3",
+    "sound_cars_round_audi_y.mp3",    "sound_cars_round_dasauto_r.mp3", "sound_cars_round_dasauto_g.mp3",
+    "sound_cars_round_dasauto_y.mp3", "sound_cars_round_benz_r.mp3",    "sound_cars_round_benz_g.mp3",
+};
+
+/// Where the bet panel opens on a touch: the board inside the ring.
+constexpr Rect kOpenBetArea{100, 100, 1134, 550};
+constexpr Vec2 posGuideArrow{667, 236};
+constexpr Vec2 posGuideMessage{667, 383};
+
+constexpr int kWholeTurns = 17;
+constexpr float kFastSeconds = 5.5f;
+constexpr float kBrakeSeconds = 5;
+constexpr float kBrakeEndStep = 0.1f;
+constexpr int kBrakeSteps = 8;
+constexpr float kTailSeconds = 0.08f;
+constexpr float kFollowUpScale = 0.15f;
+constexpr float kFlySeconds = 0.5f;
+constexpr float kShowSeconds = 5;
+constexpr float kStopProfileRare = 6;
+} // namespace SrcGCRound
+
+namespace {
+
+enum ZOrder { kBackgroundZ, kCenterZ, kLampZ, kParticleZ, kCarZ, kBadgeZ, kShowZ, kGuideZ = 100 };
+
+} // namespace
+
+GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundEnd,
+                 std::function<void(bool)> onShowCorner)
+    : mOnRoundEnd(std::move(onRoundEnd)), mOnShowCorner(std::move(onShowCorner))
+{
+    using namespace SrcGCRound;
+    mBG = addChild(new GCBG, kBackgroundZ);
+    mCenter = addChild(LoadSprite(spCenter), kCenterZ);
+    // Over the board, which has a well for it.
+    addChild(new GCCountdown(0, GCCountdown::kOnWheel, onOpenBet), kCenterZ);
+    for (int position = 0; position < kRingSize; ++position)
+        mLights.push_back(addChild(new GCRoundLight(position), kLampZ));
+
+    if (auto* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow))
+        guide->setZOrder(kGuideZ);
+
+    AddOneByOneTouch(this, true, [this, onOpenBet = std::move(onOpenBet)](const Touch& touch) {
+        if (kOpenBetArea.contains(toLocal(touch.location))) {
+            Audio::getInstance()->play("sound_press_1.mp3");
+            if (onOpenBet)
+                onOpenBet();
+        }
+        return true;
+    });
+}
+
+int GCRound::firstRunSteps(int current, int target)
+{
+    const int turns = SrcGCRound::kWholeTurns * kRingSize;
+    return current < target ? target + turns - current : target + turns + kRingSize - current;
+}
+
+int GCRound::nextStopSteps(int current, int target)
+{
+    const int distance = target - current;
+    return distance < 0 ? distance + 2 * kRingSize : distance + kRingSize;
+}
+
+float GCRound::stepSeconds(int stepsTotal, int stepsLeft, int stopProfile, float speedScale)
+{
+    using namespace SrcGCRound;
+    const float total = float(std::max(stepsTotal, 1));
+    float seconds = 0;
+    if (stepsLeft > 2 * kBrakeSteps - 1) {
+        seconds = kFastSeconds / total;
+    } else if (stepsLeft >= kBrakeSteps) {
+        const float start = kBrakeSeconds / total;
+        seconds = start + (kBrakeEndStep - start) * float(2 * kBrakeSteps - stepsLeft) / kBrakeSteps;
+    } else {
+        const int index = std::clamp(stopProfile + stepsLeft, 0, int(std::size(kSlowDown)) - 1);
+        seconds = kSlowDown[index];
+    }
+    return seconds * speedScale;
+}
+
+int GCRound::specialIndex(int kind, int value, int firstCarKind)
+{
+    switch (kind) {
+    case CarPlaying::kSingle: return value == 0 ? -1 : 3;
+    case CarPlaying::kOneCar: return firstCarKind <= 1 ? 0 : 1;
+    case CarPlaying::kOneColor: return 2;
+    case CarPlaying::kAllAtValue: return 4;
+    case CarPlaying::kScatter: return 5;
+    case CarPlaying::kTrain: return 6;
+    case CarPlaying::kAllAtPay: return 7;
+    default: return -1;
+    }
+}
+
+const char* GCRound::positionSound(int position)
+{
+    return SrcGCRound::kPositionSounds[size_t(std::clamp(position, 0, kRingSize - 1)) %
+                                       std::size(SrcGCRound::kPositionSounds)];
+}
+
+void GCRound::stateOfBet()
+{
+    if (mBG->type() != GCBG::kCalm)
+        mBG->setType(GCBG::kCalm);
+    stopUpdate();
+    cancelAllTimers();
+    stopAllActions();
+    stopRunSound();
+    for (GCRoundLight* lamp : mLights)
+        lamp->reset();
+
+    // A show that is cut off leaves nothing behind on the wheel.
+    if (mWinSpecial)
+        mWinSpecial->removeFromParent();
+    mWinSpecial = nullptr;
+    _hideWinSpecial();
+    _hideLights();
+}
+
+int GCRound::_getSpecialWinIdx() const
+{
+    return specialIndex(mResultKind, mResultValue, CarPlaying::CarKind[size_t(firstPosition())]);
+}
+
+void GCRound::stateOfResult()
+{
+    const CarPlaying::Result& result = GCDataMng::Get()->result;
+    // The model takes only results that the ring can show; this one guards the wheel by itself too.
+    if (!CarPlaying::isValid(result))
+        return;
+    mPositions.assign(result.positions.begin(), result.positions.end());
+    mResultKind = result.kind;
+    mResultValue = result.value;
+
+    if (mResultKind == CarPlaying::kSingle && mResultValue == 0) {
+        mSpecialIdx = -1;
+        mRunSoundId = Audio::getInstance()->play("sound_cars_bcbm_run.mp3");
+        runWin();
+        return;
+    }
+    mSpecialIdx = _getSpecialWinIdx();
+    mRunSoundId = Audio::getInstance()->play("sound_cars_bcbm_start.mp3");
+    if (mSpecialIdx < 0)
+        return;
+
+    const int count = mSpecialIdx == 5 ? int(mPositions.size()) : mResultValue;
+    mWinSpecial = addChild(new GCWinSpecial(mSpecialIdx, count,
+                                            [this, count] {
+                                                mWinSpecial = nullptr;
+                                                mRunSoundId = Audio::getInstance()->play("sound_cars_bcbm_run.mp3");
+                                                _showWinSpecial(count);
+                                                switch (mResultKind) {
+                                                case CarPlaying::kAllAtValue:
+                                                case CarPlaying::kAllAtPay: runWinAll(); break;
+                                                case CarPlaying::kScatter: runWinExtra(); break;
+                                                case CarPlaying::kTrain: runWinTrain(); break;
+                                                default: runWin(); break;
+                                                }
+                                            }),
+                           kShowZ);
+    Audio::getInstance()->play(SrcGCRound::kSpecialSounds[mSpecialIdx]);
+}
+
+void GCRound::startRun(LightMode mode, float speedScale, int target, int steps)
+{
+    mLightMode = mode;
+    mSpeedScale = speedScale;
+    mForward = true;
+    mRoundDestPos = target;
+    mStepTime = 0;
+    mStepsDone = 0;
+    mStepsTotal = steps;
+    startUpdate();
+}
+
+void GCRound::runWin()
+{
+    mRunCount = 0;
+    velk::Random& random = *Zorv::GetRandom();
+    sStopProfile = random.next() % 3 == 0 ? int(SrcGCRound::kStopProfileRare) : int(random.next() % 3);
+    startRun(kRun, 1, firstPosition(), firstRunSteps(mRoundCurPos, firstPosition()));
+}
+
+void GCRound::runWinExtra()
+{
+    runWin();
+    mLightMode = kMark;
+}
+
+void GCRound::runWinTrain()
+{
+    runWin();
+    mLightMode = kMark;
+}
+
+void GCRound::runWinAll()
+{
+    mRoundCurPos = 0;
+    mRunCount = 0;
+    sStopProfile = 0;
+    startRun(kFill, SrcGCRound::kFollowUpScale, 0, kRingSize);
+}
+
+void GCRound::update(float seconds)
+{
+    mStepTime += seconds;
+    while (mStepsDone != mStepsTotal) {
+        const int stepsLeft = mStepsTotal - mStepsDone - 1;
+        const float stepTime = stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
+        if (mStepTime < stepTime)
+            return;
+        mStepTime -= stepTime;
+        ++mStepsDone;
+        step(stepsLeft, stepTime);
+    }
+    if (mRoundCurPos != mRoundDestPos)
+        throw velk::Exception("error");
+    stopUpdate();
+    onResult();
+}
+
+void GCRound::step(int stepsLeft, float seconds)
+{
+    const bool allLights = mResultKind == CarPlaying::kAllAtValue || mResultKind == CarPlaying::kAllAtPay;
+    if (stepsLeft == 16 && !allLights) {
+        stopRunSound();
+        Audio::getInstance()->play("sound_cars_bcbm_end.mp3");
+    } else if (stepsLeft >= 1 && stepsLeft <= 15) {
+        Audio::getInstance()->play("sound_shark_run_stop.mp3");
+    } else if (stepsLeft == 0) {
+        Audio::getInstance()->play("sound_shark_stoping2.mp3");
+    }
+
+    mRoundCurPos = mForward ? (mRoundCurPos + 1) % kRingSize : (mRoundCurPos + kRingSize - 1) % kRingSize;
+    GCRoundLight& lamp = *mLights[size_t(mRoundCurPos)];
+    const bool last = stepsLeft == 0;
+    switch (mLightMode) {
+    case kFill: lamp.setOn(true); break;
+    case kClear: lamp.setOn(false); break;
+    case kMark:
+        if (last) {
+            lamp.setOn(true);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        // The fast light leaves a short tail; the slow one lights each lamp for exactly its step.
+        lamp.act(last ? 0 : stepsLeft <= 7 ? seconds : SrcGCRound::kTailSeconds);
+        break;
+    }
+}
+
+void GCRound::onResult()
+{
+    if (!mPositions.empty()) {
+        const int firstCar = CarPlaying::CarKind[size_t(firstPosition())];
+        const int type = firstCar <= 1 ? GCBG::kSmallCars : GCBG::kBigCars;
+        if (mBG->type() != type)
+            mBG->setType(type);
+    }
+
+    switch (mResultKind) {
+    case CarPlaying::kSingle:
+    case CarPlaying::kOneCar:
+    case CarPlaying::kOneColor:
+        _showWinParticle(firstPosition());
+        if (mResultKind == CarPlaying::kSingle)
+            Audio::getInstance()->play(positionSound(firstPosition()));
+        scheduleOnce("OnWin", 1.5f, [this] { onWin(); });
+        break;
+    case CarPlaying::kAllAtValue:
+    case CarPlaying::kAllAtPay:
+        if (mRunCount == 0) {
+            mRunCount = 1;
+            sStopProfile = 0;
+            startRun(kClear, SrcGCRound::kFollowUpScale, mRoundCurPos, kRingSize);
+            mForward = false;
+        } else {
+            scheduleOnce("OnWinAll", 1, [this] { onWinAll(); });
+        }
+        break;
+    case CarPlaying::kScatter: {
+        const int position = mPositions[size_t(mRunCount)];
+        _showWinParticle(position);
+        Audio::getInstance()->play(positionSound(position));
+        if (size_t(++mRunCount) < mPositions.size()) {
+            scheduleOnce("OnRunExtraNext", 2, [this] {
+                const int target = mPositions[size_t(mRunCount)];
+                sStopProfile = 0;
+                startRun(kMark, SrcGCRound::kFollowUpScale, target, nextStopSteps(mRoundCurPos, target));
+            });
+        } else {
+            scheduleOnce("OnWinExtra", 2, [this] { onWinMany(); });
+        }
+        break;
+    }
+    case CarPlaying::kTrain: {
+        const int position = (firstPosition() + mRunCount) % kRingSize;
+        _showWinParticle(position);
+        Audio::getInstance()->play(positionSound(position));
+        if (++mRunCount < mResultValue) {
+            scheduleOnce("OnRunTrainNext", 1, [this] {
+                const int target = (firstPosition() + mRunCount) % kRingSize;
+                std::cout << "mRoundDestPos " << target << std::endl;
+                sStopProfile = 0;
+                startRun(kMark, SrcGCRound::kFollowUpScale, target, 1);
+            });
+        } else {
+            scheduleOnce("OnWinTrain", 2, [this] { onWinMany(); });
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+std::vector<int> GCRound::winningPositions() const
+{
+    if (mResultKind != CarPlaying::kTrain)
+        return mPositions;
+    std::vector<int> train;
+    for (int i = 0; i < mResultValue; ++i)
+        train.push_back((firstPosition() + i) % kRingSize);
+    return train;
+}
+
+void GCRound::onWin()
+{
+    _showLights();
+    const auto position = size_t(firstPosition());
+    mLights[position]->win();
+    const int carKind = CarPlaying::CarKind[position];
+    const int colour = CarPlaying::ColorNo[position];
+    if (mResultKind == CarPlaying::kOneColor) {
+        addChild(new GCCarBig4(colour));
+    } else if (mResultKind == CarPlaying::kOneCar) {
+        addChild(new GCCarBig3(carKind), kCarZ);
+    } else {
+        const int shown =
+            mResultValue != 0 ? mResultValue : GCDataMng::Get()->payTable[size_t(CarPlaying::areaAt(int(position)))];
+        addChild(new GCCarWin(carKind, colour, shown), kCarZ);
+    }
+    scheduleOnce("OnCheckScore", SrcGCRound::kShowSeconds, [this] { onCheckScore(); });
+}
+
+void GCRound::onWinAll()
+{
+    _showLights();
+    for (GCRoundLight* lamp : mLights)
+        lamp->win();
+    addChild(new GCCarWinAll(mResultKind == CarPlaying::kAllAtPay));
+    scheduleOnce("OnCheckScore", SrcGCRound::kShowSeconds, [this] { onCheckScore(); });
+}
+
+void GCRound::onWinMany()
+{
+    _showLights();
+    const std::vector<int> winners = winningPositions();
+    for (const int position : winners) {
+        GCRoundLight& lamp = *mLights[size_t(position)];
+        lamp.setOn(false);
+        lamp.win();
+    }
+    addChild(new GCCarWinEx(winners));
+    scheduleOnce("OnCheckScore", SrcGCRound::kShowSeconds, [this] { onCheckScore(); });
+}
+
+void GCRound::onCheckScore()
+{
+    _hideLights();
+    _hideWinSpecial();
+    if (mOnRoundEnd)
+        mOnRoundEnd();
+}
+
+void GCRound::_showWinParticle(int position)
+{
+    addChild(placed(new AutoRemoveParticle("shark_result.plist"), GCRoundLight::ringPlace(position)), kParticleZ);
+}
+
+void GCRound::_showWinSpecial(int count)
+{
+    _hideWinSpecial();
+    mWinSpecialLit = addChild(new GCWinSpecialLit(mSpecialIdx, count), kBadgeZ);
+}
+
+void GCRound::_hideWinSpecial()
+{
+    if (mWinSpecialLit)
+        mWinSpecialLit->removeFromParent();
+    mWinSpecialLit = nullptr;
+}
+
+void GCRound::_showLights()
+{
+    mCenter->setVisible(false);
+    // The winners' pays come up where the badge stands.
+    if (mWinSpecialLit)
+        mWinSpecialLit->setVisible(false);
+    if (mOnShowCorner)
+        mOnShowCorner(false);
+    if (mResultKind == CarPlaying::kAllAtValue || mResultKind == CarPlaying::kAllAtPay)
+        return;
+    const std::vector<int> winners = winningPositions();
+    for (int position = 0; position < kRingSize; ++position) {
+        if (std::ranges::find(winners, position) == winners.end())
+            mLights[size_t(position)]->run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::spreadPlace(position)));
+    }
+}
+
+void GCRound::_hideLights()
+{
+    mCenter->setVisible(true);
+    if (mOnShowCorner)
+        mOnShowCorner(true);
+    for (int position = 0; position < kRingSize; ++position) {
+        GCRoundLight& lamp = *mLights[size_t(position)];
+        lamp.stopAllActions();
+        lamp.run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::ringPlace(position)));
+    }
+}
+
+void GCRound::stopRunSound()
+{
+    if (mRunSoundId > 0)
+        Audio::getInstance()->stop(unsigned(mRunSoundId));
+    mRunSoundId = -1;
+}

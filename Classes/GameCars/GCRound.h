@@ -1,0 +1,103 @@
+/// The car game's wheel: a ring of 24 lamps round a board. At the result a light runs round it many times, slows down
+/// and stops where the server drew; specials first play their show, then light the ring in their own way. The winners
+/// blink, the other lamps fly out, a 3D display of the winning cars comes up, and 5 s later all returns.
+#pragma once
+
+#include "engine/Ref.h"
+#include "velk_engine2dx/BaseNodes.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+class GCBG;
+class GCRoundLight;
+class GCWinSpecial;
+class GCWinSpecialLit;
+
+class GCRound : public velk::MyLayer {
+public:
+    /// What a step does to the lamp that the light reaches.
+    enum LightMode : int { kRun = 0, kFill = 1, kClear = 2, kMark = 3 };
+    /// Seconds of the last steps of a run, from the very last; a profile starts further in.
+    static constexpr float kSlowDown[] = {1.6f, 1.25f, 0.95f, 0.7f, 0.5f, 0.35f, 0.25f, 0.18f, 0.13f, 0.1f};
+
+    /// The functions open the bet panel, hear that the round's show has ended, and show or hide the store and crate
+    /// buttons.
+    GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundEnd, std::function<void(bool)> onShowCorner);
+
+    /// Calm for a betting phase: cuts off whatever the last result still had to show.
+    void stateOfBet();
+    /// Shows the result that the car game's model holds now.
+    void stateOfResult();
+
+    /// 17 whole turns and the way to the target; 18 turns when the light stands on it.
+    static int firstRunSteps(int current, int target);
+    /// One turn and the way to the target.
+    static int nextStopSteps(int current, int target);
+    /// The seconds of a step after which `stepsLeft` more follow.
+    static float stepSeconds(int stepsTotal, int stepsLeft, int stopProfile, float speedScale);
+    /// -1 for none.
+    static int specialIndex(int kind, int value, int firstCarKind);
+    static const char* positionSound(int position);
+
+    int lightPosition() const { return mRoundCurPos; }
+
+protected:
+    /// The run's motor must not outlast the wheel.
+    void onExitStarted() override { stopRunSound(); }
+
+private:
+    void update(float seconds) override;
+    void step(int stepsLeft, float seconds);
+    void startRun(LightMode mode, float speedScale, int target, int steps);
+
+    int _getSpecialWinIdx() const;
+    int firstPosition() const { return mPositions.empty() ? 0 : mPositions.front(); }
+    /// The positions that the result lights: its list, or the train from the first.
+    std::vector<int> winningPositions() const;
+
+    void runWin();
+    void runWinExtra();
+    void runWinTrain();
+    void runWinAll();
+    void onResult();
+
+    void onWin();
+    void onWinAll();
+    void onWinMany();
+    void onCheckScore();
+
+    void _showWinParticle(int position);
+    void _showWinSpecial(int count);
+    void _hideWinSpecial();
+    void _showLights();
+    void _hideLights();
+    void stopRunSound();
+
+    float mSpeedScale = 1;
+    bool mForward = true;
+    int mRoundDestPos = 0;
+    int mRoundCurPos = 0;
+    int mRunCount = 0;
+    float mStepTime = 0;
+    int mStepsDone = 0;
+    int mStepsTotal = 0;
+    int mLightMode = kRun;
+    std::vector<int> mPositions;
+    int mResultKind = 0;
+    int mResultValue = 0;
+    int mSpecialIdx = -1;
+    std::vector<GCRoundLight*> mLights;
+    int mRunSoundId = -1;
+    engine::WeakRef<GCWinSpecialLit> mWinSpecialLit;
+    engine::WeakRef<GCWinSpecial> mWinSpecial;
+    GCBG* mBG = nullptr;
+    engine::Sprite* mCenter = nullptr;
+    std::function<void()> mOnRoundEnd;
+    std::function<void(bool)> mOnShowCorner;
+    /// How long the final slow-down lasts: drawn for each first run, 0 for the runs that follow.
+    static inline int sStopProfile = 0;
+};

@@ -1,0 +1,191 @@
+#include "GameRound/AreaButton.h"
+
+#include "Audio.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "GameRound/BetBook.h"
+#include "GameScene.h"
+#include "Part/AutoRemoveParticle.h"
+#include "Part/BorderHalo.h"
+#include "Part/GlowNumber.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+
+namespace SrcAreaButton {
+const SpriteInfo spBetBg{"image_game_forest_bet_bet_bg.png", {29, -21}, Anchor::kLeft, kUpperHalf};
+const SpriteInfo spTimesBg{"image_game_forest_bet_times_bg.png", {27, 21}, Anchor::kLeft};
+const LabelAtlasInfo lbBet{"image_num_num_3.png", '0', 10, {94, -20}};
+const LabelAtlasInfo lbBetWon{"image_num_num_2.png", '0', 10, {94, -20}};
+/// '/' draws a multiplication sign.
+const LabelAtlasInfo lbTimes{"image_num_num_1X.png", '/', 11, {94, 20}};
+const SpriteInfo spWon{"image_gs_bet_on_win.png", {0, 2}};
+const SpriteInfo spWonVip{"image_gs_bet_on_win_13.png", {0, 2}};
+const AnimationInfo aniWonHighVip{"image_gs_bet_on_win_45.png", 2, 1, 0.25f};
+const SpriteInfo spLost{"image_gs_bet_on_win1.png", {0, 2}};
+const SpriteInfo spLostVip{"image_gs_bet_on_grey.png", {0, 2}};
+const SpriteInfo spGrey{"image_game_forest_bet_grey.png", {-51, -2}, Anchor::kLeft};
+const SpriteInfo spHalo{"image_game_forest_bet_win_halo.png"};
+
+enum Z : int {
+    kBgZ = 0,
+    kMenuZ = 2,
+    kLogoZ = 3,
+    kHitZ = 4,
+    kNumberZ = 5,
+    kHaloZ = 6,
+    kBadgeZ = 7,
+    kBorderZ = 8,
+    kGreyZ = 9,
+    kSmashZ = 1
+};
+
+/// Left and right of a wide bet number, inside its ground.
+constexpr float kNumberMargin = 49;
+constexpr Vec2 kWideNumberAt{68, -20};
+constexpr float kWideGreyScale = 1.05f;
+constexpr int kFirstVipBadge = 1;
+constexpr int kAnimatedVipBadge = 6;
+} // namespace SrcAreaButton
+
+using namespace SrcAreaButton;
+
+AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& pays, int area,
+                       std::function<void()> onBet)
+    : area(area), row(Rules::colorOf(area)), mLook(look), mBook(book), mPays(pays), mOnBet(std::move(onBet))
+{
+    areaButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(look.plain.at(row)));
+    betBg = addChild(LoadSprite(spBetBg), kBgZ);
+    betNumber = addChild(new GlowNumber(lbBet, 0), kNumberZ);
+    winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
+    timesBg = addChild(LoadSprite(spTimesBg), kBgZ);
+    timesLabel = addChild(LoadLabel(lbTimes), kNumberZ);
+    logo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
+    greyCover = addChild(hidden(LoadSprite(spGrey)), kGreyZ);
+    areaButton->setCallback([this] { onTap(); });
+    setPosition({look.columnX.at(Rules::kindOf(area)), look.rowY.at(row)});
+}
+
+void AreaButton::onTap()
+{
+    switch (mBook.betAt_(area)) {
+    case BetBook::kPlaced:
+        stopAllActions();
+        Audio::getInstance()->play("sound_shark_bet.mp3");
+        updateBet();
+        if (mOnBet)
+            mOnBet();
+        logo->run(sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)));
+        addChild(new AutoRemoveParticle("hit_bet_btn.plist"), kHitZ);
+        GameScene::notify(&GameLayerBase::onSelfScoreChange);
+        break;
+    case BetBook::kNotEnoughScore:
+        Audio::getInstance()->play("sound_press_1.mp3");
+        Screens::openStore();
+        break;
+    case BetBook::kBettingClosed: Audio::getInstance()->play("sound_shark_time.mp3"); break;
+    case BetBook::kAreaFull: Audio::getInstance()->play("sound_betfull.mp3"); break;
+    }
+}
+
+void AreaButton::updateBet()
+{
+    const int64_t bet = mBook.myBets.at(area);
+    betNumber->setNumber(uint64_t(bet), false);
+    if (bet != 0)
+        stopAllActions();
+    setSkin(bet != 0);
+    _fixBetBG();
+}
+
+void AreaButton::updateTimes()
+{
+    constexpr float kBlink = 0.125f;
+    constexpr unsigned kBlinks = 4;
+    constexpr unsigned kPulses = 3;
+    timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
+    run(sequence(
+        repeat(
+            sequence(delay(kBlink), call([this] { setSkin(true); }), delay(kBlink), call([this] { setSkin(false); })),
+            kBlinks),
+        call([this] { timesLabel->run(repeat(sequence(scaleTo(kBlink, 1.3f), scaleTo(kBlink, 1)), kPulses)); })));
+}
+
+void AreaButton::normalMode()
+{
+    setSkin(false);
+    ResetSprite(betBg, spBetBg);
+    ResetLabel(betNumber->label(), lbBet);
+    winSprite->setVisible(false);
+    greyCover->setVisible(false);
+    greyCover->setScaleX(1);
+}
+
+void AreaButton::greyMode()
+{
+    greyCover->setScaleX(isNumberWide() ? kWideGreyScale : 1);
+    greyCover->setVisible(true);
+}
+
+void AreaButton::winMode(long win, float wait)
+{
+    const int vip = DataMng::Get()->self->vipLevel;
+    winSprite->setScale(2);
+    winSprite->stopAllActions();
+    winSprite->run(forever(rotateBy(2, 360)));
+
+    Action landing = sequence(delay(wait), show(), scaleTo(0.3f, 1).eased(ease::exponentialIn()));
+    if (win == 0) {
+        ResetSprite(winSprite, vip < kFirstVipBadge ? spLost : spLostVip);
+        winSprite->run(sequence(landing, call([] { Audio::getInstance()->play("sound_bet_missed.mp3"); })));
+        return;
+    }
+    if (vip >= kAnimatedVipBadge) {
+        ResetSprite(winSprite, aniWonHighVip);
+        winSprite->run(forever(animate(LoadAnimation(aniWonHighVip))));
+    } else {
+        ResetSprite(winSprite, vip < kFirstVipBadge ? spWon : spWonVip);
+    }
+    winSprite->run(sequence(landing, call([this, win] {
+                                Audio::getInstance()->play("sound_bet_hitted.mp3");
+                                showWinEffects(win);
+                            })));
+}
+
+void AreaButton::showWinEffects(long win)
+{
+    ResetLabel(betNumber->label(), lbBetWon);
+    betNumber->setNumber(uint64_t(win), true);
+    _fixBetBG();
+
+    Sprite* halo = addChild(LoadSprite(spHalo), kHaloZ);
+    halo->run(sequence(spawn(scaleTo(0.3f, 1.5f), fadeOut(0.3f)), removeSelf()));
+    addChild(new AutoRemoveParticle("bet_btn_smash.plist"), kSmashZ);
+
+    const Size ground{betBg->size().width * betBg->scaleX(), betBg->size().height};
+    addChild(placed(new BorderHalo(ground, 0.6f, 6), betBg->position() + Vec2{ground.width / 2, 0}), kBorderZ);
+    ResetSprite(betBg, SpriteInfo{spBetBg.image, spBetBg.position, spBetBg.anchor, kLowerHalf});
+}
+
+void AreaButton::_fixBetBG()
+{
+    betBg->setScaleX(1);
+    const float needed = betNumber->label()->size().width + kNumberMargin;
+    if (needed > betBg->size().width) {
+        betNumber->label()->setAnchor(Anchor::kLeft);
+        betNumber->setPosition(kWideNumberAt);
+        betBg->setScaleX(needed / betBg->size().width);
+    } else {
+        betNumber->label()->setAnchor(Anchor::kMiddle);
+        betNumber->setPosition(lbBet.position);
+    }
+}
+
+void AreaButton::setSkin(bool withBet)
+{
+    ResetButton(areaButton, withBet ? mLook.withBet.at(row) : mLook.plain.at(row));
+}
+
+bool AreaButton::isNumberWide() const
+{
+    return betNumber->label()->size().width + kNumberMargin > betBg->size().width;
+}

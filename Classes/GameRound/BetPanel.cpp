@@ -1,0 +1,351 @@
+#include "GameRound/BetPanel.h"
+
+#include "Audio.h"
+#include "Data/DataMng.h"
+#include "GameRound/BetBook.h"
+#include "GameScene.h"
+#include "Part/BeginnerGuid.h"
+#include "Part/GlowNumber.h"
+#include "Part/RisingScore.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+
+namespace SrcBetPanel {
+const SpriteInfo spScoreFrame{"image_game_forest_bet_score_BG.png", {358, 391}, Anchor::kLeft};
+const SpriteInfo spWinFrame{"image_game_forest_bet_win_BG.png", {616, 391}, Anchor::kLeft};
+const LabelAtlasInfo lbScore{"image_num_num_11.png", '0', 10, {419, 390}, Anchor::kLeft};
+const LabelAtlasInfo lbWin{"image_num_num_11.png", '0', 10, {678, 390}, Anchor::kLeft};
+constexpr float kNumberWidth = 160;
+const ButtonInfo3 btAgain{"image_game_forest_bet_bt_again.png", 3, {925, 389}};
+const ButtonInfo3 btClear{"image_game_forest_bet_bt_clear.png", 3, {1007, 389}};
+const ButtonInfo3 btAuto{"image_game_forest_bet_bt_auto.png", 3, {1089, 389}};
+const ButtonInfo3 btCancelAuto{"image_game_forest_bet_bt_cancelAuto.png", 3, {1089, 389}};
+constexpr Vec2 posSwitch{1205, 385};
+constexpr Rect rectCover{332, 0, 1002, 422};
+constexpr Color kCover{0, 0, 0, 102};
+constexpr uint8_t kOpacity = 204;
+/// A touch above the areas slides the panel away.
+constexpr float kStripBottom = 550;
+constexpr float kStripLeft = 360;
+constexpr float kStripRight = 1234;
+constexpr Vec2 posGuideArrow{833.5, 453};
+constexpr Vec2 posGuideMessage{833.5, 600};
+
+enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kCoverZ = 20, kRisingZ = 23, kGuideZ = 100 };
+
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kHiddenY = -750;
+/// The player's win rises beside the area.
+constexpr Vec2 kRisingOffset{119, 0};
+constexpr float kBadgeDelay = 0.3f;
+constexpr float kRisingDelay = 0.6f;
+constexpr float kScoreAfterWin = 0.8f;
+constexpr float kPayAfterScore = 3;
+constexpr float kPayWithoutWin = 2.2f;
+constexpr float kUsersAfterPay = 1.5f;
+constexpr int kBetCoinsPerChip = 1;
+} // namespace SrcBetPanel
+
+using namespace SrcBetPanel;
+
+namespace {
+
+void notifyScore()
+{
+    GameScene::notify(&GameLayerBase::onSelfScoreChange);
+}
+
+} // namespace
+
+BetPanel::BetPanel(const Layout& layout, BetBook& book, std::function<void()> hide)
+    : mLayout(layout), mBook(book), mHide(std::move(hide))
+{
+    buildBoard();
+    buildAreas();
+    buildButtons();
+    mSwitch = addChild(placed(layout.makeSwitch(), posSwitch), kMenuZ);
+    buildStacks();
+    mCountdown = addChild(layout.makeCountdown());
+    mHistory = addChild(layout.makeHistory(), kHistoryZ);
+    mGrey = addChild(placed(new ColorLayer(kCover), rectCover.origin()), kCoverZ);
+    mGrey->setSize(rectCover.size());
+    mCoins = addChild(new CoinShower(book, stackPositions(), [this] { return mShown; }), layout.coinZ);
+    buildTouch();
+    setOpacity(kOpacity);
+    buildGuide();
+    showGrey(false);
+}
+
+void BetPanel::buildBoard()
+{
+    mBetBG = addChild(mLayout.makeBackground(), kBoardZ);
+    addChild(LoadSprite(mLayout.names), kBoardZ);
+    addChild(LoadSprite(spScoreFrame), kBoardZ);
+    addChild(LoadSprite(spWinFrame), kBoardZ);
+    mScoreNum = addChild(new GlowNumber(lbScore, uint64_t(std::max<int64_t>(DataMng::Get()->self->score, 0))));
+    mWinNum = addChild(new GlowNumber(lbWin, 0));
+    mScoreNum->setMaxWidth(kNumberWidth);
+    mWinNum->setMaxWidth(kNumberWidth);
+}
+
+void BetPanel::buildAreas()
+{
+    for (int area = 0; area < Rules::kAreaCount; ++area) {
+        const auto onBet = [this, area] {
+            mCoins->fly(mButtons[area]->position(), mStacks[area]->position(), mBook.chipIndex + kBetCoinsPerChip);
+            mBtnClear->setEnabled(true);
+        };
+        mButtons[area] = addChild(mLayout.makeButton(area, onBet), mLayout.firstButtonZ + area * mLayout.buttonZStep);
+    }
+}
+
+void BetPanel::buildButtons()
+{
+    Menu* menu = addChild(CreateMenu(), kMenuZ);
+    const bool noBets = Rules::sum32(mBook.myBets) == 0;
+    mBtnClear = menu->addChild(LoadButton(btClear));
+    mBtnClear->setEnabled(!noBets);
+    mBtnAgain = menu->addChild(LoadButton(btAgain));
+    mBtnAgain->setEnabled(!noBets);
+    mBtnAuto = menu->addChild(LoadButton(btAuto));
+    mBtnClear->setCallback([this] { onClear(); });
+    mBtnAgain->setCallback([this] { onBetAgain(); });
+    mBtnAuto->setCallback([this] { onAuto(); });
+}
+
+void BetPanel::buildStacks()
+{
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        mStacks[area] =
+            addChild(placed(new GSBetedInfoNode(0, 0), mLayout.stackPlaces.at(mLayout.stackPlaceOfArea[area])));
+}
+
+void BetPanel::buildTouch()
+{
+    AddOneByOneTouch(mBetBG, true, [this](const Touch& touch) {
+        if (!mShown)
+            return false;
+        const Vec2 at = touch.location;
+        if (at.y > kStripBottom && at.x > kStripLeft && at.x < kStripRight) {
+            Audio::getInstance()->play("sound_press_1.mp3");
+            mHide();
+        }
+        return true;
+    });
+}
+
+void BetPanel::buildGuide()
+{
+    if (BeginnerGuid* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereCloseBet, posGuideMessage, posGuideArrow))
+        guide->setZOrder(kGuideZ);
+}
+
+BetPanel::Places BetPanel::stackPositions() const
+{
+    Places places;
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        places[area] = mStacks[area]->position();
+    return places;
+}
+
+void BetPanel::setShowUp(bool shown)
+{
+    if (shown == mShown)
+        return;
+    mShown = shown;
+    stopAllActions();
+    run(moveTo(kSlideSeconds, {0, shown ? 0 : kHiddenY}).eased(ease::cubicOut()));
+}
+
+void BetPanel::onClear()
+{
+    if (mBook.clearMyBets()) {
+        Audio::getInstance()->play("sound_shark_bet_cc.mp3");
+        mBtnClear->setEnabled(false);
+    } else {
+        Audio::getInstance()->play("sound_shark_time.mp3");
+    }
+    updateAllBet();
+    notifyScore();
+}
+
+void BetPanel::onBetAgain()
+{
+    switch (mBook.betAgain_()) {
+    case BetBook::kPlaced:
+        Audio::getInstance()->play("sound_shark_bet_cc.mp3");
+        updateAllBet();
+        notifyScore();
+        if (Rules::sum32(mBook.myBets) != 0)
+            mBtnClear->setEnabled(true);
+        break;
+    case BetBook::kAreaFull: Audio::getInstance()->play("sound_betfull.mp3"); break;
+    case BetBook::kBettingClosed: Audio::getInstance()->play("sound_shark_time.mp3"); break;
+    case BetBook::kNotEnoughScore:
+        Audio::getInstance()->play("sound_press_1.mp3");
+        Screens::openStore();
+        break;
+    }
+}
+
+void BetPanel::onAuto()
+{
+    Audio::getInstance()->play("sound_press_1.mp3");
+    _useAutoBet(!mAutoBet);
+}
+
+void BetPanel::_useAutoBet(bool on)
+{
+    mAutoBet = on;
+    ResetButton(mBtnAuto, on ? btCancelAuto : btAuto);
+}
+
+void BetPanel::stateOfBet()
+{
+    mCountdown->setVisible(true);
+    if (Rules::sum32(mBook.lastBets) != 0)
+        mBtnAgain->setEnabled(true);
+    if (mAutoBet) {
+        const BetBook::BetCode code = mBook.betAgain_();
+        if (code != BetBook::kPlaced) {
+            _useAutoBet(false);
+            if (code == BetBook::kNotEnoughScore)
+                Screens::openStore();
+        } else {
+            if (Rules::sum32(mBook.myBets) != 0)
+                mBtnClear->setEnabled(true);
+            updateAllBet();
+            notifyScore();
+        }
+    }
+    notifyScore();
+    updateAllBet();
+    updateWinScore(0);
+}
+
+int64_t BetPanel::onTotalBetChange(bool withMine, bool countUp)
+{
+    Rules::AreaAmounts amounts = mBook.allBets;
+    if (withMine)
+        for (int area = 0; area < Rules::kAreaCount; ++area)
+            amounts[area] = std::max(amounts[area], mBook.myBets[area]);
+    const int64_t top = std::max(mLayout.betFloor, *std::ranges::max_element(amounts));
+    int64_t total = 0;
+    for (int area = 0; area < Rules::kAreaCount; ++area) {
+        const int64_t chips = amounts[area] * mLayout.betChips / top;
+        if (countUp)
+            mStacks[area]->updateDataActive(int(chips), amounts[area]);
+        else
+            mStacks[area]->updateData(uint64_t(std::max<int64_t>(chips, 0)), amounts[area]);
+        total += amounts[area];
+    }
+    return total;
+}
+
+void BetPanel::updateAllBet()
+{
+    for (AreaButton* button : mButtons)
+        button->updateBet();
+}
+
+void BetPanel::normalAllBet()
+{
+    for (AreaButton* button : mButtons)
+        button->normalMode();
+}
+
+void BetPanel::updatePayTable()
+{
+    for (AreaButton* button : mButtons)
+        button->updateTimes();
+    mSwitch->updateBet();
+}
+
+void BetPanel::enableBettedNodeEffect(bool on)
+{
+    for (GSBetedInfoNode* stack : mStacks)
+        stack->showEffect(on);
+}
+
+void BetPanel::updateMyScore()
+{
+    mScoreNum->setNumber(uint64_t(std::max<int64_t>(DataMng::Get()->self->getScoreShow(), 0)), true);
+}
+
+void BetPanel::updateWinScore(long win)
+{
+    mWinNum->setNumber(uint64_t(std::max(win, 0L)), win != 0);
+}
+
+void BetPanel::updateTotalWin()
+{
+    const Rules::AreaAmounts& wins = allWins();
+    const int64_t top = std::max<int64_t>(1, *std::ranges::max_element(wins));
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        mStacks[area]->updateData(uint64_t(std::max<int64_t>(wins[area] * mLayout.winChips / top, 0)), wins[area]);
+}
+
+float BetPanel::stateOfResult()
+{
+    if (mBook.state != BetBook::kResult)
+        return 0;
+    mCountdown->setVisible(false);
+    mBtnClear->setEnabled(false);
+    mBtnAgain->setEnabled(false);
+    showGrey(false);
+    return _showBtnFrame();
+}
+
+float BetPanel::_showBtnFrame()
+{
+    const Lighting lighting = resultLighting();
+    const Rules::AreaAmounts& wins = myWins();
+    float t = 0;
+    for (int area = 0; area < Rules::kAreaCount; ++area) {
+        AreaButton* button = mButtons[area];
+        if (!lighting.areas.test(size_t(area))) {
+            button->greyMode();
+            continue;
+        }
+        button->winMode(long(wins[area]), t + kBadgeDelay);
+        if (wins[area] != 0)
+            addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + kRisingOffset,
+                                     Anchor::kMiddle),
+                     kRisingZ);
+        t += lighting.step;
+    }
+
+    const int64_t win = Rules::sum32(wins);
+    const int64_t stake = Rules::sum32(mBook.myBets);
+    if (win != 0)
+        scheduleOnce("GlowWinLabel", t, [this, win, stake] { glowWin(win, stake); });
+    else
+        scheduleOnce("PayCoin", t + kPayWithoutWin, [this] { _payCoin(); });
+    return t;
+}
+
+void BetPanel::glowWin(int64_t win, int64_t stake)
+{
+    updateWinScore(long(win));
+    addChild(new RisingScore(uint64_t(win), kBadgeDelay, mWinNum->position(), Anchor::kLeft), kRisingZ);
+    scheduleOnce("GlowScoreLabel", kScoreAfterWin, [this, win, stake] { glowScore(win, stake); });
+    Audio::getInstance()->play("sound_flush_bet_score.mp3");
+}
+
+void BetPanel::glowScore(int64_t win, int64_t stake)
+{
+    DataMng::Get()->self->setScoreVar(win - stake);
+    notifyScore();
+    Audio::getInstance()->play("sound_flush_bet_score.mp3");
+    scheduleOnce("PayCoin", kPayAfterScore, [this] { _payCoin(); });
+}
+
+void BetPanel::_payCoin()
+{
+    updateTotalWin();
+    mCoins->gather(allWins());
+    scheduleOnce("FlyCoinToUsers", kUsersAfterPay, [this, mine = myWins(), all = allWins()] {
+        mCoins->payOut(mine, all, mWinNum->position());
+        mCountdown->setVisible(true);
+    });
+}

@@ -1,0 +1,116 @@
+/// The bet panel that the car, forest-party and nine-lights wheels share: twelve areas with a stack of all players'
+/// bets above each, the player's score and win, the chip switch, bet again, clear and auto, a countdown and the
+/// history. It slides up over the wheel for betting and for the result, and shows the payout area by area.
+///
+/// A game gives the panel its pictures, places and pieces in a `Layout`, and says which areas a result lights.
+#pragma once
+
+#include "GameRound/AreaButton.h"
+#include "GameRound/BetPanelBG.h"
+#include "GameRound/ChipSwitch.h"
+#include "GameRound/CoinShower.h"
+#include "GameRound/GSBetedInfoNode.h"
+#include "GameRound/RoundCountdown.h"
+#include "GameRound/RoundHistory.h"
+#include "engine/Shapes.h"
+
+class BetBook;
+class GlowNumber;
+
+class BetPanel : public velk::MyLayer {
+public:
+    using Places = CoinShower::Places;
+
+    struct Layout {
+        velk::engine2d_helper::SpriteInfo names;
+        /// The stacks stand on a row of places; `stackPlaceOfArea` says which is an area's.
+        std::array<engine::Vec2, Rules::kAreaCount> stackPlaces;
+        std::array<int, Rules::kAreaCount> stackPlaceOfArea;
+        /// The highest stack of bets, and the amount below which none is that high.
+        int betChips = 31;
+        int64_t betFloor = 50;
+        int winChips = 28;
+        /// Area i's button lies at z firstButtonZ + i x buttonZStep.
+        int firstButtonZ = 13;
+        int buttonZStep = -1;
+        int coinZ = 22;
+        std::function<BetPanelBG*()> makeBackground;
+        std::function<AreaButton*(int area, std::function<void()> onBet)> makeButton;
+        std::function<ChipSwitch*()> makeSwitch;
+        std::function<RoundCountdown*()> makeCountdown;
+        std::function<RoundHistory*()> makeHistory;
+    };
+
+    /// The areas that a result lights, and the seconds between two of them.
+    struct Lighting {
+        Rules::AreaSet areas;
+        float step = 1;
+    };
+
+    /// `hide` slides the panel away; the panel calls it from its top strip.
+    BetPanel(const Layout& layout, BetBook& book, std::function<void()> hide);
+
+    void setShowUp(bool shown);
+    bool isShownUp() const { return mShown; }
+    /// At the start of betting: the countdown, bet again, and the automatic bet again.
+    void stateOfBet();
+    /// Lights the winning areas one by one; returns how long that takes, or 0 outside the result.
+    float stateOfResult();
+    /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
+    int64_t onTotalBetChange(bool withMine, bool countUp);
+    void updateAllBet();
+    void normalAllBet();
+    void updatePayTable();
+    void enableBettedNodeEffect(bool on);
+    void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
+    void updateMyScore();
+
+    void updateTotalWin();
+    float _showBtnFrame();
+    void _payCoin();
+    void showGrey(bool on) { mGrey->setVisible(on); }
+    void updateWinScore(long win);
+    void _useAutoBet(bool on);
+    void _payCoinAt(engine::Vec2 point) { mCoins->gatherAt(point); }
+
+    bool mShown = true;
+    bool mAutoBet = false;
+    std::array<GSBetedInfoNode*, Rules::kAreaCount> mStacks{};
+    std::array<AreaButton*, Rules::kAreaCount> mButtons{};
+    ChipSwitch* mSwitch = nullptr;
+    GlowNumber* mScoreNum = nullptr;
+    GlowNumber* mWinNum = nullptr;
+    RoundCountdown* mCountdown = nullptr;
+    RoundHistory* mHistory = nullptr;
+    engine::ColorLayer* mGrey = nullptr;
+    BetPanelBG* mBetBG = nullptr;
+    engine::ImageItem* mBtnAgain = nullptr;
+    engine::ImageItem* mBtnClear = nullptr;
+    engine::ImageItem* mBtnAuto = nullptr;
+    CoinShower* mCoins = nullptr;
+
+protected:
+    virtual Lighting resultLighting() const = 0;
+    virtual const Rules::AreaAmounts& myWins() const = 0;
+    virtual const Rules::AreaAmounts& allWins() const = 0;
+
+    Places stackPositions() const;
+
+private:
+    void buildBoard();
+    void buildAreas();
+    void buildButtons();
+    void buildStacks();
+    void buildTouch();
+    void buildGuide();
+
+    void onClear();
+    void onBetAgain();
+    void onAuto();
+    void glowWin(int64_t win, int64_t stake);
+    void glowScore(int64_t win, int64_t stake);
+
+    const Layout& mLayout;
+    BetBook& mBook;
+    std::function<void()> mHide;
+};

@@ -1,0 +1,111 @@
+#include "GameRound/RoundUserList.h"
+
+#include "Audio.h"
+#include "Data/DataMng.h"
+#include "GameRound/RoundData.h"
+#include "Screens.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace {
+
+constexpr const char* kShowTimer = "SB";
+constexpr int kStatusZ = 1;
+
+/// What a row shows in each mode: the icon, the amount, the score's variation, and how the icon looks.
+struct RowLook {
+    bool isBet;
+    bool isShown;
+    bool isGrey;
+    int64_t variation;
+    int64_t amount;
+};
+
+RowLook lookOf(int mode, const RoundUser& user)
+{
+    switch (mode) {
+    case RoundUserList::kBetsPending: return {false, false, false, 0, 0};
+    case RoundUserList::kBets: return {true, true, false, -user.bet, user.bet};
+    case RoundUserList::kWins: return {false, true, false, -user.bet, user.win};
+    case RoundUserList::kWinsSettled: return {false, true, true, user.win - user.bet, user.win};
+    default: return {false, true, true, 0, user.win};
+    }
+}
+
+} // namespace
+
+RoundUserList::RoundUserList(RoundData& room) : mRoom(room)
+{
+    setStatusNode(new RoundUserListStatus(room));
+    table()->setOnTouchCallBack([this](int row) { openProfile(row); });
+}
+
+void RoundUserList::setStatusNode(RoundUserListStatus* status)
+{
+    if (mStatusNode)
+        mStatusNode->removeFromParent();
+    mStatusNode = addChild(status, kStatusZ);
+}
+
+void RoundUserList::initList()
+{
+    mListReady = true;
+    updateBetList(kLastWins);
+}
+
+void RoundUserList::updateBetList(int mode)
+{
+    auto& rows = table()->rows();
+    while (rows.size() > mRoom.users.size())
+        rows.pop_back();
+    while (rows.size() < mRoom.users.size())
+        rows.emplace_back(newRow());
+    table()->updateData();
+
+    for (size_t i = 0; i < mRoom.users.size(); ++i)
+        fillRow(*rowAt<RoundUserRow>(i), mRoom.users[i], mode);
+}
+
+void RoundUserList::fillRow(RoundUserRow& row, const RoundUser& user, int mode) const
+{
+    const RowLook look = lookOf(mode, user);
+    if (mode == kBetsPending) {
+        row.updateInfo(user.uid, 0, user.winOrder);
+        row.showFlag(false);
+        return;
+    }
+    row.updateSideScore(look.isBet, long(look.amount));
+    row.updateInfo(user.uid, look.variation, user.winOrder);
+    row.enableGrey(look.isGrey);
+    row.showFlag(look.isShown);
+}
+
+void RoundUserList::updateBet()
+{
+    mRoom.sortUsers(true);
+    updateBetList(kBetsPending);
+    scheduleOnce(kShowTimer, kBetsDelay, [this] { updateBetList(kBets); });
+}
+
+void RoundUserList::updateWin()
+{
+    mRoom.sortUsers(false);
+    updateBetList(kWins);
+    scheduleOnce(kShowTimer, kSettleDelay, [this] { updateBetList(kWinsSettled); });
+}
+
+void RoundUserList::updateScore()
+{
+    for (size_t i = 0; i < rowCount(); ++i)
+        rowAt(i)->updateInfo(rowAt(i)->uid(), 0, 0);
+}
+
+void RoundUserList::openProfile(int row) const
+{
+    Audio::getInstance()->play("sound_press_1.mp3");
+    if (row < 0 || size_t(row) >= rowCount())
+        return;
+    // A player who has just left may be gone from the cache; the row then opens nothing.
+    const uint32_t uid = rowAt(size_t(row))->uid();
+    if (DataMng::Get()->players.getPlayer(uid))
+        Screens::openProfileOf(uid, true);
+}

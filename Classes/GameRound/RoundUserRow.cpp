@@ -1,0 +1,40 @@
+#include "GameRound/RoundUserRow.h"
+
+#include "Part/ActiveNumber.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace SrcRoundUserRow {
+const SpriteInfo spBet{"image_user_bet.png", {255, 21}};
+const SpriteInfo spWin{"image_user_win.png", {255, 21}};
+const LabelSystemInfo lbAmount{21, {255, 255, 255, 255}, {275, 8}, Anchor::kBottomLeft, HAlign::Left, VAlign::Centre};
+constexpr int kAmountZ = 2;
+} // namespace SrcRoundUserRow
+
+using namespace SrcRoundUserRow;
+
+RoundUserRow::RoundUserRow()
+    : mSideIcon(content()->addChild(LoadSprite(spBet))), mSideNumber(new ActiveNumber(lbAmount, 0, 0))
+{
+    mSideNumber->enableShort(true);
+    content()->addChild(mSideNumber, kAmountZ);
+}
+
+void RoundUserRow::updateSideScore(bool isBet, long amount)
+{
+    ResetSprite(mSideIcon, isBet ? spBet : spWin);
+    mSideNumber->setNumber(amount, true);
+}
+
+void RoundUserRow::enableGrey(bool on)
+{
+    if (on)
+        SetGrayEffect(mSideIcon);
+    else
+        SetNormalEffect(mSideIcon);
+}
+
+void RoundUserRow::showFlag(bool on)
+{
+    mSideIcon->setVisible(on);
+    mSideNumber->setVisible(on);
+}

@@ -1,0 +1,23 @@
+/// A player's row in a wheel's room list: beside the score, what the player staked or won this round.
+#pragma once
+
+#include "Part/OtherUserNode.h"
+
+class RoundUserRow : public OtherUserNode {
+public:
+    RoundUserRow();
+
+    /// The bet or the win icon, and the amount with a bounce.
+    void updateSideScore(bool isBet, long amount);
+    void _updateBetInfo(bool isBet, long amount) { updateSideScore(isBet, amount); }
+    void enableGrey(bool on);
+    /// Shows or hides the icon and the amount together.
+    void showFlag(bool on);
+
+    engine::Sprite* sideIcon() const { return mSideIcon; }
+    ActiveNumber* sideNumber() const { return mSideNumber; }
+
+private:
+    engine::Sprite* mSideIcon;
+    ActiveNumber* mSideNumber;
+};

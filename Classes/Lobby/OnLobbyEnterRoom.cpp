@@ -1,0 +1,110 @@
+#include "Lobby/OnLobbyEnterRoom.h"
+
+#include "ClientHelper.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "GameScene.h"
+#include "Menu/MenuAlert.h"
+#include "Menu/MenuTips.h"
+#include "NoticeLayer.h"
+#include "Protocol/CasinoMessages.h"
+#include "Reply.h"
+#include "Screens.h"
+#include "velk/Log.h"
+
+namespace {
+
+template <class Game>
+const CRoomBase* roomIn(const Game* game, int roomIndex)
+{
+    if (!game || roomIndex < 0 || size_t(roomIndex) >= game->rooms.size())
+        return nullptr;
+    return &game->rooms[size_t(roomIndex)];
+}
+
+void showTip(const std::string& text)
+{
+    GameScene::ShowMenuLit(new MenuTips(text, MenuTips::kUntilPressed, {}));
+}
+
+/// The first limit that the player does not meet shows its message.
+bool meetsLimits(const CRoomBase& room, const CPlayerDetailInfo& player)
+{
+    if (player.level < room.levelNeeded) {
+        showTip(TextMng::getFmt("EnterCasinoLockLevel_D", room.levelNeeded));
+        return false;
+    }
+    if (player.vipLevel < room.vipLockLevel) {
+        showTip(TextMng::getFmt("EnterCasinoLockVip_D", room.vipLockLevel));
+        return false;
+    }
+    if (player.score >= room.maxScore) {
+        MenuTips::ShowTips(TextMng::get("TooManyScore"), MenuTips::kUntilPressed);
+        return false;
+    }
+    if (player.score < room.minScore) {
+        GameScene::ShowMenu(new MenuAlert(TextMng::get("Tip"),
+                                          TextMng::getFmt("EnterNeedMoreScore_LL", room.minScore, player.score),
+                                          TextMng::get("OK"), Screens::openStore, true));
+        return false;
+    }
+    if (player.vipLevel < room.vipOnlyLevel) {
+        MenuTips::ShowTips(TextMng::getFmt("EnterNeedMoreVip_DD", room.vipOnlyLevel, player.vipLevel),
+                           MenuTips::kUntilPressed);
+        return false;
+    }
+    return true;
+}
+
+void onEnterResult(int roomIndex, int gameKind, const res_enter_casino& reply)
+{
+    velk::Log::Verbose(velk::kTraceTag, "enter game casino result: %d", int(reply.result));
+    if (reply.result != 0) {
+        GameScene::ShowMenu(new MenuAlert(TextMng::get("Tip"),
+                                          TextMng::getFmt("ErrorMsg_DD", res_enter_casino::kId, int(reply.result)),
+                                          TextMng::get("OK"), {}, false));
+        return;
+    }
+    GameScene::Get()->noticeLayer()->showChat(false);
+    Screens::showGameLoading(gameKind, roomIndex);
+}
+
+} // namespace
+
+const CRoomBase* LobbyRoomOf(int gameKind, int roomIndex)
+{
+    const GameMng& games = DataMng::Get()->games;
+    switch (gameKind) {
+    case kGameShark: return roomIn(games.getSharkGame(), roomIndex);
+    case kGameForest: return roomIn(games.getForestGame(), roomIndex);
+    case kGameWaterMargin: return roomIn(games.getShuihuGame(), roomIndex);
+    case kGameFishing: return roomIn(games.getFishGame(), roomIndex);
+    case kGameCars: return roomIn(games.getCarsGame(), roomIndex);
+    case kGameThreeBoard: return roomIn(games.getYZMGame(), roomIndex);
+    case kGameNineLights: return roomIn(games.getNineLightsGame(), roomIndex);
+    case kGameCow: return roomIn(games.getDouNiuGame(), roomIndex);
+    default: return nullptr;
+    }
+}
+
+void OnLobbyEnterRoom(int roomIndex, int gameKind)
+{
+    const CRoomBase* room = LobbyRoomOf(gameKind, roomIndex);
+    if (!room)
+        return;
+    if (!meetsLimits(*room, *DataMng::Get()->self))
+        return;
+    // Asking the server would only lead to a screen that this build lacks.
+    if (!Screens::isGameBuilt(gameKind)) {
+        GameScene::ShowMenu(
+            new MenuAlert(TextMng::get("Tip"), TextMng::get("NewGameTips"), TextMng::get("OK"), {}, false));
+        return;
+    }
+
+    // The reply belongs to the lobby that asked: after a restart it is dropped.
+    engine::Node* lobby = GameScene::Get()->gameLayer();
+    ClientHelper::DoRequestEnterCasino(room->roomId,
+                                       awaitReply(lobby, [roomIndex, gameKind](const res_enter_casino& reply) {
+                                           onEnterResult(roomIndex, gameKind, reply);
+                                       }));
+}

@@ -1,0 +1,49 @@
+#include "Lobby/YZMCasino.h"
+
+namespace SrcYZMCasino {
+const SlotCasinoStyle kList{
+    .gameKind = kGameThreeBoard,
+    .music = "sound_yzm_bg.mp3",
+    .background = {"image_lobby_bg_yzm.png", {667, 375}},
+    .title = {"yzm_casino_yzm_logo.png", {667, 677}},
+    .rowLeft = 30,
+};
+const SlotCasinoItemStyle kCard{
+    .gameKind = kGameThreeBoard,
+    .buttons = {"yzm_casino_yzm_0.png", "yzm_casino_yzm_1.png", "yzm_casino_yzm_2.png", "yzm_casino_yzm_3.png"},
+    .jackpotAt = {52, -131},
+    .minScoreAt = {49, -159},
+};
+} // namespace SrcYZMCasino
+
+namespace {
+
+auto& game()
+{
+    return *DataMng::Get()->games.getYZMGame();
+}
+
+std::vector<int> roomIds()
+{
+    std::vector<int> ids;
+    for (const CYZMRoom& room : game().rooms)
+        ids.push_back(room.roomId);
+    return ids;
+}
+
+} // namespace
+
+YZMCasino::YZMCasino()
+    : SlotCasino(
+          SrcYZMCasino::kList,
+          [](int index, std::function<void()> onPress) {
+              return new LobbyYZMCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
+          },
+          roomIds)
+{
+    requestRooms<CYZMGameInfo, res_yzm_list>(ClientHelper::DoRequestYZMList, &GameMng::getYZMGame);
+}
+
+LobbyYZMCasinoItem::LobbyYZMCasinoItem(int index, const CYZMRoom* room, std::function<void()> onPress)
+    : SlotCasinoItem(SrcYZMCasino::kCard, index, room, std::move(onPress))
+{}
