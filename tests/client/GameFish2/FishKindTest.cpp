@@ -37,8 +37,8 @@ protected:
 TEST_F(FishTest, PaysItsBasePlusADrawBelowItsRange)
 {
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(FishKind(0, {}).getPay(), 2u);
-        const unsigned pay = FishKind(17, {}).getPay();
+        EXPECT_EQ((new FishKind(0, {}))->getPay(), 2u);
+        const unsigned pay = (new FishKind(17, {}))->getPay();
         EXPECT_GE(pay, 40u);
         EXPECT_LT(pay, 100u);
     }
@@ -138,7 +138,7 @@ TEST_F(FishTest, TimeShiftStartsTheFishPartWayAlong)
 
 TEST_F(FishTest, HandsBackTheLinkedFishOfEachBombHitInTurn)
 {
-    FishKind fish(24, {});
+    FishKind& fish = *new FishKind(24, {});
     fish.addLinkedFish({4, 5});
     fish.addLinkedFish({});
     fish.addLinkedFish({9});
@@ -150,17 +150,16 @@ TEST_F(FishTest, HandsBackTheLinkedFishOfEachBombHitInTurn)
 
 TEST_F(FishTest, IdsGrowAndTheLiveCountFollowsEveryFish)
 {
+    mScreen.step();
     const int before = FishKind::s_ref;
-    unsigned last = 0;
-    {
-        FishKind first(0, {});
-        FishKind second(1, {});
-        EXPECT_EQ(second.getId(), first.getId() + 1);
-        EXPECT_EQ(FishKind::s_ref, before + 2);
-        last = second.getId();
-    }
-    EXPECT_EQ(FishKind::s_ref, before);
-    EXPECT_THROW(FishKind(99, {}), velk::Exception);
+    const auto* first = new FishKind(0, {});
+    const auto* second = new FishKind(1, {});
+    EXPECT_EQ(second->getId(), first->getId() + 1);
+    EXPECT_EQ(FishKind::s_ref, before + 2);
+    const unsigned last = second->getId();
+    mScreen.step();
+    EXPECT_EQ(FishKind::s_ref, before) << "nobody held them, so they went with the frame";
+    EXPECT_THROW(new FishKind(99, {}), velk::Exception);
     EXPECT_EQ(FishKind::s_ref, before) << "a kind outside the table is not made, nor counted";
-    EXPECT_GT(FishKind(0, {}).getId(), last);
+    EXPECT_GT((new FishKind(0, {}))->getId(), last);
 }
