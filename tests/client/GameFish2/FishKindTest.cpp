@@ -47,13 +47,14 @@ TEST_F(FishTest, PaysItsBasePlusADrawBelowItsRange)
 TEST_F(FishTest, SwimsItsPathFacingAlongItAndLeavesAtTheEnd)
 {
     FishKind* fish = swim(0, line({{100, 100}}, {{300, 100}}));
+    const unsigned id = fish->getId();
     wait(0.5f);
     EXPECT_NEAR(fish->position().x, 200, 4);
     EXPECT_NEAR(fish->position().y, 100, 0.01);
     EXPECT_TRUE(fish->isHittable());
     EXPECT_TRUE(mEnded.empty());
     wait(0.6f);
-    EXPECT_EQ(mEnded, std::vector{fish->getId()});
+    EXPECT_EQ(mEnded, std::vector{id});
 }
 
 TEST_F(FishTest, APendingHitHoldsTheFishUntilItsAnswer)
@@ -118,6 +119,7 @@ TEST_F(FishTest, FastExitHurriesSwimmersAndEndsFishThatHaveNotStarted)
 {
     FishKind* swimmer = swim(0, line({{100, 100}}, {{800, 100}}), 7);
     FishKind* waiting = swim(0, line({{100, 200}}, {{800, 200}}), 7, 0.5f);
+    const unsigned waitingId = waiting->getId();
     wait(0.1f);
     FishKind::goFast = true;
     wait(0.3f);
@@ -125,7 +127,7 @@ TEST_F(FishTest, FastExitHurriesSwimmersAndEndsFishThatHaveNotStarted)
     EXPECT_EQ(waiting->position().x, 100) << "still waiting, it does not move";
     wait(0.3f);
     FishKind::goFast = false;
-    EXPECT_THAT(mEnded, testing::Contains(waiting->getId()));
+    EXPECT_THAT(mEnded, testing::Contains(waitingId));
 }
 
 TEST_F(FishTest, TimeShiftStartsTheFishPartWayAlong)
