@@ -1,12 +1,20 @@
 #include "Screens.h"
 
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCLoading.h"
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLoading.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
+#include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
+#include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
+#include "engine/Stage.h"
 #include "velk/Log.h"
 
 namespace Screens {
@@ -25,12 +33,12 @@ void notBuilt(const char* screen, const Callback& onClose = {})
 
 void runFirstScene()
 {
-    notBuilt("WelcomeScene");
+    WelcomeScene::RunFirstScene();
 }
 
-void showWelcome(bool)
+void showWelcome(bool flag)
 {
-    notBuilt("WelcomeScene");
+    engine::stage().replaceScene(new WelcomeScene(flag));
 }
 
 // Lobby
@@ -40,14 +48,26 @@ void showLobbyLoading()
     GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
-void showLobby(bool)
+void showLobby(bool fromRoom)
 {
-    notBuilt("LobbyLayer");
+    GameScene::Get()->replaceGame(new LobbyLayer(fromRoom));
 }
 
 // Games
 
 namespace {
+
+void enterFishRoom(int roomIndex)
+{
+    FishGameDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new FishLoading);
+}
+
+void enterCarRoom(int roomIndex)
+{
+    GCDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new GCLoading);
+}
 
 struct GameEntry {
     const char* loadingLayer;
@@ -63,9 +83,9 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"SHLoading", nullptr},
 
-    {"FishLoading", nullptr},
+    {"FishLoading", enterFishRoom},
 
-    {"GCLoading", nullptr},
+    {"GCLoading", enterCarRoom},
 
     {"YZMLoading", nullptr},
 
@@ -96,7 +116,7 @@ void showGameLoading(int gameKind, int roomIndex)
 
 void openFishHelp()
 {
-    notBuilt("MenuFishHelp");
+    GameScene::ShowMenu(new MenuFishHelp);
 }
 
 void openFullWin()
@@ -139,6 +159,11 @@ void openProfileOf(uint32_t, bool, Callback onClose)
     notBuilt("MenuProfile", onClose);
 }
 
+void checkRealName(Callback onPassed)
+{
+    notBuilt("MenuRealName", onPassed);
+}
+
 void openLevelUp(int, Callback onClose)
 {
     notBuilt("MenuLevelUp2", onClose);
@@ -152,6 +177,26 @@ void openLevelGiftNotice(int)
 void openVipLevelUp(int, const std::vector<CItemPair>&)
 {
     notBuilt("MenuVipLevelUp");
+}
+
+void openFriends()
+{
+    notBuilt("MenuFriends");
+}
+
+void openMail()
+{
+    notBuilt("MenuMail");
+}
+
+void openBag()
+{
+    notBuilt("MenuBag");
+}
+
+void openRank()
+{
+    notBuilt("MenuRank");
 }
 
 // Economy and daily dialogs
@@ -172,6 +217,11 @@ void openStore()
     notBuilt("MenuStore");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
@@ -185,6 +235,26 @@ void openVipShop()
 void openNewbie()
 {
     notBuilt("MenuNewbie");
+}
+
+void openBank()
+{
+    notBuilt("MenuBank");
+}
+
+void openActivity(bool)
+{
+    notBuilt("MenuActivity");
+}
+
+void openTickets()
+{
+    notBuilt("MenuTickk");
+}
+
+void openSignIn(bool thirtyDays, Callback)
+{
+    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
 }
 
 void openPrayer(uint32_t)

@@ -7,6 +7,7 @@
 #include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinAll.h"
 #include "GameCars/GCCarWinEx.h"
+#include "GameCars/GCCountdown.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCRoundLight.h"
 #include "GameCars/GCWinSpecial.h"
@@ -67,6 +68,8 @@ GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundE
     using namespace SrcGCRound;
     mBG = addChild(new GCBG, kBackgroundZ);
     mCenter = addChild(LoadSprite(spCenter), kCenterZ);
+    // Over the board, which has a well for it.
+    addChild(new GCCountdown(0, GCCountdown::kOnWheel, onOpenBet), kCenterZ);
     for (int position = 0; position < kRingSize; ++position)
         mLights.push_back(addChild(new GCRoundLight(position), kLampZ));
 

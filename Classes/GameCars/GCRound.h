@@ -45,6 +45,10 @@ public:
 
     int lightPosition() const { return mRoundCurPos; }
 
+protected:
+    /// The run's motor must not outlast the wheel.
+    void onExitStarted() override { stopRunSound(); }
+
 private:
     void update(float seconds) override;
     void step(int stepsLeft, float seconds);

@@ -1,3 +1,5 @@
+#include "Config/RemoteConfig.h"
+#include "Config/SourceMaper.h"
 #include "Data/DataMng.h"
 #include "Lobby/GameEntry.h"
 #include "Lobby/GameEntryUpdate.h"
@@ -22,11 +24,22 @@ void sampleGames()
     }
 }
 
-/// One machine, selected, in the middle of the screen.
-Node* selected(int kind)
+/// A machine in the middle of the screen, whose taps try to enter its game, as the lobby's second tap does.
+GameEntry* playable(int kind)
 {
     sampleGames();
-    GameEntry* entry = centred(GameEntry::Create(kind, [] {}));
+    auto self = std::make_shared<engine::WeakRef<GameEntry>>();
+    GameEntry* entry = centred(GameEntry::Create(kind, [self] {
+        if (GameEntry* tapped = self->get())
+            tapped->tryEnterGame(false);
+    }));
+    *self = entry;
+    return entry;
+}
+
+Node* selected(int kind)
+{
+    GameEntry* entry = playable(kind);
     entry->beginAction();
     return entry;
 }
@@ -48,18 +61,27 @@ Node* row()
 
 Node* lockedWithTip()
 {
-    sampleGames();
-    GameEntry* entry = centred(GameEntry::Create(kGameCow, [] {}));
+    GameEntry* entry = playable(kGameCow);
     entry->showUnlockTip(0, 1);
     return entry;
 }
 
 Node* breakingLock()
 {
-    sampleGames();
-    GameEntry* entry = centred(GameEntry::Create(kGameCow, [] {}));
+    GameEntry* entry = playable(kGameCow);
     entry->unlock({});
     return entry;
+}
+
+/// As the lobby's loading leaves things: the configuration fetched and the indexes of the game's groups read.
+Node* downloadable()
+{
+    RemoteConfig& config = *RemoteConfig::Get();
+    if (config.k_remote_src_url.empty())
+        config.init();
+    config.setGameAccess({kGameCars});
+    SourceMaper::Get()->preLoadSource();
+    return playable(kGameCars);
 }
 
 Node* progressBar()
@@ -75,6 +97,7 @@ const samples::Area kEntries{
     {"GameEntry", row},
     {"GameEntry.locked", lockedWithTip},
     {"GameEntryCars", [] { return selected(kGameCars); }},
+    {"GameEntryCars.download", downloadable},
     {"GameEntryDouNiu", [] { return selected(kGameCow); }},
     {"GameEntryFish", [] { return selected(kGameFishing); }},
     {"GameEntryForestBall", [] { return selected(kGameForest); }},

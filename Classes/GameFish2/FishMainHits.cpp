@@ -1,0 +1,269 @@
+// The hits of FishMain: which bullet hits which fish, the settlement of the player's hits with the server and of
+// the robots' hits here, and what a catch shows.
+
+#include "ClientHelper.h"
+#include "Config/Const.h"
+#include "Config/DesignScreen.h"
+#include "Config/TextMng.h"
+#include "GameFish2/BulletLayer.h"
+#include "GameFish2/Cannon.h"
+#include "GameFish2/CannonLayer.h"
+#include "GameFish2/FishBlast.h"
+#include "GameFish2/FishCoinMulti.h"
+#include "GameFish2/FishData.h"
+#include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishKind.h"
+#include "GameFish2/FishLayer.h"
+#include "GameFish2/FishLightning.h"
+#include "GameFish2/FishMain.h"
+#include "GameFish2/FishScore.h"
+#include "GameFish2/FishWinBoss.h"
+#include "GameFish2/FishWinRing.h"
+#include "GameScene.h"
+#include "Guarded.h"
+#include "Menu/MenuGotItem.h"
+#include "Part/WidgetKit.h"
+#include "Protocol/Client.h"
+#include "Protocol/FishingMessages.h"
+#include "Rules/FishPlaying.h"
+#include "WaitLayer.h"
+#include "shared/android/Alert.h"
+#include "velk/Clock.h"
+#include "velk/Exception.h"
+#include "velk/Log.h"
+
+namespace SrcFishHits {
+constexpr float kHitTickSeconds = 0.05f;
+constexpr float kNetTickSeconds = 0.5f;
+/// Processor seconds that a hit may wait for its answer before the room is covered.
+constexpr double kStallSeconds = 2;
+constexpr float kStallWaitSeconds = 5;
+/// How far beyond a fish's outline a bullet hits it.
+constexpr float kHitRadius = 20;
+constexpr float kLightningSeconds = 1.3f;
+constexpr float kTicketFlySeconds = 1.2f;
+/// A robot's catch of these kinds or bigger is told to the server.
+constexpr int kFirstBigKind = 13;
+constexpr int kFirstBossKind = 19;
+constexpr int kLastBossKind = 23;
+constexpr int kTicketItem = 5;
+} // namespace SrcFishHits
+
+namespace {
+
+/// A pay times a bet, as the server works it out: in 32 bits.
+int32_t product32(uint32_t pay, int bet)
+{
+    return int32_t(pay * uint32_t(bet));
+}
+
+} // namespace
+
+Vec2 FishMain::winRingCorner(int seat)
+{
+    const float w = ccex::P::width();
+    const float h = ccex::P::height();
+    switch (seat) {
+    case 0: return {400, 260};
+    case 1: return {w - 400, 260};
+    case 2: return {400, h - 290};
+    default: return {w - 400, h - 290};
+    }
+}
+
+void FishMain::startHitCheck()
+{
+    schedule("Hit", SrcFishHits::kHitTickSeconds, [this] {
+        if (!blocked)
+            checkHit();
+    });
+}
+
+void FishMain::checkHit()
+{
+    // Copies, since a catch kills fish and bullets during the pass.
+    const FishLayer::FishSet fish = fishLayer->getAllFish();
+    const auto bullets = bulletLayer->bullets;
+    for (const auto& [seat, seatBullets] : bullets) {
+        for (Bullet* bullet : seatBullets) {
+            if (!bullet->alive)
+                continue;
+            const Vec2 point = fishLayer->toLocal(bulletLayer->toWorld(bullet->position()));
+            for (FishKind* target : fish) {
+                if (target->isHittable() && target->isHit(point, SrcFishHits::kHitRadius)) {
+                    onHit(target, bullet);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void FishMain::onHit(FishKind* fish, Bullet* bullet)
+{
+    const Vec2 fishAt = bulletLayer->toLocal(fishLayer->toWorld(fish->position()));
+    bullet->setPosition((bullet->position() + fishAt) * 0.5f);
+    bulletLayer->killBullet(bullet);
+
+    FishGameDataMng& room = *FishGameDataMng::Get();
+    const int seat = bullet->seat;
+    const int kind = fish->getKind();
+    const int bet = bullet->bet;
+
+    if (seat != room.getMyCanIdx()) {
+        fish->onHit();
+        // The player's own hit on it awaits the server, which has the last word.
+        if (fish->getSyncRef() != 0)
+            return;
+        const auto& player = room.getUser(seat).player;
+        const Fish2::Outcome outcome = Fish2::Play(kind, int(fish->getPay()), bet, player ? player->vipLevel : 0);
+        if (!outcome.killed())
+            return;
+        velk::Log::Verbose(velk::kTraceTag, "Other Fish Kill");
+        onFishKill(fish, seat, outcome.win, false);
+        room.onOtherWin(seat, outcome.win);
+        updateScore(seat);
+        if (kind >= SrcFishHits::kFirstBigKind && player)
+            ClientHelper::DoFishBigWin(player->uid, kind, outcome.win);
+        return;
+    }
+
+    int64_t value = 0;
+    std::vector<unsigned> linked = linkedFishOf(*fish, bet, value);
+    if (!linked.empty())
+        fish->addLinkedFish(linked);
+    fish->onHit();
+    fish->incSyncRef();
+    if (pendingSyncs++ == 0)
+        syncClock = velk::Clock::processorSeconds();
+    ClientHelper::DoSyncFish2(fish->getId(), kind, bet, linked, value);
+}
+
+std::vector<unsigned> FishMain::linkedFishOf(const FishKind& bomb, int bet, int64_t& value) const
+{
+    std::vector<unsigned> linked;
+    if (!Fish2::IsBomb(bomb.getKind()))
+        return linked;
+    const float w = ccex::P::width();
+    const float h = ccex::P::height();
+    const float middle = w / 2;
+    const bool leftHalf = bomb.position().x < middle;
+    for (const FishKind* fish : fishLayer->getAllFish()) {
+        const Vec2 at = fish->position();
+        if (bomb.getKind() == Fish2::kHalfScreenBomb && (at.x < middle) != leftHalf)
+            continue;
+        if (!Fish2::IsNormal(fish->getKind()) || !fish->isHittable())
+            continue;
+        if (at.x <= 0 || at.x >= w || at.y <= 0 || at.y >= h)
+            continue;
+        linked.push_back(fish->getId());
+        value += product32(fish->getPay(), bet);
+    }
+    return linked;
+}
+
+void FishMain::startSync()
+{
+    Client::Get()->setKeepHandler(res_fishing2_bet_info::kId, guarded(this, [this](unsigned long length, void* frame) {
+                                      onSyncReply(length, frame);
+                                  }));
+    schedule("CheckNet", SrcFishHits::kNetTickSeconds, [this] { checkNet(); });
+}
+
+void FishMain::onSyncReply(unsigned long length, void* frame)
+{
+    --pendingSyncs;
+    syncClock = velk::Clock::processorSeconds();
+
+    res_fishing2_bet_info reply;
+    if (!ClientHelper::AnalyseMsg(&reply, length, frame))
+        throw velk::Exception("Nil");
+
+    FishGameDataMng::Get()->onSyncResult(int(reply.bet), reply.win);
+    onSelfScoreChange();
+
+    FishKind* fish = fishLayer->getFish(reply.fishId);
+    if (!fish) {
+        if (Const::DebugMode)
+            Zorv::ShowAlert("Error", "Data Error, Please Restart Game");
+        return;
+    }
+    const std::vector<unsigned> links = fish->popLinkedFish();
+    if (reply.win != 0 || reply.caught != 0) {
+        velk::Log::Verbose(velk::kTraceTag, "Win: %lld %d", (long long)reply.win, int(reply.caught));
+        if (!links.empty())
+            settleBombCatch(fish, links, reply.bet);
+        velk::Log::Verbose(velk::kTraceTag, "My Fish Kill");
+        onFishKill(fish, FishGameDataMng::Get()->getMyCanIdx(), reply.win, false);
+    }
+    // Last: the fish may be gone once its last answer is in.
+    fish->decSyncRef();
+}
+
+void FishMain::settleBombCatch(FishKind* bomb, const std::vector<unsigned>& links, int64_t bet)
+{
+    const int seat = FishGameDataMng::Get()->getMyCanIdx();
+    std::vector<Vec2> points{bomb->position()};
+    for (unsigned id : links) {
+        FishKind* fish = fishLayer->getFish(id);
+        if (!fish || !fish->isHittable())
+            continue;
+        velk::Log::Verbose(velk::kTraceTag, "My Fish Kill by bomb");
+        onFishKill(fish, seat, product32(fish->getPay(), int(bet)), true);
+        points.push_back(fish->position());
+    }
+    for (Vec2& point : points)
+        point = toLocal(fishLayer->toWorld(point));
+    addChild(new FishLightning(points, SrcFishHits::kLightningSeconds), kZLightning);
+}
+
+void FishMain::onFishKill(FishKind* fish, int seat, int64_t win, bool linked)
+{
+    using namespace SrcFishHits;
+
+    if (!fish->isHittable())
+        return;
+    fish->die();
+
+    const Vec2 at = toLocal(fishLayer->toWorld(fish->position()));
+    const Cannon* cannon = cannonLayer->getCannon(seat);
+    const Vec2 cannonAt = cannon ? toLocal(cannonLayer->toWorld(cannon->position())) : at;
+    const int kind = fish->getKind();
+    if (kind == Fish2::kTicketFish)
+        addChild(new TicketFly(kTicketItem, at, cannonAt, kTicketFlySeconds), kZButtons);
+
+    const FishData::Data* row = FishData::GetShared()->getInfo(kind);
+    if (!row)
+        return;
+    if (win != 0)
+        addChild(placed(new FishScore(uint64_t(win)), at), kZScores);
+    if (row->goldCoins != 0 || row->silverCoins != 0) {
+        const bool gold = row->goldCoins > 0;
+        addChild(new FishCoinMulti(gold ? 0 : 1, gold ? row->goldCoins : row->silverCoins, at, cannonAt), kZCoins);
+    }
+    if (!linked && win != 0 && row->winRing != 0)
+        _showWinRing(seat, row->winRing, row->name, row->id, uint64_t(win));
+    if (row->blastType != 0)
+        addChild(placed(new FishBlast(row->blastType - 1), at), kZBlasts);
+    const bool boss = row->id >= kFirstBossKind && row->id <= kLastBossKind;
+    if (!linked && boss && seat == FishGameDataMng::Get()->getMyCanIdx())
+        addChild(new FishWinBoss(uint64_t(win)), kZBossWin);
+}
+
+void FishMain::_showWinRing(int seat, int ringType, const std::string& name, int kind, uint64_t win)
+{
+    addChild(placed(new FishWinRing(ringType, name, kind, win, {}), winRingCorner(seat)), kZWinRings);
+}
+
+void FishMain::checkNet()
+{
+    WaitLayer& waits = *GameScene::Get()->waitLayer();
+    const double waited = velk::Clock::processorSeconds() - syncClock;
+    if (pendingSyncs != 0 && !blocked && waited > SrcFishHits::kStallSeconds) {
+        blocked = true;
+        waits.beginWait(kWaitFishSync, TextMng::get("OnConnect"), SrcFishHits::kStallWaitSeconds, false);
+    } else if (pendingSyncs == 0 && blocked) {
+        waits.endWait(kWaitFishSync);
+        blocked = false;
+    }
+}
