@@ -4,12 +4,15 @@
 #include "GameFish2/FishLoading.h"
 #include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
+#include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
+#include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
+#include "engine/Stage.h"
 #include "velk/Log.h"
 
 namespace Screens {
@@ -28,12 +31,12 @@ void notBuilt(const char* screen, const Callback& onClose = {})
 
 void runFirstScene()
 {
-    notBuilt("WelcomeScene");
+    WelcomeScene::RunFirstScene();
 }
 
-void showWelcome(bool)
+void showWelcome(bool flag)
 {
-    notBuilt("WelcomeScene");
+    engine::stage().replaceScene(new WelcomeScene(flag));
 }
 
 // Lobby
@@ -43,9 +46,9 @@ void showLobbyLoading()
     GameScene::Get()->replaceGame(new LobbyLoadingLayer);
 }
 
-void showLobby(bool)
+void showLobby(bool fromRoom)
 {
-    notBuilt("LobbyLayer");
+    GameScene::Get()->replaceGame(new LobbyLayer(fromRoom));
 }
 
 // Games
@@ -148,6 +151,11 @@ void openProfileOf(uint32_t, bool, Callback onClose)
     notBuilt("MenuProfile", onClose);
 }
 
+void checkRealName(Callback onPassed)
+{
+    notBuilt("MenuRealName", onPassed);
+}
+
 void openLevelUp(int, Callback onClose)
 {
     notBuilt("MenuLevelUp2", onClose);
@@ -161,6 +169,26 @@ void openLevelGiftNotice(int)
 void openVipLevelUp(int, const std::vector<CItemPair>&)
 {
     notBuilt("MenuVipLevelUp");
+}
+
+void openFriends()
+{
+    notBuilt("MenuFriends");
+}
+
+void openMail()
+{
+    notBuilt("MenuMail");
+}
+
+void openBag()
+{
+    notBuilt("MenuBag");
+}
+
+void openRank()
+{
+    notBuilt("MenuRank");
 }
 
 // Economy and daily dialogs
@@ -199,6 +227,31 @@ void openVipShop()
 void openNewbie()
 {
     notBuilt("MenuNewbie");
+}
+
+void openBank()
+{
+    notBuilt("MenuBank");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
+void openActivity(bool)
+{
+    notBuilt("MenuActivity");
+}
+
+void openTickets()
+{
+    notBuilt("MenuTickk");
+}
+
+void openSignIn(bool thirtyDays, Callback)
+{
+    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
 }
 
 void openPrayer(uint32_t)

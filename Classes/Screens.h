@@ -59,10 +59,16 @@ ChatPanel* makeChatPanel();
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
 /// With `refresh`, a stale card is fetched first.
 void openProfileOf(uint32_t uid, bool refresh, Callback onClose = {});
+/// The real-name form, unless the player has passed it on this device; `onPassed` runs once they have.
+void checkRealName(Callback onPassed);
 /// The new level in large digits.
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.
 void openLevelGiftNotice(int level);
+void openFriends();
+void openMail();
+void openBag();
+void openRank();
 void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
 
 // Economy and daily dialogs
@@ -76,6 +82,13 @@ void openMonthCard();
 void openVip(bool next = false, int shopEntry = 0);
 void openVipShop();
 void openNewbie();
+void openBank();
+void openMonthCard();
+/// The activity page; `automatic` when the lobby opens it by itself.
+void openActivity(bool automatic = false);
+void openTickets();
+/// The weekly sign-in, or with `thirtyDays` the monthly one. `onBack` runs when the weekly one closes by its button.
+void openSignIn(bool thirtyDays, Callback onBack);
 void openPrayer(uint32_t uid);
 void openWelfare(const res_gift_list& gifts);
 enum PayWay : int { kPayWeChat = 1, kPayAlipay = 2 };

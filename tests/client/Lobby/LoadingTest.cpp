@@ -1,5 +1,7 @@
 #include "Lobby/LobbyLoadingLayer.h"
 
+#include "Lobby/LobbyLayer.h"
+
 #include "Config/RemoteConfig.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuLayer.h"
@@ -119,7 +121,8 @@ TEST_F(LobbyLoadingTest, AsksForEachPartInTurnWithTheBarShowingTheStepsDone)
     answer<req_get_friends_list>(friendsPage(1, 0, 2001));
     answerFromCommonInfo();
     wait(kTick);
-    EXPECT_EQ(mLayer->startedSteps(), int(kStepCount));
+    EXPECT_FALSE(mLayer);
+    EXPECT_TRUE(dynamic_cast<LobbyLayer*>(scene().gameLayer())) << "the lobby follows";
     EXPECT_THAT(mServer.requestIds(), Contains(375).Times(2)) << "the funnel's two reports";
     EXPECT_EQ(mHub.self->level, 12);
     EXPECT_EQ(mHub.games.getGameInfo(0)->title, TextMng::get("GameJinShaYinSha"));

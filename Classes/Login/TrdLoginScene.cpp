@@ -1,0 +1,333 @@
+#include "Login/TrdLoginScene.h"
+
+#include "Audio.h"
+#include "ClientHelper.h"
+#include "Config/Channel.h"
+#include "Config/DesignScreen.h"
+#include "Config/RemoteConfig.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "FunnelNode.h"
+#include "GameScene.h"
+#include "Global.h"
+#include "Guarded.h"
+#include "Login/AgreementRow.h"
+#include "Login/LoginSceneBG.h"
+#include "Menu/MenuTips.h"
+#include "Part/TextButton.h"
+#include "Protocol/LoginMessages.h"
+#include "SDK/ExTrack.h"
+#include "SDK/ThirdSDK.h"
+#include "Screens.h"
+#include "WaitLayer.h"
+#include "shared/android/Alert.h"
+#include "shared/android/Device.h"
+#include "velk/Log.h"
+#include "velk/Settings.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace SrcTrdLoginScene {
+const ButtonInfo3 btEnterGame{"image_login_btn_login_bg.png", 2};
+const ButtonInfo3 btQQ{"image_login_btn_loginqq.png", 2};
+const ButtonInfo3 btWX{"image_login_btn_loginwx.png", 2};
+constexpr Vec2 kEnterOffset{0, -133};
+constexpr Vec2 kQQOffset{-200, -153};
+constexpr Vec2 kWXOffset{200, -153};
+constexpr int kFontSize = 32;
+constexpr Color kOutline{210, 210, 210, 255};
+constexpr float kOutlineWidth = 2;
+constexpr float kAgreementY = 172;
+const LabelSystemInfo lbAdvice{18, kWhite, {}, Anchor::kTop};
+constexpr struct {
+    const char* text;
+    float bottomY;
+} kAdviceLines[] = {
+    {"抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。", 104},
+    {"适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。", 78},
+};
+} // namespace SrcTrdLoginScene
+
+namespace {
+
+using namespace Channel;
+
+enum ZOrder { kControlsZ = 0, kBackgroundZ = 1 };
+
+constexpr float kSdkWaitSeconds = 5;
+constexpr float kHtcInitSeconds = 5;
+
+void playPress()
+{
+    Audio::getInstance()->play("sound_press_1.mp3");
+}
+
+void restartSignedOut()
+{
+    Global::RestartGame(true);
+}
+
+/// The back key asks the SDK to leave, and counts as handled.
+void sendExitOnBack(const char* command, ThirdSDK::Callback onAnswer = nullptr)
+{
+    Zorv::SetOnBackAction([command, onAnswer] {
+        velk::Log::Verbose(velk::kTraceTag, "ON Exit");
+        ThirdSDK::Get()->call(command, "", onAnswer);
+        return true;
+    });
+}
+
+void exitWhenTold(const std::string& result)
+{
+    if (result == "exit") {
+        velk::Log::Verbose(velk::kTraceTag, "Game Exit");
+        Zorv::ExitGame();
+    }
+}
+
+WaitLayer* waitLayer()
+{
+    return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
+}
+
+std::string sdkKey(std::string_view name)
+{
+    return velk::Settings::current().sdkKey(name);
+}
+
+} // namespace
+
+TrdLoginScene::TrdLoginScene(bool autoLogin) : mAutoLogin(autoLogin)
+{
+    addChild(new LoginSceneBG, kBackgroundZ);
+    buildAgreement();
+    if (is(kYyb))
+        ThirdSDK::Get()->setKeptCallbacks("tencent-anti-addict-forcequit",
+                                          [](std::string) { Global::RestartGame(false); });
+    buildButtons();
+    initSDK();
+}
+
+void TrdLoginScene::buildAgreement()
+{
+    if (is(kYyb, kOppo, kBd, kMi, kKexo1))
+        mAgreement = addChild(new AgreementRow(SrcTrdLoginScene::kAgreementY), kControlsZ);
+}
+
+void TrdLoginScene::buildButtons()
+{
+    using namespace SrcTrdLoginScene;
+
+    if (is(kYyb, kYyb99, kQq3)) {
+        buildChoiceButtons();
+    } else if (is(kKexo1)) {
+        buildKexoPage();
+    } else {
+        const auto onTap = [this] {
+            playPress();
+            if (is(kOppo, kBd, kMi))
+                startLoginIfAgreed("");
+            else
+                startLogin("");
+        };
+        mEnterButton = addChild(new TextButton(btEnterGame, TextMng::get("EnterGame"), kFontSize, onTap), kControlsZ);
+        mEnterButton->label()->setOutline(kOutline, kOutlineWidth);
+        mEnterButton->setPosition(ccex::P::middle(kEnterOffset));
+    }
+}
+
+void TrdLoginScene::buildChoiceButtons()
+{
+    using namespace SrcTrdLoginScene;
+
+    const struct {
+        const ButtonInfo3& info;
+        Vec2 offset;
+        const char* text;
+    } choices[] = {{btQQ, kQQOffset, "QQ"}, {btWX, kWXOffset, "WX"}};
+    for (const auto& choice : choices) {
+        const auto onTap = [this, text = std::string(choice.text)] {
+            playPress();
+            startLoginIfAgreed(text);
+        };
+        addChild(new TextButton(choice.info, "", kFontSize, onTap), kControlsZ)
+            ->setPosition(ccex::P::middle(choice.offset));
+    }
+}
+
+void TrdLoginScene::buildKexoPage()
+{
+    using namespace SrcTrdLoginScene;
+
+    const auto onTap = [this] {
+        playPress();
+        startLoginIfAgreed("");
+    };
+    addChild(new TextButton(btWX, "", kFontSize, onTap), kControlsZ)->setPosition(ccex::P::middle(kEnterOffset));
+    for (const auto& line : kAdviceLines) {
+        auto* label = addChild(LoadLabel(lbAdvice, line.text), kControlsZ);
+        label->setBold(true);
+        label->setPosition(ccex::P::middle_bottom(0, line.bottomY));
+    }
+}
+
+void TrdLoginScene::startLoginIfAgreed(const std::string& text)
+{
+    if (mAgreement && !mAgreement->agreed())
+        AgreementRow::showNotice();
+    else
+        startLogin(text);
+}
+
+void TrdLoginScene::startLoginByItself()
+{
+    if (mAutoLogin)
+        startLogin("");
+}
+
+void TrdLoginScene::initSDK()
+{
+    ThirdSDK& sdk = *ThirdSDK::Get();
+    const auto keep = [&sdk](const char* command, ThirdSDK::Callback callback) {
+        sdk.setKeptCallbacks(command, std::move(callback));
+    };
+    const auto thenLogIn = guarded(this, [this](const std::string&) { startLoginByItself(); });
+    const auto thenLogInIfOk = [this](std::function<void()> first) {
+        return guarded(this, [this, first = std::move(first)](const std::string& result) {
+            if (result != "ok")
+                return;
+            if (first)
+                first();
+            startLoginByItself();
+        });
+    };
+
+    if (is(kQh360)) {
+        sendExitOnBack("qh-exit");
+        keep("qh-logout", [](std::string) { restartSignedOut(); });
+    } else if (is(kWdj, kUc)) {
+        sendExitOnBack("uc-exit", exitWhenTold);
+        sdk.call("uc-init", sdkKey("uc"));
+    } else if (is(kOppo)) {
+        sdk.call("oppo-init", sdkKey("oppo"), thenLogIn);
+    } else if (is(kMeizu)) {
+        sdk.call("mz-init", sdkKey("mz"), thenLogIn);
+    } else if (is(kHuawei, kHw2)) {
+        sdk.call("hw-init", sdkKey(is(kHuawei) ? "hw18" : "hw19"),
+                 thenLogInIfOk([keep] { keep("hw-relogin", [](std::string) { restartSignedOut(); }); }));
+    } else if (is(kSg)) {
+        sendExitOnBack("sg-exit");
+        keep("sg-logout", [](std::string) { restartSignedOut(); });
+    } else if (is(kMi)) {
+        sendExitOnBack("mi-exit", exitWhenTold);
+        sdk.call("mi-init", "");
+    } else if (is(kTiantian)) {
+        sdk.call("tt-init", "");
+        keep("tt-logout", [](std::string) { restartSignedOut(); });
+    } else if (is(kHtc)) {
+        if (WaitLayer* overlay = waitLayer())
+            overlay->beginWait(kWaitConnect, "initializing...", kHtcInitSeconds, false);
+        const std::string notifyUrl = "http://" + RemoteConfig::Get()->k_server_ip + "/jolo_recharge";
+        sdk.call("htc-init", sdkKey("htc") + notifyUrl, guarded(this, [this](const std::string& result) {
+                     if (WaitLayer* overlay = waitLayer())
+                         overlay->endWait(kWaitConnect);
+                     if (result == "ok")
+                         startLoginByItself();
+                     else
+                         Zorv::ShowAlert(TextMng::get("Error"), result);
+                 }));
+    } else if (isBetween(kZpgameIos, kZpgameV3)) {
+        sdk.call("zp-update", "");
+        startLoginByItself();
+    } else if (is(kNubia)) {
+        sdk.call("nubia-init", "");
+    } else if (is(kWexplay)) {
+        keep("qv-switch", [](std::string) { restartSignedOut(); });
+        startLoginByItself();
+    } else if (!is(kYyb, kYyb99, kQq3)) {
+        startLoginByItself();
+    }
+}
+
+void TrdLoginScene::startLogin(const std::string& text)
+{
+    const TrdLogin::Command* command = TrdLogin::loginCommand(Version);
+    if (!command) {
+        velk::Log::Verbose(velk::kTraceTag, "invalid platform %d", Version);
+        return;
+    }
+    // The tencent SDK shows its own pages, which may take longer than any wait.
+    const bool dismissAtTimeout = !is(kYyb, kYyb99, kQq3);
+    if (WaitLayer* overlay = waitLayer())
+        overlay->beginWait(kWaitConnect, "登录中", kSdkWaitSeconds, dismissAtTimeout);
+    ThirdSDK::Get()->call(command->name, command->passesText ? text : "",
+                          guarded(this, [this](const std::string& result) { onSdkResult(result); }));
+}
+
+void TrdLoginScene::onSdkResult(const std::string& result)
+{
+    using TrdLogin::Verdict;
+
+    if (WaitLayer* overlay = waitLayer())
+        overlay->endWait(kWaitConnect);
+    switch (TrdLogin::readAnswer(Version, result, Zorv::GetIMEI(), mCredentials)) {
+    case Verdict::Accepted: doLogin(); break;
+    case Verdict::Refused: Zorv::ShowAlert(TextMng::get("Error"), TextMng::get("AccreditFailure")); break;
+    case Verdict::RefusedWithReason:
+        Zorv::ShowAlert(TextMng::get("Error"), TextMng::get("AccreditFailure") + result.substr(1));
+        break;
+    case Verdict::RefusedQuietly: MenuTips::ShowTips(TextMng::get("AccreditFailure")); break;
+    }
+}
+
+void TrdLoginScene::doLogin()
+{
+    startRoad([this] { sendLogin(); });
+}
+
+void TrdLoginScene::sendLogin()
+{
+    const std::string deviceId = Zorv::GetDeviceID();
+    const std::vector<std::string>& list = mCredentials.list;
+    if (isBetween(kZpgameIos, kZpgameV3) && list.size() >= 2)
+        ClientHelper::DoLoginQe314(list[0], list[1], deviceId, awaitLoginResult("LoginTip"));
+    else if (list.size() >= 2)
+        ClientHelper::DoLoginTRD(deviceId, list, awaitLoginResult("LoginTip"));
+    else if (!mCredentials.sdkUser.empty())
+        ClientHelper::DoLogin3RD(mCredentials.sdkUser, deviceId, awaitLoginResult("LoginTip"));
+    else
+        Zorv::ShowAlert("Error", "Error Platform, Update Please");
+}
+
+void TrdLoginScene::onLoginOK(const res_role_login& reply)
+{
+    LocalAccountsMng& accounts = DataMng::Get()->getAccountsMng();
+    accounts.load();
+    LocalAccountItem item;
+    item.uid = reply.playerId;
+    item.setAccountType(reply.accountKind);
+    item.account = mCredentials.sdkUser;
+    item.nickname = reply.nickname;
+    // Only in memory: the SDK signs this player in again, so nothing of it is written.
+    accounts.addAccount(item);
+
+    Screens::showLobbyLoading();
+    LogUserData(reply.playerId, reply.nickname);
+    ClientHelper::DoLogAction(FunnelNode::kSignedIn);
+}
+
+void LogUserData(unsigned userId, const std::string&)
+{
+    ThirdSDK& sdk = *ThirdSDK::Get();
+    const std::string id = std::to_string(userId);
+    if (is(kQh360)) {
+        Qh360LogUserInfo(0);
+    } else if (is(kWdj, kUc)) {
+        sdk.call("uc-user", id);
+        sdk.setKeptCallbacks("uc-login", [](std::string) { restartSignedOut(); });
+        sdk.setKeptCallbacks("uc-logout", [](std::string) { restartSignedOut(); });
+    } else if (is(kOppo)) {
+        sdk.call("oppo-log", id);
+    } else if (is(kNubia)) {
+        sdk.call("nubia-check", "");
+    }
+}
