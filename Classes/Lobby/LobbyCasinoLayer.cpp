@@ -6,6 +6,7 @@
 #include "Config/RemoteConfig.h"
 #include "Lobby/CarsCasino.h"
 #include "Lobby/DouNiuCasino.h"
+#include "Lobby/FishCasino.h"
 #include "Lobby/ForestCasino.h"
 #include "Lobby/NineLightsCasino.h"
 #include "Lobby/OtherCasino.h"
@@ -59,6 +60,7 @@ engine::Node* LobbyCasinoLayer::CreateRoomList(int gameKind)
     case kGameShark: return new SharkCasino;
     case kGameForest: return new ForestCasino;
     case kGameWaterMargin: return new ShuihuCasino;
+    case kGameFishing: return new FishCasino;
     case kGameCars: return new CarsCasino;
     case kGameThreeBoard: return new YZMCasino;
     case kGameNineLights: return new NineLightsCasino;
