@@ -1,10 +1,8 @@
 #include "Login/TrdLoginScene.h"
-#include "Login/TrdLoginSdk.h"
 
 #include "ClientHelper.h"
 #include "Config/Channel.h"
 #include "Config/DesignScreen.h"
-#include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "FunnelNode.h"
@@ -14,16 +12,15 @@
 #include "Login/AgreementRow.h"
 #include "Login/LoginButton.h"
 #include "Login/LoginSceneBG.h"
+#include "Login/TrdLoginSdk.h"
 #include "Menu/MenuTips.h"
 #include "Protocol/LoginMessages.h"
-#include "SDK/ExTrack.h"
 #include "SDK/ThirdSDK.h"
 #include "Screens.h"
 #include "WaitLayer.h"
 #include "shared/android/Alert.h"
 #include "shared/android/Device.h"
 #include "velk/Log.h"
-#include "velk/Settings.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcTrdLoginScene {
@@ -51,11 +48,6 @@ using namespace Channel;
 enum ZOrder { kControlsZ = 0, kBackgroundZ = 1 };
 
 constexpr float kSdkWaitSeconds = 5;
-
-WaitLayer* waitLayer()
-{
-    return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
-}
 
 } // namespace
 
