@@ -64,7 +64,9 @@ TEST_F(HistoryTest, EachKindHasItsIcon)
     } cases[] = {
         {0, 0, 9, {"image_game_cars_his_h0.png", "image_game_forest_his_3.png"}, {}},
         {0, 25, 9, {"image_game_cars_his_c.png", "image_game_cars_his_s1.png"}, {"/25"}},
-        {1, 0, 4,
+        {1,
+         0,
+         4,
          {"image_game_cars_his_h1.png", "image_game_forest_his_2.png", "image_game_cars_his_h1.png",
           "image_game_forest_his_1.png", "image_game_cars_his_h1.png", "image_game_forest_his_3.png"},
          {}},

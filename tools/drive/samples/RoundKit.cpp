@@ -13,8 +13,8 @@ constexpr struct {
     int vipLevel;
     int64_t bet;
     int64_t win;
-} kPlayers[] = {{"Lucky Lucy", 9, 12'000, 48'000}, {"Big Ben", 4, 3'500, 0},   {"Mei", 2, 800, 2'400},
-                {"Captain Koi", 6, 20'000, 0},     {"Otto", 0, 100, 0},        {"Rosa", 1, 1'500, 6'000},
+} kPlayers[] = {{"Lucky Lucy", 9, 12'000, 48'000},       {"Big Ben", 4, 3'500, 0}, {"Mei", 2, 800, 2'400},
+                {"Captain Koi", 6, 20'000, 0},           {"Otto", 0, 100, 0},      {"Rosa", 1, 1'500, 6'000},
                 {"Somebody with a long name", 3, 500, 0}};
 
 /// A car room with betting open, its players, a few bets and a history.
@@ -48,8 +48,8 @@ GCDataMng& sampleRoom()
         user.win = kPlayers[i].win;
     }
     model.allBets = {1'200, 300, 4'500, 0, 800, 12'000, 0, 2'100, 600, 0, 9'800, 150};
-    model.history = {{0, 0, 9}, {0, 0, 1}, {1, 0, 4}, {0, 20, 12}, {0, 0, 15}, {2, 0, 7},  {3, 25, 0},
-                     {0, 0, 20}, {4, 5, 3}, {0, 0, 6}, {5, 7, 11},  {0, 0, 2}, {6, 0, 0}, {0, 0, 22}};
+    model.history = {{0, 0, 9},  {0, 0, 1}, {1, 0, 4}, {0, 20, 12}, {0, 0, 15}, {2, 0, 7}, {3, 25, 0},
+                     {0, 0, 20}, {4, 5, 3}, {0, 0, 6}, {5, 7, 11},  {0, 0, 2},  {6, 0, 0}, {0, 0, 22}};
     return model;
 }
 
