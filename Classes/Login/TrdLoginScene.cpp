@@ -1,4 +1,5 @@
 #include "Login/TrdLoginScene.h"
+#include "Login/TrdLoginSdk.h"
 
 #include "Audio.h"
 #include "ClientHelper.h"
@@ -54,44 +55,15 @@ using namespace Channel;
 enum ZOrder { kControlsZ = 0, kBackgroundZ = 1 };
 
 constexpr float kSdkWaitSeconds = 5;
-constexpr float kHtcInitSeconds = 5;
 
 void playPress()
 {
     Audio::getInstance()->play("sound_press_1.mp3");
 }
 
-void restartSignedOut()
-{
-    Global::RestartGame(true);
-}
-
-/// The back key asks the SDK to leave, and counts as handled.
-void sendExitOnBack(const char* command, ThirdSDK::Callback onAnswer = nullptr)
-{
-    Zorv::SetOnBackAction([command, onAnswer] {
-        velk::Log::Verbose(velk::kTraceTag, "ON Exit");
-        ThirdSDK::Get()->call(command, "", onAnswer);
-        return true;
-    });
-}
-
-void exitWhenTold(const std::string& result)
-{
-    if (result == "exit") {
-        velk::Log::Verbose(velk::kTraceTag, "Game Exit");
-        Zorv::ExitGame();
-    }
-}
-
 WaitLayer* waitLayer()
 {
     return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
-}
-
-std::string sdkKey(std::string_view name)
-{
-    return velk::Settings::current().sdkKey(name);
 }
 
 } // namespace
@@ -186,66 +158,7 @@ void TrdLoginScene::startLoginByItself()
 
 void TrdLoginScene::initSDK()
 {
-    ThirdSDK& sdk = *ThirdSDK::Get();
-    const auto keep = [&sdk](const char* command, ThirdSDK::Callback callback) {
-        sdk.setKeptCallbacks(command, std::move(callback));
-    };
-    const auto thenLogIn = guarded(this, [this](const std::string&) { startLoginByItself(); });
-    const auto thenLogInIfOk = [this](std::function<void()> first) {
-        return guarded(this, [this, first = std::move(first)](const std::string& result) {
-            if (result != "ok")
-                return;
-            if (first)
-                first();
-            startLoginByItself();
-        });
-    };
-
-    if (is(kQh360)) {
-        sendExitOnBack("qh-exit");
-        keep("qh-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kWdj, kUc)) {
-        sendExitOnBack("uc-exit", exitWhenTold);
-        sdk.call("uc-init", sdkKey("uc"));
-    } else if (is(kOppo)) {
-        sdk.call("oppo-init", sdkKey("oppo"), thenLogIn);
-    } else if (is(kMeizu)) {
-        sdk.call("mz-init", sdkKey("mz"), thenLogIn);
-    } else if (is(kHuawei, kHw2)) {
-        sdk.call("hw-init", sdkKey(is(kHuawei) ? "hw18" : "hw19"),
-                 thenLogInIfOk([keep] { keep("hw-relogin", [](std::string) { restartSignedOut(); }); }));
-    } else if (is(kSg)) {
-        sendExitOnBack("sg-exit");
-        keep("sg-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kMi)) {
-        sendExitOnBack("mi-exit", exitWhenTold);
-        sdk.call("mi-init", "");
-    } else if (is(kTiantian)) {
-        sdk.call("tt-init", "");
-        keep("tt-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kHtc)) {
-        if (WaitLayer* overlay = waitLayer())
-            overlay->beginWait(kWaitConnect, "initializing...", kHtcInitSeconds, false);
-        const std::string notifyUrl = "http://" + RemoteConfig::Get()->k_server_ip + "/jolo_recharge";
-        sdk.call("htc-init", sdkKey("htc") + notifyUrl, guarded(this, [this](const std::string& result) {
-                     if (WaitLayer* overlay = waitLayer())
-                         overlay->endWait(kWaitConnect);
-                     if (result == "ok")
-                         startLoginByItself();
-                     else
-                         Zorv::ShowAlert(TextMng::get("Error"), result);
-                 }));
-    } else if (isBetween(kZpgameIos, kZpgameV3)) {
-        sdk.call("zp-update", "");
-        startLoginByItself();
-    } else if (is(kNubia)) {
-        sdk.call("nubia-init", "");
-    } else if (is(kWexplay)) {
-        keep("qv-switch", [](std::string) { restartSignedOut(); });
-        startLoginByItself();
-    } else if (!is(kYyb, kYyb99, kQq3)) {
-        startLoginByItself();
-    }
+    TrdLogin::initChannelSdk(guarded(this, [this] { startLoginByItself(); }));
 }
 
 void TrdLoginScene::startLogin(const std::string& text)
@@ -313,21 +226,4 @@ void TrdLoginScene::onLoginOK(const res_role_login& reply)
     Screens::showLobbyLoading();
     LogUserData(reply.playerId, reply.nickname);
     ClientHelper::DoLogAction(FunnelNode::kSignedIn);
-}
-
-void LogUserData(unsigned userId, const std::string&)
-{
-    ThirdSDK& sdk = *ThirdSDK::Get();
-    const std::string id = std::to_string(userId);
-    if (is(kQh360)) {
-        Qh360LogUserInfo(0);
-    } else if (is(kWdj, kUc)) {
-        sdk.call("uc-user", id);
-        sdk.setKeptCallbacks("uc-login", [](std::string) { restartSignedOut(); });
-        sdk.setKeptCallbacks("uc-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kOppo)) {
-        sdk.call("oppo-log", id);
-    } else if (is(kNubia)) {
-        sdk.call("nubia-check", "");
-    }
 }

@@ -38,6 +38,3 @@ private:
     TextButton* mEnterButton = nullptr;
     AgreementRow* mAgreement = nullptr;
 };
-
-/// Tells the channel's SDK who has signed in.
-void LogUserData(unsigned userId, const std::string& nickname);
