@@ -8,7 +8,6 @@
 #include "velk/Log.h"
 #include "velk/SimpleCSV.h"
 
-
 using velk::engine2d_helper::AnimationInfo;
 
 namespace {
