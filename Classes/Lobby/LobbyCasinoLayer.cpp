@@ -91,15 +91,16 @@ void LobbyCasinoLayer::leave()
     ReplyOptions options;
     options.onMalformed = [] { Zorv::ShowAlert("Error", "Error msg"); };
     ClientHelper::DoRequestLeaveGame(awaitReply(
-        this,
-        [onLeft = mOnLeft](const res_leave_game& reply) {
-            velk::Log::Verbose(velk::kTraceTag, "leave game result: %d", int(reply.result));
-            if (reply.result != 0)
-                return;
-            Audio::getInstance()->stopMusic();
-            Audio::getInstance()->playMusic("sound_hall.mp3");
-            if (onLeft)
-                onLeft();
-        },
-        std::move(options)));
+        this, [this](const res_leave_game& reply) { _onLeaveGameResult(reply); }, std::move(options)));
+}
+
+void LobbyCasinoLayer::_onLeaveGameResult(const res_leave_game& reply)
+{
+    velk::Log::Verbose(velk::kTraceTag, "leave game result: %d", int(reply.result));
+    if (reply.result != 0)
+        return;
+    Audio::getInstance()->stopMusic();
+    Audio::getInstance()->playMusic("sound_hall.mp3");
+    if (mOnLeft)
+        mOnLeft();
 }

@@ -9,6 +9,8 @@
 #include "GameScene.h"
 #include "Guarded.h"
 #include "Lobby/GameEntry.h"
+#include "Lobby/LobbyEffects.h"
+#include "Lobby/Logo.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
 #include "MySrc.h"
@@ -79,6 +81,10 @@ GameEntry* LobbyGameLayer::CreateEntry(int kind, std::function<void()> onTap)
 void LobbyGameLayer::buildDecorations()
 {
     addChild(LoadSprite(MySrc::SrcLobbyBG))->setPosition(ccex::P::middle());
+    addChild(new LobbyEffects(true));
+    // The fishing edition goes without the logo.
+    if (!RemoteConfig::Get()->k_tovramelina)
+        addChild(new Logo);
     mStrip = addChild(new Layer);
 }
 

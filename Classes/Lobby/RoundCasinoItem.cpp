@@ -98,14 +98,12 @@ void RoundCasinoItem::buildLabels()
 {
     using namespace SrcRoundCasinoItem;
 
+    // The panel goes first: the numbers stand on it.
+    addChild(LoadSprite(mRoom->minScore != 0 ? spTake : spNoTake), mStyle.z.labels);
     const int64_t chip = mRoom->chips.empty() ? kChipOfAnEmptyList : mRoom->chips.front();
     addChild(LoadLabel(lbChip, std::to_string(chip)), mStyle.z.labels);
-    if (mRoom->minScore != 0) {
-        addChild(LoadSprite(spTake), mStyle.z.labels);
+    if (mRoom->minScore != 0)
         addChild(LoadLabel(lbMinScore, std::to_string(mRoom->minScore)), mStyle.z.labels);
-    } else {
-        addChild(LoadSprite(spNoTake), mStyle.z.labels);
-    }
     mName = addChild(LoadSprite(spNames[mRow]), mStyle.z.name);
 }
 

@@ -20,6 +20,8 @@ const char* const kSmog = "smog.plist";
 const Vec2 kSmogAt{1450, 358};
 
 const Vec2 kDragonHeadAt{70, 571};
+/// Over the corner of the first card.
+constexpr int kDragonHeadZ = 1;
 
 /// A full row has five rooms, the special one included; fewer move right by half a step each.
 constexpr int kFullRow = 5;
@@ -60,7 +62,7 @@ void SlotCasino::onLoadOK()
     Audio::getInstance()->playMusic(mStyle.music);
     mTitle->run(forever(jumpBy(kTitleJumpSeconds, {}, kTitleJump, kTitleJumps)));
     if (mStyle.dragonHead)
-        addChild(new DragonHeadItem(0))->setPosition(kDragonHeadAt);
+        addChild(new DragonHeadItem(0), kDragonHeadZ)->setPosition(kDragonHeadAt);
 
     const std::vector<int> ids = mRoomIds();
     const int count = static_cast<int>(ids.size());
