@@ -2,6 +2,7 @@
 
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCMain.h"
+#include "Lobby/GameEntryCars.h"
 #include "Protocol/CarMessages.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 RoundLoading::Setup carSetup()
 {
     return {
+        .makeEntry = [] { return static_cast<engine::Node*>(new GameEntryCars({})); },
         .requestPlayers = [](RoundLoading::FrameHandler handler) { ClientHelper::DoRequestCarsPlayers(handler); },
         .replyId = res_benz_bmw_player_list::kId,
         .parsePlayers = RoundLoading::parseList<res_benz_bmw_player_list>,

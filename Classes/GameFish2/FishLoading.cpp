@@ -6,6 +6,7 @@
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishMain.h"
 #include "GameScene.h"
+#include "Lobby/GameEntryFish.h"
 #include "MySrc.h"
 #include "Part/WidgetKit.h"
 #include "engine/Texture.h"
@@ -87,6 +88,7 @@ void FishLoading::buildScreen()
     using namespace SrcFishLoading;
 
     addChild(placed(LoadSprite(MySrc::SrcLobbyBG), ccex::P::middle()), kZBackground);
+    addChild(placed(new GameEntryFish({}), ccex::P::middle()), kZBackground);
     addChild(placed(LoadSprite(spProgressBG), aboutMiddle(spProgressBG.position)), kZBackground);
     stepLabel = addChild(placed(LoadLabel(lbInfo, ""), aboutMiddle(lbInfo.position)), kZLabel);
     loadBar = addChild(placed(LoadSprite(spProgressLine), aboutMiddle(spProgressLine.position)), kZBar);

@@ -1,10 +1,12 @@
 #include "Config/RemoteConfig.h"
 #include "Config/SourceMaper.h"
 #include "Data/DataMng.h"
+#include "Lobby/FishCasino.h"
 #include "Lobby/GameEntry.h"
 #include "Lobby/GameEntryUpdate.h"
 #include "Lobby/LobbyLock.h"
 #include "Menu/DialogKit.h"
+#include "Protocol/FishingMessages.h"
 #include "Protocol/GameKind.h"
 #include "samples/Samples.h"
 #include "velk_engine2dx/Kit.h"
@@ -93,6 +95,30 @@ Node* progressBar()
     return entry;
 }
 
+/// Five rooms as the server lists them, the third with tickets, and the player's level newly at the third.
+Node* fishRooms()
+{
+    constexpr uint32_t kBets[] = {1, 10, 100, 500, 1000};
+    constexpr uint32_t kMinScores[] = {0, 1000, 10000, 50000, 100000};
+    sampleGames();
+    res_fishing_list reply;
+    for (uint8_t i = 0; i < std::size(kBets); ++i) {
+        FishingCasinoInfo& room = reply.rooms.emplace_back();
+        room.base.roomId = i;
+        room.base.minScore = kMinScores[i];
+        room.base.levelNeeded = uint16_t(i * 5);
+        room.base.awardsTickets = i == 2;
+        room.chips[0] = kBets[i];
+        room.chips[1] = kBets[i] * 2;
+    }
+    DataMng::Get()->self->level = 10;
+    FishCasino::sLastLock = 1;
+    auto* list = new FishCasino;
+    FishCasino::RebuildRooms(reply);
+    list->onLoadOK();
+    return list;
+}
+
 const samples::Area kEntries{
     {"GameEntry", row},
     {"GameEntry.locked", lockedWithTip},
@@ -106,6 +132,7 @@ const samples::Area kEntries{
     {"GameEntryShuihu", [] { return selected(kGameWaterMargin); }},
     {"GameEntryUpdate", progressBar},
     {"GameEntryYZM", [] { return selected(kGameThreeBoard); }},
+    {"FishCasino", fishRooms},
     {"LobbyLock", breakingLock},
 };
 

@@ -6,6 +6,7 @@
 #include "GameFish2/FishUnlockPop.h"
 #include "GameFish2/FishWinBoss.h"
 #include "GameFish2/FishWinRing.h"
+#include "GameFish2/MenuFishHelp.h"
 #include "Menu/DialogKit.h"
 #include "samples/Samples.h"
 #include "velk_engine2dx/Kit.h"
@@ -40,6 +41,7 @@ const samples::Area kFishing{
     {"FishUnlockBet", [] { return new FishUnlockBet(6, 10, 20, 10000, {}, true); }},
     {"FishUnlockBet.iconOnly", [] { return new FishUnlockBet({}, true); }},
     {"FishUnlockPop", unlockList},
+    {"MenuFishHelp", [] { return new MenuFishHelp; }},
 };
 
 } // namespace
