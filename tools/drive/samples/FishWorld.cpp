@@ -1,6 +1,7 @@
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishKind.h"
 #include "GameFish2/FishLayer.h"
+#include "GameFish2/FishLineNode.h"
 #include "samples/Samples.h"
 #include "velk/Format.h"
 #include "velk_engine2dx/Kit.h"
@@ -47,11 +48,19 @@ Node* everyKind()
     });
 }
 
+/// The anchors of a five-point path, as the path-drawing mode shows them.
+Node* pathLines()
+{
+    const std::vector<velk::Point2> anchors = {{{120, 90}}, {{420, 620}}, {{667, 375}}, {{980, 140}}, {{1230, 640}}};
+    return sea(0, [&](FishLayer* fish) { fish->addChild(new FishLineNode(anchors, 1e6f)); });
+}
+
 const samples::Area kFishWorld{
     {"FishLayer", [] { return busySea(1); }},
     {"FishLayer.deep", [] { return busySea(3); }},
     {"FishLayer.group", [] { return sea(2, [](FishLayer* fish) { fish->genGroupFish(); }); }},
     {"FishKind", everyKind},
+    {"FishLineNode", pathLines},
 };
 
 } // namespace
