@@ -1,3 +1,4 @@
+#include "Config/DesignScreen.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishKind.h"
 #include "GameFish2/FishLayer.h"
@@ -13,7 +14,7 @@ Node* sea(int scene, const std::function<void(FishLayer*)>& fill)
 {
     FishGameDataMng::Get()->init(scene);
     auto* stage = new velk::MyNode;
-    stage->addChild(LoadSprite(SpriteInfo{velk::format("image_game_fish_bg_bg%d.jpg", scene), BasePoint::kMiddle}));
+    stage->addChild(LoadSprite(SpriteInfo{velk::format("image_game_fish_bg_bg%d.jpg", scene), ccex::P::middle()}));
     auto* fish = stage->addChild(new FishLayer(false), 1);
     fill(fish);
     return stage;
