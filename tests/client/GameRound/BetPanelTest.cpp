@@ -29,6 +29,11 @@ protected:
         return areas;
     }
 
+    std::string skinOf(int area) const
+    {
+        return static_cast<Sprite*>(panel.mButtons[area]->areaButton->normalImage())->frame().texture->name();
+    }
+
     void tapArea(int area) { tap(panel.mButtons[area]->areaButton->worldBox().centre()); }
 
     GCBetLayer& panel = *build(new GCBetLayer(note("hide")));
@@ -106,6 +111,12 @@ TEST_F(BetPanelTest, AutoBetAgainStopsWhenTheScoreFallsShort)
     EXPECT_TRUE(panel.mAutoBet);
     EXPECT_EQ(mModel.myBets[2], 1'000);
     EXPECT_TRUE(panel.mBtnClear->isEnabled());
+
+    // The new pays blink the areas, and one that the automatic bet filled ends lit.
+    panel.updatePayTable();
+    wait(1.2f);
+    EXPECT_EQ(skinOf(2), "image_gs_bet_bt_on2.png");
+    EXPECT_EQ(skinOf(3), "image_gs_bet_bt2.png");
 }
 
 TEST_F(BetPanelTest, TheResultLightsItsAreasOneAfterTheOther)
