@@ -1,4 +1,5 @@
 #include "Config/DesignScreen.h"
+#include "GameFish2/FishData.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishKind.h"
 #include "GameFish2/FishLayer.h"
@@ -36,7 +37,7 @@ Node* everyKind()
         constexpr float kLeft = 90;
         constexpr float kPitch = 128;
         constexpr float kRows[] = {640, 410, 150};
-        for (int kind = 0; kind < 28; ++kind) {
+        for (int kind = 0; kind < FishData::GetShared()->getKindCount(); ++kind) {
             auto* one = new FishKind(kind, [](FishKind* gone) { gone->removeFromParent(); });
             const int row = kind < 10 ? 0 : kind < 19 ? 1 : 2;
             const int column = kind < 10 ? kind : kind < 19 ? kind - 10 : kind - 19;
