@@ -209,11 +209,6 @@ void openStore()
     notBuilt("MenuStore");
 }
 
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
-}
-
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
