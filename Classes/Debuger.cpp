@@ -2,6 +2,7 @@
 
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "GameFish2/FishGameDataMng.h"
 #include "GameScene.h"
 #include "GameSlots/SHDataMng.h"
 #include "Global.h"
@@ -70,6 +71,26 @@ std::string setName(const Argument& name)
     return TextMng::Format("set name %s", name.word.c_str());
 }
 
+// The fishing room reads these when it is next set up.
+
+std::string setBulletSpeed(const Argument& speed)
+{
+    FishGameUser::BaseBulletSpeed = speed.decimal;
+    return TextMng::Format("set bullet move speed %.2f", double(speed.decimal));
+}
+
+std::string setBulletCount(const Argument& count)
+{
+    FishGameUser::BaseBulletCount = count.whole;
+    return TextMng::Format("set bullet count %d", count.whole);
+}
+
+std::string setShootInterval(const Argument& interval)
+{
+    FishGameUser::BaseShootInterval = interval.decimal;
+    return TextMng::Format("set shoot interval %.2f", double(interval.decimal));
+}
+
 std::string setForestSpecial(const Argument& animation)
 {
     Debuger::Get()->mForestSpecial = animation.whole;
@@ -114,6 +135,9 @@ constexpr Command kCommands[] = {
     {".fps", setFrameRate, Takes::Word},
     {".vip", setVipLevel, Takes::Word},
     {".name", setName, Takes::Word},
+    {".fishbltmove", setBulletSpeed, Takes::Word},
+    {".fishbltcount", setBulletCount, Takes::Word},
+    {".fishshtdelay", setShootInterval, Takes::Word},
     {".forest234", setForestSpecial, Takes::Word, 3},
     {".shbonus", setSlotBonus, Takes::Word, 27},
     {".shjp", winJackpot, Takes::Word, SlotData::kBigPool},

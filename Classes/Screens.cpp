@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include "GameCars/GCDataMng.h"
+#include "GameCars/GCLoading.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishLoading.h"
 #include "GameFish2/MenuFishHelp.h"
@@ -61,6 +63,12 @@ void enterFishRoom(int roomIndex)
     GameScene::Get()->replaceGame(new FishLoading);
 }
 
+void enterCarRoom(int roomIndex)
+{
+    GCDataMng::Get()->init(roomIndex);
+    GameScene::Get()->replaceGame(new GCLoading);
+}
+
 struct GameEntry {
     const char* loadingLayer;
     /// Null for a game that is not built.
@@ -77,7 +85,7 @@ const GameEntry kGames[kGameKindCount] = {
 
     {"FishLoading", enterFishRoom},
 
-    {"GCLoading", nullptr},
+    {"GCLoading", enterCarRoom},
 
     {"YZMLoading", nullptr},
 
@@ -227,11 +235,6 @@ void openNewbie()
 void openBank()
 {
     notBuilt("MenuBank");
-}
-
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
 }
 
 void openActivity(bool)

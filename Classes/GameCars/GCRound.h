@@ -45,6 +45,10 @@ public:
 
     int lightPosition() const { return mRoundCurPos; }
 
+protected:
+    /// The run's motor must not outlast the wheel.
+    void onExitStarted() override { stopRunSound(); }
+
 private:
     void update(float seconds) override;
     void step(int stepsLeft, float seconds);
@@ -72,6 +76,7 @@ private:
     void _showLights();
     void _hideLights();
     void stopRunSound();
+    void preload();
 
     float mSpeedScale = 1;
     bool mForward = true;
@@ -94,6 +99,8 @@ private:
     engine::Sprite* mCenter = nullptr;
     std::function<void()> mOnRoundEnd;
     std::function<void(bool)> mOnShowCorner;
+    /// One of each model that the result displays show, held so that its file stays loaded.
+    std::vector<engine::Ref<engine::Node>> mLoadedModels;
     /// How long the final slow-down lasts: drawn for each first run, 0 for the runs that follow.
     static inline int sStopProfile = 0;
 };

@@ -55,12 +55,13 @@ Vec2 GCRoundLight::spreadPlace(int position)
 GCRoundLight::GCRoundLight(int position)
 {
     using namespace SrcGCRoundLight;
-    const auto index = size_t(std::clamp(position, 0, CarPlaying::kRingSize - 1));
+    mPosition = std::clamp(position, 0, CarPlaying::kRingSize - 1);
+    const auto index = size_t(mPosition);
     mColor = CarPlaying::ColorNo[index];
     mCarKind = CarPlaying::CarKind[index];
     mLamp = addChild(LoadSprite(spOff[mColor]), kLampZ);
     addChild(LoadSprite(spLogos[mCarKind]), kLogoZ);
-    setPosition(ringPlace(position));
+    setPosition(ringPlace(mPosition));
 }
 
 void GCRoundLight::showLook(bool lit)

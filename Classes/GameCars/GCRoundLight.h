@@ -26,6 +26,7 @@ public:
     static engine::Vec2 ringPlace(int position);
     static engine::Vec2 spreadPlace(int position);
 
+    int ringPosition() const { return mPosition; }
     int color() const { return mColor; }
     int carKind() const { return mCarKind; }
 
@@ -33,6 +34,7 @@ private:
     void showLook(bool lit);
 
     engine::Sprite* mLamp = nullptr;
+    int mPosition = 0;
     int mColor = 0;
     int mCarKind = 0;
     bool mOn = false;

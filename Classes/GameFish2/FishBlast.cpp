@@ -2,7 +2,7 @@
 
 #include "Audio.h"
 #include "GameFish2/FishBlastRay.h"
-#include "shared/android/Random.h"
+#include "GameFish2/FishDraw.h"
 #include "velk_engine2dx/Kit.h"
 
 #include <algorithm>
@@ -48,7 +48,6 @@ void FishBlast::addRays(int type)
 {
     for (int i = 0; i < kEvenRays; ++i)
         addChild(new FishBlastRay(type, kEvenStep * float(i), kEvenDistance));
-    velk::Random& random = *Zorv::GetRandom();
     for (int i = 0; i < kRandomRays; ++i)
-        addChild(new FishBlastRay(type, float(360 * (double(random.next()) / 4294967296.0)), kRandomDistance));
+        addChild(new FishBlastRay(type, 360 * FishDraw::unit(), kRandomDistance));
 }

@@ -1,6 +1,6 @@
 #include "GameFish2/FishCoin.h"
 
-#include "shared/android/Random.h"
+#include "GameFish2/FishDraw.h"
 #include "velk_engine2dx/Kit.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ float FishCoin::flightSeconds(Vec2 from, Vec2 to)
 FishCoin::FishCoin(int type, Vec2 from, Vec2 to)
 {
     AnimationInfo sheet = SrcFishCoin::aniCoins[size_t(std::clamp(type, 0, 1))];
-    sheet.delay = 1.0f / float(kSlowestFps + Zorv::GetRandom()->next() % kFpsRange);
+    sheet.delay = 1.0f / float(kSlowestFps + FishDraw::next() % kFpsRange);
     Sprite* coin = addChild(LoadSprite(sheet));
     coin->run(forever(animate(LoadAnimation(sheet))));
 

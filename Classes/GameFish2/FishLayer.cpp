@@ -83,7 +83,7 @@ void FishLayer::genNormalFish()
     }
     if (kind == kTicketFish) {
         const RemoteConfig* config = RemoteConfig::Get();
-        if (config->getBoolValue("k_banhao", false) || !config->getBoolValue("tickets_use", false))
+        if (config->k_banhao || !config->tickets_use)
             return;
     }
     const FishData::Data* row = FishData::GetShared()->getInfo(kind);

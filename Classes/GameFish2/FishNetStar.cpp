@@ -1,6 +1,6 @@
 #include "GameFish2/FishNetStar.h"
 
-#include "shared/android/Random.h"
+#include "GameFish2/FishDraw.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcFishNetStar {
@@ -24,9 +24,8 @@ FishNetStar::FishNetStar(int vipLevel, bool tinted)
     Sprite* star = addChild(LoadSprite(SrcFishNetStar::spStar[size_t(FishSeatArt::vipRow(vipLevel))]));
     star->setBlend(kGlow);
     if (tinted) {
-        velk::Random& random = *Zorv::GetRandom();
-        const auto red = uint8_t(random.next() % 230);
-        const auto green = uint8_t(random.next() % 200);
+        const auto red = uint8_t(FishDraw::next() % 230);
+        const auto green = uint8_t(FishDraw::next() % 200);
         star->setColor({red, green, 0, 255});
     } else {
         star->setOpacity(kUntintedOpacity);

@@ -1,7 +1,7 @@
 #include "GameFish2/FishNetStarGroup.h"
 
+#include "GameFish2/FishDraw.h"
 #include "GameFish2/FishNetStar.h"
-#include "shared/android/Random.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace {
@@ -10,12 +10,6 @@ namespace {
 float halfSpread(int cannonForm)
 {
     return cannonForm == 1 ? 6.0f : cannonForm == 2 ? 7.0f : 5.0f;
-}
-
-/// Uniform in [0, 1).
-float uniform()
-{
-    return float(double(Zorv::GetRandom()->next()) / 4294967296.0);
 }
 
 constexpr float kStartScale = 0.2f;
@@ -36,13 +30,13 @@ void FishNetStarGroup::addStar(int vipLevel, int cannonForm)
     const bool tinted = vipLevel == 0 || vipLevel == 5;
     auto* star = addChild(new FishNetStar(vipLevel, tinted));
     const float h = halfSpread(cannonForm);
-    const Vec2 start{2 * h * uniform() - h, 2 * h * uniform() - h};
+    const Vec2 start{2 * h * FishDraw::unit() - h, 2 * h * FishDraw::unit() - h};
     star->setPosition(start);
     star->setScale(kStartScale);
 
-    const float k = kReach + uniform();
+    const float k = kReach + FishDraw::unit();
     const Vec2 target = start * k;
-    const float r4 = uniform();
+    const float r4 = FishDraw::unit();
     const float grown = vipLevel != 0 ? 0.8f : 0.35f + 0.1f * r4;
     star->run(sequence(spawn(scaleTo(kOutSeconds, grown), moveTo(kOutSeconds, target * 0.5f)),
                        spawn(scaleTo(kFadeSeconds, 0), moveTo(kFadeSeconds, target * 0.7f))));

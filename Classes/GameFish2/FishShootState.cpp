@@ -1,6 +1,6 @@
 #include "GameFish2/FishShootState.h"
 
-#include "shared/android/Random.h"
+#include "GameFish2/FishDraw.h"
 
 namespace {
 
@@ -12,13 +12,12 @@ constexpr float kMiddleHeight = 375;
 
 void FishShootState::reset()
 {
-    velk::Random& random = *Zorv::GetRandom();
-    mode = int(random.next() % kModes);
+    mode = int(FishDraw::next() % kModes);
     leaving = false;
     bursting = false;
     timer = 0;
     shotsFired = burstLength = 0;
-    const double u = double(random.next()) / 4294967296.0;
+    const double u = FishDraw::unit();
     // Half a screen past either edge, so that some robots aim where no fish is yet.
     target = {float(2 * kBaseWidth * u - kBaseWidth / 2), kMiddleHeight};
     lockedFish.reset();

@@ -5,16 +5,11 @@
 #include "shared/android/Random.h"
 
 #include <cmath>
-#include <memory>
 
 using velk::Point2;
 
 namespace {
 
-/// Rows may name kinds up to this one directly.
-constexpr int kLastRowKind = 26;
-/// The main formation hands back to normal spawning this long after its last fish set out, beyond one crossing.
-constexpr float kDoneAfter = 1;
 constexpr float kSideRun = 200;
 constexpr float kEndRun = 100;
 
@@ -113,50 +108,6 @@ int GroupFishKind(int rowKind, const std::vector<int>& kinds, int previous)
         return entry < kinds.size() ? kinds[entry] : previous;
     }
     return rowKind <= kLastRowKind ? rowKind : previous;
-}
-
-template <size_t N, size_t M>
-void GroupFish(FishLayer* layer, const std::array<FishGroupInfo, N>& rows, float duration, float pace,
-               const std::array<FishLine, M>& lines, std::vector<int> kinds, std::function<void(FishKind*)> add,
-               FishKind::EndOfLife kill, std::function<void()> done, std::string name)
-{
-    std::array<velk::Bezier<2, 2>, M> curves;
-    for (size_t i = 0; i < M; ++i) {
-        curves[i].setAnchor(0, lines[i].first);
-        curves[i].setAnchor(1, lines[i].second);
-    }
-    struct Progress {
-        size_t curIndex = 0;
-        float delayAcc = 0;
-    };
-    auto progress = std::make_shared<Progress>();
-    const auto step = [=](float dt) {
-        Progress& p = *progress;
-        p.delayAcc += dt / pace;
-        if (p.delayAcc < rows[p.curIndex].delay)
-            return;
-        int kind = 0;
-        for (;;) {
-            p.delayAcc = 0;
-            const FishGroupInfo& row = rows[p.curIndex];
-            kind = GroupFishKind(row.kind, kinds, kind);
-            if (FishData::GetShared()->getInfo(kind)) {
-                const auto& curve = curves[size_t(row.line)];
-                auto* fish = new FishKind(kind, kill);
-                fish->beginRun([curve](float t) { return curve.getTangent(t); }, duration, 0);
-                add(fish);
-            }
-            if (++p.curIndex == N) {
-                layer->cancelTimer(name);
-                if (done)
-                    layer->scheduleOnce(name + "_end", duration + kDoneAfter, done);
-                return;
-            }
-            if (rows[p.curIndex].delay > 0)
-                return;
-        }
-    };
-    layer->schedule(name, engine::Timing{}, step);
 }
 
 void FishLayer::genGroupFish()

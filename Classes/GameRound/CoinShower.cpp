@@ -48,14 +48,14 @@ void CoinShower::fly(Vec2 from, Vec2 to, int coins, float scale, float delay)
 void CoinShower::flyFromList(bool on)
 {
     if (!on) {
-        Audio::getInstance()->stop(unsigned(mLoopSoundId));
-        mLoopSoundId = 0;
+        Audio::getInstance()->stop(unsigned(mBetSoundId));
+        mBetSoundId = 0;
         cancelTimer(kListTimer);
         return;
     }
     if (isFlyingFromList())
         return;
-    mLoopSoundId = Audio::getInstance()->play(kCoinSound, true);
+    mBetSoundId = Audio::getInstance()->play(kCoinSound, true);
     schedule(kListTimer, 1, [this] {
         if (mIsShown())
             flyFromListOnce();

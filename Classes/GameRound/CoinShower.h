@@ -41,6 +41,6 @@ private:
     const Roster& mRoster;
     Places mStacks;
     std::function<bool()> mIsShown;
-    int mLoopSoundId = 0;
+    int mBetSoundId = 0;
     int mPaySoundId = 0;
 };

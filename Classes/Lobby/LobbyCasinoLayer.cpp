@@ -6,6 +6,7 @@
 #include "Config/RemoteConfig.h"
 #include "Lobby/CarsCasino.h"
 #include "Lobby/DouNiuCasino.h"
+#include "Lobby/FishCasino.h"
 #include "Lobby/ForestCasino.h"
 #include "Lobby/NineLightsCasino.h"
 #include "Lobby/OtherCasino.h"
@@ -59,6 +60,7 @@ engine::Node* LobbyCasinoLayer::CreateRoomList(int gameKind)
     case kGameShark: return new SharkCasino;
     case kGameForest: return new ForestCasino;
     case kGameWaterMargin: return new ShuihuCasino;
+    case kGameFishing: return new FishCasino;
     case kGameCars: return new CarsCasino;
     case kGameThreeBoard: return new YZMCasino;
     case kGameNineLights: return new NineLightsCasino;
@@ -89,15 +91,16 @@ void LobbyCasinoLayer::leave()
     ReplyOptions options;
     options.onMalformed = [] { Zorv::ShowAlert("Error", "Error msg"); };
     ClientHelper::DoRequestLeaveGame(awaitReply(
-        this,
-        [onLeft = mOnLeft](const res_leave_game& reply) {
-            velk::Log::Verbose(velk::kTraceTag, "leave game result: %d", int(reply.result));
-            if (reply.result != 0)
-                return;
-            Audio::getInstance()->stopMusic();
-            Audio::getInstance()->playMusic("sound_hall.mp3");
-            if (onLeft)
-                onLeft();
-        },
-        std::move(options)));
+        this, [this](const res_leave_game& reply) { _onLeaveGameResult(reply); }, std::move(options)));
+}
+
+void LobbyCasinoLayer::_onLeaveGameResult(const res_leave_game& reply)
+{
+    velk::Log::Verbose(velk::kTraceTag, "leave game result: %d", int(reply.result));
+    if (reply.result != 0)
+        return;
+    Audio::getInstance()->stopMusic();
+    Audio::getInstance()->playMusic("sound_hall.mp3");
+    if (mOnLeft)
+        mOnLeft();
 }

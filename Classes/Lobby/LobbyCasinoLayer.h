@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct res_leave_game;
+
 class LobbyCasinoLayer : public velk::MyLayer {
 public:
     /// `onLeft` runs once the server has let the player leave the game.
@@ -22,6 +24,7 @@ private:
     void buildOtherGamesButton();
     /// Asks the server to let the player out of the game.
     void leave();
+    void _onLeaveGameResult(const res_leave_game& reply);
 
     int mGameKind;
     std::function<void()> mOnLeft;

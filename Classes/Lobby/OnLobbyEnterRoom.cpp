@@ -56,7 +56,7 @@ bool meetsLimits(const CRoomBase& room, const CPlayerDetailInfo& player)
     return true;
 }
 
-void onEnterResult(int roomIndex, int gameKind, const res_enter_casino& reply)
+void _onEnterResult(int roomIndex, int gameKind, const res_enter_casino& reply)
 {
     velk::Log::Verbose(velk::kTraceTag, "enter game casino result: %d", int(reply.result));
     if (reply.result != 0) {
@@ -105,6 +105,6 @@ void OnLobbyEnterRoom(int roomIndex, int gameKind)
     engine::Node* lobby = GameScene::Get()->gameLayer();
     ClientHelper::DoRequestEnterCasino(room->roomId,
                                        awaitReply(lobby, [roomIndex, gameKind](const res_enter_casino& reply) {
-                                           onEnterResult(roomIndex, gameKind, reply);
+                                           _onEnterResult(roomIndex, gameKind, reply);
                                        }));
 }

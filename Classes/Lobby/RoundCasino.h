@@ -50,12 +50,17 @@ protected:
     template <class Reply>
     void requestRooms(bool (*send)(const ClientHelper::Handler&), void (*rebuild)(const Reply&))
     {
-        const bool sent = send(awaitReply(this, [this, rebuild](const Reply& reply) {
-            rebuild(reply);
-            onLoadOK();
-        }));
+        const bool sent =
+            send(awaitReply(this, [this, rebuild](const Reply& reply) { _onListResult(reply, rebuild); }));
         if (!sent && !mStyle.waitsUnsent)
             endWait(Reply::kId);
+    }
+
+    template <class Reply>
+    void _onListResult(const Reply& reply, void (*rebuild)(const Reply&))
+    {
+        rebuild(reply);
+        onLoadOK();
     }
 
 private:

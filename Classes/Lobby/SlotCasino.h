@@ -45,12 +45,17 @@ protected:
     template <class Info, class Reply>
     void requestRooms(bool (*send)(const ClientHelper::Handler&), Info* (GameMng::*game)() const)
     {
-        const bool sent = send(awaitReply(this, [this, game](const Reply& reply) {
-            rebuild(*(DataMng::Get()->games.*game)(), reply);
-            onLoadOK();
-        }));
+        const bool sent = send(awaitReply(
+            this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games.*game)(), reply); }));
         if (!sent)
             endWait(Reply::kId);
+    }
+
+    template <class Info>
+    void _onListResult(Info& game, const SlotRoomsBody& reply)
+    {
+        rebuild(game, reply);
+        onLoadOK();
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "Login/AgreementRow.h"
 
-#include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "Config/LocalSave.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "GameScene.h"
+#include "Login/LoginButton.h"
 #include "Menu/MenuAgreeMent.h"
 #include "Menu/MenuNotice.h"
 #include "Menu/MenuWebView.h"
@@ -31,12 +31,19 @@ void openAgreement()
     GameScene::ShowMenu(new MenuAgreeMent(RemoteConfig::Get()->u_agreement_url));
 }
 
+/// The row stands on the bright floor of the hall.
+Label* shaded(Label* label)
+{
+    label->setShadow();
+    return label;
+}
+
 engine::MenuItem* link(const char* text, void (*open)())
 {
-    auto* item = new LabelItem(LoadLabel(SrcAgreementRow::lbLink, text));
+    auto* item = new LabelItem(shaded(LoadLabel(SrcAgreementRow::lbLink, text)));
     item->setAnchor(Anchor::kLeft);
     item->setCallback([open] {
-        Audio::getInstance()->play("sound_press_1.mp3");
+        LoginButton::playPress();
         open();
     });
     return item;
@@ -55,9 +62,9 @@ AgreementRow::AgreementRow(float bottomY)
     mBox->setCallback([this] { onTick(); });
     engine::Node* row[] = {
         mBox,
-        addChild(LoadLabel(lbPlain, kReadText)),
+        addChild(shaded(LoadLabel(lbPlain, kReadText))),
         menu->addChild(link(kAgreementText, openAgreement)),
-        addChild(LoadLabel(lbPlain, kAndText)),
+        addChild(shaded(LoadLabel(lbPlain, kAndText))),
         menu->addChild(
             link(kPrivacyText,
                  [] { MenuWebView::Show(RemoteConfig::Get()->u_privacy_url, TextMng::get("PrivacyStrategy")); })),

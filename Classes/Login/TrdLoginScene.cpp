@@ -1,10 +1,8 @@
 #include "Login/TrdLoginScene.h"
 
-#include "Audio.h"
 #include "ClientHelper.h"
 #include "Config/Channel.h"
 #include "Config/DesignScreen.h"
-#include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "FunnelNode.h"
@@ -12,18 +10,17 @@
 #include "Global.h"
 #include "Guarded.h"
 #include "Login/AgreementRow.h"
+#include "Login/LoginButton.h"
 #include "Login/LoginSceneBG.h"
+#include "Login/TrdLoginSdk.h"
 #include "Menu/MenuTips.h"
-#include "Part/TextButton.h"
 #include "Protocol/LoginMessages.h"
-#include "SDK/ExTrack.h"
 #include "SDK/ThirdSDK.h"
 #include "Screens.h"
 #include "WaitLayer.h"
 #include "shared/android/Alert.h"
 #include "shared/android/Device.h"
 #include "velk/Log.h"
-#include "velk/Settings.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcTrdLoginScene {
@@ -33,9 +30,6 @@ const ButtonInfo3 btWX{"image_login_btn_loginwx.png", 2};
 constexpr Vec2 kEnterOffset{0, -133};
 constexpr Vec2 kQQOffset{-200, -153};
 constexpr Vec2 kWXOffset{200, -153};
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 constexpr float kAgreementY = 172;
 const LabelSystemInfo lbAdvice{18, kWhite, {}, Anchor::kTop};
 constexpr struct {
@@ -54,45 +48,6 @@ using namespace Channel;
 enum ZOrder { kControlsZ = 0, kBackgroundZ = 1 };
 
 constexpr float kSdkWaitSeconds = 5;
-constexpr float kHtcInitSeconds = 5;
-
-void playPress()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
-}
-
-void restartSignedOut()
-{
-    Global::RestartGame(true);
-}
-
-/// The back key asks the SDK to leave, and counts as handled.
-void sendExitOnBack(const char* command, ThirdSDK::Callback onAnswer = nullptr)
-{
-    Zorv::SetOnBackAction([command, onAnswer] {
-        velk::Log::Verbose(velk::kTraceTag, "ON Exit");
-        ThirdSDK::Get()->call(command, "", onAnswer);
-        return true;
-    });
-}
-
-void exitWhenTold(const std::string& result)
-{
-    if (result == "exit") {
-        velk::Log::Verbose(velk::kTraceTag, "Game Exit");
-        Zorv::ExitGame();
-    }
-}
-
-WaitLayer* waitLayer()
-{
-    return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
-}
-
-std::string sdkKey(std::string_view name)
-{
-    return velk::Settings::current().sdkKey(name);
-}
 
 } // namespace
 
@@ -123,14 +78,12 @@ void TrdLoginScene::buildButtons()
         buildKexoPage();
     } else {
         const auto onTap = [this] {
-            playPress();
             if (is(kOppo, kBd, kMi))
                 startLoginIfAgreed("");
             else
                 startLogin("");
         };
-        mEnterButton = addChild(new TextButton(btEnterGame, TextMng::get("EnterGame"), kFontSize, onTap), kControlsZ);
-        mEnterButton->label()->setOutline(kOutline, kOutlineWidth);
+        mEnterButton = addChild(new LoginButton(btEnterGame, TextMng::get("EnterGame"), onTap), kControlsZ);
         mEnterButton->setPosition(ccex::P::middle(kEnterOffset));
     }
 }
@@ -145,12 +98,8 @@ void TrdLoginScene::buildChoiceButtons()
         const char* text;
     } choices[] = {{btQQ, kQQOffset, "QQ"}, {btWX, kWXOffset, "WX"}};
     for (const auto& choice : choices) {
-        const auto onTap = [this, text = std::string(choice.text)] {
-            playPress();
-            startLoginIfAgreed(text);
-        };
-        addChild(new TextButton(choice.info, "", kFontSize, onTap), kControlsZ)
-            ->setPosition(ccex::P::middle(choice.offset));
+        const auto onTap = [this, text = std::string(choice.text)] { startLoginIfAgreed(text); };
+        addChild(new LoginButton(choice.info, "", onTap), kControlsZ)->setPosition(ccex::P::middle(choice.offset));
     }
 }
 
@@ -158,11 +107,8 @@ void TrdLoginScene::buildKexoPage()
 {
     using namespace SrcTrdLoginScene;
 
-    const auto onTap = [this] {
-        playPress();
-        startLoginIfAgreed("");
-    };
-    addChild(new TextButton(btWX, "", kFontSize, onTap), kControlsZ)->setPosition(ccex::P::middle(kEnterOffset));
+    const auto onTap = [this] { startLoginIfAgreed(""); };
+    addChild(new LoginButton(btWX, "", onTap), kControlsZ)->setPosition(ccex::P::middle(kEnterOffset));
     for (const auto& line : kAdviceLines) {
         auto* label = addChild(LoadLabel(lbAdvice, line.text), kControlsZ);
         label->setBold(true);
@@ -186,66 +132,7 @@ void TrdLoginScene::startLoginByItself()
 
 void TrdLoginScene::initSDK()
 {
-    ThirdSDK& sdk = *ThirdSDK::Get();
-    const auto keep = [&sdk](const char* command, ThirdSDK::Callback callback) {
-        sdk.setKeptCallbacks(command, std::move(callback));
-    };
-    const auto thenLogIn = guarded(this, [this](const std::string&) { startLoginByItself(); });
-    const auto thenLogInIfOk = [this](std::function<void()> first) {
-        return guarded(this, [this, first = std::move(first)](const std::string& result) {
-            if (result != "ok")
-                return;
-            if (first)
-                first();
-            startLoginByItself();
-        });
-    };
-
-    if (is(kQh360)) {
-        sendExitOnBack("qh-exit");
-        keep("qh-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kWdj, kUc)) {
-        sendExitOnBack("uc-exit", exitWhenTold);
-        sdk.call("uc-init", sdkKey("uc"));
-    } else if (is(kOppo)) {
-        sdk.call("oppo-init", sdkKey("oppo"), thenLogIn);
-    } else if (is(kMeizu)) {
-        sdk.call("mz-init", sdkKey("mz"), thenLogIn);
-    } else if (is(kHuawei, kHw2)) {
-        sdk.call("hw-init", sdkKey(is(kHuawei) ? "hw18" : "hw19"),
-                 thenLogInIfOk([keep] { keep("hw-relogin", [](std::string) { restartSignedOut(); }); }));
-    } else if (is(kSg)) {
-        sendExitOnBack("sg-exit");
-        keep("sg-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kMi)) {
-        sendExitOnBack("mi-exit", exitWhenTold);
-        sdk.call("mi-init", "");
-    } else if (is(kTiantian)) {
-        sdk.call("tt-init", "");
-        keep("tt-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kHtc)) {
-        if (WaitLayer* overlay = waitLayer())
-            overlay->beginWait(kWaitConnect, "initializing...", kHtcInitSeconds, false);
-        const std::string notifyUrl = "http://" + RemoteConfig::Get()->k_server_ip + "/jolo_recharge";
-        sdk.call("htc-init", sdkKey("htc") + notifyUrl, guarded(this, [this](const std::string& result) {
-                     if (WaitLayer* overlay = waitLayer())
-                         overlay->endWait(kWaitConnect);
-                     if (result == "ok")
-                         startLoginByItself();
-                     else
-                         Zorv::ShowAlert(TextMng::get("Error"), result);
-                 }));
-    } else if (isBetween(kZpgameIos, kZpgameV3)) {
-        sdk.call("zp-update", "");
-        startLoginByItself();
-    } else if (is(kNubia)) {
-        sdk.call("nubia-init", "");
-    } else if (is(kWexplay)) {
-        keep("qv-switch", [](std::string) { restartSignedOut(); });
-        startLoginByItself();
-    } else if (!is(kYyb, kYyb99, kQq3)) {
-        startLoginByItself();
-    }
+    TrdLogin::initChannelSdk(guarded(this, [this] { startLoginByItself(); }));
 }
 
 void TrdLoginScene::startLogin(const std::string& text)
@@ -313,21 +200,4 @@ void TrdLoginScene::onLoginOK(const res_role_login& reply)
     Screens::showLobbyLoading();
     LogUserData(reply.playerId, reply.nickname);
     ClientHelper::DoLogAction(FunnelNode::kSignedIn);
-}
-
-void LogUserData(unsigned userId, const std::string&)
-{
-    ThirdSDK& sdk = *ThirdSDK::Get();
-    const std::string id = std::to_string(userId);
-    if (is(kQh360)) {
-        Qh360LogUserInfo(0);
-    } else if (is(kWdj, kUc)) {
-        sdk.call("uc-user", id);
-        sdk.setKeptCallbacks("uc-login", [](std::string) { restartSignedOut(); });
-        sdk.setKeptCallbacks("uc-logout", [](std::string) { restartSignedOut(); });
-    } else if (is(kOppo)) {
-        sdk.call("oppo-log", id);
-    } else if (is(kNubia)) {
-        sdk.call("nubia-check", "");
-    }
 }

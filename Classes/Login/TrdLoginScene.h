@@ -20,8 +20,6 @@ public:
     void doLogin();
     void onSdkResult(const std::string& result);
 
-    const TrdLogin::Credentials& credentials() const { return mCredentials; }
-
 private:
     void buildAgreement();
     void buildButtons();
@@ -38,6 +36,3 @@ private:
     TextButton* mEnterButton = nullptr;
     AgreementRow* mAgreement = nullptr;
 };
-
-/// Tells the channel's SDK who has signed in.
-void LogUserData(unsigned userId, const std::string& nickname);

@@ -1,6 +1,7 @@
 #include "Debuger.h"
 
 #include "Config/LocalConfig.h"
+#include "GameFish2/FishGameDataMng.h"
 #include "GameSlots/SHDataMng.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
@@ -85,6 +86,16 @@ TEST_F(Console, QueuesJackpotsForTheRoomsFirstPlayerOrForOneself)
     EXPECT_EQ(run(".shjpmine 3").first, Debuger::kBadArgument);
     EXPECT_THAT(slot.jpWins,
                 ElementsAre(FieldsAre(kSelfUid, 1, 9876554321), FieldsAre(77, 2, _), FieldsAre(kSelfUid, 0, _)));
+}
+
+TEST_F(Console, SetsTheFishingRoomsShootingValues)
+{
+    EXPECT_EQ(run(".fishbltmove 900.5").second, "set bullet move speed 900.50");
+    EXPECT_EQ(run(".fishbltcount 12").second, "set bullet count 12");
+    EXPECT_EQ(run(".fishshtdelay 0.35").second, "set shoot interval 0.35");
+    EXPECT_FLOAT_EQ(FishGameUser::BaseBulletSpeed, 900.5f);
+    EXPECT_EQ(FishGameUser::BaseBulletCount, 12);
+    EXPECT_FLOAT_EQ(FishGameUser::BaseShootInterval, 0.35f);
 }
 
 TEST_F(Console, ARestartKeepsTheTestValues)

@@ -213,7 +213,9 @@ void switchVersion(Session& session, Words& words)
 
 void switchDownloads(Session& session, Words& words)
 {
-    session.server().gate().setDownloads(choose(words, kDownloads));
+    const Gate::Downloads downloads = choose(words, kDownloads);
+    session.server().gate().setDownloads(downloads);
+    session.setDownloadsHeld(downloads == Gate::Downloads::Hold);
 }
 
 void expectAgreement(Session& session, Words&)

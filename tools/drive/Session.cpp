@@ -1,13 +1,16 @@
 #include "Session.h"
 
+#include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
 #include "Protocol/Client.h"
+#include "Protocol/GameKind.h"
 #include "desktop/OwnServer.h"
 #include "engine/Diagnostics.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "velk/Log.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace drive {
@@ -75,6 +78,8 @@ Session::Session(const Options& options)
     velk::Seed::fix(options.seed);
     if (options.host.gateHost.empty())
         startServer();
+    if (!options.withheldGroups.empty())
+        withholdGroups();
 
     mHost.emplace(mApplication, mOptions.host);
     if (mServer)
@@ -96,6 +101,21 @@ void Session::startServer()
     server::Options options = desktop::ownServerOptions(mOptions.host);
     options.stepped = true;
     mOptions.host.gateHost = mServer.emplace(options).address();
+}
+
+/// The client gets a folder of links to the packaged assets, less the withheld groups; the server keeps them all.
+void Session::withholdGroups()
+{
+    namespace fs = std::filesystem;
+    const fs::path packaged = fs::absolute(mOptions.host.assetsFolder);
+    const fs::path shown = fs::path(mOptions.host.dataFolder) / "packaged";
+    fs::create_directories(shown);
+    for (const fs::directory_entry& entry : fs::directory_iterator(packaged)) {
+        const std::string name = entry.path().filename().string();
+        if (std::ranges::find(mOptions.withheldGroups, name) == mOptions.withheldGroups.end())
+            fs::create_symlink(entry.path(), shown / name);
+    }
+    mOptions.host.assetsFolder = shown.string();
 }
 
 server::LocalServer& Session::server()
@@ -127,6 +147,28 @@ void Session::settle()
     awaitFramesInFlight();
     mServer->tick();
     awaitFramesInFlight();
+    awaitDownloadSteps();
+}
+
+/// A running download takes at least one file a frame, so that it ends in game time with its progress seen on the way.
+void Session::awaitDownloadSteps()
+{
+    constexpr auto kPatience = std::chrono::seconds(5);
+    if (mDownloadsHeld)
+        return;
+    SourceMaper& groups = *SourceMaper::Get();
+    for (int kind = 0; kind < kGameKindCount; ++kind) {
+        for (const std::string& name : groups.getGameSourceNames(kind)) {
+            const RemoteSource& loader = groups.getLoader(name);
+            const size_t done = loader.done();
+            const auto running = [&] {
+                return loader.isStarted() && !loader.isComplete() && loader.error() == RemoteSource::Error::None;
+            };
+            const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+            while (running() && loader.done() == done && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 }
 
 void Session::awaitFramesInFlight()

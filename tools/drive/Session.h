@@ -24,6 +24,8 @@ struct Options {
     desktop::HostOptions host;
     engine::Size frameSize{1334, 750};
     bool draw = false;
+    /// Resource groups that the client finds missing from its packaged assets, and so downloads from the gate.
+    std::vector<std::string> withheldGroups;
 };
 
 /// Collects, from any thread, the log and whatever must fail a script although the game goes on.
@@ -65,14 +67,18 @@ public:
     /// Throws `Failure` when the game plays against someone else's.
     server::LocalServer& server();
     bool hasServer() const { return mServer.has_value(); }
+    /// While the gate holds downloads, frames do not wait for them.
+    void setDownloadsHeld(bool held) { mDownloadsHeld = held; }
     Witness& witness() { return mWitness; }
     /// For the script's own choices, so that they do not disturb the game's draws.
     velk::Random& random() { return mRandom; }
 
 private:
     void startServer();
+    void withholdGroups();
     void settle();
     void awaitFramesInFlight();
+    void awaitDownloadSteps();
 
     Options mOptions;
     Witness mWitness;
@@ -83,6 +89,7 @@ private:
     engine::Application mApplication;
     std::optional<desktop::DesktopHost> mHost;
     std::vector<engine::FrameStats> mFrameStats;
+    bool mDownloadsHeld = false;
 };
 
 } // namespace drive

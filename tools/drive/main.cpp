@@ -82,6 +82,8 @@ int main(int argc, char** argv)
     app.add_option("--gate", options.host.gateHost, "Play against the server at this host, in real time");
     app.add_option("--size", size, "The screen in pixels")->delimiter('x')->type_name("WxH")->allow_extra_args(false);
     app.add_flag("--draw", options.draw, "Draw every frame, not only screenshots");
+    app.add_option("--withhold", options.withheldGroups,
+                   "Leave this resource group out of the client's packaged assets");
     app.add_option("SCRIPT", scripts, "Played one after another; - is standard input")->required();
     CLI11_PARSE(app, argc, argv);
     options.frameSize = {size.first, size.second};

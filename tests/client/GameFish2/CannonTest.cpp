@@ -144,6 +144,13 @@ TEST_F(CannonTest, ARobotsCannonFollowsItsSeat)
     EXPECT_THAT(barrel, StartsWith("image_game_fish_cannon_v2_"));
     EXPECT_TRUE(showsText(player->getName()));
 
+    const FishShootState& state = robot.getShootState();
+    EXPECT_THAT(state.mode, AllOf(Ge(0), Le(2)));
+    EXPECT_THAT(state.target.x, AllOf(Ge(-667), Lt(2001)));
+    EXPECT_EQ(state.target.y, 375);
+    EXPECT_FALSE(state.bursting || state.leaving || state.lockedFish);
+    EXPECT_EQ(state.shotsFired + state.burstLength, 0);
+
     robot.getShootState().mode = 7;
     robot.updateOwner();
     EXPECT_EQ(robot.getShootState().mode, 7) << "the same player again changes nothing";

@@ -1,5 +1,6 @@
 #include "Lobby/LobbyLoadingLayer.h"
 
+#include "Lobby/LobbyCasinoLayer.h"
 #include "Lobby/LobbyLayer.h"
 
 #include "Config/RemoteConfig.h"
@@ -249,4 +250,39 @@ TEST_F(LobbyLoadingTest, AGuestReadsOneOfTheTwoWarningsInPlaceOfTheLoadingText)
     EXPECT_EQ(std::ranges::count(texts, TextMng::get("TempAccountWarning")) +
                   std::ranges::count(texts, TextMng::get("TempAccountDelete")),
               1);
+}
+
+TEST_F(LobbyLoadingTest, TheFishingEditionGoesStraightToTheFishingRooms)
+{
+    RemoteConfig::Get()->k_tovramelina = true;
+    res_game_list games = sevenGames();
+    games.games[kGameFishing].serverGameType = 4;
+    answerUpToFriends();
+    answer<req_get_friends_list>(friendsPage(1, 0, 2001));
+    answerFromCommonInfo(games);
+    wait(kTick);
+    EXPECT_EQ(mServer.take<req_enter_game>().serverGameType, 4);
+    EXPECT_EQ(mHub.games.currentGame, kGameFishing);
+    mServer.push(res_enter_game{});
+    wait(kTick);
+    const auto* lobby = dynamic_cast<LobbyLayer*>(scene().gameLayer());
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(lobby->roomPage());
+    EXPECT_EQ(lobby->roomPage()->gameKind(), kGameFishing);
+}
+
+TEST_F(LobbyLoadingTest, ARefusedFishingEntryIsShownThoughTheDialogsWereHidden)
+{
+    RemoteConfig::Get()->k_tovramelina = true;
+    answerUpToFriends();
+    answer<req_get_friends_list>(friendsPage(1, 0, 2001));
+    answerFromCommonInfo();
+    wait(kTick);
+    EXPECT_EQ(mServer.take<req_enter_game>().serverGameType, 0) << "the list had no fishing game open";
+    res_enter_game refused;
+    refused.result = 2;
+    mServer.push(refused);
+    wait(kTick);
+    EXPECT_TRUE(mLayer) << "the loading stays";
+    EXPECT_TRUE(showsText(TextMng::getFmt("ErrorMsg_DD", 353, 2)));
 }

@@ -188,7 +188,6 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
         {room(10, 0, 5000, 9000, 9), TextMng::get("TooManyScore")},
         {room(10, 0, CRoomBase::kNoMaxScore, 9000, 9), TextMng::getFmt("EnterNeedMoreScore_LL", 9000, 5000)},
         {room(10, 0, CRoomBase::kNoMaxScore, 5000, 1), TextMng::getFmt("EnterNeedMoreVip_DD", 1, 0)},
-        {room(10, 0, CRoomBase::kNoMaxScore, 5000, 0), TextMng::get("NewGameTips")},
     };
     for (const auto& c : cases) {
         cars.rooms = {c.room};
@@ -198,6 +197,16 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
         EXPECT_EQ(dialogCount(), 1u) << c.text;
         scene().menuLayer()->removeAllChildren();
     }
+
+    // A room that the player may enter, of a game that this build lacks.
+    CForestRoom open;
+    static_cast<CRoundRoom&>(open) = room(10, 0, CRoomBase::kNoMaxScore, 5000, 0);
+    mHub.games.getForestGame()->rooms = {open};
+    OnLobbyEnterRoom(0, kGameForest);
+    wait(kTick);
+    EXPECT_THAT(shownTexts(), Contains(TextMng::get("NewGameTips")));
+    EXPECT_EQ(dialogCount(), 1u);
+    scene().menuLayer()->removeAllChildren();
     OnLobbyEnterRoom(1, kGameCars);
     OnLobbyEnterRoom(0, 8);
     OnLobbyEnterRoom(0, -1);
@@ -257,4 +266,28 @@ TEST_F(RoomsTest, AKindThatIsNoGameGetsAnEmptyList)
     wait(kTick);
     EXPECT_EQ(page->roomList()->childCount(), 0u);
     EXPECT_THAT(mServer.requestIds(), Each(AnyOf(req_heartbeat::kId, req_retained_node_completed::kId)));
+}
+
+TEST_F(RoomsTest, TheFishingEditionLeavesTheFishingRoomsOnlyWhenThereAreOtherGames)
+{
+    RemoteConfig::Get()->k_tovramelina = true;
+    const auto images = [] {
+        Texts names;
+        for (const engine::Sprite* sprite : shown<engine::Sprite>())
+            if (sprite->frame().texture)
+                names.push_back(sprite->frame().texture->name());
+        return names;
+    };
+    RemoteConfig::Get()->setGameAccess({kGameFishing});
+    auto* page = mLobby->addChild(new LobbyCasinoLayer(kGameFishing, {}));
+    wait(kTick);
+    EXPECT_THAT(images(), Not(Contains(AnyOf("image_menu_shared_bt_back_big.png", "image_other_games_bt.png"))));
+    page->removeFromParent();
+
+    RemoteConfig::Get()->setGameAccess({kGameFishing, kGameCars});
+    mLobby->addChild(new LobbyCasinoLayer(kGameFishing, {}));
+    wait(kTick);
+    EXPECT_THAT(images(),
+                IsSupersetOf({"image_other_games_bt.png", "image_other_games_bg.png", "image_other_games.png"}));
+    EXPECT_THAT(images(), Not(Contains("image_menu_shared_bt_back_big.png")));
 }

@@ -84,6 +84,13 @@ Node* cannons()
     return withSea(both);
 }
 
+/// The player alone in the room: the other seats wait.
+Node* emptySeats()
+{
+    seatRoom(false);
+    return withSea(new CannonLayer);
+}
+
 /// The player's own cannon alone, on a locked bet.
 Node* ownCannon()
 {
@@ -138,8 +145,9 @@ Node* blast()
 }
 
 const samples::Area kFishGuns{
-    {"Cannon", ownCannon},    {"CannonLayer", cannons}, {"FishBlast", blast},
-    {"FishCoinMulti", coins}, {"FishNet", nets},        {"FishUserInfo", plate},
+    {"Cannon", ownCannon},   {"CannonLayer", cannons}, {"CannonLayer.waiting", emptySeats},
+    {"FishBlast", blast},    {"FishCoinMulti", coins}, {"FishNet", nets},
+    {"FishUserInfo", plate},
 };
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "GameRound/RoundLoading.h"
+
+#include "Audio.h"
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
+#include "Data/MsgTrans.h"
+#include "GameRound/Roster.h"
+#include "GameScene.h"
+#include "Guarded.h"
+#include "MySrc.h"
+#include "Protocol/Client.h"
+#include "WaitLayer.h"
+#include "shared/android/Alert.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace SrcRoundLoading {
+constexpr Vec2 posEntry{667, 375};
+const SpriteInfo spProgressBG{"image_loading_progress_bar_bg.png", {667.5, 103}};
+const LabelSystemInfo lbPlayers{23, {255, 255, 255, 255}, {667.41f, 155.44f}};
+const LabelSystemInfo lbLoading{26, {255, 255, 255, 255}, {666.46f, 40.09f}};
+const SpriteInfo spProgressBar{"image_loading_progress_bar.png", {295.5, 103}, Anchor::kLeft};
+constexpr const char* kReplaceTimer = "REPLACE SCENE";
+enum Z : int { kBackZ = 0, kLabelZ = 1, kBarZ = 2 };
+} // namespace SrcRoundLoading
+
+using namespace SrcRoundLoading;
+
+RoundLoading::RoundLoading(Setup setup) : mSetup(std::move(setup))
+{
+    if (mSetup.music)
+        Audio::getInstance()->playMusic(mSetup.music);
+    buildScreen();
+    mSteps.push_back([this] { loadPlayerList(); });
+    updateProgress();
+    nextStep();
+}
+
+void RoundLoading::buildScreen()
+{
+    addChild(LoadSprite(MySrc::SrcLobbyBG), kBackZ);
+    if (Node* entry = mSetup.makeEntry ? mSetup.makeEntry() : nullptr)
+        addChild(entry, kBackZ)->setPosition(posEntry);
+    addChild(LoadSprite(spProgressBG), kBackZ);
+    mPlayersLabel = addChild(LoadLabel(lbPlayers, ""), kLabelZ);
+    mLoadingLabel = addChild(LoadLabel(lbLoading, TextMng::get("OnLoading")), kLabelZ);
+    mProgressBar = addChild(LoadSprite(spProgressBar), kBarZ);
+}
+
+void RoundLoading::updateProgress()
+{
+    const Size whole = mProgressBar->frame().texture->size();
+    const int done = mSteps.empty() ? 0 : mStepsDone / int(mSteps.size());
+    mProgressBar->setTextureRect({0, 0, whole.width * float(done), whole.height});
+}
+
+void RoundLoading::nextStep()
+{
+    updateProgress();
+    if (mStepsDone < int(mSteps.size())) {
+        mSteps[size_t(mStepsDone)]();
+        return;
+    }
+    scheduleOnce(kReplaceTimer, kReplaceDelay, [this] {
+        GameScene* scene = GameScene::Get();
+        if (GameLayerBase* main = scene ? mSetup.makeMain() : nullptr)
+            scene->replaceGame(main, mSetup.mainProjection);
+    });
+}
+
+RoundLoading::FrameHandler RoundLoading::replyHandler()
+{
+    return guarded(this, [this](unsigned long length, void* frame) { reply(length, frame); });
+}
+
+void RoundLoading::loadPlayerList()
+{
+    DataMng::Get()->players.init();
+    mSetup.roster->removeAllUsers();
+    mSetup.requestPlayers(replyHandler());
+    if (GameScene* scene = GameScene::Get())
+        scene->waitLayer()->beginWait(mSetup.replyId, kWaitSeconds);
+}
+
+void RoundLoading::reply(unsigned long length, void* frame)
+{
+    PlayerListBody part;
+    if (!mSetup.parsePlayers(length, frame, part)) {
+        Zorv::ShowAlert("Error", "Error Msg");
+        return;
+    }
+    const bool last = part.last != 0;
+    checkFinal(last);
+    for (const PlayerSimpleInfo& record : part.players) {
+        MsgTrans::Copy(*DataMng::Get()->players.getPlayerOrNew(record.playerId), record);
+        mSetup.roster->addUser(record.playerId);
+    }
+    if (last)
+        mPlayersLabel->setText(TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->users.size())));
+}
+
+void RoundLoading::checkFinal(bool last)
+{
+    if (!last) {
+        Client::Get()->setHandler(mSetup.replyId, replyHandler());
+        return;
+    }
+    if (GameScene* scene = GameScene::Get())
+        scene->waitLayer()->endWait(mSetup.replyId);
+    ++mStepsDone;
+    nextStep();
+}

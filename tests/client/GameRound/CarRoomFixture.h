@@ -1,0 +1,50 @@
+/// A player in a car room with betting open, and the room's pieces built in the game scene.
+#pragma once
+
+#include "GameCars/GCDataMng.h"
+#include "support/SceneFixture.h"
+
+class CarRoomFixture : public SceneFixture {
+protected:
+    static constexpr int kBettingSeconds = 20;
+
+    CarRoomFixture()
+    {
+        mHub.games.initGame();
+        CCarsRoom room;
+        room.chips = {100, 500, 1000};
+        room.betLimit = 2'000'000;
+        mHub.games.getCarsGame()->rooms = {room};
+        mSelf.score = 50'000;
+        mModel.init(0);
+        mModel.history.clear();
+        mModel.beginBet(0, kBettingSeconds);
+    }
+
+    ~CarRoomFixture() override { mModel.removeAllUsers(); }
+
+    template <typename T>
+    T* build(T* node)
+    {
+        return scene().addChild(node);
+    }
+
+    /// Another player in the room, in the cache.
+    void addPlayer(uint32_t uid, const std::string& name, int64_t bet = 0, int64_t win = 0)
+    {
+        CPlayerDetailInfo& player = *mHub.players.getPlayerOrNew(uid);
+        player.uid = uid;
+        player.setName(name);
+        player.score = 10'000;
+        mModel.addUser(uid);
+        RoundUser* user = mModel.findUser(uid);
+        user->bet = bet;
+        user->win = win;
+    }
+
+    void closeBetting() { mModel.endBet(5); }
+
+    void showResult(CarPlaying::Result result) { mModel.runResult(result, 33); }
+
+    GCDataMng& mModel = *GCDataMng::Get();
+};

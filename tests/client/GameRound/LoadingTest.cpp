@@ -1,0 +1,58 @@
+#include "GameCars/GCLoading.h"
+#include "Protocol/CarMessages.h"
+#include "WaitLayer.h"
+#include "client/GameRound/CarRoomFixture.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class LoadingTest : public CarRoomFixture {
+protected:
+    LoadingTest()
+    {
+        scene().replaceGame(loading);
+        mScreen.step();
+        mServer.take<req_benz_bmw_player_list>();
+    }
+
+    void sendPart(bool last, std::vector<std::pair<uint32_t, std::string>> players)
+    {
+        res_benz_bmw_player_list part;
+        part.last = last;
+        for (const auto& [uid, name] : players) {
+            PlayerSimpleInfo& record = part.players.emplace_back();
+            record.playerId = uid;
+            record.nickname = name;
+        }
+        mServer.push(part);
+        wait(0.25f);
+    }
+
+    float barWidth() const { return loading->progressBar()->size().width; }
+    static bool isWaiting() { return scene().waitLayer()->isVisible(); }
+
+    GCLoading* loading = new GCLoading;
+};
+
+TEST_F(LoadingTest, AListInPartsEndsTheStepWithItsLastPart)
+{
+    EXPECT_TRUE(isWaiting());
+    EXPECT_EQ(barWidth(), 0);
+    sendPart(false, {{11, "Ann"}, {12, "Ben"}});
+    sendPart(false, {{12, "Benny"}});
+    EXPECT_TRUE(isWaiting());
+    EXPECT_EQ(barWidth(), 0);
+    EXPECT_EQ(loading->playersLabel()->text(), "");
+
+    sendPart(true, {});
+    EXPECT_FALSE(isWaiting());
+    EXPECT_GT(barWidth(), 700);
+    EXPECT_EQ(loading->stepsDone(), 1);
+    EXPECT_THAT(mModel.users, SizeIs(2));
+    EXPECT_THAT(mHub.players.getPlayer(12)->getName(), EndsWith("Benny"));
+    EXPECT_EQ(loading->playersLabel()->text(), "2 players online");
+}
+
+} // namespace

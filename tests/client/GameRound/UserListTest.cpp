@@ -1,0 +1,75 @@
+#include "GameCars/GCUserList.h"
+#include "Part/ActiveNumber.h"
+#include "client/GameRound/CarRoomFixture.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class UserListTest : public CarRoomFixture {
+protected:
+    UserListTest()
+    {
+        addPlayer(11, "Ann", 300, 900);
+        addPlayer(12, "Ben", 800, 0);
+        addPlayer(13, "Cy", 100, 200);
+    }
+
+    std::vector<uint32_t> rowUids() const
+    {
+        std::vector<uint32_t> uids;
+        for (size_t i = 0; i < list.rowCount(); ++i)
+            uids.push_back(list.rowAt(i)->uid());
+        return uids;
+    }
+
+    GCOtherUserItem& row(size_t index) const { return *list.rowAt<GCOtherUserItem>(index); }
+    static int64_t scoreShown(uint32_t uid) { return DataMng::Get()->players.getPlayer(uid)->getScoreShow(); }
+
+    GCUserList& list = *build(new GCUserList);
+};
+
+TEST_F(UserListTest, RowsFollowTheRosterAndDropTheSurplus)
+{
+    list.initList();
+    EXPECT_THAT(rowUids(), ElementsAre(11, 12, 13));
+    EXPECT_TRUE(row(0).sideIcon()->isGrey());
+
+    mModel.removeUser(12);
+    list.updateBetList(RoundUserList::kLastWins);
+    EXPECT_THAT(rowUids(), ElementsAre(11, 13));
+}
+
+TEST_F(UserListTest, TheResultSortsByBetThenByWinAndSettlesLater)
+{
+    list.initList();
+    list.updateBet();
+    EXPECT_THAT(rowUids(), ElementsAre(12, 11, 13));
+    EXPECT_FALSE(row(0).sideIcon()->isVisible());
+    wait(1.1f);
+    EXPECT_TRUE(row(0).sideIcon()->isVisible());
+    EXPECT_EQ(row(0).sideNumber()->value(), 800);
+    EXPECT_EQ(scoreShown(12), 10'000 - 800);
+
+    list.updateWin();
+    EXPECT_THAT(rowUids(), ElementsAre(11, 13, 12));
+    EXPECT_THAT((std::vector{row(0).badge(), row(1).badge(), row(2).badge()}), ElementsAre(1, 2, 0));
+    EXPECT_FALSE(row(0).sideIcon()->isGrey());
+    wait(5.1f);
+    EXPECT_TRUE(row(0).sideIcon()->isGrey());
+    EXPECT_EQ(scoreShown(11), 10'000 + 900 - 300);
+
+    list.updateScore();
+    EXPECT_EQ(scoreShown(11), 10'000);
+    EXPECT_EQ(row(0).badge(), 0);
+}
+
+TEST_F(UserListTest, TheStatusLineCountsThePlayerToo)
+{
+    list.updateOnlineAndBetAll(12'345);
+    EXPECT_EQ(list.statusNode()->playersLine()->text(), TextMng::getFmt("Onlines_SD", "Beginner", 4));
+    EXPECT_EQ(list.statusNode()->totalLine()->text(), "Bets 12345");
+}
+
+} // namespace
