@@ -217,11 +217,6 @@ void openStore()
     notBuilt("MenuStore");
 }
 
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
-}
-
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
