@@ -237,6 +237,11 @@ void openBank()
     notBuilt("MenuBank");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openActivity(bool)
 {
     notBuilt("MenuActivity");
