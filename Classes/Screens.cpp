@@ -217,6 +217,11 @@ void openStore()
     notBuilt("MenuStore");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
