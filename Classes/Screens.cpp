@@ -217,11 +217,6 @@ void openStore()
     notBuilt("MenuStore");
 }
 
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
-}
-
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
@@ -240,6 +235,11 @@ void openNewbie()
 void openBank()
 {
     notBuilt("MenuBank");
+}
+
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
 }
 
 void openActivity(bool)

@@ -28,7 +28,7 @@ constexpr float kVipScale = 0.86f;
 constexpr float kNameXWide = 102;
 constexpr int kWideVipLevel = 9;
 /// Where the plate ends, so that a long name shrinks instead of running off it.
-constexpr float kPlateRight = 178;
+constexpr float kPlateRight = 188;
 
 } // namespace
 

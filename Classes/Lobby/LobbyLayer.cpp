@@ -159,12 +159,10 @@ void LobbyLayer::buildButtons()
         mark(topRight, btMCard, Screens::openMonthCard);
     if (on.lob_vip_store && !on.k_banhao)
         add(topRight, new ButtonVipStore);
-    if (on.lob_newbie && !on.k_banhao) {
+    if (on.lob_newbie && !on.k_banhao && hub().shop.isNewbieAvailible()) {
         velk::Log::Verbose(velk::kTraceTag, "newbie");
-        if (hub().shop.isNewbieAvailible()) {
-            mNewbie = new BeginnerGift(true);
-            add(topRight, mNewbie);
-        }
+        mNewbie = new BeginnerGift(true);
+        add(topRight, mNewbie);
         velk::Log::Verbose(velk::kTraceTag, "newbie end");
     }
 

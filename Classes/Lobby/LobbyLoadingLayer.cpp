@@ -84,6 +84,8 @@ void LobbyLoadingLayer::buildScreen()
     addChild(LoadSprite(spProgressBG), kFront)->setPosition(ccex::P::middle(kBarOffset));
     mProgressLine = addChild(LoadSprite(spProgressLine), kFront);
     mProgressLine->setPosition(ccex::P::middle(kLineOffset));
+    // Empty from the first frame, not only once the loading starts.
+    setProgress();
     mLabel = addChild(LoadLabel(loadingLbinfo, loadingText()), kFront);
     mLabel->setPosition(ccex::P::middle(kLabelOffset));
 }

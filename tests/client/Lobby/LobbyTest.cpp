@@ -206,3 +206,34 @@ TEST_F(LobbyTest, FiveGamesMakeAStripThatResistsPastItsEnds)
     engine::stage().release({500, 100});
     EXPECT_EQ(strip.position().x, 0) << "the bottom bar is no place to drag";
 }
+
+TEST_F(LobbyTest, ADragOfMoreThanTenPointsIsNoTapAndALightOneFlings)
+{
+    LobbyLayer& lobby = *open({kGameFishing, kGameCars, kGameForest, kGameShark, kGameCow});
+    const auto swipe = [&](engine::Vec2 from, float by) {
+        engine::stage().press(from);
+        engine::stage().drag({from.x + by, from.y});
+        mScreen.step();
+        engine::stage().release({from.x + by, from.y});
+        mScreen.step();
+    };
+    const engine::Vec2 cars = lobby.gamePage()->entries()[1]->worldBox().centre();
+    swipe(cars, 12);
+    EXPECT_EQ(LobbyGameLayer::mSelectedIndex, 0) << "the drag did not select";
+    wait(0.5f);
+    lobby.gamePage()->strip()->setX(0);
+    swipe(lobby.gamePage()->entries()[1]->worldBox().centre(), 8);
+    EXPECT_EQ(LobbyGameLayer::mSelectedIndex, 1);
+
+    engine::Node& strip = *lobby.gamePage()->strip();
+    const struct {
+        float lastStep, settled;
+    } flings[] = {{-30, -250}, {-40, -100}};
+    for (const auto& fling : flings) {
+        strip.setX(-100 - fling.lastStep);
+        swipe({700, 400}, fling.lastStep);
+        wait(0.5f);
+        EXPECT_NEAR(strip.position().x, fling.settled, 0.5f)
+            << "five times the last step, unless that leaves the strip";
+    }
+}

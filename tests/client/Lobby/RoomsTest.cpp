@@ -267,3 +267,27 @@ TEST_F(RoomsTest, AKindThatIsNoGameGetsAnEmptyList)
     EXPECT_EQ(page->roomList()->childCount(), 0u);
     EXPECT_THAT(mServer.requestIds(), Each(AnyOf(req_heartbeat::kId, req_retained_node_completed::kId)));
 }
+
+TEST_F(RoomsTest, TheFishingEditionLeavesTheFishingRoomsOnlyWhenThereAreOtherGames)
+{
+    RemoteConfig::Get()->k_tovramelina = true;
+    const auto images = [] {
+        Texts names;
+        for (const engine::Sprite* sprite : shown<engine::Sprite>())
+            if (sprite->frame().texture)
+                names.push_back(sprite->frame().texture->name());
+        return names;
+    };
+    RemoteConfig::Get()->setGameAccess({kGameFishing});
+    auto* page = mLobby->addChild(new LobbyCasinoLayer(kGameFishing, {}));
+    wait(kTick);
+    EXPECT_THAT(images(), Not(Contains(AnyOf("image_menu_shared_bt_back_big.png", "image_other_games_bt.png"))));
+    page->removeFromParent();
+
+    RemoteConfig::Get()->setGameAccess({kGameFishing, kGameCars});
+    mLobby->addChild(new LobbyCasinoLayer(kGameFishing, {}));
+    wait(kTick);
+    EXPECT_THAT(images(),
+                IsSupersetOf({"image_other_games_bt.png", "image_other_games_bg.png", "image_other_games.png"}));
+    EXPECT_THAT(images(), Not(Contains("image_menu_shared_bt_back_big.png")));
+}

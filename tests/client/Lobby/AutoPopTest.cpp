@@ -1,0 +1,103 @@
+#include "Lobby/LobbyLayer.h"
+
+#include "Config/Locz.h"
+#include "Config/RemoteConfig.h"
+#include "Menu/MenuLayer.h"
+#include "Menu/MenuWebView.h"
+#include "support/SceneFixture.h"
+#include "velk/Log.h"
+
+using namespace testing;
+
+namespace {
+
+/// The dialogs that a lobby opens by itself. Those of this build show; the openers of the others log that they are
+/// missing, which is what these tests read.
+class AutoPopTest : public SceneFixture {
+protected:
+    AutoPopTest()
+    {
+        velk::Log::setSink([this](velk::Log::Priority, std::string_view, std::string_view line) {
+            if (const size_t end = line.find(" is not part of this build"); end != std::string_view::npos)
+                mOpened.emplace_back(line.substr(0, end));
+        });
+        Locz::Get()->remote = false;
+        mSelf.level = 3;
+        mSelf.exp = 10;
+        RemoteConfig::Get()->setGameAccess({kGameCars});
+    }
+
+    ~AutoPopTest() override { velk::Log::setSink({}); }
+
+    void openLobby()
+    {
+        mOpened.clear();
+        scene().replaceGame(new LobbyLayer(false));
+        wait(0.25f);
+    }
+
+    static void readConfig(const std::string& document)
+    {
+        RemoteConfig::Get()->read(document);
+        RemoteConfig::Get()->setGameAccess({kGameCars});
+    }
+
+    Texts mOpened;
+};
+
+constexpr const char* kShopActivity = R"({"f_activity": {"spring": {"state": true, "auto": true, "open": "shop",
+    "name": "Spring Festival", "url": "http://127.0.0.1:9/spring.html"}}, "lob_vip_store": true, "lob_mcard_pop": true})";
+
+} // namespace
+
+TEST_F(AutoPopTest, ANewPlayerMeetsTheHallFirst)
+{
+    readConfig(kShopActivity);
+    mHub.canSignIn = true;
+    mSelf.level = 1;
+    mSelf.exp = 0;
+    openLobby();
+    EXPECT_THAT(mOpened, IsEmpty());
+    EXPECT_TRUE(shown<MenuWebView>().empty());
+}
+
+TEST_F(AutoPopTest, ThirtyDaysOfSigningInTakeTheMonthlyCalendar)
+{
+    const struct {
+        size_t days;
+        const char* dialog;
+    } cases[] = {{29, "MenuSignin"}, {30, "MenuSignin2"}};
+    for (const auto& c : cases) {
+        mHub.canSignIn = true;
+        mHub.signInDays.assign(c.days, {});
+        openLobby();
+        EXPECT_THAT(mOpened, Contains(c.dialog)) << c.days;
+    }
+    mHub.canSignIn = false;
+    openLobby();
+    EXPECT_THAT(mOpened, Not(Contains(StartsWith("MenuSignin"))));
+}
+
+TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
+{
+    readConfig(kShopActivity);
+    mHub.canSignIn = true;
+    mHub.commonInfo.monthCardCollectable = true;
+    mHub.commonInfo.monthCardDaysLeft = 12;
+    openLobby();
+    EXPECT_THAT(mOpened, ElementsAre("MenuSignin", "MenuStore", "MenuVipShop", "MenuMCard"));
+    ASSERT_EQ(shown<MenuWebView>().size(), 1u) << "the activity's page";
+
+    scene().menuLayer()->removeAllChildren();
+    openLobby();
+    EXPECT_THAT(mOpened, ElementsAre("MenuSignin", "MenuMCard"));
+    EXPECT_TRUE(shown<MenuWebView>().empty());
+}
+
+TEST_F(AutoPopTest, TheLicenceEditionOffersNoPacks)
+{
+    readConfig(R"({"lob_vip_store": true, "lob_newbie": true, "k_banhao": true})");
+    mHub.canSignIn = false;
+    openLobby();
+    EXPECT_THAT(mOpened, IsEmpty());
+}
