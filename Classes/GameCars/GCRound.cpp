@@ -453,7 +453,8 @@ void GCRound::_showLights()
     const std::vector<int> winners = winningPositions();
     for (int position = 0; position < kRingSize; ++position) {
         if (std::ranges::find(winners, position) == winners.end())
-            mLights[size_t(position)]->run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::spreadPlace(position)));
+            mLights[size_t(position)]->run(
+                moveTo(SrcGCRound::kFlySeconds, GCRoundLight::spreadPlace(position, std::abs(this->position().x))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GameCars/GCBetLayer.h"
 #include "Part/ActiveNumber.h"
+#include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
 #include "client/GameRound/CarRoomFixture.h"
 
@@ -167,6 +168,36 @@ TEST_F(BetPanelTest, TheTopStripHidesAShownPanelOnly)
     EXPECT_EQ(panel.position(), (Vec2{0, -750}));
     tap(kTopStrip);
     EXPECT_THAT(mEvents, ElementsAre("hide"));
+}
+
+TEST_F(BetPanelTest, CoinsFlyFromTheListWhileThePanelIsUp)
+{
+    const auto streamsOfATick = [this] {
+        panel.flyCoinFromUserList(true);
+        wait(1.02f);
+        const std::vector<CoinFlyMulti*> streams = shown<CoinFlyMulti>(panel.mCoins);
+        panel.flyCoinFromUserList(false);
+        wait(2);
+        return streams;
+    };
+
+    addPlayer(11, "Ann");
+    addPlayer(12, "Ben");
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<CoinFlyMulti*> streams = streamsOfATick();
+        ASSERT_EQ(streams.size(), 1u);
+    }
+
+    for (uint32_t uid = 13; uid < 101; ++uid)
+        addPlayer(uid, "Guest");
+    std::set<size_t> counts;
+    for (int i = 0; i < 12; ++i)
+        counts.insert(streamsOfATick().size());
+    EXPECT_THAT(counts, Each(AllOf(Ge(1u), Le(30u))));
+    EXPECT_GT(counts.size(), 1u);
+
+    panel.setShowUp(false);
+    EXPECT_THAT(streamsOfATick(), IsEmpty());
 }
 
 TEST_F(BetPanelTest, TheChipSwitchGoesRound)
