@@ -53,6 +53,24 @@ TEST(Application, ShowsTheWholeDesignBetweenBars)
     EXPECT_TRUE(screen.shot().pixels == shot.pixels) << "the file shows the same";
 }
 
+TEST(Application, ANodeThatDropsItsParentsTransformStillKeepsToTheBars)
+{
+    struct Unplaced : ColorLayer {
+        using ColorLayer::ColorLayer;
+        void visit(Renderer& renderer, const Transform&) override { ColorLayer::visit(renderer, Transform(1.0f)); }
+    };
+    Screen screen({100, 50}, {200, 200});
+    Node* vanished = screen.add(new Node, {30, 20});
+    vanished->setScale(0);
+    vanished->addChild(new Unplaced(kRed));
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(0, 49), kBlack);
+    EXPECT_EQ(shot.at(0, 50), kRed);
+    EXPECT_EQ(shot.at(199, 149), kRed);
+    EXPECT_EQ(shot.at(199, 150), kBlack);
+}
+
 TEST(Application, FramesThatAreNotDrawnNeedNoVideo)
 {
     Screen screen;

@@ -110,6 +110,19 @@ TEST_F(Drawing, APictureAtItsOwnSizeIsExactUnderBothProjections)
     }
 }
 
+TEST_F(Drawing, TheFlatProjectionDrawsDepthsOfAThousandAtTheirSize)
+{
+    stage().setProjection(Projection::Flat);
+    for (const float depth : {-1000.0f, 1000.0f}) {
+        Sprite* sprite = screen.add(square(kRed, 40), {100, 100});
+        sprite->setDepth(depth);
+        const Screenshot shot = screen.shot();
+        EXPECT_EQ(shot.at(80, 100), kRed) << depth;
+        EXPECT_EQ(shot.at(79, 100), kBlack) << depth;
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
 {
     Node* outer = screen.add(new ClipNode(disc(), 0.5f), {80, 100});
