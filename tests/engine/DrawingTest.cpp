@@ -123,6 +123,26 @@ TEST_F(Drawing, TheFlatProjectionDrawsDepthsOfAThousandAtTheirSize)
     }
 }
 
+TEST_F(Drawing, ZOrderDecidesWhatLiesOnTop)
+{
+    const auto topColor = [this] { return screen.shot().at(100, 100); };
+    Sprite* red = screen.add(square(kRed), {100, 100});
+    Sprite* green = square(kGreen);
+    green->setZOrder(-1);
+    screen.add(green, {100, 100});
+    EXPECT_EQ(topColor(), kRed) << "a child added without a z keeps its own";
+
+    Sprite* blue = screen.add(square(kBlue), {100, 100});
+    EXPECT_EQ(topColor(), kBlue) << "equal z draws in the order of adding";
+    blue->setZOrder(-2);
+    EXPECT_EQ(topColor(), kRed);
+
+    red->addChild(square(kWhite), -1)->setPosition({10, 10});
+    EXPECT_EQ(topColor(), kRed) << "a negative z is behind the parent";
+    red->addChild(square(kWhite))->setPosition({10, 10});
+    EXPECT_EQ(topColor(), kWhite);
+}
+
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
 {
     Node* outer = screen.add(new ClipNode(disc(), 0.5f), {80, 100});
