@@ -145,6 +145,36 @@ TEST(Application, SaysWhatIsMissing)
     EXPECT_THAT([&] { application.launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("no OpenGL ES")));
 }
 
+TEST(Application, TakesTheDeviceLanguageFromTheFirstLocaleVariableThatIsSet)
+{
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        Language language;
+    } cases[] = {{"", "", "zh_CN.UTF-8", Language::Chinese},
+                 {"", "", "en_GB.UTF-8", Language::English},
+                 {"", "", "C.UTF-8", Language::English},
+                 {"", "", "de_DE", Language::Other},
+                 {"zh_TW", "", "en_US", Language::Chinese},
+                 {"", "en_US", "zh_CN", Language::English},
+                 {"", "", "", Language::English}};
+    const char* variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* variable : variables)
+        saved.push_back(std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt);
+
+    Application application({});
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.all, 1);
+        setenv("LC_MESSAGES", c.messages, 1);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(application.deviceLanguage(), c.language) << c.all << " " << c.messages << " " << c.lang;
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        saved[i] ? setenv(variables[i], saved[i]->c_str(), 1) : unsetenv(variables[i]);
+}
+
 /// The real loop, on a window that nobody sees.
 class WindowedApplication : public testing::Test {
 protected:
