@@ -242,6 +242,11 @@ void openBank()
     notBuilt("MenuBank");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openActivity(bool)
 {
     notBuilt("MenuActivity");

@@ -97,6 +97,8 @@ void GCMain::buildPanel()
     addChild(new SideMenu([] { return true; }), kSideMenuZ);
     mCarUserList = mBetLayer->addChild(new GCUserList, kUserListZ);
     mUserList = mCarUserList;
+    // Whichever is covered stays hidden, as after every slide.
+    mRound->setVisible(!mBetLayer->isShownUp());
 }
 
 void GCMain::buildCorners()

@@ -4,6 +4,7 @@
 #include "GameCars/GCBG.h"
 #include "GameCars/GCCarBig3.h"
 #include "GameCars/GCCarBig4.h"
+#include "GameCars/GCCarShow.h"
 #include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinAll.h"
 #include "GameCars/GCCarWinEx.h"
@@ -15,8 +16,10 @@
 #include "Part/AutoRemoveParticle.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/WidgetKit.h"
+#include "engine/Texture.h"
 #include "other/shared/android/Random.h"
 #include "velk/Exception.h"
+#include "velk_engine2dx/MyNode3D.h"
 
 #include <iostream>
 
@@ -42,6 +45,13 @@ constexpr const char* kPositionSounds[kRingSize / 2] = {
 constexpr Rect kOpenBetArea{100, 100, 1134, 550};
 constexpr Vec2 posGuideArrow{667, 236};
 constexpr Vec2 posGuideMessage{667, 383};
+
+/// What the shows use besides the special titles, the backdrops and the models' paintwork.
+constexpr const char* kShowPictures[] = {"image_game_bigwin_halo.png",    "image_game_bigwin_lazer.png",
+                                         "image_num_num_main.png",        "image_particle_star.png",
+                                         "image_game_cars_round_on0.png", "image_game_cars_round_on1.png",
+                                         "image_game_cars_round_on2.png"};
+constexpr const char* kBackgrounds[] = {"image_game_cars_cars_bg1.jpg", "image_game_cars_cars_bg2.jpg"};
 
 constexpr int kWholeTurns = 17;
 constexpr float kFastSeconds = 5.5f;
@@ -75,6 +85,8 @@ GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundE
 
     if (auto* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow))
         guide->setZOrder(kGuideZ);
+
+    preload();
 
     AddOneByOneTouch(this, true, [this, onOpenBet = std::move(onOpenBet)](const Touch& touch) {
         if (kOpenBetArea.contains(toLocal(touch.location))) {
@@ -441,7 +453,8 @@ void GCRound::_showLights()
     const std::vector<int> winners = winningPositions();
     for (int position = 0; position < kRingSize; ++position) {
         if (std::ranges::find(winners, position) == winners.end())
-            mLights[size_t(position)]->run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::spreadPlace(position)));
+            mLights[size_t(position)]->run(
+                moveTo(SrcGCRound::kFlySeconds, GCRoundLight::spreadPlace(position, std::abs(this->position().x))));
     }
 }
 
@@ -455,6 +468,23 @@ void GCRound::_hideLights()
         lamp.stopAllActions();
         lamp.run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::ringPlace(position)));
     }
+}
+
+// A frame of the show must not wait for a file: the pictures decode on a worker now, and the models stay loaded.
+void GCRound::preload()
+{
+    std::vector<std::string> pictures(std::begin(SrcGCRound::kShowPictures), std::end(SrcGCRound::kShowPictures));
+    pictures.insert(pictures.end(), std::begin(SrcGCRound::kBackgrounds), std::end(SrcGCRound::kBackgrounds));
+    for (int type = 0; type < GCWinSpecial::kTypeCount; ++type)
+        pictures.push_back(GCWinSpecial::picture(type));
+    for (int carKind = 0; carKind < Rules::kKindCount; ++carKind) {
+        for (int colour = 0; colour < Rules::kColorCount; ++colour)
+            pictures.push_back(GCCarShow::paintwork(carKind, colour));
+        for (const std::string& file : {GCCarShow::winnerModel(carKind), GCCarShow::showCarModel(carKind)})
+            mLoadedModels.emplace_back(new velk::MyNode3D(file, GCCarShow::kCameraMask));
+    }
+    for (const std::string& picture : pictures)
+        textures::loadAsync(FixPath(picture), [](const TexturePtr&) {});
 }
 
 void GCRound::stopRunSound()

@@ -76,6 +76,7 @@ private:
     void _showLights();
     void _hideLights();
     void stopRunSound();
+    void preload();
 
     float mSpeedScale = 1;
     bool mForward = true;
@@ -98,6 +99,8 @@ private:
     engine::Sprite* mCenter = nullptr;
     std::function<void()> mOnRoundEnd;
     std::function<void(bool)> mOnShowCorner;
+    /// One of each model that the result displays show, held so that its file stays loaded.
+    std::vector<engine::Ref<engine::Node>> mLoadedModels;
     /// How long the final slow-down lasts: drawn for each first run, 0 for the runs that follow.
     static inline int sStopProfile = 0;
 };

@@ -43,11 +43,12 @@ Vec2 GCRoundLight::ringPlace(int position)
     return SrcGCRoundLight::posRing[size_t(std::clamp(position, 0, CarPlaying::kRingSize - 1))];
 }
 
-Vec2 GCRoundLight::spreadPlace(int position)
+Vec2 GCRoundLight::spreadPlace(int position, float sideMargin)
 {
     using namespace SrcGCRoundLight;
     Vec2 place = ringPlace(position);
-    place.x += place.x == kLeftColumn ? -tFar : place.x == kRightColumn ? tFar : 0;
+    const float sideways = tFar + sideMargin;
+    place.x += place.x == kLeftColumn ? -sideways : place.x == kRightColumn ? sideways : 0;
     place.y += place.y == kBottomRow ? -tFar : place.y == kTopRow ? tFar : 0;
     return place;
 }

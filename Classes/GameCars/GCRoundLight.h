@@ -24,7 +24,8 @@ public:
 
     /// Where the lamp stands on the ring, and where it flies to while the winners are shown.
     static engine::Vec2 ringPlace(int position);
-    static engine::Vec2 spreadPlace(int position);
+    /// Lamps of the side columns fly `sideMargin` further, to leave a screen wider than the wheel.
+    static engine::Vec2 spreadPlace(int position, float sideMargin = 0);
 
     int ringPosition() const { return mPosition; }
     int color() const { return mColor; }

@@ -2,8 +2,6 @@
 
 #include "GameCars/GCDataMng.h"
 
-GCUserListStatusNode::GCUserListStatusNode() : RoundUserListStatus(*GCDataMng::Get()) {}
-
 GCUserList::GCUserList() : RoundUserList(*GCDataMng::Get())
 {
     setStatusNode(new GCUserListStatusNode);

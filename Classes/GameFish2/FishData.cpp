@@ -8,8 +8,6 @@
 #include "velk/Log.h"
 #include "velk/SimpleCSV.h"
 
-#include <sstream>
-
 using velk::engine2d_helper::AnimationInfo;
 
 namespace {
@@ -25,15 +23,6 @@ constexpr float kDyingDelay = 1.0f / 12;
 constexpr float kFallbackDelay = 0.05f;
 
 std::unique_ptr<FishData> sShared;
-
-float decimalOf(const std::string& cell)
-{
-    std::istringstream stream(cell);
-    stream.imbue(std::locale::classic());
-    float number = 0;
-    stream >> number;
-    return stream.fail() ? 0 : number;
-}
 
 FishData::Data rowOf(const velk::SimpleCSV::Row& cells)
 {
@@ -56,7 +45,7 @@ FishData::Data rowOf(const velk::SimpleCSV::Row& cells)
             whole(15),
             whole(16),
             whole(17),
-            decimalOf(cells[18])};
+            velk::StringToNumber<float>(cells[18])};
 }
 
 AnimationInfo sheetOf(const char* pattern, int kind, int frames, float delay)

@@ -1,8 +1,8 @@
 #include "GameFish2/FishGenerater.h"
 
 #include "Config/DesignScreen.h"
+#include "GameFish2/FishDraw.h"
 #include "GameFish2/FishGameDataMng.h"
-#include "shared/android/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +22,6 @@ constexpr double kSweepHigh = 1.7;
 constexpr float kLargeFish = 80;
 constexpr float kLargeStep = 0.125f;
 constexpr float kSchoolSlant = 0.2f;
-
-uint32_t draw()
-{
-    return Zorv::GetRandom()->next();
-}
-
-float uniform()
-{
-    return float(double(draw()) * 0x1p-32);
-}
 
 Point2 centre()
 {
@@ -73,7 +63,7 @@ float routeLength(const Point2& s, const Point2& e)
 int speedOf(const FishData::Data& row)
 {
     const int spread = row.speedMax - row.speedMin;
-    const int speed = row.speedMin + (spread >= 2 ? int(draw() % uint32_t(spread)) : 0);
+    const int speed = row.speedMin + (spread >= 2 ? int(FishDraw::next() % uint32_t(spread)) : 0);
     // A speed of 0 would keep a fish on the screen for ever.
     return std::max(speed, 1);
 }
@@ -99,7 +89,7 @@ void startFish(const FishKind::Path& path, const FishGenerater::OnCreate& onCrea
 
 Point2 GetPos(int side, float margin)
 {
-    const float u = uniform();
+    const float u = FishDraw::unit();
     const float w = ccex::P::width();
     const float h = ccex::P::height();
     switch (side) {
@@ -113,8 +103,8 @@ Point2 GetPos(int side, float margin)
 
 std::pair<Point2, Point2> GetLine(float margin)
 {
-    const int first = int(draw() % 4);
-    const int second = int(draw() % 4);
+    const int first = int(FishDraw::next() % 4);
+    const int second = int(FishDraw::next() % 4);
     const Point2 start = GetPos(first, margin);
     return {start, GetPos(second, margin)};
 }
@@ -127,7 +117,7 @@ void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onC
     if (!row)
         return;
     const float size = row->size;
-    if (uniform() < 0.5f) {
+    if (FishDraw::unit() < 0.5f) {
         if (count < 1)
             return;
         const float step = size > kLargeFish ? kLargeStep * duration : duration / ((kLargeFish - size) / 60 * 8 + 5);
@@ -136,14 +126,14 @@ void AddFish(const velk::Bezier<2, N>& curve, const FishGenerater::OnCreate& onC
                       float(i) * step);
         return;
     }
-    const auto& formation = FishGenerater::sSchoolOffsets[draw() % FishGenerater::sSchoolOffsets.size()];
-    const float spread = (uniform() + 2.5f) * 0.5f;
+    const auto& formation = FishGenerater::sSchoolOffsets[FishDraw::next() % FishGenerater::sSchoolOffsets.size()];
+    const float spread = (FishDraw::unit() + 2.5f) * 0.5f;
     velk::Bezier<2, N> moved = curve;
     for (int i = 0; i < std::min(count, FishGenerater::kMaxGroup); ++i) {
         const float k = spread * size;
         Point2 step = formation[size_t(i)] * k;
         if (i > 0) {
-            const float v = kSchoolSlant * uniform();
+            const float v = kSchoolSlant * FishDraw::unit();
             step += Point2{{k * v, k * (kSchoolSlant - v)}};
         }
         moved.shift(step);
@@ -168,7 +158,7 @@ void FishGenerater::genNormal(int kind, int count) const
     if (!row)
         return;
     if (count <= 0) {
-        const int extra = row->groupExtra + 1 >= 2 ? int(draw() % uint32_t(row->groupExtra + 1)) : 0;
+        const int extra = row->groupExtra + 1 >= 2 ? int(FishDraw::next() % uint32_t(row->groupExtra + 1)) : 0;
         count = std::min(row->groupBase + extra, kMaxGroup);
     }
     const auto [start, end] = GetLine(kMarginSizes * row->size);
@@ -198,7 +188,7 @@ void FishGenerater::_genFishPoint0(const FishData::Data& row, Point2 s, Point2 e
     // A point on the centre gives no angle, which counts as 0.
     if (angleAt(s, e) < kQuadraticBend)
         e = mirrored(s);
-    const Point2 control = m + ((m - s) + (m - e)) * (2 * uniform());
+    const Point2 control = m + ((m - s) + (m - e)) * (2 * FishDraw::unit());
     const auto curve = curveThrough<3>({s, control, e});
     launch(row, curve, std::trunc(routeLength(s, e)), count);
 }
@@ -214,8 +204,8 @@ void FishGenerater::_genFishPoint1(const FishData::Data& row, Point2 s, Point2 e
     e = mirrored(s);
     const Point2 d = e - s;
     const Point2 n{{d.y(), -d.x()}};
-    const float u1 = uniform();
-    const float u2 = uniform();
+    const float u1 = FishDraw::unit();
+    const float u2 = FishDraw::unit();
     const auto curve = curveThrough<4>({s, s + d * 0.4f + n * (u1 - 0.5f), s + d * 0.6f + n * (u2 - 0.5f), e});
     launch(row, curve, routeLength(s, e), count);
 }
@@ -225,9 +215,9 @@ void FishGenerater::_genFishPoint2(const FishData::Data& row, Point2 s, Point2 e
     const Point2 m = centre();
     const double a = angleAt(s, e);
     if (a > kSweepLow && a < kSweepHigh) {
-        const float a1 = 0.4f + 0.3f * uniform();
-        const float a2 = 0.1f + 0.3f * uniform();
-        const float a3 = 0.4f + 0.3f * uniform();
+        const float a1 = 0.4f + 0.3f * FishDraw::unit();
+        const float a2 = 0.1f + 0.3f * FishDraw::unit();
+        const float a3 = 0.4f + 0.3f * FishDraw::unit();
         const auto curve = curveThrough<5>({s, m + (m - e) * a1, m + (m - (s + e) * 0.5f) * a2, m + (m - s) * a3, e});
         launch(row, curve, routeLength(s, e), count);
         return;
@@ -235,10 +225,10 @@ void FishGenerater::_genFishPoint2(const FishData::Data& row, Point2 s, Point2 e
     e = mirrored(s);
     const float w = ccex::P::width();
     const float h = ccex::P::height();
-    const float u1 = uniform();
-    const float u2 = uniform();
-    const float u3 = uniform();
-    const float u4 = uniform();
+    const float u1 = FishDraw::unit();
+    const float u2 = FishDraw::unit();
+    const float u3 = FishDraw::unit();
+    const float u4 = FishDraw::unit();
     Point2 nearer{{w * u1, h * u2}};
     Point2 farther{{w * u3, h * u4}};
     if (lengthOf(farther - s) < lengthOf(nearer - s))

@@ -3,7 +3,7 @@
 #include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "GameFish2/FishData.h"
-#include "shared/android/Random.h"
+#include "GameFish2/FishDraw.h"
 #include "velk/Exception.h"
 #include "velk/Format.h"
 #include "velk/Log.h"
@@ -54,11 +54,10 @@ constexpr int kFirstGreatCatch = 19;
 
 std::string deathSoundOf(int kind)
 {
-    velk::Random& random = *Zorv::GetRandom();
     if (kind >= 0 && kind <= 9)
-        return kSmallFishSounds[random.next() % std::size(kSmallFishSounds)];
+        return kSmallFishSounds[FishDraw::next() % std::size(kSmallFishSounds)];
     if (kind >= 10 && kind <= 18)
-        return kMiddleFishSounds[random.next() & 1];
+        return kMiddleFishSounds[FishDraw::next() & 1];
     const int great = kind - kFirstGreatCatch;
     if (great >= 0 && great < int(std::size(kGreatCatchSounds)))
         return kGreatCatchSounds[great];

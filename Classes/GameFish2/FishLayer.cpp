@@ -3,9 +3,9 @@
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "GameFish2/FishData.h"
+#include "GameFish2/FishDraw.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishGenerater.h"
-#include "shared/android/Random.h"
 #include "velk_engine2dx/Kit.h"
 
 #include <algorithm>
@@ -21,11 +21,6 @@ constexpr int kTicketFish = 27;
 constexpr Color kTestGround{238, 238, 119, 255};
 constexpr float kTestScale = 0.6f;
 constexpr float kTestShift = 0.2f;
-
-float uniform()
-{
-    return float(double(Zorv::GetRandom()->next()) * 0x1p-32);
-}
 
 const std::set<int>& bossKinds()
 {
@@ -64,7 +59,7 @@ void FishLayer::beginNormalFish()
     schedule("GenNormal", kSpawnInterval, [this] { genNormalFish(); });
     if (FishGameDataMng::TestLine)
         return;
-    scheduleOnce("Group", uniform() * kGroupSpread + kGroupAfter, [this] { beginGroupFish(); });
+    scheduleOnce("Group", FishDraw::unit() * kGroupSpread + kGroupAfter, [this] { beginGroupFish(); });
 }
 
 void FishLayer::genNormalFish()
@@ -100,7 +95,7 @@ void FishLayer::initFish()
     for (int i = 0; i < kFirstFillTries; ++i)
         genNormalFish();
     for (FishKind* fish : allFish)
-        fish->timeShift(0.1f + 0.7f * uniform());
+        fish->timeShift(0.1f + 0.7f * FishDraw::unit());
 }
 
 void FishLayer::beginGroupFish()

@@ -82,7 +82,8 @@ void FishUnlockBet::buildPanel(int nextBet, int64_t reward, const std::function<
     progressBar = panel->addChild(LoadSprite(spBar));
 
     Label* level = panel->addChild(LoadLabel(lbLevel, TextMng::getFmt("FishBetLevel_DD", nextLevel, nextBet)));
-    level->setOutline(lbLevel.color, 1);
+    // Red on red is lost over the filled bar: a light rim keeps it legible.
+    level->setOutline(kWhite, 1);
     Label* prize = panel->addChild(LoadLabel(lbReward, TextMng::getFmt("FishBetReward_L", (long long)reward)));
     prize->setOutline(kWhite, 1);
     prize->setShadow(kBlack, {2, -2});

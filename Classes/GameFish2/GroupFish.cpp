@@ -1,8 +1,8 @@
 #include "GameFish2/GroupFish.h"
 
 #include "Config/DesignScreen.h"
+#include "GameFish2/FishDraw.h"
 #include "GameFish2/FishLayer.h"
-#include "shared/android/Random.h"
 
 #include <cmath>
 
@@ -89,7 +89,7 @@ void computeLines()
 
 uint32_t bit()
 {
-    return Zorv::GetRandom()->next() & 1;
+    return FishDraw::next() & 1;
 }
 
 /// The second boss of the long wave, by scene.
@@ -131,6 +131,6 @@ void FishLayer::genGroupFish()
     }
     std::vector<int> small;
     for (int i = 0; i < 6; ++i)
-        small.push_back(kSmallestOfGroup0 + int(Zorv::GetRandom()->next() % kGroup0Kinds));
+        small.push_back(kSmallestOfGroup0 + int(FishDraw::next() % kGroup0Kinds));
     GroupFish(this, Group0::rows, 18.0f, 3.0f, Group0::lines, small, add, kill, {}, "Group0");
 }

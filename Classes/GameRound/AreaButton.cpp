@@ -103,10 +103,10 @@ void AreaButton::updateTimes()
     constexpr unsigned kBlinks = 4;
     constexpr unsigned kPulses = 3;
     timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
+    // The blink ends on the look of the area's bet, which an automatic bet again may have placed before it began.
+    const auto restore = [this] { setSkin(mBook.myBets.at(area) != 0); };
     run(sequence(
-        repeat(
-            sequence(delay(kBlink), call([this] { setSkin(true); }), delay(kBlink), call([this] { setSkin(false); })),
-            kBlinks),
+        repeat(sequence(delay(kBlink), call([this] { setSkin(true); }), delay(kBlink), call(restore)), kBlinks),
         call([this] { timesLabel->run(repeat(sequence(scaleTo(kBlink, 1.3f), scaleTo(kBlink, 1)), kPulses)); })));
 }
 

@@ -23,6 +23,7 @@ GSBetedInfoNode::GSBetedInfoNode(uint64_t chipCount, int64_t amount)
     : mCount(chipCount), mAmount(amount), mLabel(new ActiveNumber(lbAmount, amount, 0))
 {
     mLabel->enableShort(true);
+    mLabel->setNumber(amount, false);
     addChild(mLabel);
     for (uint64_t i = 0; i < chipCount; ++i)
         addChip();

@@ -31,6 +31,14 @@ RowLook lookOf(int mode, const RoundUser& user)
     }
 }
 
+/// The list writes a player's variation to the cache; the player's own belongs to the bets and wins of the round,
+/// which the game keeps, so the own row leaves it alone.
+int64_t variationOf(uint32_t uid, int64_t wanted)
+{
+    const CPlayerDetailInfo& self = *DataMng::Get()->self;
+    return uid == self.uid ? self.getScoreShow() - self.score : wanted;
+}
+
 } // namespace
 
 RoundUserList::RoundUserList(RoundData& room) : mRoom(room)
@@ -69,12 +77,12 @@ void RoundUserList::fillRow(RoundUserRow& row, const RoundUser& user, int mode) 
 {
     const RowLook look = lookOf(mode, user);
     if (mode == kBetsPending) {
-        row.updateInfo(user.uid, 0, user.winOrder);
+        row.updateInfo(user.uid, variationOf(user.uid, 0), user.winOrder);
         row.showFlag(false);
         return;
     }
     row.updateSideScore(look.isBet, long(look.amount));
-    row.updateInfo(user.uid, look.variation, user.winOrder);
+    row.updateInfo(user.uid, variationOf(user.uid, look.variation), user.winOrder);
     row.enableGrey(look.isGrey);
     row.showFlag(look.isShown);
 }
@@ -96,7 +104,7 @@ void RoundUserList::updateWin()
 void RoundUserList::updateScore()
 {
     for (size_t i = 0; i < rowCount(); ++i)
-        rowAt(i)->updateInfo(rowAt(i)->uid(), 0, 0);
+        rowAt(i)->updateInfo(rowAt(i)->uid(), variationOf(rowAt(i)->uid(), 0), 0);
 }
 
 void RoundUserList::openProfile(int row) const

@@ -82,7 +82,8 @@ GameEntry::GameEntry(int kind)
     mLight->setVisible(false);
     buildGlow();
 
-    const auto info = kind == kNoGame ? nullptr : DataMng::Get()->games.getGameInfo(size_t(kind));
+    const bool known = kind >= 0 && kind < kGameKindCount;
+    const auto info = known ? DataMng::Get()->games.getGameInfo(size_t(kind)) : nullptr;
     if (!info)
         return;
     if (!info->unlocked) {

@@ -24,6 +24,8 @@ constexpr int kFishKinds[LobbyFishItem::kArtRows] = {19, 20, 21, 22, 23};
 constexpr int kLicensedFishKinds[LobbyFishItem::kArtRows] = {14, 15, 16, 17, 18};
 constexpr float kFishScales[LobbyFishItem::kArtRows] = {0.53f, 0.8f, 1.0f, 0.5f, 0.53f};
 constexpr float kFishY = 70;
+/// The part of the card's window that a fish may fill, above the room's name.
+constexpr Size kFishRoom{220, 160};
 /// Most fish swim to the right; these two face the way they look best in the window.
 constexpr int kUprightKind = 23;
 constexpr int kUpsideDownKind = 20;
@@ -83,8 +85,12 @@ void LobbyFishItem::buildFish()
     Sprite* fish = addChild(LoadSprite(animations[size_t(kind)]), kFish);
     fish->run(forever(animate(LoadAnimation(animations[size_t(kind)]))));
     fish->setPosition({0, kFishY});
-    fish->setScale(kFishScales[mRow]);
-    fish->setRotation(kind == kUprightKind ? 0 : kind == kUpsideDownKind ? 2 * kFishTurn : kFishTurn);
+    const float turn = kind == kUprightKind ? 0 : kind == kUpsideDownKind ? 2 * kFishTurn : kFishTurn;
+    fish->setRotation(turn);
+    // A fish larger than the card's window is shrunk to fit it.
+    const Size drawn = turn == kFishTurn ? Size{fish->size().height, fish->size().width} : fish->size();
+    const float fit = std::min(kFishRoom.width / drawn.width, kFishRoom.height / drawn.height);
+    fish->setScale(std::min(kFishScales[mRow], fit));
 }
 
 void LobbyFishItem::buildLabels()

@@ -1,11 +1,11 @@
 #include "Login/AgreementRow.h"
 
-#include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "Config/LocalSave.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "GameScene.h"
+#include "Login/LoginButton.h"
 #include "Menu/MenuAgreeMent.h"
 #include "Menu/MenuNotice.h"
 #include "Menu/MenuWebView.h"
@@ -43,7 +43,7 @@ engine::MenuItem* link(const char* text, void (*open)())
     auto* item = new LabelItem(shaded(LoadLabel(SrcAgreementRow::lbLink, text)));
     item->setAnchor(Anchor::kLeft);
     item->setCallback([open] {
-        Audio::getInstance()->play("sound_press_1.mp3");
+        LoginButton::playPress();
         open();
     });
     return item;

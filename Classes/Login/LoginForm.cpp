@@ -1,10 +1,10 @@
 #include "Login/LoginForm.h"
 
-#include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "Config/GlobalText.h"
 #include "Config/TextMng.h"
 #include "Guarded.h"
+#include "Login/LoginButton.h"
 #include "Part/TextButton.h"
 #include "shared/android/Alert.h"
 #include "shared/android/TextInput.h"
@@ -12,11 +12,9 @@
 
 namespace SrcLoginForm {
 const ButtonInfo3 btInputBox{"image_login_input_box.png", 1};
-constexpr int kFontSize = 32;
+constexpr int kBoxFontSize = 32;
 /// The faint ink of a box's caption or entry.
 constexpr uint32_t kBoxTextRgba = 0x00000091;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 /// Account names and passwords are at most this long.
 constexpr int kMaxLength = 18;
 } // namespace SrcLoginForm
@@ -31,9 +29,9 @@ TextButton* LoginForm::addBox(const char* captionKey, float bottomY, std::functi
     using namespace SrcLoginForm;
 
     auto* box = addChild(new TextButton(
-        btInputBox, TextMng::get(captionKey), kFontSize,
+        btInputBox, TextMng::get(captionKey), kBoxFontSize,
         [onTap = std::move(onTap)] {
-            Audio::getInstance()->play("sound_press_1.mp3");
+            LoginButton::playPress();
             onTap();
         },
         kBoxTextRgba));
@@ -44,14 +42,7 @@ TextButton* LoginForm::addBox(const char* captionKey, float bottomY, std::functi
 TextButton* LoginForm::addSubmit(const std::string& image, const char* captionKey, float bottomY,
                                  std::function<void()> onTap)
 {
-    using namespace SrcLoginForm;
-
-    auto* button =
-        addChild(new TextButton(ButtonInfo3{image, 2}, TextMng::get(captionKey), kFontSize, [onTap = std::move(onTap)] {
-            Audio::getInstance()->play("sound_press_1.mp3");
-            onTap();
-        }));
-    button->label()->setOutline(kOutline, kOutlineWidth);
+    auto* button = addChild(new LoginButton(ButtonInfo3{image, 2}, TextMng::get(captionKey), std::move(onTap)));
     button->setPosition(ccex::P::middle_bottom(0, bottomY));
     return button;
 }

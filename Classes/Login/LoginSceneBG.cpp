@@ -9,12 +9,12 @@
 #include "Config/TextMng.h"
 #include "GameScene.h"
 #include "Lobby/LobbyEffects.h"
+#include "Login/LoginButton.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "MySrc.h"
 #include "Part/NodeMoreGame.h"
-#include "Part/TextButton.h"
 #include "SDK/AdConfig.h"
 #include "engine/Camera.h"
 #include "engine/Stage.h"
@@ -31,7 +31,6 @@ const ButtonInfo3 btNotice{"image_lobby_side_notice.png", 2};
 constexpr Vec2 kNoticeOffset{497, 319};
 const ButtonInfo3 btSupport{"image_lobby_side_support.png", 2};
 constexpr Vec2 kSupportOffset{601, 319};
-constexpr int kButtonFontSize = 32;
 const LabelSystemInfo lbAdvice{20, kWhite, {667, 25}};
 } // namespace SrcLoginSceneBG
 
@@ -43,11 +42,6 @@ enum ZOrder { kEffectsZ = 0, kLogoZ = 1, kVersionZ = 2 };
 /// Once in each run of the app, however many login screens come and go.
 bool moreGamesPopped = false;
 bool noticeShown = false;
-
-void playPress()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
-}
 
 void showAnnouncement()
 {
@@ -114,17 +108,8 @@ void LoginSceneBG::buildButtons()
 {
     using namespace SrcLoginSceneBG;
 
-    const auto onSupport = [] {
-        playPress();
-        MenuSupport::Show();
-    };
-    addChild(new TextButton(btSupport, "", kButtonFontSize, onSupport))->setPosition(ccex::P::middle(kSupportOffset));
-
-    const auto onNotice = [] {
-        playPress();
-        showAnnouncement();
-    };
-    addChild(new TextButton(btNotice, "", kButtonFontSize, onNotice))->setPosition(ccex::P::middle(kNoticeOffset));
+    addChild(new LoginButton(btSupport, "", MenuSupport::Show))->setPosition(ccex::P::middle(kSupportOffset));
+    addChild(new LoginButton(btNotice, "", showAnnouncement))->setPosition(ccex::P::middle(kNoticeOffset));
 }
 
 void LoginSceneBG::buildMoreGames()

@@ -19,12 +19,12 @@ void alertMalformed(const char* message)
     Zorv::ShowAlert("Error", message);
 }
 
-WaitLayer* waitLayer()
+} // namespace
+
+WaitLayer* LoginSceneBase::waitLayer()
 {
     return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
 }
-
-} // namespace
 
 std::string LoginSceneBase::loginResultText(int result, const std::string& limitArgument)
 {

@@ -5,6 +5,7 @@
 #include "GameLayerBase.h"
 #include "Reply.h"
 
+class WaitLayer;
 struct res_role_login;
 struct res_verify_version;
 
@@ -21,6 +22,9 @@ protected:
     void tryConnectToServer(std::function<void(bool)> callback);
     /// The handler of the login reply for a login sender, with its wait open under that tip.
     FrameHandler awaitLoginResult(const char* tipKey);
+
+    /// Null outside a game scene.
+    static WaitLayer* waitLayer();
 
     /// The login has passed, and the player's record has the id and the name.
     virtual void onLoginOK(const res_role_login& reply) = 0;

@@ -1,22 +1,18 @@
 #include "Login/LoginUserList.h"
 
-#include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
 #include "Guarded.h"
+#include "Login/LoginButton.h"
 #include "Login/UserListNode.h"
 #include "Menu/MenuAlert.h"
-#include "Part/TextButton.h"
 #include "shared/android/Device.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcLoginUserList {
 const ButtonInfo3 btOtherUser{"image_login_btn_other_login.png", 2};
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 /// From the top of the design screen, down to the first row; then one row a step.
 constexpr float kFirstRowFromTop = 582;
 constexpr float kRowStep = 74;
@@ -33,15 +29,6 @@ constexpr const char* kWarnText =
 constexpr const char* kConfirmText = "确认删除";
 constexpr const char* kCancelText = "取消操作";
 } // namespace SrcLoginUserList
-
-namespace {
-
-void playPress()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
-}
-
-} // namespace
 
 engine::Rect LoginUserList::touchArea(int accounts)
 {
@@ -68,7 +55,7 @@ LoginUserList::LoginUserList(std::function<void(bool)> onClose, std::function<vo
         [this, accounts](const Touch& touch) {
             if (touchArea(accounts).contains(touch.location))
                 return;
-            playPress();
+            LoginButton::playPress();
             close(false);
         });
 }
@@ -91,13 +78,11 @@ void LoginUserList::buildOtherButton(int accounts)
     using namespace SrcLoginUserList;
 
     const auto onTap = [this] {
-        playPress();
         auto onOther = mOnOther;
         removeFromParent();
         onOther();
     };
-    auto* button = addChild(new TextButton(btOtherUser, TextMng::get("OtherUserLogin"), kFontSize, onTap));
-    button->label()->setOutline(kOutline, kOutlineWidth);
+    auto* button = addChild(new LoginButton(btOtherUser, TextMng::get("OtherUserLogin"), onTap));
     button->setPosition({ccex::P::middle().x, rowY(accounts)});
 }
 

@@ -1,7 +1,7 @@
 #include "Login/OurCurrentUser.h"
 
-#include "Audio.h"
 #include "Config/TextMng.h"
+#include "Login/LoginButton.h"
 #include "Login/LoginUserList.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -10,8 +10,6 @@ const ButtonInfo3 btArrow{"image_login_arrow.png", 2, {146, 0}};
 const SpriteInfo spPortrait{"image_login_head_portait.png", {-146, 0}};
 const SpriteInfo spBackground{"image_login_account_bg.png", {0, 0}};
 const LabelSystemInfo lbName{32, kWhite, {0, 0}};
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 constexpr Color kOwnAccountTint{255, 0, 0, 255};
 constexpr float kArrowOpen = 180;
 constexpr float kArrowClosed = 0;
@@ -41,13 +39,12 @@ OurCurrentUser::OurCurrentUser(const std::string& accountText, AccType type, Our
 
     addChild(LoadSprite(spBackground), kBackgroundZ);
     tintPortrait(addChild(LoadSprite(spPortrait), kPortraitZ), type);
-    auto* name = addChild(LoadLabel(lbName, shownName(accountText, type)), kNameZ);
-    name->setOutline(kOutline, kOutlineWidth);
+    LoginButton::outline(addChild(LoadLabel(lbName, shownName(accountText, type)), kNameZ));
 
     auto* menu = addChild(CreateMenu(), kArrowZ);
     mArrow = menu->addChild(LoadButton(btArrow));
     mArrow->setCallback([this] {
-        Audio::getInstance()->play("sound_press_1.mp3");
+        LoginButton::playPress();
         openList();
     });
 }

@@ -1,14 +1,13 @@
 #include "Login/OurLoginMainLayer.h"
 
-#include "Audio.h"
 #include "Config/Channel.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Login/AgreementRow.h"
+#include "Login/LoginButton.h"
 #include "Login/LoginButtonShine.h"
 #include "Login/OurCurrentUser.h"
-#include "Part/TextButton.h"
 #include "SDK/AdConfig.h"
 #include "shared/android/Device.h"
 #include "velk_engine2dx/Kit.h"
@@ -26,9 +25,6 @@ constexpr float kRegisterY = 148;
 constexpr float kAccountRowY = 242;
 constexpr float kLoginYWithAccount = 336.5f;
 constexpr float kAgreementY = 20;
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 } // namespace SrcOurLoginMainLayer
 
 namespace {
@@ -58,16 +54,8 @@ OurLoginMainLayer::OurLoginMainLayer(OurLoginCallback callback) : mCallback(std:
 TextButton* OurLoginMainLayer::addAction(const char* image, const char* captionKey, float bottomY,
                                          std::function<void()> onTap)
 {
-    using namespace SrcOurLoginMainLayer;
-
-    const auto onPress = [onTap = std::move(onTap)] {
-        Audio::getInstance()->play("sound_press_1.mp3");
-        onTap();
-    };
-    auto* button =
-        addChild(new TextButton(ButtonInfo3{image, 2}, captionKey ? TextMng::get(captionKey) : "", kFontSize, onPress),
-                 kButtonZ);
-    button->label()->setOutline(kOutline, kOutlineWidth);
+    auto* button = addChild(
+        new LoginButton(ButtonInfo3{image, 2}, captionKey ? TextMng::get(captionKey) : "", std::move(onTap)), kButtonZ);
     button->setPosition(ccex::P::middle_bottom(0, bottomY));
     return button;
 }

@@ -1,6 +1,5 @@
 #include "Login/OurLoginScene.h"
 
-#include "Audio.h"
 #include "ClientHelper.h"
 #include "Config/Channel.h"
 #include "Config/DesignScreen.h"
@@ -10,12 +9,13 @@
 #include "FunnelNode.h"
 #include "GameScene.h"
 #include "Guarded.h"
+#include "Login/LoginButton.h"
+#include "Login/LoginForm.h"
 #include "Login/LoginSceneBG.h"
 #include "Login/OurLoginLayer.h"
 #include "Login/OurLoginMainLayer.h"
 #include "Login/OurRegisterLayer.h"
 #include "Menu/MenuTips.h"
-#include "Part/TextButton.h"
 #include "Protocol/LoginMessages.h"
 #include "SDK/ThirdSDK.h"
 #include "Screens.h"
@@ -27,9 +27,6 @@
 namespace SrcOurLoginScene {
 const ButtonInfo3 btBack{"image_login_btn_back.png", 2};
 constexpr Vec2 kBackOffset{555.5f, 84};
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 } // namespace SrcOurLoginScene
 
 namespace {
@@ -45,16 +42,6 @@ bool asksRealName()
 {
     using namespace Channel;
     return (is(kIos1, kTgbaidu) || isBetween(kMorvinStart, kMorvinL)) && RemoteConfig::Get()->z_real_name;
-}
-
-std::string masked(const std::string& password)
-{
-    return std::string(password.size(), '*');
-}
-
-void playPress()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
 }
 
 } // namespace
@@ -89,12 +76,7 @@ void OurLoginScene::buildBackButton()
 {
     using namespace SrcOurLoginScene;
 
-    const auto onTap = [this] {
-        playPress();
-        onBack();
-    };
-    mBackButton = addChild(new TextButton(btBack, TextMng::get("BackBtn"), kFontSize, onTap), kBackButtonZ);
-    mBackButton->label()->setOutline(kOutline, kOutlineWidth);
+    mBackButton = addChild(new LoginButton(btBack, TextMng::get("BackBtn"), [this] { onBack(); }), kBackButtonZ);
     mBackButton->setPosition(ccex::P::middle_bottom(kBackOffset.x, kBackOffset.y));
 }
 
@@ -200,7 +182,8 @@ void OurLoginScene::onRegisterResult(const res_rawreg& reply)
         ClientHelper::DoUserLogin(Zorv::GetDeviceID(), mAccount, mPassword, awaitLoginResult("LoginTip"));
     });
     Zorv::ShowAlert(TextMng::get("RegisterSuccessTitle"),
-                    TextMng::getFmt("RegisterSuccessMsg_SS", mAccount, masked(mPassword)), TextMng::get("OK"), logIn);
+                    TextMng::getFmt("RegisterSuccessMsg_SS", mAccount, LoginForm::masked(mPassword)),
+                    TextMng::get("OK"), logIn);
 }
 
 void OurLoginScene::onFBLogin()

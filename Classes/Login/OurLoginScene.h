@@ -26,10 +26,6 @@ public:
     void onFBLogin();
     void doFBLogin(const std::string& text);
 
-    /// The login now under way, for tests and the driver.
-    const std::string& account() const { return mAccount; }
-    AccType kind() const { return mKind; }
-
 private:
     void buildBackButton();
     void showPanel(engine::Node* panel, bool withBackButton);

@@ -1,11 +1,8 @@
 #include "Login/TrdLoginScene.h"
-#include "Login/TrdLoginSdk.h"
 
-#include "Audio.h"
 #include "ClientHelper.h"
 #include "Config/Channel.h"
 #include "Config/DesignScreen.h"
-#include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "FunnelNode.h"
@@ -13,18 +10,17 @@
 #include "Global.h"
 #include "Guarded.h"
 #include "Login/AgreementRow.h"
+#include "Login/LoginButton.h"
 #include "Login/LoginSceneBG.h"
+#include "Login/TrdLoginSdk.h"
 #include "Menu/MenuTips.h"
-#include "Part/TextButton.h"
 #include "Protocol/LoginMessages.h"
-#include "SDK/ExTrack.h"
 #include "SDK/ThirdSDK.h"
 #include "Screens.h"
 #include "WaitLayer.h"
 #include "shared/android/Alert.h"
 #include "shared/android/Device.h"
 #include "velk/Log.h"
-#include "velk/Settings.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcTrdLoginScene {
@@ -34,9 +30,6 @@ const ButtonInfo3 btWX{"image_login_btn_loginwx.png", 2};
 constexpr Vec2 kEnterOffset{0, -133};
 constexpr Vec2 kQQOffset{-200, -153};
 constexpr Vec2 kWXOffset{200, -153};
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 constexpr float kAgreementY = 172;
 const LabelSystemInfo lbAdvice{18, kWhite, {}, Anchor::kTop};
 constexpr struct {
@@ -55,16 +48,6 @@ using namespace Channel;
 enum ZOrder { kControlsZ = 0, kBackgroundZ = 1 };
 
 constexpr float kSdkWaitSeconds = 5;
-
-void playPress()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
-}
-
-WaitLayer* waitLayer()
-{
-    return GameScene::Get() ? GameScene::Get()->waitLayer() : nullptr;
-}
 
 } // namespace
 
@@ -95,14 +78,12 @@ void TrdLoginScene::buildButtons()
         buildKexoPage();
     } else {
         const auto onTap = [this] {
-            playPress();
             if (is(kOppo, kBd, kMi))
                 startLoginIfAgreed("");
             else
                 startLogin("");
         };
-        mEnterButton = addChild(new TextButton(btEnterGame, TextMng::get("EnterGame"), kFontSize, onTap), kControlsZ);
-        mEnterButton->label()->setOutline(kOutline, kOutlineWidth);
+        mEnterButton = addChild(new LoginButton(btEnterGame, TextMng::get("EnterGame"), onTap), kControlsZ);
         mEnterButton->setPosition(ccex::P::middle(kEnterOffset));
     }
 }
@@ -117,12 +98,8 @@ void TrdLoginScene::buildChoiceButtons()
         const char* text;
     } choices[] = {{btQQ, kQQOffset, "QQ"}, {btWX, kWXOffset, "WX"}};
     for (const auto& choice : choices) {
-        const auto onTap = [this, text = std::string(choice.text)] {
-            playPress();
-            startLoginIfAgreed(text);
-        };
-        addChild(new TextButton(choice.info, "", kFontSize, onTap), kControlsZ)
-            ->setPosition(ccex::P::middle(choice.offset));
+        const auto onTap = [this, text = std::string(choice.text)] { startLoginIfAgreed(text); };
+        addChild(new LoginButton(choice.info, "", onTap), kControlsZ)->setPosition(ccex::P::middle(choice.offset));
     }
 }
 
@@ -130,11 +107,8 @@ void TrdLoginScene::buildKexoPage()
 {
     using namespace SrcTrdLoginScene;
 
-    const auto onTap = [this] {
-        playPress();
-        startLoginIfAgreed("");
-    };
-    addChild(new TextButton(btWX, "", kFontSize, onTap), kControlsZ)->setPosition(ccex::P::middle(kEnterOffset));
+    const auto onTap = [this] { startLoginIfAgreed(""); };
+    addChild(new LoginButton(btWX, "", onTap), kControlsZ)->setPosition(ccex::P::middle(kEnterOffset));
     for (const auto& line : kAdviceLines) {
         auto* label = addChild(LoadLabel(lbAdvice, line.text), kControlsZ);
         label->setBold(true);

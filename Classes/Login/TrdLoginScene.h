@@ -20,8 +20,6 @@ public:
     void doLogin();
     void onSdkResult(const std::string& result);
 
-    const TrdLogin::Credentials& credentials() const { return mCredentials; }
-
 private:
     void buildAgreement();
     void buildButtons();

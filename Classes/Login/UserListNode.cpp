@@ -1,9 +1,8 @@
 #include "Login/UserListNode.h"
 
-#include "Audio.h"
 #include "Data/DataMng.h"
+#include "Login/LoginButton.h"
 #include "Login/OurCurrentUser.h"
-#include "Part/TextButton.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcUserListNode {
@@ -11,9 +10,6 @@ const ButtonInfo3 btRow{"image_login_btn_login_bg.png", 2, {0, 0}};
 const SpriteInfo spPortrait{"image_login_head_portait.png", {-146, 0}};
 const ButtonInfo3 btDelete{"image_login_btn_close.png", 2, {146, 0}};
 const SpriteInfo spSeparator{"image_login_bar.png", {0, -35}};
-constexpr int kFontSize = 32;
-constexpr Color kOutline{210, 210, 210, 255};
-constexpr float kOutlineWidth = 2;
 } // namespace SrcUserListNode
 
 namespace {
@@ -29,11 +25,9 @@ UserListNode::UserListNode(const std::string& accountText, AccType type, int ind
     using namespace SrcUserListNode;
 
     const auto onTap = [index, onDone = std::move(onDone)] {
-        Audio::getInstance()->play("sound_press_1.mp3");
         onDone(DataMng::Get()->getAccountsMng().selectAccount(index));
     };
-    mButton = addChild(new TextButton(btRow, OurCurrentUser::shownName(accountText, type), kFontSize, onTap), kRowZ);
-    mButton->label()->setOutline(kOutline, kOutlineWidth);
+    mButton = addChild(new LoginButton(btRow, OurCurrentUser::shownName(accountText, type), onTap), kRowZ);
 
     auto* menu = addChild(CreateMenu(), kDeleteZ);
     menu->addChild(LoadButton(btDelete))->setCallback([index, onDelete = std::move(onDelete)] { onDelete(index); });

@@ -67,7 +67,6 @@ WaitPage::WaitPage(bool noNetwork)
 
     addChild(new LoginSceneBG);
     auto* label = addChild(LoadLabel(lbText, ""));
-    label->setWrapWidth(kTextWidth);
     // The hall behind is bright in places.
     label->setShadow();
     label->setPosition(ccex::P::middle(kTextOffset));
@@ -88,6 +87,9 @@ WaitPage::WaitPage(bool noNetwork)
 
     const auto& row = modes[size_t(mode)];
     label->setText(row.text);
+    // A longest line, not a box: a short text keeps its own width, and so stands centred.
+    if (label->size().width > kTextWidth)
+        label->setWrapWidth(kTextWidth);
     auto* button =
         addChild(new TextButton(btButton, TextMng::get(row.buttonKey), row.fontSize, row.action, kButtonTextRgba));
     button->setPosition(ccex::P::middle(kButtonOffset));

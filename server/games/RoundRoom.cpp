@@ -23,7 +23,7 @@ RoundRoom::RoundRoom(Hall& hall, const RoundCasinoInfo& info, std::unique_ptr<Ro
 
 void RoundRoom::enter(Player& player)
 {
-    if (players().empty())
+    if (!mOpen)
         open();
     Room::enter(player);
     mStakes[player.id()] = {noBets()};
@@ -51,13 +51,15 @@ void RoundRoom::open()
             mGame->drawResult(noBets(), {});
         }
     }
+    mOpen = true;
     settleAll();
     openBetting();
 }
 
 void RoundRoom::tick()
 {
-    if (players().empty())
+    // Once opened the room plays on with its robots, so that a player who comes back finds the round where it is.
+    if (!mOpen)
         return;
 
     const auto now = velk::Clock::steady();

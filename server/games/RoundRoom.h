@@ -57,6 +57,7 @@ private:
     std::unique_ptr<RoundGame> mGame;
     RoundGame::Shape mShape;
 
+    bool mOpen = false;
     RoundPhaseByte mPhase = kPhaseBetting;
     velk::Clock::Duration mPhaseEnd{};
     velk::Clock::Duration mNextTotals{};

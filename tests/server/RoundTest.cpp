@@ -36,6 +36,14 @@ protected:
         return statuses[0];
     }
 
+    /// Lets the round that the client came in on run out: the room plays on without its players.
+    void waitForBetting(TestClient& client)
+    {
+        for (auto status = client.takeAll<ntf_benz_bmw_status>().back(); status.phase != kPhaseBetting;
+             status = client.takeAll<ntf_benz_bmw_status>().back())
+            pass(status.secondsLeft);
+    }
+
     /// As a client works it out.
     static int64_t netOf(const ntf_benz_bmw_status& status, const Amounts& amounts)
     {
@@ -131,6 +139,7 @@ TEST_F(CarRoom, AResultHoldsOnceDrawnHoweverThePlayerGoes)
     int64_t expected = kStartingScore;
     for (const auto& exit : exits) {
         TestClient& client = seat();
+        waitForBetting(client);
         mServer.controls().forcedResults[kGameCars].push_back(CarPlaying::kAllAtPay);
         pass(20);
         bet(client, true, bets);

@@ -46,8 +46,11 @@ const std::string& classOf(const Node& node)
     return entry->second;
 }
 
+/// A strip label shows the image of its glyphs: the colour of a number can be all that tells two states apart.
 const std::string* imageOf(Node& node)
 {
+    if (const auto* strip = dynamic_cast<StripLabel*>(&node))
+        return strip->strip().texture ? &strip->strip().texture->name() : nullptr;
     const auto* sprite = dynamic_cast<Sprite*>(&node);
     return sprite && sprite->frame().texture ? &sprite->frame().texture->name() : nullptr;
 }

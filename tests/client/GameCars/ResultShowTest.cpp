@@ -1,4 +1,5 @@
 #include "GameCars/GCCarShow.h"
+#include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinEx.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCRound.h"
@@ -123,6 +124,32 @@ TEST_F(ResultShowTest, EveryKindStopsTheLightWhereTheServerDrewAndEndsItsShowOnc
         EXPECT_TRUE(shown<GCWinSpecialLit>().empty()) << c.result.kind;
         round->removeFromParent();
     }
+}
+
+TEST_F(ResultShowTest, ASingleStopShowsItsBonusOrElseThePayOfItsArea)
+{
+    const int pay = GCDataMng::Get()->payTable[size_t(CarPlaying::areaAt(10))];
+    const std::pair<CarPlaying::Result, std::string> cases[] = {
+        {{CarPlaying::kSingle, {10}, 0}, "/" + std::to_string(pay)}, {{CarPlaying::kSingle, {10}, 20}, "/20"}};
+    for (const auto& [result, text] : cases) {
+        GCRound* round = wheelShowing(result);
+        for (float time = 0; shown<GCCarWin>().empty() && time < 40; time += 0.1f)
+            wait(0.1f);
+        wait(0.2f);
+        EXPECT_TRUE(showsText(text)) << text;
+        round->removeFromParent();
+        wait(0.1f);
+    }
+}
+
+TEST_F(ResultShowTest, OnlyATouchOnTheBoardOpensTheBetPanel)
+{
+    scene().addChild(new GCRound(note("open"), {}, {}));
+    wait(0.1f);
+    tap({50, 300});
+    EXPECT_THAT(mEvents, IsEmpty());
+    tap({667, 400});
+    EXPECT_THAT(mEvents, ElementsAre("open"));
 }
 
 TEST_F(ResultShowTest, ATrainKeepsItsCarsOnTheRingRoundTheEnd)

@@ -73,6 +73,10 @@ TEST(WheelLamps, TheyFlyOutFromTheirSideAndCornersOnBoth)
     const std::pair<int, Vec2> corners[] = {{4, {1458, 874}}, {8, {1458, -126}}, {16, {-126, -126}}, {20, {-126, 874}}};
     for (const auto& [position, place] : corners)
         EXPECT_EQ(GCRoundLight::spreadPlace(position), place) << position;
+    // A wheel in the middle of a wide screen sends its side lamps that much further.
+    EXPECT_EQ(GCRoundLight::spreadPlace(18, 145), Vec2(-271, 374));
+    EXPECT_EQ(GCRoundLight::spreadPlace(8, 145), Vec2(1603, -126));
+    EXPECT_EQ(GCRoundLight::spreadPlace(0, 145), Vec2(666, 874));
 }
 
 TEST(CarRows, ThreeCarsStandOnOneRowAndEightOnTwo)

@@ -60,6 +60,14 @@ TEST(FishData, SkipsHeaderRowsAnywhereAndReadsTheCells)
     EXPECT_EQ(table.getInfo(-1), nullptr);
 }
 
+TEST(FishData, ACellThatIsNoNumberReadsAsZero)
+{
+    const FishData table("0,Odd,two,0,1,0,0,8,4,50,60,1,0,0,0,5,0,5,big\n");
+    EXPECT_EQ(table.getInfo(0)->payBase, 0);
+    EXPECT_FLOAT_EQ(table.getInfo(0)->size, 0);
+    EXPECT_EQ(table.getInfo(0)->weight, 5);
+}
+
 TEST(FishData, ARowOfTheWrongWidthStopsTheLoading)
 {
     std::string shortRow = row(0, 1);

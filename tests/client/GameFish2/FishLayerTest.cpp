@@ -2,6 +2,7 @@
 #include "Config/RemoteConfig.h"
 #include "GameFish2/FishData.h"
 #include "GameFish2/FishGameDataMng.h"
+#include "GameFish2/FishLineNode.h"
 #include "support/SceneFixture.h"
 
 #include <set>
@@ -155,4 +156,19 @@ TEST_F(FishLayerTest, AGroupWaveClearsTheSeaThenRunsItsFormationsAndHandsBack)
     EXPECT_TRUE(mLayer->isScheduled("Group"));
     EXPECT_TRUE(kinds.contains(longWave ? 19 : 20)) << "the big fish, or the scene's boss";
     EXPECT_TRUE(kinds.contains(longWave ? 13 : 16));
+}
+
+TEST_F(FishLayerTest, TheTestLineModeShowsTheWholePathAreaOneFishAtATime)
+{
+    FishGameDataMng::TestLine = true;
+    enter(1, true);
+    EXPECT_FLOAT_EQ(mLayer->scaleX(), 0.6f);
+    EXPECT_FALSE(mLayer->isScheduled("Group")) << "no group wave";
+    wait(1);
+    const size_t group = mLayer->getAllFish().size();
+    ASSERT_GT(group, 0u);
+    EXPECT_FALSE(shown<FishLineNode>(mLayer).empty()) << "the path is drawn";
+    mLayer->genNormalFish();
+    EXPECT_EQ(mLayer->getAllFish().size(), group) << "no second group while one swims";
+    FishGameDataMng::TestLine = false;
 }

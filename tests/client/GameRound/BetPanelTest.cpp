@@ -1,5 +1,6 @@
 #include "GameCars/GCBetLayer.h"
 #include "Part/ActiveNumber.h"
+#include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
 #include "client/GameRound/CarRoomFixture.h"
 
@@ -27,6 +28,11 @@ protected:
             if (!button->greyCover->isVisible())
                 areas.push_back(button->area);
         return areas;
+    }
+
+    std::string skinOf(int area) const
+    {
+        return static_cast<Sprite*>(panel.mButtons[area]->areaButton->normalImage())->frame().texture->name();
     }
 
     void tapArea(int area) { tap(panel.mButtons[area]->areaButton->worldBox().centre()); }
@@ -106,6 +112,12 @@ TEST_F(BetPanelTest, AutoBetAgainStopsWhenTheScoreFallsShort)
     EXPECT_TRUE(panel.mAutoBet);
     EXPECT_EQ(mModel.myBets[2], 1'000);
     EXPECT_TRUE(panel.mBtnClear->isEnabled());
+
+    // The new pays blink the areas, and one that the automatic bet filled ends lit.
+    panel.updatePayTable();
+    wait(1.2f);
+    EXPECT_EQ(skinOf(2), "image_gs_bet_bt_on2.png");
+    EXPECT_EQ(skinOf(3), "image_gs_bet_bt2.png");
 }
 
 TEST_F(BetPanelTest, TheResultLightsItsAreasOneAfterTheOther)
@@ -156,6 +168,36 @@ TEST_F(BetPanelTest, TheTopStripHidesAShownPanelOnly)
     EXPECT_EQ(panel.position(), (Vec2{0, -750}));
     tap(kTopStrip);
     EXPECT_THAT(mEvents, ElementsAre("hide"));
+}
+
+TEST_F(BetPanelTest, CoinsFlyFromTheListWhileThePanelIsUp)
+{
+    const auto streamsOfATick = [this] {
+        panel.flyCoinFromUserList(true);
+        wait(1.02f);
+        const std::vector<CoinFlyMulti*> streams = shown<CoinFlyMulti>(panel.mCoins);
+        panel.flyCoinFromUserList(false);
+        wait(2);
+        return streams;
+    };
+
+    addPlayer(11, "Ann");
+    addPlayer(12, "Ben");
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<CoinFlyMulti*> streams = streamsOfATick();
+        ASSERT_EQ(streams.size(), 1u);
+    }
+
+    for (uint32_t uid = 13; uid < 101; ++uid)
+        addPlayer(uid, "Guest");
+    std::set<size_t> counts;
+    for (int i = 0; i < 12; ++i)
+        counts.insert(streamsOfATick().size());
+    EXPECT_THAT(counts, Each(AllOf(Ge(1u), Le(30u))));
+    EXPECT_GT(counts.size(), 1u);
+
+    panel.setShowUp(false);
+    EXPECT_THAT(streamsOfATick(), IsEmpty());
 }
 
 TEST_F(BetPanelTest, TheChipSwitchGoesRound)

@@ -2,6 +2,7 @@
 #include "Protocol/CarMessages.h"
 #include "WaitLayer.h"
 #include "client/GameRound/CarRoomFixture.h"
+#include "shared/android/JavaCallbacks.h"
 
 using namespace engine;
 using namespace testing;
@@ -53,6 +54,21 @@ TEST_F(LoadingTest, AListInPartsEndsTheStepWithItsLastPart)
     EXPECT_THAT(mModel.users, SizeIs(2));
     EXPECT_THAT(mHub.players.getPlayer(12)->getName(), EndsWith("Benny"));
     EXPECT_EQ(loading->playersLabel()->text(), "2 players online");
+}
+
+TEST_F(LoadingTest, AListThatDoesNotReadKeepsTheWaitAndSaysSo)
+{
+    FakeServer::Frame frame = FakeServer::frameOf(*std::make_unique<res_benz_bmw_player_list>());
+    frame.resize(frame.size() - 1);
+    frame[0] = uint8_t(frame.size());
+    mServer.pushFrame(frame);
+    wait(0.25f);
+    // The decoder's own alert comes first.
+    Zorv::Callbacks::OnAlertCallBack(-1);
+    wait(0.1f);
+    EXPECT_THAT(mJava.alerts(), ElementsAre(ElementsAre("Error", "Msg Error:1053"), ElementsAre("Error", "Error Msg")));
+    EXPECT_TRUE(isWaiting());
+    EXPECT_EQ(loading->stepsDone(), 0);
 }
 
 } // namespace

@@ -65,6 +65,20 @@ TEST_F(UserListTest, TheResultSortsByBetThenByWinAndSettlesLater)
     EXPECT_EQ(row(0).badge(), 0);
 }
 
+TEST_F(UserListTest, ThePlayersOwnRowLeavesTheStakeOfTheRoundAlone)
+{
+    mModel.addUser(kSelfUid);
+    ASSERT_EQ(mModel.betAt_(0), BetBook::kPlaced);
+    const int64_t shown = mSelf.getScoreShow();
+    ASSERT_LT(shown, mSelf.score);
+
+    list.initList();
+    list.updateBet();
+    wait(1.1f);
+    list.updateScore();
+    EXPECT_EQ(mSelf.getScoreShow(), shown);
+}
+
 TEST_F(UserListTest, TheStatusLineCountsThePlayerToo)
 {
     list.updateOnlineAndBetAll(12'345);

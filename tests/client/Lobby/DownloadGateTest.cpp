@@ -12,15 +12,17 @@ using namespace testing;
 namespace {
 
 constexpr const char* kGroup = "res_dn";
+/// The car game's animal groups; its own group stays packaged.
+constexpr const char* kWithheld[] = {kGroup, "res_zoo", "res_zoo3d"};
 
-/// The cow game's group is left out of the packaged assets, and the gate publishes it.
+/// The cow game's group and two of the car game's are left out of the packaged assets, and the gate publishes them.
 class DownloadGateTest : public SceneFixture {
 protected:
     DownloadGateTest()
     {
         namespace fs = std::filesystem;
         for (const fs::directory_entry& entry : fs::directory_iterator(packagedAssetsFolder()))
-            if (entry.path().filename() != kGroup)
+            if (std::ranges::find(kWithheld, entry.path().filename().string()) == std::end(kWithheld))
                 fs::create_symlink(entry.path(), fs::path(mPackaged.path()) / entry.path().filename());
         engine::files::setAssetsFolder(mPackaged.path());
         SourceMaper::Get()->init();
@@ -33,9 +35,11 @@ protected:
         mServer.publish(kGroup, 2, {{"a.png", "1"}, {"b.png", "2"}, {"c.png", "3"}});
     }
 
-    GameEntry* cow()
+    GameEntry* cow() { return entry(kGameCow); }
+
+    GameEntry* entry(int kind)
     {
-        GameEntry* entry = GameEntry::Create(kGameCow, {});
+        GameEntry* entry = GameEntry::Create(kind, {});
         entry->setPosition(BasePoint::kMiddle);
         show(entry);
         return entry;
@@ -149,6 +153,26 @@ TEST_F(DownloadGateTest, AnIndexThatCannotBeReadFailsAtTheFirstPoll)
     wait(GameEntryUpdate::kPollSeconds + 0.1f);
     EXPECT_TRUE(showsText("Download Failed"));
     EXPECT_FLOAT_EQ(shownShare(bar(entry)), 0);
+}
+
+TEST_F(DownloadGateTest, AGroupWithNothingToFetchCountsAsDoneOnTheBar)
+{
+    constexpr int kVersion = 5;
+    mServer.publish("res_zoo", kVersion, {});
+    mDocuments.write("res_zoo/index", std::to_string(kVersion));
+    mServer.publish("res_zoo3d", 2, {{"a.c3b", "1"}, {"b.c3b", "2"}, {"c.c3b", "3"}});
+    mServer.serve("res_zoo3d/b.c3b", {"", ""});
+    RemoteConfig::Get()->setGameAccess({kGameCars});
+    SourceMaper::Get()->preLoadSource();
+
+    GameEntry* cars = entry(kGameCars);
+    EXPECT_TRUE(hasMark(cars));
+    cars->tryEnterGame(true);
+    ResourceServer::waitFor(SourceMaper::Get()->getLoader("res_zoo3d"));
+    wait(GameEntryUpdate::kPollSeconds + 0.1f);
+    // The failing group is the second: the bar shows the first one's share.
+    EXPECT_TRUE(showsText("Download Failed"));
+    EXPECT_FLOAT_EQ(shownShare(bar(cars)), 0.5f);
 }
 
 TEST_F(DownloadGateTest, ALockedGameShowsNoMarkUntilItIsUnlocked)

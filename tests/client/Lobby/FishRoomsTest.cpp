@@ -197,4 +197,14 @@ TEST_F(FishRoomsTest, RoomsPastTheArtLookLikeTheLastAndAnEmptyBetListShowsOne)
     };
     EXPECT_THAT(texts(list->entries()[6]), Contains("1"));
     EXPECT_EQ(list->entries()[6]->nameSprite()->frame().texture->name(), "image_game_fish_casinos_jinchan.png");
+    const auto images = [](Node* root) {
+        std::vector<std::string> found;
+        for (const Sprite* sprite : shown<Sprite>(root))
+            if (sprite->frame().texture)
+                found.push_back(sprite->frame().texture->name());
+        return found;
+    };
+    EXPECT_THAT(images(list->entries()[6]), Contains("image_game_fish_casinos_top.png"));
+    EXPECT_THAT(images(list->entries()[4]), Contains("image_game_fish_casinos_top.png"));
+    EXPECT_THAT(images(list->entries()[3]), Contains("image_level_select_entry_bg_top4.png"));
 }

@@ -114,6 +114,27 @@ TEST_F(OurLoginSceneTest, ARegisteredAccountSignsInAfterTheAlertWithoutASecondCh
     EXPECT_TRUE(mServer.requestIds().empty());
 }
 
+TEST_F(OurLoginSceneTest, ATakenNameIsRefusedAndNoLoginFollows)
+{
+    const auto login = open();
+    login->onAct(kActShowRegister);
+    login->doRegister("alice01", "secret12");
+    passVersionCheck();
+    mServer.take<req_rawreg>();
+    res_rawreg refusal;
+    refusal.result = res_rawreg::kAccountExists;
+    mServer.deliver(refusal);
+    wait(0.1f);
+
+    ASSERT_EQ(mJava.alerts().size(), 1u);
+    EXPECT_EQ(mJava.alerts()[0].at(0), TextMng::get("RegisterFailed"));
+    EXPECT_EQ(mJava.alerts()[0].at(1), TextMng::get("AccEExist"));
+    EXPECT_TRUE(showsText(TextMng::get("VerifyBtn")));
+    Callbacks::OnAlertCallBack(0);
+    wait(0.1f);
+    EXPECT_TRUE(mServer.requestIds().empty());
+}
+
 TEST_F(OurLoginSceneTest, AutoLoginUsesTheDeviceIdThatTheTouristWasMadeWith)
 {
     accounts().addAccount({11, AccType::Tourist, "older-device", "", ""});

@@ -1,6 +1,7 @@
 #include "GameCars/GCCarBig3.h"
 #include "GameCars/GCCarBig4.h"
 #include "GameCars/GCCarShow.h"
+#include "GameCars/GCCarSpecial.h"
 #include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinAll.h"
 #include "GameCars/GCCarWinEx.h"
@@ -45,6 +46,12 @@ using CarPlaying::Result;
 const samples::Area kCars{
     {"GCCarBig3", [] { return onStage(new GCCarBig3(2)); }},
     {"GCCarBig4", [] { return onStage(new GCCarBig4(1)); }},
+    {"GCCarSpecial",
+     [] {
+         auto* car = new GCCarSpecial(1, 0);
+         car->startFlashColor();
+         return onStage(car);
+     }},
     {"GCCarWin", [] { return onStage(new GCCarWin(3, 0, 40)); }},
     {"GCCarWinAll", [] { return onStage(new GCCarWinAll(true)); }},
     {"GCCarWinEx",

@@ -1,6 +1,9 @@
+#include "Config/DesignScreen.h"
+#include "GameFish2/FishData.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishKind.h"
 #include "GameFish2/FishLayer.h"
+#include "GameFish2/FishLineNode.h"
 #include "samples/Samples.h"
 #include "velk/Format.h"
 #include "velk_engine2dx/Kit.h"
@@ -12,7 +15,7 @@ Node* sea(int scene, const std::function<void(FishLayer*)>& fill)
 {
     FishGameDataMng::Get()->init(scene);
     auto* stage = new velk::MyNode;
-    stage->addChild(LoadSprite(SpriteInfo{velk::format("image_game_fish_bg_bg%d.jpg", scene), BasePoint::kMiddle}));
+    stage->addChild(LoadSprite(SpriteInfo{velk::format("image_game_fish_bg_bg%d.jpg", scene), ccex::P::middle()}));
     auto* fish = stage->addChild(new FishLayer(false), 1);
     fill(fish);
     return stage;
@@ -34,7 +37,7 @@ Node* everyKind()
         constexpr float kLeft = 90;
         constexpr float kPitch = 128;
         constexpr float kRows[] = {640, 410, 150};
-        for (int kind = 0; kind < 28; ++kind) {
+        for (int kind = 0; kind < FishData::GetShared()->getKindCount(); ++kind) {
             auto* one = new FishKind(kind, [](FishKind* gone) { gone->removeFromParent(); });
             const int row = kind < 10 ? 0 : kind < 19 ? 1 : 2;
             const int column = kind < 10 ? kind : kind < 19 ? kind - 10 : kind - 19;
@@ -47,11 +50,19 @@ Node* everyKind()
     });
 }
 
+/// The anchors of a five-point path, as the path-drawing mode shows them.
+Node* pathLines()
+{
+    const std::vector<velk::Point2> anchors = {{{120, 90}}, {{420, 620}}, {{667, 375}}, {{980, 140}}, {{1230, 640}}};
+    return sea(0, [&](FishLayer* fish) { fish->addChild(new FishLineNode(anchors, 1e6f)); });
+}
+
 const samples::Area kFishWorld{
     {"FishLayer", [] { return busySea(1); }},
     {"FishLayer.deep", [] { return busySea(3); }},
     {"FishLayer.group", [] { return sea(2, [](FishLayer* fish) { fish->genGroupFish(); }); }},
     {"FishKind", everyKind},
+    {"FishLineNode", pathLines},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Data/DataMng.h"
 #include "GameCars/GCBetLayer.h"
 #include "GameCars/GCDataMng.h"
+#include "GameCars/GCHistory.h"
 #include "GameCars/GCUserList.h"
 #include "samples/Samples.h"
 #include "velk_engine2dx/Kit.h"
@@ -94,10 +95,31 @@ Node* userList()
     return list;
 }
 
+Node* history()
+{
+    sampleRoom();
+    return new GCHistory;
+}
+
+/// Piles of each height that a panel gives, the highest glittering.
+Node* stacks()
+{
+    constexpr struct {
+        uint64_t chips;
+        int64_t amount;
+    } kPiles[] = {{0, 0}, {1, 40}, {4, 800}, {12, 9'999}, {20, 48'000}, {31, 12'500'000}};
+    auto* row = new Node;
+    for (size_t i = 0; i < std::size(kPiles); ++i) {
+        auto* stack = row->addChild(new GSBetedInfoNode(kPiles[i].chips, kPiles[i].amount));
+        stack->setPosition({417 + 100 * float(i), 250});
+        stack->showEffect(true);
+    }
+    return row;
+}
+
 const samples::Area kRoundKit{
-    {"GCBetLayer", betLayer},
-    {"GCBetLayer.result", betLayerResult},
-    {"GCUserList", userList},
+    {"GCBetLayer", betLayer}, {"GCBetLayer.result", betLayerResult}, {"GCHistory", history},
+    {"GCUserList", userList}, {"GSBetedInfoNode", stacks},
 };
 
 } // namespace

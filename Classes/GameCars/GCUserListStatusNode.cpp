@@ -1,0 +1,5 @@
+#include "GameCars/GCUserListStatusNode.h"
+
+#include "GameCars/GCDataMng.h"
+
+GCUserListStatusNode::GCUserListStatusNode() : RoundUserListStatus(*GCDataMng::Get()) {}

@@ -1,0 +1,111 @@
+#include "Config/TextMng.h"
+#include "GameCars/GCMain.h"
+#include "Part/GuidSetting.h"
+#include "Protocol/CasinoMessages.h"
+#include "client/GameRound/CarRoomFixture.h"
+
+using namespace testing;
+
+namespace {
+
+class MainLayerTest : public CarRoomFixture {
+protected:
+    MainLayerTest()
+    {
+        mHub.games.getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
+        for (auto where : {GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet})
+            GuidSetting::Get()->close(where);
+    }
+
+    void enter()
+    {
+        scene().replaceGame(new GCMain, engine::Projection::Perspective);
+        wait(0.2f);
+    }
+
+    /// Betting closes, a result shows for a moment, and the next round opens.
+    void playRound(int64_t bet = 0)
+    {
+        mModel.myBets[0] = bet;
+        closeBetting();
+        wait(1.1f);
+        mModel.confirmBets();
+        showResult({CarPlaying::kSingle, {5}, 0});
+        wait(2.1f);
+        mModel.beginBet(0, kBettingSeconds);
+        wait(1.1f);
+    }
+
+    bool asksToLeave() { return std::ranges::count(mServer.requestIds(), req_leave_casino::kId) > 0; }
+
+    static bool showsKey(const char* key) { return showsText(TextMng::get(key)); }
+};
+
+TEST_F(MainLayerTest, SixRoundsWithoutABetSendThePlayerToTheLobbyAndFiveDoNot)
+{
+    enter();
+    for (int round = 0; round < 5; ++round)
+        playRound();
+    EXPECT_FALSE(showsKey("LongTimeNoBetAndBackToHome"));
+    EXPECT_FALSE(asksToLeave());
+
+    playRound();
+    EXPECT_TRUE(showsKey("LongTimeNoBetAndBackToHome"));
+    EXPECT_TRUE(asksToLeave());
+}
+
+TEST_F(MainLayerTest, ABetStartsTheCountOfIdleRoundsAgain)
+{
+    enter();
+    for (int round = 0; round < 5; ++round)
+        playRound();
+    playRound(100);
+    for (int round = 0; round < 5; ++round)
+        playRound();
+    EXPECT_FALSE(asksToLeave());
+    EXPECT_EQ(static_cast<GCMain*>(scene().gameLayer())->idleRounds(), 5);
+}
+
+TEST_F(MainLayerTest, APlayerWhoOutgrewTheRoomIsAskedToMoveOn)
+{
+    mHub.games.getCarsGame()->rooms[0].maxScore = 40'000;
+    enter();
+    EXPECT_TRUE(showsKey("TooManyScore"));
+    EXPECT_FALSE(asksToLeave());
+    tapText(TextMng::get("Okay"));
+    wait(0.5f);
+    EXPECT_TRUE(asksToLeave());
+}
+
+TEST_F(MainLayerTest, ALateEntryWatchesUnderANoticeThatClosesEvenWithNoTimeLeft)
+{
+    closeBetting();
+    mModel.runResult({CarPlaying::kSingle, {5}, 0}, 0);
+    enter();
+    auto* main = static_cast<GCMain*>(scene().gameLayer());
+    EXPECT_TRUE(showsKey("OutAwardsAndWaitForNext"));
+    EXPECT_FALSE(main->isMidJoin());
+    wait(4);
+    EXPECT_FALSE(showsKey("OutAwardsAndWaitForNext"));
+}
+
+TEST_F(MainLayerTest, ComingBackFromTheBackgroundLeavesTheRoom)
+{
+    enter();
+    GameScene::notify(&GameLayerBase::onResume);
+    wait(0.5f);
+    EXPECT_TRUE(asksToLeave());
+}
+
+TEST(MainLayerCoins, AFewPlayersSendOneStreamAndMoreSendUpToAThirdOfThem)
+{
+    EXPECT_EQ(GCMain::coinFlights(2, 12345), 1);
+    EXPECT_EQ(GCMain::coinFlights(5, 12345), 1);
+    std::set<int> flights;
+    for (uint32_t draw = 0; draw < 30; ++draw)
+        flights.insert(GCMain::coinFlights(9, draw));
+    EXPECT_THAT(flights, ElementsAre(1, 2, 3));
+    EXPECT_EQ(GCMain::coinFlights(200, 29), 30);
+}
+
+} // namespace
