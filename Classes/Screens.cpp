@@ -242,11 +242,6 @@ void openBank()
     notBuilt("MenuBank");
 }
 
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
-}
-
 void openActivity(bool)
 {
     notBuilt("MenuActivity");

@@ -83,7 +83,6 @@ void openVip(bool next = false, int shopEntry = 0);
 void openVipShop();
 void openNewbie();
 void openBank();
-void openMonthCard();
 /// The activity page; `automatic` when the lobby opens it by itself.
 void openActivity(bool automatic = false);
 void openTickets();
