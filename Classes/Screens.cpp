@@ -217,6 +217,11 @@ void openStore()
     notBuilt("MenuStore");
 }
 
+void openMonthCard()
+{
+    notBuilt("MenuMCard");
+}
+
 void openVip(bool, int)
 {
     notBuilt("MenuVip");
@@ -235,11 +240,6 @@ void openNewbie()
 void openBank()
 {
     notBuilt("MenuBank");
-}
-
-void openMonthCard()
-{
-    notBuilt("MenuMCard");
 }
 
 void openActivity(bool)

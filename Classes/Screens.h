@@ -77,12 +77,12 @@ void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
 engine::Node* makeCrateBox(Callback onClose);
 void updateCrateBox(engine::Node& box);
 void openStore();
+void openMonthCard();
 /// (false, 0) opens at the player's own level, with a button to the store.
 void openVip(bool next = false, int shopEntry = 0);
 void openVipShop();
 void openNewbie();
 void openBank();
-void openMonthCard();
 /// The activity page; `automatic` when the lobby opens it by itself.
 void openActivity(bool automatic = false);
 void openTickets();

@@ -43,7 +43,8 @@ constexpr float kScoreAfterWin = 0.8f;
 constexpr float kPayAfterScore = 3;
 constexpr float kPayWithoutWin = 2.2f;
 constexpr float kUsersAfterPay = 1.5f;
-constexpr int kBetCoinsPerChip = 1;
+/// A bet sends one coin more for each chip past the smallest.
+constexpr int kCoinsOfFirstChip = 1;
 } // namespace SrcBetPanel
 
 using namespace SrcBetPanel;
@@ -92,7 +93,7 @@ void BetPanel::buildAreas()
 {
     for (int area = 0; area < Rules::kAreaCount; ++area) {
         const auto onBet = [this, area] {
-            mCoins->fly(mButtons[area]->position(), mStacks[area]->position(), mBook.chipIndex + kBetCoinsPerChip);
+            mCoins->fly(mButtons[area]->position(), mStacks[area]->position(), mBook.chipIndex + kCoinsOfFirstChip);
             mBtnClear->setEnabled(true);
         };
         mButtons[area] = addChild(mLayout.makeButton(area, onBet), mLayout.firstButtonZ + area * mLayout.buttonZStep);
@@ -128,7 +129,8 @@ void BetPanel::buildTouch()
         const Vec2 at = touch.location;
         if (at.y > kStripBottom && at.x > kStripLeft && at.x < kStripRight) {
             Audio::getInstance()->play("sound_press_1.mp3");
-            mHide();
+            if (mHide)
+                mHide();
         }
         return true;
     });

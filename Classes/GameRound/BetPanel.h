@@ -47,7 +47,7 @@ public:
         float step = 1;
     };
 
-    /// `hide` slides the panel away; the panel calls it from its top strip.
+    /// `hide` slides the panel away, and may be empty; the panel calls it from its top strip.
     BetPanel(const Layout& layout, BetBook& book, std::function<void()> hide);
 
     void setShowUp(bool shown);

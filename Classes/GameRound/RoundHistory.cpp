@@ -13,7 +13,7 @@ void RoundHistory::addItem(Node* item)
 {
     if (!item)
         return;
-    if (std::ssize(mItems) >= mLayout.capacity) {
+    if (!mItems.empty() && std::ssize(mItems) >= mLayout.capacity) {
         mItems.front()->removeFromParent();
         mItems.pop_front();
     }

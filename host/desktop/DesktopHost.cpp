@@ -45,6 +45,10 @@ JavaFunction procedure(std::function<void(const JavaArguments&)> body)
 
 void installSettings(const std::string& gateHost)
 {
+    // Without this, a missing folder would be reported as a missing settings file.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(files::assetsFolder(), ignored))
+        throw std::runtime_error("no assets folder at " + files::assetsFolder() + " (build it, or give --assets)");
     velk::Settings settings = velk::Settings::load(files::assetsFolder() + "settings.json");
     if (!gateHost.empty())
         settings.setGateHost(gateHost);

@@ -205,6 +205,32 @@ TEST_F(Timers, CatchUpAfterALongFrameUntilCancelled)
     EXPECT_THAT(events, ElementsAre("next frame"));
 }
 
+TEST_F(Timers, TheFrameUpdateMayStopAndRestartItself)
+{
+    struct Counting : Node {
+        int calls = 0;
+        void update(float) override
+        {
+            ++calls;
+            if (calls == 1) {
+                stopUpdate();
+                startUpdate();
+            }
+            if (calls == 3)
+                stopUpdate();
+        }
+    };
+    auto* node = scene->addChild(new Counting);
+    node->startUpdate();
+    for (const int calls : {1, 2, 3, 3, 3}) {
+        frame();
+        EXPECT_EQ(node->calls, calls);
+    }
+    node->startUpdate();
+    frame();
+    EXPECT_EQ(node->calls, 4);
+}
+
 TEST_F(Placement, FollowsAnchorsScaleAndClockwiseRotation)
 {
     Node* parent = scene->addChild(new Node);

@@ -91,6 +91,24 @@ TEST_F(Touches, AnItemThatIsLeftOrDisabledUnderTheFingerDoesNotFire)
     EXPECT_TRUE(button->disabledImage()->isVisible());
 }
 
+TEST_F(Touches, AnItemReSkinnedInItsOwnCallbackKeepsWorking)
+{
+    ImageItem* button = addButton(scene, {100, 100});
+    button->setCallback([this, button] {
+        events.push_back("button");
+        button->setImages(box({100, 40}), nullptr, nullptr);
+    });
+    tap({100, 100});
+    tap({100, 100});
+    EXPECT_THAT(events, ElementsAre("button", "button"));
+
+    stage().press({100, 100});
+    EXPECT_TRUE(button->normalImage()->isVisible());
+    stage().release({100, 100});
+    button->setEnabled(false);
+    EXPECT_TRUE(button->normalImage()->isVisible());
+}
+
 struct Table : Touches, TableSource {
     std::vector<Ref<Node>> rows;
     TableView* table = scene->addChild(new TableView({200, 300}, ScrollView::Direction::Vertical, *this));

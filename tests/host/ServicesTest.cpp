@@ -40,6 +40,14 @@ TEST_F(HostServices, OptionsReplaceTheStartUpFileAndTheGate)
     EXPECT_THROW(mHost.emplace(mApplication, chosen), std::runtime_error);
 }
 
+TEST_F(HostServices, AMissingAssetsFolderIsNamedAsSuch)
+{
+    desktop::HostOptions chosen = options();
+    chosen.assetsFolder = mFolder.path("nowhere");
+    EXPECT_THAT([&] { mHost.emplace(mApplication, chosen); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("no assets folder at " + mFolder.path("nowhere"))));
+}
+
 TEST_F(HostServices, LinksAndMailGoToTheOpener)
 {
     Zorv::Email::SendMailOutAppTo("help@host?bcc=x", "a&b", "好\n");

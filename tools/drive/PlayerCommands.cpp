@@ -77,6 +77,23 @@ void sdk(Session& session, Words& words)
     const std::string command = words.word();
     session.host().sdk().setAnswer(command, words.empty() ? std::nullopt : std::optional(words.word()));
 }
+/// Keeps the finger on a target that moves, a frame at a time, for at most that many seconds; it stays put while the
+/// target is out of reach, and the command ends once a target that was in reach has gone. The finger must be down.
+void follow(Session& session, Words& words, Vec2& finger)
+{
+    const NodeTest test = readTarget(words);
+    bool seen = false;
+    session.waitUntil(
+        [&] {
+            const auto found = findVisible([&](Node& node) { return test(node) && isInReach(node); });
+            if (found.empty())
+                return seen && findVisible(test).empty();
+            seen = true;
+            stage().drag(finger = found.back()->worldBox().centre());
+            return false;
+        },
+        words.number());
+}
 
 } // namespace
 
@@ -90,6 +107,7 @@ CommandTable playerCommands()
         {"tap", [](Session& session, Words& words) { session.tap(readPlace(words)); }},
         {"press", [finger](Session&, Words& words) { stage().press(*finger = readPlace(words)); }},
         {"move", [finger](Session&, Words& words) { stage().drag(*finger = readPlace(words)); }},
+        {"follow", [finger](Session& session, Words& words) { follow(session, words, *finger); }},
         {"release", [finger](Session&, Words&) { stage().release(*finger); }},
         {"type", type},
         {"answer", answer},

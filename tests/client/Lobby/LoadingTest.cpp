@@ -227,6 +227,20 @@ TEST_F(LobbyLoadingTest, AReplyThatDoesNotParseStopsTheLoadingThere)
     EXPECT_THAT(pending(), IsEmpty());
 }
 
+TEST_F(LobbyLoadingTest, AGameListThatDoesNotParseIsDroppedAfterItsAlert)
+{
+    answerUpToFriends();
+    answer<req_get_friends_list>(friendsPage(1, 0, 2001));
+    answer<req_get_common_info>(res_get_common_info{});
+    mServer.take<req_game_list>();
+    const int steps = mLayer->startedSteps();
+    mServer.pushFrame({5, 0, 0x5f, 0x01, 0x07});
+    wait(5);
+    EXPECT_THAT(mJava.alerts(), ElementsAre(Contains("Msg Error:351")));
+    EXPECT_EQ(mLayer->startedSteps(), steps);
+    EXPECT_THAT(pending(), IsEmpty());
+}
+
 TEST_F(LobbyLoadingTest, SkipsGameKindsThatAreNoGame)
 {
     answerUpToFriends();
