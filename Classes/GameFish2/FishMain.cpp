@@ -33,6 +33,7 @@
 #include "Screens.h"
 #include "WaitLayer.h"
 #include "engine/Particles.h"
+#include "engine/Stage.h"
 #include "shared/android/Alert.h"
 #include "velk/Log.h"
 #include "velk_engine2dx/Kit.h"
@@ -419,9 +420,12 @@ void FishMain::leaveTick()
     Client::Get()->setKeepHandler(res_fishing2_bet_info::kId, {});
     Global::leaveGame(false);
 
-    const size_t inSea = fishLayer->getAllFish().size();
-    if (size_t(FishKind::s_ref) != inSea) {
-        Zorv::ShowAlert("Error", "Error fish count");
-        velk::Log::Verbose(velk::kTraceTag, "FishRef:%d %d", FishKind::s_ref, int(inSea));
-    }
+    // A fish that left the sea this frame lives until the frame's end; the next frame begins with these tasks.
+    engine::runOnMainThread(guarded(this, [this] {
+        const size_t inSea = fishLayer->getAllFish().size();
+        if (size_t(FishKind::s_ref) != inSea) {
+            Zorv::ShowAlert("Error", "Error fish count");
+            velk::Log::Verbose(velk::kTraceTag, "FishRef:%d %d", FishKind::s_ref, int(inSea));
+        }
+    }));
 }

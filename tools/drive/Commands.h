@@ -18,9 +18,15 @@ CommandTable playerCommands();
 CommandTable lookingCommands();
 /// What happens at the other end: `server ...`.
 CommandTable serverCommands();
+/// What a bad disk does to the document folder: `files ...`.
+CommandTable fileCommands();
+/// Whether a long run gives back what it takes: `steady ...`.
+CommandTable steadyCommands();
 
 /// The balance in the server's books of the player who is logged in, if one is.
 std::optional<int64_t> scoreOnServer(Session& session);
+/// Frames that `server mangle` has spoilt so far, by message id.
+std::map<uint16_t, uint64_t> framesMangled(Session& session);
 
 void monkey(Session& session, Words& words);
 

@@ -11,6 +11,8 @@ ScriptRunner::ScriptRunner(Session& session) : mSession(session), mCommands(play
 {
     mCommands.merge(lookingCommands());
     mCommands.merge(serverCommands());
+    mCommands.merge(fileCommands());
+    mCommands.merge(steadyCommands());
 }
 
 void ScriptRunner::run(const std::filesystem::path& script)
