@@ -36,6 +36,14 @@ Holdings holdings()
             double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024)};
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed memory back for a while, so resident memory tells nothing of leaks there; its
+// leak check at the exit does.
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 std::optional<Holdings> gMark;
 
 void print(const Holdings& now)
@@ -70,7 +78,7 @@ void check(Session& session, Words& words)
     compare("nodes", gMark->nodes, now.nodes);
     compare("threads", gMark->threads, now.threads);
     compare("open files", gMark->openFiles, now.openFiles);
-    if (now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
+    if (kMemoryTells && now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
         changes += " memory " + std::to_string(gMark->residentMegabytes) + " -> " +
                    std::to_string(now.residentMegabytes) + " MB";
     if (!changes.empty())
