@@ -3,6 +3,7 @@
 #include "server/hall/Hall.h"
 #include "server/hall/Shop.h"
 #include "server/net/HttpListener.h"
+#include "server/net/ManglingTransport.h"
 #include "server/net/TcpListener.h"
 #include "velk/Exception.h"
 #include "velk/Format.h"
@@ -74,7 +75,8 @@ void LocalServer::listenOnFreeLoopback()
 
 void LocalServer::openHall()
 {
-    mHall = std::make_unique<Hall>(*mListener, mControls, mOptions.dataFolder / kDatabaseFile);
+    mLine = std::make_unique<ManglingTransport>(*mListener, mControls.mangling);
+    mHall = std::make_unique<Hall>(*mLine, mControls, mOptions.dataFolder / kDatabaseFile);
     mListener->serve(*mHall);
     if (!mOptions.stepped)
         mListener->startThread();
@@ -84,6 +86,7 @@ void LocalServer::stop()
 {
     mListener.reset();
     mHall.reset();
+    mLine.reset();
 }
 
 void LocalServer::start()

@@ -13,6 +13,7 @@ namespace server {
 
 class Hall;
 class HttpListener;
+class ManglingTransport;
 class TcpListener;
 
 struct Options {
@@ -69,6 +70,7 @@ private:
     std::vector<std::unique_ptr<HttpListener>> mGateListeners;
     std::unique_ptr<Hall> mHall;
     std::unique_ptr<TcpListener> mListener;
+    std::unique_ptr<ManglingTransport> mLine;
 };
 
 } // namespace server

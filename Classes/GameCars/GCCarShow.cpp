@@ -1,10 +1,13 @@
 #include "GameCars/GCCarShow.h"
 
 #include "GameCars/GCDataMng.h"
+#include "GameCars/GCWinSpecial.h"
 #include "Part/WidgetKit.h"
 #include "engine/Camera.h"
+#include "engine/Texture.h"
 #include "velk/Format.h"
 #include "velk/Log.h"
+#include "velk_engine2dx/MyNode3D.h"
 
 namespace SrcGCCarShow {
 /// By car kind, as the files name them.
@@ -15,6 +18,13 @@ constexpr const char* kPaints[] = {"yellow", "green", "blush"};
 constexpr char kHornColours[] = {'r', 'g', 'y'};
 
 const LabelAtlasInfo lbPay{"image_num_num_main.png", '/', 11, {667, 242}};
+/// What the shows use besides the special titles, the backdrops and the models' paintwork.
+constexpr const char* kShowPictures[] = {"image_game_bigwin_halo.png",    "image_game_bigwin_lazer.png",
+                                         "image_num_num_main.png",        "image_particle_star.png",
+                                         "image_game_cars_round_on0.png", "image_game_cars_round_on1.png",
+                                         "image_game_cars_round_on2.png"};
+constexpr const char* kBackgrounds[] = {"image_game_cars_cars_bg1.jpg", "image_game_cars_cars_bg2.jpg"};
+
 constexpr Lens kLens{.fieldOfView = 60, .aspect = 1.7786666f, .nearPlane = 0.1f, .farPlane = 6000};
 constexpr Vec3 posCamera{0, 0, 40};
 constexpr Vec3 posLookAt{0, 3, 0};
@@ -32,6 +42,25 @@ Camera* makeCamera(float shift)
     camera->setPosition3D(posCamera + Vec3{shift, 0, 0});
     camera->lookAt(posLookAt + Vec3{shift, 0, 0});
     return camera;
+}
+
+std::vector<Ref<Node>> preload()
+{
+    using namespace SrcGCCarShow;
+    std::vector<std::string> pictures(std::begin(kShowPictures), std::end(kShowPictures));
+    pictures.insert(pictures.end(), std::begin(kBackgrounds), std::end(kBackgrounds));
+    for (int type = 0; type < GCWinSpecial::kTypeCount; ++type)
+        pictures.push_back(GCWinSpecial::picture(type));
+    std::vector<Ref<Node>> models;
+    for (int carKind = 0; carKind < Rules::kKindCount; ++carKind) {
+        for (int colour = 0; colour < Rules::kColorCount; ++colour)
+            pictures.push_back(paintwork(carKind, colour));
+        for (const std::string& file : {winnerModel(carKind), showCarModel(carKind)})
+            models.emplace_back(new velk::MyNode3D(file, kCameraMask));
+    }
+    for (const std::string& picture : pictures)
+        textures::loadAsync(FixPath(picture), [](const TexturePtr&) {});
+    return models;
 }
 
 std::string winnerModel(int carKind)

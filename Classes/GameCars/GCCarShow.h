@@ -20,6 +20,10 @@ inline constexpr float kDisplayY = -5;
 /// wheel that is moved across a wide screen.
 engine::Camera* makeCamera(float shift = 0);
 
+/// Starts decoding every picture that the shows use, and returns one of each model, to hold so that its file stays
+/// loaded: no frame of a show waits for a file.
+std::vector<engine::Ref<engine::Node>> preload();
+
 /// The single winner, which drives in, and the show car of the other displays.
 std::string winnerModel(int carKind);
 std::string showCarModel(int carKind);

@@ -5,6 +5,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "Data/DataMng.h"
+#include "GameCars/GCBG.h"
 #include "GameCars/GCBetLayer.h"
 #include "GameCars/GCCarShow.h"
 #include "GameCars/GCDataMng.h"
@@ -45,7 +46,15 @@ constexpr float kMostCoinDelay = 0.8f;
 
 namespace {
 
-enum ZOrder { kRoundZ = 0, kCornerZ = 2, kBetLayerZ = 3, kSideMenuZ = 5, kCoinZ = 10, kUserListZ = 21 };
+enum ZOrder {
+    kBackdropZ = -1,
+    kRoundZ = 0,
+    kCornerZ = 2,
+    kBetLayerZ = 3,
+    kSideMenuZ = 5,
+    kCoinZ = 10,
+    kUserListZ = 21
+};
 
 int64_t roomScoreLimit()
 {
@@ -89,6 +98,8 @@ void GCMain::buildWheel()
                                   }),
                       kRoundZ);
     mRound->setX(wheelShift());
+    mBackdrop = addChild(new GCBG, kBackdropZ);
+    mBackdrop->setX(wheelShift());
 }
 
 void GCMain::buildPanel()
@@ -98,7 +109,7 @@ void GCMain::buildPanel()
     mCarUserList = mBetLayer->addChild(new GCUserList, kUserListZ);
     mUserList = mCarUserList;
     // Whichever is covered stays hidden, as after every slide.
-    mRound->setVisible(!mBetLayer->isShownUp());
+    setWheelShown(!mBetLayer->isShownUp());
 }
 
 void GCMain::buildCorners()
@@ -113,13 +124,19 @@ void GCMain::showBetLayer(bool show)
     mBetLayer->setShowUp(show);
     cancelTimer("Switch");
     mBetLayer->setVisible(true);
-    mRound->setVisible(true);
+    setWheelShown(true);
     scheduleOnce("Switch", SrcGCMain::kSwitchSeconds, [this, show] {
         if (show)
-            mRound->setVisible(false);
+            setWheelShown(false);
         else
             mBetLayer->setVisible(false);
     });
+}
+
+void GCMain::setWheelShown(bool shown)
+{
+    mRound->setVisible(shown);
+    mBackdrop->setVisible(!shown);
 }
 
 void GCMain::mainStateOfBet()

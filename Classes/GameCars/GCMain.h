@@ -4,6 +4,7 @@
 
 #include "GameRound/RoundMainLayer.h"
 
+class GCBG;
 class GCBetLayer;
 class GCRound;
 class GCUserList;
@@ -43,7 +44,11 @@ private:
     void runResult();
     void flyCoins();
 
+    void setWheelShown(bool shown);
+
     GCRound* mRound = nullptr;
+    /// Behind the bet panel while the wheel, with its own backdrop, is hidden.
+    GCBG* mBackdrop = nullptr;
     GCBetLayer* mBetLayer = nullptr;
     GCUserList* mCarUserList = nullptr;
     int mLastCountdown = -1;

@@ -11,15 +11,14 @@
 #include "GameCars/GCCountdown.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameCars/GCRoundPlan.h"
 #include "GameCars/GCWinSpecial.h"
 #include "GameCars/GCWinSpecialLit.h"
 #include "Part/AutoRemoveParticle.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/WidgetKit.h"
-#include "engine/Texture.h"
 #include "other/shared/android/Random.h"
 #include "velk/Exception.h"
-#include "velk_engine2dx/MyNode3D.h"
 
 #include <iostream>
 
@@ -27,37 +26,11 @@ using CarPlaying::kRingSize;
 
 namespace SrcGCRound {
 const SpriteInfo spCenter{"image_game_cars_round_round_bg.png", {667, 375}};
-/// By special index.
-constexpr const char* kSpecialSounds[GCWinSpecial::kTypeCount] = {
-    "sound_cars_win_xiaosanyuan.mp3", "sound_cars_win_dasanyuan.mp3", "sound_cars_win_dasixi.mp3",
-    "sound_cars_win_caijin.mp3",      "sound_cars_win_quanzhong.mp3", "sound_cars_win_songdeng.mp3",
-    "sound_cars_win_kaihuoche.mp3",   "sound_cars_win_damanguan.mp3",
-};
-/// By ring position; the second half of the ring repeats the first.
-constexpr const char* kPositionSounds[kRingSize / 2] = {
-    "sound_cars_round_benz_y.mp3",    "sound_cars_round_bmw_r.mp3",     "sound_cars_round_bmw_g.mp3",
-    "sound_cars_round_bmw_y.mp3",     "sound_cars_round_audi_r.mp3",    "sound_cars_round_audi_g.mp3",
-    "sound_cars_round_audi_y.mp3",    "sound_cars_round_dasauto_r.mp3", "sound_cars_round_dasauto_g.mp3",
-    "sound_cars_round_dasauto_y.mp3", "sound_cars_round_benz_r.mp3",    "sound_cars_round_benz_g.mp3",
-};
-
 /// Where the bet panel opens on a touch: the board inside the ring.
 constexpr Rect kOpenBetArea{100, 100, 1134, 550};
 constexpr Vec2 posGuideArrow{667, 236};
 constexpr Vec2 posGuideMessage{667, 383};
 
-/// What the shows use besides the special titles, the backdrops and the models' paintwork.
-constexpr const char* kShowPictures[] = {"image_game_bigwin_halo.png",    "image_game_bigwin_lazer.png",
-                                         "image_num_num_main.png",        "image_particle_star.png",
-                                         "image_game_cars_round_on0.png", "image_game_cars_round_on1.png",
-                                         "image_game_cars_round_on2.png"};
-constexpr const char* kBackgrounds[] = {"image_game_cars_cars_bg1.jpg", "image_game_cars_cars_bg2.jpg"};
-
-constexpr int kWholeTurns = 17;
-constexpr float kFastSeconds = 5.5f;
-constexpr float kBrakeSeconds = 5;
-constexpr float kBrakeEndStep = 0.1f;
-constexpr int kBrakeSteps = 8;
 constexpr float kTailSeconds = 0.08f;
 constexpr float kFollowUpScale = 0.15f;
 constexpr float kFlySeconds = 0.5f;
@@ -86,7 +59,7 @@ GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundE
     if (auto* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow))
         guide->setZOrder(kGuideZ);
 
-    preload();
+    mLoadedModels = GCCarShow::preload();
 
     AddOneByOneTouch(this, true, [this, onOpenBet = std::move(onOpenBet)](const Touch& touch) {
         if (kOpenBetArea.contains(toLocal(touch.location))) {
@@ -96,55 +69,6 @@ GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundE
         }
         return true;
     });
-}
-
-int GCRound::firstRunSteps(int current, int target)
-{
-    const int turns = SrcGCRound::kWholeTurns * kRingSize;
-    return current < target ? target + turns - current : target + turns + kRingSize - current;
-}
-
-int GCRound::nextStopSteps(int current, int target)
-{
-    const int distance = target - current;
-    return distance < 0 ? distance + 2 * kRingSize : distance + kRingSize;
-}
-
-float GCRound::stepSeconds(int stepsTotal, int stepsLeft, int stopProfile, float speedScale)
-{
-    using namespace SrcGCRound;
-    const float total = float(std::max(stepsTotal, 1));
-    float seconds = 0;
-    if (stepsLeft > 2 * kBrakeSteps - 1) {
-        seconds = kFastSeconds / total;
-    } else if (stepsLeft >= kBrakeSteps) {
-        const float start = kBrakeSeconds / total;
-        seconds = start + (kBrakeEndStep - start) * float(2 * kBrakeSteps - stepsLeft) / kBrakeSteps;
-    } else {
-        const int index = std::clamp(stopProfile + stepsLeft, 0, int(std::size(kSlowDown)) - 1);
-        seconds = kSlowDown[index];
-    }
-    return seconds * speedScale;
-}
-
-int GCRound::specialIndex(int kind, int value, int firstCarKind)
-{
-    switch (kind) {
-    case CarPlaying::kSingle: return value == 0 ? -1 : 3;
-    case CarPlaying::kOneCar: return firstCarKind <= 1 ? 0 : 1;
-    case CarPlaying::kOneColor: return 2;
-    case CarPlaying::kAllAtValue: return 4;
-    case CarPlaying::kScatter: return 5;
-    case CarPlaying::kTrain: return 6;
-    case CarPlaying::kAllAtPay: return 7;
-    default: return -1;
-    }
-}
-
-const char* GCRound::positionSound(int position)
-{
-    return SrcGCRound::kPositionSounds[size_t(std::clamp(position, 0, kRingSize - 1)) %
-                                       std::size(SrcGCRound::kPositionSounds)];
 }
 
 void GCRound::stateOfBet()
@@ -168,7 +92,7 @@ void GCRound::stateOfBet()
 
 int GCRound::_getSpecialWinIdx() const
 {
-    return specialIndex(mResultKind, mResultValue, CarPlaying::CarKind[size_t(firstPosition())]);
+    return GCRoundPlan::specialIndex(mResultKind, mResultValue, CarPlaying::CarKind[size_t(firstPosition())]);
 }
 
 void GCRound::stateOfResult()
@@ -207,7 +131,7 @@ void GCRound::stateOfResult()
                                                 }
                                             }),
                            kShowZ);
-    Audio::getInstance()->play(SrcGCRound::kSpecialSounds[mSpecialIdx]);
+    Audio::getInstance()->play(GCRoundPlan::specialSound(mSpecialIdx));
 }
 
 void GCRound::startRun(LightMode mode, float speedScale, int target, int steps)
@@ -227,7 +151,7 @@ void GCRound::runWin()
     mRunCount = 0;
     velk::Random& random = *Zorv::GetRandom();
     sStopProfile = random.next() % 3 == 0 ? int(SrcGCRound::kStopProfileRare) : int(random.next() % 3);
-    startRun(kRun, 1, firstPosition(), firstRunSteps(mRoundCurPos, firstPosition()));
+    startRun(kRun, 1, firstPosition(), GCRoundPlan::firstRunSteps(mRoundCurPos, firstPosition()));
 }
 
 void GCRound::runWinExtra()
@@ -255,7 +179,7 @@ void GCRound::update(float seconds)
     mStepTime += seconds;
     while (mStepsDone != mStepsTotal) {
         const int stepsLeft = mStepsTotal - mStepsDone - 1;
-        const float stepTime = stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
+        const float stepTime = GCRoundPlan::stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
         if (mStepTime < stepTime)
             return;
         mStepTime -= stepTime;
@@ -314,7 +238,7 @@ void GCRound::onResult()
     case CarPlaying::kOneColor:
         _showWinParticle(firstPosition());
         if (mResultKind == CarPlaying::kSingle)
-            Audio::getInstance()->play(positionSound(firstPosition()));
+            Audio::getInstance()->play(GCRoundPlan::positionSound(firstPosition()));
         scheduleOnce("OnWin", 1.5f, [this] { onWin(); });
         break;
     case CarPlaying::kAllAtValue:
@@ -331,12 +255,12 @@ void GCRound::onResult()
     case CarPlaying::kScatter: {
         const int position = mPositions[size_t(mRunCount)];
         _showWinParticle(position);
-        Audio::getInstance()->play(positionSound(position));
+        Audio::getInstance()->play(GCRoundPlan::positionSound(position));
         if (size_t(++mRunCount) < mPositions.size()) {
             scheduleOnce("OnRunExtraNext", 2, [this] {
                 const int target = mPositions[size_t(mRunCount)];
                 sStopProfile = 0;
-                startRun(kMark, SrcGCRound::kFollowUpScale, target, nextStopSteps(mRoundCurPos, target));
+                startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::nextStopSteps(mRoundCurPos, target));
             });
         } else {
             scheduleOnce("OnWinExtra", 2, [this] { onWinMany(); });
@@ -346,7 +270,7 @@ void GCRound::onResult()
     case CarPlaying::kTrain: {
         const int position = (firstPosition() + mRunCount) % kRingSize;
         _showWinParticle(position);
-        Audio::getInstance()->play(positionSound(position));
+        Audio::getInstance()->play(GCRoundPlan::positionSound(position));
         if (++mRunCount < mResultValue) {
             scheduleOnce("OnRunTrainNext", 1, [this] {
                 const int target = (firstPosition() + mRunCount) % kRingSize;
@@ -468,23 +392,6 @@ void GCRound::_hideLights()
         lamp.stopAllActions();
         lamp.run(moveTo(SrcGCRound::kFlySeconds, GCRoundLight::ringPlace(position)));
     }
-}
-
-// A frame of the show must not wait for a file: the pictures decode on a worker now, and the models stay loaded.
-void GCRound::preload()
-{
-    std::vector<std::string> pictures(std::begin(SrcGCRound::kShowPictures), std::end(SrcGCRound::kShowPictures));
-    pictures.insert(pictures.end(), std::begin(SrcGCRound::kBackgrounds), std::end(SrcGCRound::kBackgrounds));
-    for (int type = 0; type < GCWinSpecial::kTypeCount; ++type)
-        pictures.push_back(GCWinSpecial::picture(type));
-    for (int carKind = 0; carKind < Rules::kKindCount; ++carKind) {
-        for (int colour = 0; colour < Rules::kColorCount; ++colour)
-            pictures.push_back(GCCarShow::paintwork(carKind, colour));
-        for (const std::string& file : {GCCarShow::winnerModel(carKind), GCCarShow::showCarModel(carKind)})
-            mLoadedModels.emplace_back(new velk::MyNode3D(file, GCCarShow::kCameraMask));
-    }
-    for (const std::string& picture : pictures)
-        textures::loadAsync(FixPath(picture), [](const TexturePtr&) {});
 }
 
 void GCRound::stopRunSound()

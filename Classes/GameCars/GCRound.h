@@ -21,9 +21,6 @@ class GCRound : public velk::MyLayer {
 public:
     /// What a step does to the lamp that the light reaches.
     enum LightMode : int { kRun = 0, kFill = 1, kClear = 2, kMark = 3 };
-    /// Seconds of the last steps of a run, from the very last; a profile starts further in.
-    static constexpr float kSlowDown[] = {1.6f, 1.25f, 0.95f, 0.7f, 0.5f, 0.35f, 0.25f, 0.18f, 0.13f, 0.1f};
-
     /// The functions open the bet panel, hear that the round's show has ended, and show or hide the store and crate
     /// buttons.
     GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundEnd, std::function<void(bool)> onShowCorner);
@@ -32,16 +29,6 @@ public:
     void stateOfBet();
     /// Shows the result that the car game's model holds now.
     void stateOfResult();
-
-    /// 17 whole turns and the way to the target; 18 turns when the light stands on it.
-    static int firstRunSteps(int current, int target);
-    /// One turn and the way to the target.
-    static int nextStopSteps(int current, int target);
-    /// The seconds of a step after which `stepsLeft` more follow.
-    static float stepSeconds(int stepsTotal, int stepsLeft, int stopProfile, float speedScale);
-    /// -1 for none.
-    static int specialIndex(int kind, int value, int firstCarKind);
-    static const char* positionSound(int position);
 
     int lightPosition() const { return mRoundCurPos; }
 
@@ -76,7 +63,6 @@ private:
     void _showLights();
     void _hideLights();
     void stopRunSound();
-    void preload();
 
     float mSpeedScale = 1;
     bool mForward = true;

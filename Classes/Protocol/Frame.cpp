@@ -36,6 +36,18 @@ uint16_t readFrameId(const void* frame)
     return readWord(frame, kFrameLengthSize);
 }
 
+void scrambleBody(std::span<uint8_t> frame)
+{
+    if (Const::EncodeNetMsg && frame.size() > kFrameHeaderSize)
+        bodyCoder().encode(frame.data() + kFrameHeaderSize, unsigned(frame.size() - kFrameHeaderSize));
+}
+
+void descrambleBody(std::span<uint8_t> frame)
+{
+    if (Const::EncodeNetMsg && frame.size() > kFrameHeaderSize)
+        bodyCoder().decode(frame.data() + kFrameHeaderSize, unsigned(frame.size() - kFrameHeaderSize));
+}
+
 size_t encodeFrame(ExternalMessageBase& message, std::span<uint8_t> buffer)
 {
     Serializer serializer(buffer.data(), std::min(buffer.size(), kMaxFrameSize));
@@ -43,8 +55,7 @@ size_t encodeFrame(ExternalMessageBase& message, std::span<uint8_t> buffer)
         return 0;
 
     const size_t length = serializer.position();
-    if constexpr (Const::EncodeNetMsg)
-        bodyCoder().encode(buffer.data() + kFrameHeaderSize, length - kFrameHeaderSize);
+    scrambleBody(buffer.first(length));
     return length;
 }
 
@@ -53,8 +64,7 @@ bool decodeFrame(ExternalMessageBase& message, size_t length, void* frame)
     if (length < kFrameHeaderSize)
         return false;
 
-    if constexpr (Const::EncodeNetMsg)
-        bodyCoder().decode(static_cast<uint8_t*>(frame) + kFrameHeaderSize, length - kFrameHeaderSize);
+    descrambleBody(std::span(static_cast<uint8_t*>(frame), length));
     Serializer serializer(frame, length);
     return message.deserialize(serializer);
 }

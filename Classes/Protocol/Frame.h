@@ -26,6 +26,10 @@ uint16_t readFrameLength(const void* frame);
 /// Needs the frame's first kFrameHeaderSize bytes.
 uint16_t readFrameId(const void* frame);
 
+/// Scrambles, or descrambles, the body of a whole frame in place.
+void scrambleBody(std::span<uint8_t> frame);
+void descrambleBody(std::span<uint8_t> frame);
+
 /// Writes the message to the start of `buffer`, with its body scrambled. Returns the frame's length, or 0 when it does
 /// not fit the buffer or kMaxFrameSize. Allocates nothing.
 size_t encodeFrame(ExternalMessageBase& message, std::span<uint8_t> buffer);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Protocol/GameKind.h"
+#include "server/net/Mangling.h"
 
 #include <array>
 #include <bitset>
@@ -21,6 +22,9 @@ struct Controls {
     std::array<std::deque<int>, kGameKindCount> forcedResults;
     /// Whether each of the next hits on a fish catches it.
     std::deque<bool> forcedCatches;
+
+    /// What happens to the frames on their way to the clients.
+    Mangling mangling;
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuNotice.h"
+#include "Protocol/Client.h"
 #include "Protocol/LobbyMessages.h"
 #include "Reply.h"
 #include "support/RecordingLayer.h"
@@ -157,4 +158,18 @@ TEST_F(WaitLayerTest, AMalformedReplyEndsTheWaitWithoutTheCallback)
     wait(kTick);
     EXPECT_FALSE(mOverlay.isVisible());
     EXPECT_THAT(mEvents, ElementsAre("malformed"));
+}
+
+TEST_F(WaitLayerTest, AHandlerThatThrowsIsReportedAndTheNextFrameIsHandled)
+{
+    Texts faults;
+    engine::setFaultObserver([&faults](engine::Fault, const std::string& detail) { faults.push_back(detail); });
+    Client::Get()->setHandler(res_leave_game::kId, [](unsigned long, void*) { throw std::out_of_range("no room"); });
+    request(nullptr, req_comment_reward{}, [this](const res_comment_reward&) { mEvents.push_back("reward"); });
+
+    reply(0);
+    mServer.push(res_comment_reward{});
+    wait(kTick);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("no room")));
+    EXPECT_THAT(mEvents, ElementsAre("reward"));
 }

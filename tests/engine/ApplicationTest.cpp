@@ -53,6 +53,24 @@ TEST(Application, ShowsTheWholeDesignBetweenBars)
     EXPECT_TRUE(screen.shot().pixels == shot.pixels) << "the file shows the same";
 }
 
+TEST(Application, ANodeThatDropsItsParentsTransformStillKeepsToTheBars)
+{
+    struct Unplaced : ColorLayer {
+        using ColorLayer::ColorLayer;
+        void visit(Renderer& renderer, const Transform&) override { ColorLayer::visit(renderer, Transform(1.0f)); }
+    };
+    Screen screen({100, 50}, {200, 200});
+    Node* vanished = screen.add(new Node, {30, 20});
+    vanished->setScale(0);
+    vanished->addChild(new Unplaced(kRed));
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(0, 49), kBlack);
+    EXPECT_EQ(shot.at(0, 50), kRed);
+    EXPECT_EQ(shot.at(199, 149), kRed);
+    EXPECT_EQ(shot.at(199, 150), kBlack);
+}
+
 TEST(Application, FramesThatAreNotDrawnNeedNoVideo)
 {
     Screen screen;
@@ -125,6 +143,36 @@ TEST(Application, SaysWhatIsMissing)
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_THAT([&] { application.launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("no OpenGL ES")));
+}
+
+TEST(Application, TakesTheDeviceLanguageFromTheFirstLocaleVariableThatIsSet)
+{
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        Language language;
+    } cases[] = {{"", "", "zh_CN.UTF-8", Language::Chinese},
+                 {"", "", "en_GB.UTF-8", Language::English},
+                 {"", "", "C.UTF-8", Language::English},
+                 {"", "", "de_DE", Language::Other},
+                 {"zh_TW", "", "en_US", Language::Chinese},
+                 {"", "en_US", "zh_CN", Language::English},
+                 {"", "", "", Language::English}};
+    const char* variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* variable : variables)
+        saved.push_back(std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt);
+
+    Application application({});
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.all, 1);
+        setenv("LC_MESSAGES", c.messages, 1);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(application.deviceLanguage(), c.language) << c.all << " " << c.messages << " " << c.lang;
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        saved[i] ? setenv(variables[i], saved[i]->c_str(), 1) : unsetenv(variables[i]);
 }
 
 /// The real loop, on a window that nobody sees.

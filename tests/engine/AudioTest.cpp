@@ -1,5 +1,8 @@
 #include "support/MediaTest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace engine;
 using audio::Sounding;
 using testing::ElementsAre;
@@ -131,3 +134,23 @@ TEST_P(Sounds, ABadFileIsReportedAndNotRemembered)
 }
 
 } // namespace
+
+TEST(SoundDevice, NoneToOpenWritesNothingToStandardError)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-card", 1);
+    const TempFolder folder;
+    const std::string errors = folder.path("errors");
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(errors.c_str(), O_WRONLY | O_CREAT, 0600);
+    dup2(file, STDERR_FILENO);
+    const bool opened = audio::openDevice();
+    audio::shutDown();
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    unsetenv("AUDIODEV");
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(files::read(errors), "");
+}

@@ -110,6 +110,39 @@ TEST_F(Drawing, APictureAtItsOwnSizeIsExactUnderBothProjections)
     }
 }
 
+TEST_F(Drawing, TheFlatProjectionDrawsDepthsOfAThousandAtTheirSize)
+{
+    stage().setProjection(Projection::Flat);
+    for (const float depth : {-1000.0f, 1000.0f}) {
+        Sprite* sprite = screen.add(square(kRed, 40), {100, 100});
+        sprite->setDepth(depth);
+        const Screenshot shot = screen.shot();
+        EXPECT_EQ(shot.at(80, 100), kRed) << depth;
+        EXPECT_EQ(shot.at(79, 100), kBlack) << depth;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, ZOrderDecidesWhatLiesOnTop)
+{
+    const auto topColor = [this] { return screen.shot().at(100, 100); };
+    Sprite* red = screen.add(square(kRed), {100, 100});
+    Sprite* green = square(kGreen);
+    green->setZOrder(-1);
+    screen.add(green, {100, 100});
+    EXPECT_EQ(topColor(), kRed) << "a child added without a z keeps its own";
+
+    Sprite* blue = screen.add(square(kBlue), {100, 100});
+    EXPECT_EQ(topColor(), kBlue) << "equal z draws in the order of adding";
+    blue->setZOrder(-2);
+    EXPECT_EQ(topColor(), kRed);
+
+    red->addChild(square(kWhite), -1)->setPosition({10, 10});
+    EXPECT_EQ(topColor(), kRed) << "a negative z is behind the parent";
+    red->addChild(square(kWhite))->setPosition({10, 10});
+    EXPECT_EQ(topColor(), kWhite);
+}
+
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
 {
     Node* outer = screen.add(new ClipNode(disc(), 0.5f), {80, 100});

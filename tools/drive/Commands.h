@@ -25,6 +25,8 @@ CommandTable steadyCommands();
 
 /// The balance in the server's books of the player who is logged in, if one is.
 std::optional<int64_t> scoreOnServer(Session& session);
+/// Frames that `server mangle` has spoilt so far, by message id.
+std::map<uint16_t, uint64_t> framesMangled(Session& session);
 
 void monkey(Session& session, Words& words);
 

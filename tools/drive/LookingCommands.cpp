@@ -43,6 +43,14 @@ void stats(Session& session, Words&)
     print("rss_mb", residentMegabytes());
     print("score_shown", DataMng::Get()->self->getScoreShow());
     print("score_server", scoreOnServer(session).value_or(0));
+    uint64_t mangled = 0;
+    std::string ids;
+    for (const auto& [id, count] : framesMangled(session)) {
+        mangled += count;
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    }
+    print("frames_mangled", mangled);
+    print("ids_mangled", ids.empty() ? "none" : ids);
 }
 
 void openSample(Session& session, Words& words)

@@ -1,14 +1,20 @@
 // Seeded random play, biased toward whatever can be pressed.
 #include "Commands.h"
 
+#include "Menu/MenuAlert.h"
 #include "Sight.h"
+#include "WaitLayer.h"
 #include "engine/Menu.h"
 #include "engine/Stage.h"
+#include "velk/Format.h"
 
 using namespace engine;
 
 namespace drive {
 namespace {
+
+/// The client asks whether to restart after some ten seconds of silence, so a wait this long with no question is stuck.
+constexpr double kLongestWait = 60;
 
 const std::string kTypedTexts[] = {
     "", "a", "monkey42", "12345678", "大厅😀", "%s%n%d", "\"{\\}", "\xff\xc3", std::string(300, 'W'),
@@ -91,15 +97,39 @@ void anyMove(Session& session)
     }
 }
 
+bool isVisible(const NodeTest& test)
+{
+    return !findVisible(test).empty();
+}
+
+/// The busy overlay shows, and nothing asks the player what to do about it.
+bool isWaiting()
+{
+    const auto isAlert = [](Node& node) {
+        return dynamic_cast<MenuAlert*>(&node) || dynamic_cast<MenuAlertMid*>(&node);
+    };
+    return isVisible([](Node& node) { return dynamic_cast<WaitLayer*>(&node) != nullptr; }) && !isVisible(isAlert) &&
+           !desktop::Dialog::topmost();
+}
+
 } // namespace
 
 void monkey(Session& session, Words& words)
 {
+    constexpr double kNotWaiting = -1;
+    double waitingSince = kNotWaiting;
     for (auto moves = long(words.number()); moves > 0; --moves) {
         if (desktop::Dialog* dialog = desktop::Dialog::topmost())
             answer(session, *dialog);
         else
             anyMove(session);
+
+        if (!isWaiting())
+            waitingSince = kNotWaiting;
+        else if (waitingSince == kNotWaiting)
+            waitingSince = session.seconds();
+        else if (const double waited = session.seconds() - waitingSince; waited > kLongestWait)
+            throw Failure(velk::format("stuck: the client has been waiting for %.0f s", waited));
     }
 }
 

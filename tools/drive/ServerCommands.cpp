@@ -45,6 +45,13 @@ const Names<int> kCarResults = {
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
 
+const Names<server::Mangling::Kind> kManglings = {
+    {"off", server::Mangling::Kind::None},      {"truncate", server::Mangling::Kind::Truncate},
+    {"garble", server::Mangling::Kind::Garble}, {"extreme", server::Mangling::Kind::Extreme},
+    {"repeat", server::Mangling::Kind::Repeat}, {"reorder", server::Mangling::Kind::Reorder},
+    {"mixed", server::Mangling::Kind::Mixed},
+};
+
 template <class T>
 T choose(Words& words, const Names<T>& names)
 {
@@ -225,6 +232,19 @@ void expectAgreement(Session& session, Words&)
         throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(booked));
 }
 
+/// `mangle KIND [PERCENT] [ID]...`: the tally of what was mangled is kept across changes.
+void mangle(Session& session, Words& words)
+{
+    server::Mangling& mangling = session.server().controls().mangling;
+    mangling.kind = choose(words, kManglings);
+    mangling.percent = uint32_t(words.numberOr(100));
+    mangling.only.clear();
+    while (!words.empty())
+        mangling.only.insert(uint16_t(words.number()));
+    if (mangling.kind != server::Mangling::Kind::None)
+        session.witness().tolerateUnreadableFrames();
+}
+
 void serverCommand(Session& session, Words& words)
 {
     static const CommandTable commands = {
@@ -246,6 +266,7 @@ void serverCommand(Session& session, Words& words)
         {"downloads", switchDownloads},
         {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
         {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},
+        {"mangle", mangle},
         {"stop", [](Session& session, Words&) { session.server().stop(); }},
         {"start", [](Session& session, Words&) { session.server().start(); }},
     };
@@ -269,6 +290,11 @@ std::optional<int64_t> scoreOnServer(Session& session)
         });
     }
     return score;
+}
+
+std::map<uint16_t, uint64_t> framesMangled(Session& session)
+{
+    return session.hasServer() ? session.server().controls().mangling.tally : std::map<uint16_t, uint64_t>();
 }
 
 } // namespace drive

@@ -19,6 +19,8 @@ namespace {
 constexpr size_t kLogLimit = 512 * 1024;
 constexpr std::chrono::seconds kLongestFrameJourney(60);
 constexpr std::chrono::microseconds kPollPause(50);
+/// What the client throws for a frame that does not parse.
+constexpr std::string_view kUnreadableFrame = "Nil";
 
 /// Both ends agree on whether there is a connection, and each has all the frames that the other has sent.
 bool isQuiet(const Client::Traffic& client, const server::Traffic& server)
@@ -39,6 +41,8 @@ Witness::Witness()
         mLog.append(line).push_back('\n');
     });
     engine::setFaultObserver([this](engine::Fault fault, const std::string& detail) {
+        if (fault == engine::Fault::Exception && detail == kUnreadableFrame && toleratesUnreadableFrames())
+            return;
         complain((fault == engine::Fault::Asset ? "missing asset: " : "exception: ") + detail);
     });
     TextMng::getShared()->setMissingKeyObserver(
@@ -64,6 +68,18 @@ void Witness::check()
     const std::lock_guard lock(mMutex);
     if (const auto complaint = std::exchange(mComplaint, std::nullopt))
         throw Failure(*complaint);
+}
+
+void Witness::tolerateUnreadableFrames()
+{
+    const std::lock_guard lock(mMutex);
+    mToleratesUnreadableFrames = true;
+}
+
+bool Witness::toleratesUnreadableFrames() const
+{
+    const std::lock_guard lock(mMutex);
+    return mToleratesUnreadableFrames;
 }
 
 std::string Witness::log() const
@@ -136,6 +152,7 @@ void Session::frame()
         std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
 
     settle();
+    mSeconds += seconds;
     mFrameStats.push_back(mApplication.runFrame(seconds, mOptions.draw));
     mWitness.check();
 }

@@ -37,13 +37,18 @@ public:
     /// Throws `Failure` for the first missing asset or text, or stray exception, since the last call.
     void check();
     std::string log() const;
+    /// From now on the client's own exception for a frame that it cannot read is only logged: the game drops that
+    /// frame and goes on, which is what it should do when the server sends nonsense on purpose.
+    void tolerateUnreadableFrames();
 
 private:
     void complain(std::string complaint);
+    bool toleratesUnreadableFrames() const;
 
     mutable std::mutex mMutex;
     std::string mLog;
     std::optional<std::string> mComplaint;
+    bool mToleratesUnreadableFrames = false;
 };
 
 class Session {
@@ -56,6 +61,8 @@ public:
     void wait(double seconds);
     /// Runs frames until the condition holds, and returns false if the time runs out first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Game time since launch.
+    double seconds() const { return mSeconds; }
     /// Presses, and lets go a frame later.
     void tap(engine::Vec2 location);
 
@@ -90,6 +97,7 @@ private:
     std::optional<desktop::DesktopHost> mHost;
     std::vector<engine::FrameStats> mFrameStats;
     bool mDownloadsHeld = false;
+    double mSeconds = 0;
 };
 
 } // namespace drive

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace engine::audio {
@@ -29,10 +32,37 @@ SDL_RWops* readerOf(const Recording& recording)
     return SDL_RWFromConstMem(recording.bytes.data(), int(recording.bytes.size()));
 }
 
+/// Sound libraries write their own complaints to standard error when a machine has no sound card, which reads as a
+/// fault although the game goes on silently, as it should.
+class QuietStandardError {
+public:
+    QuietStandardError() : mSaved(dup(STDERR_FILENO))
+    {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (mSaved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        if (mSaved < 0)
+            return;
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int mSaved;
+};
+
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open()
 {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     // SDL converts to what the device wants on its own thread, so that loading a sound never resamples it.

@@ -1,7 +1,7 @@
 #include "GameCars/GCCarWinEx.h"
 #include "GameCars/GCDataMng.h"
-#include "GameCars/GCRound.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameCars/GCRoundPlan.h"
 #include "GameCars/GCWinSpecialLit.h"
 #include "support/SceneFixture.h"
 
@@ -16,10 +16,10 @@ TEST(WheelRun, AFirstRunMakesWholeTurnsAndTheWayToItsTarget)
         int current, target, steps;
     } cases[] = {{3, 10, 415}, {10, 3, 425}, {5, 5, 432}, {0, 23, 431}, {23, 0, 409}};
     for (const auto& c : cases)
-        EXPECT_EQ(GCRound::firstRunSteps(c.current, c.target), c.steps) << c.current << " to " << c.target;
-    EXPECT_EQ(GCRound::nextStopSteps(5, 5), 24);
-    EXPECT_EQ(GCRound::nextStopSteps(20, 3), 31);
-    EXPECT_EQ(GCRound::nextStopSteps(3, 20), 41);
+        EXPECT_EQ(GCRoundPlan::firstRunSteps(c.current, c.target), c.steps) << c.current << " to " << c.target;
+    EXPECT_EQ(GCRoundPlan::nextStopSteps(5, 5), 24);
+    EXPECT_EQ(GCRoundPlan::nextStopSteps(20, 3), 31);
+    EXPECT_EQ(GCRoundPlan::nextStopSteps(3, 20), 41);
 }
 
 TEST(WheelRun, TheLastStepsSlowDownByTheProfile)
@@ -27,24 +27,24 @@ TEST(WheelRun, TheLastStepsSlowDownByTheProfile)
     const auto lastEight = [](int profile) {
         std::vector<float> seconds;
         for (int left = 7; left >= 0; --left)
-            seconds.push_back(GCRound::stepSeconds(420, left, profile, 1));
+            seconds.push_back(GCRoundPlan::stepSeconds(420, left, profile, 1));
         return seconds;
     };
     EXPECT_THAT(lastEight(0), Pointwise(FloatEq(), {0.18f, 0.25f, 0.35f, 0.5f, 0.7f, 0.95f, 1.25f, 1.6f}));
     EXPECT_THAT(lastEight(6), Pointwise(FloatEq(), {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.13f, 0.18f, 0.25f}));
-    EXPECT_FLOAT_EQ(GCRound::stepSeconds(420, 0, 1, 1), 1.25f);
+    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(420, 0, 1, 1), 1.25f);
 }
 
 TEST(WheelRun, TheFastPartTakesFiveAndAHalfSecondsAndTheBrakeMeetsTheSlowDown)
 {
     float fast = 0;
     for (int left = 431; left > 15; --left)
-        fast += GCRound::stepSeconds(432, left, 0, 1);
+        fast += GCRoundPlan::stepSeconds(432, left, 0, 1);
     EXPECT_NEAR(fast, 5.5f * 416 / 432, 0.001f);
-    EXPECT_FLOAT_EQ(GCRound::stepSeconds(432, 8, 0, 1), 0.1f);
+    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(432, 8, 0, 1), 0.1f);
     // A short run's brake starts slower than it ends, so it speeds up.
-    EXPECT_GT(GCRound::stepSeconds(24, 15, 0, 0.15f), GCRound::stepSeconds(24, 8, 0, 0.15f));
-    EXPECT_FLOAT_EQ(GCRound::stepSeconds(24, 0, 0, 0.15f), 1.6f * 0.15f);
+    EXPECT_GT(GCRoundPlan::stepSeconds(24, 15, 0, 0.15f), GCRoundPlan::stepSeconds(24, 8, 0, 0.15f));
+    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(24, 0, 0, 0.15f), 1.6f * 0.15f);
 }
 
 TEST(WheelRun, EachResultKindHasItsSpecial)
@@ -54,14 +54,14 @@ TEST(WheelRun, EachResultKindHasItsSpecial)
     } cases[] = {{0, 0, 3, -1}, {0, 20, 3, 3}, {1, 0, 0, 0}, {1, 0, 1, 0}, {1, 0, 2, 1}, {1, 0, 3, 1},
                  {2, 0, 0, 2},  {3, 5, 0, 4},  {4, 0, 0, 5}, {5, 3, 0, 6}, {6, 0, 0, 7}, {7, 0, 0, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(GCRound::specialIndex(c.kind, c.value, c.firstCar), c.special) << c.kind << " " << c.value;
+        EXPECT_EQ(GCRoundPlan::specialIndex(c.kind, c.value, c.firstCar), c.special) << c.kind << " " << c.value;
 }
 
 TEST(WheelRun, APositionSoundsItsCarAndColour)
 {
-    EXPECT_STREQ(GCRound::positionSound(0), "sound_cars_round_benz_y.mp3");
-    EXPECT_STREQ(GCRound::positionSound(13), "sound_cars_round_bmw_r.mp3");
-    EXPECT_STREQ(GCRound::positionSound(21), "sound_cars_round_dasauto_y.mp3");
+    EXPECT_STREQ(GCRoundPlan::positionSound(0), "sound_cars_round_benz_y.mp3");
+    EXPECT_STREQ(GCRoundPlan::positionSound(13), "sound_cars_round_bmw_r.mp3");
+    EXPECT_STREQ(GCRoundPlan::positionSound(21), "sound_cars_round_dasauto_y.mp3");
 }
 
 TEST(WheelLamps, TheyFlyOutFromTheirSideAndCornersOnBoth)

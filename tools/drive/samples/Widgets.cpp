@@ -10,6 +10,7 @@
 #include "Part/IconNode.h"
 #include "Part/ItemProp.h"
 #include "Part/MarkButton.h"
+#include "Part/MenuEx.h"
 #include "Part/NodeMoreGame.h"
 #include "Part/PropList.h"
 #include "Part/ShopButtons.h"
@@ -125,6 +126,30 @@ Node* userList()
     return list;
 }
 
+/// Arrows that step a number, and keep stepping while they are held.
+Node* heldArrows()
+{
+    constexpr float kReach = 120;
+    constexpr float kRepeatSeconds = 0.1f;
+    const ButtonInfo3 arrow{"image_menu_yzm_help_direct.png", 2};
+
+    auto* root = centred(new velk::MyNode);
+    auto* shown = root->addChild(LoadLabel(LabelSystemInfo{40, kWhite}, "10"));
+    auto* menu = root->addChild(new MenuEx);
+    auto count = std::make_shared<int>(10);
+    for (const int step : {-1, 1}) {
+        MenuItemEx* item = menu->addChild(LoadMenuItemEx(arrow));
+        item->setPosition({float(step) * kReach, 0});
+        item->setRotation(step > 0 ? 180 : 0);
+        item->setOnLongPress(kRepeatSeconds, [=] {
+            *count += step;
+            shown->setText(std::to_string(*count));
+            return true;
+        });
+    }
+    return root;
+}
+
 const ButtonInfo3 kGiftButton{"image_lobby_bt_beginnerGift.png", 2};
 const std::vector<CItemPair> kRewards{{kItemScore, 20000}, {kItemTickets, 5}, {kItemKey, 1}};
 
@@ -142,6 +167,7 @@ const samples::Area kWidgets{
     {"IconNode", badges},
     {"ItemProp", tiles},
     {"MarkButton", [] { return centred(new MarkButton(kGiftButton, {}, true)); }},
+    {"MenuEx", heldArrows},
     {"NodeMoreGame", [] { return new NodeMoreGame(""); }},
     {"PropList", [] { return centred(new PropList(kRewards)); }},
     {"ShopVipInfoBar", vipBar},
