@@ -154,7 +154,7 @@ TEST_F(RoundGames, TheForestRefusesAFullAreaBeforeAShortScore)
     EXPECT_EQ(game.doBet_(1), BetBook::kBettingClosed);
 }
 
-TEST_F(RoundGames, TheOtherWheelsRefuseAShortScoreBeforeAFullArea)
+TEST_F(RoundGames, TheOtherWheelsRefuseAShortScoreBeforeAFullAreaAndBetAgainUncapped)
 {
     GCDataMng& game = *GCDataMng::Get();
     game.init(0);
@@ -165,6 +165,15 @@ TEST_F(RoundGames, TheOtherWheelsRefuseAShortScoreBeforeAFullArea)
     EXPECT_EQ(game.betAt_(0), BetBook::kNotEnoughScore);
     mSelf.score = kStartScore;
     EXPECT_EQ(game.betAt_(0), BetBook::kAreaFull);
+
+    // Betting again repeats the last round whole, even past a lower limit.
+    game.areaLimit = kChip;
+    tell<ntf_benz_bmw_status>(kPhaseBetting, 20, 0, 0, std::vector<uint32_t>{}, 0);
+    game.betAt_(1);
+    EXPECT_EQ(game.betAgain_(), BetBook::kPlaced);
+    EXPECT_EQ(game.myBets[0], kAreaLimit);
+    EXPECT_EQ(game.myBets[1], 0);
+    EXPECT_EQ(mSelf.getScoreShow(), kStartScore - kAreaLimit);
 }
 
 TEST_F(RoundGames, TheCarsNineLightsAndSharkPayOnlyConfirmedBets)
