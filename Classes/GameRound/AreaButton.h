@@ -54,6 +54,7 @@ public:
     engine::Sprite* greyCover = nullptr;
 
 private:
+    void showTimes();
     void onTap();
     void showWinEffects(long win);
     void setSkin(bool withBet);
