@@ -105,12 +105,14 @@ void AreaButton::updateBet()
     _fixBetBG();
 }
 
-void AreaButton::updateTimes()
+void AreaButton::updateTimes(bool blink)
 {
     constexpr float kBlink = 0.125f;
     constexpr unsigned kBlinks = 4;
     constexpr unsigned kPulses = 3;
     showTimes();
+    if (!blink)
+        return;
     // The blink ends on the look of the area's bet, which an automatic bet again may have placed before it began.
     const auto restore = [this] { setSkin(mBook.myBets.at(area) != 0); };
     run(sequence(
