@@ -25,6 +25,8 @@ constexpr float kPumpInterval = 0.2f;
 constexpr float kHeartbeatInterval = 3;
 constexpr float kTimeoutExtension = 5;
 constexpr float kSilenceBeforeAlert = 10;
+/// Frames that keep coming do not bring a reply this late: it is lost, and only a restart helps.
+constexpr float kLongestUnansweredWait = 30;
 constexpr float kNoticeSeconds = 0.2f;
 
 } // namespace
@@ -98,7 +100,7 @@ void WaitLayer::onExpired()
         return;
 
     wait.timeout += kTimeoutExtension;
-    if (mTimer > kSilenceBeforeAlert && DataMng::Get()->poorNet) {
+    if (mTimer > kSilenceBeforeAlert && (DataMng::Get()->poorNet || mTimer > kLongestUnansweredWait)) {
         askWhetherToRestart();
     } else {
         GameScene::ShowMenuLit(new MenuNotice(TextMng::get("PoorQualityOfTheNet"), kNoticeSeconds));

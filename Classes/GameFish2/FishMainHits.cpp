@@ -172,6 +172,12 @@ void FishMain::startSync()
 
 void FishMain::onSyncReply(unsigned long length, void* frame)
 {
+    // A reply that answers no hit, as when the server sends one twice, must not take the count below zero: the room
+    // would wait for it for ever, and could never be left.
+    if (pendingSyncs == 0) {
+        velk::Log::Error(velk::kErrorTag, "a hit reply with no hit waiting");
+        return;
+    }
     --pendingSyncs;
     syncClock = velk::Clock::processorSeconds();
 
@@ -182,8 +188,9 @@ void FishMain::onSyncReply(unsigned long length, void* frame)
     FishGameDataMng::Get()->onSyncResult(int(reply.bet), reply.win);
     onSelfScoreChange();
 
+    // A fish that has no hit waiting has had its answer already.
     FishKind* fish = fishLayer->getFish(reply.fishId);
-    if (!fish) {
+    if (!fish || fish->getSyncRef() == 0) {
         if (Const::DebugMode)
             Zorv::ShowAlert("Error", "Data Error, Please Restart Game");
         return;

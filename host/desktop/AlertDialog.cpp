@@ -49,6 +49,8 @@ bool AlertDialog::onKey(Key key)
 {
     if ((key == Key::Enter || key == Key::Escape) && buttons().size() == 1)
         press(0);
+    else if (key == Key::Escape && mCancelButton)
+        press(*mCancelButton);
     return true;
 }
 
@@ -60,8 +62,9 @@ void AlertDialog::onAnswered(int button)
 
 void ask(std::string title, std::string question, std::string agreeText, std::function<void(bool)> answer)
 {
-    new AlertDialog(std::move(title), std::move(question), {std::move(agreeText), "Cancel"},
-                    [answer = std::move(answer)](int button) { answer(button == 0); });
+    auto* dialog = new AlertDialog(std::move(title), std::move(question), {std::move(agreeText), "Cancel"},
+                                   [answer = std::move(answer)](int button) { answer(button == 0); });
+    dialog->setCancelButton(1);
 }
 
 } // namespace desktop

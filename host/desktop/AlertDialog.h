@@ -3,9 +3,12 @@
 
 #include "desktop/Dialog.h"
 
+#include <optional>
+
 namespace desktop {
 
-/// Enter and Escape both press a lone button. Where there is a choice, no stray key makes it.
+/// Enter and Escape both press a lone button. Where there is a choice, no stray key makes it, unless one button
+/// is known to change nothing: then Escape presses that one.
 class AlertDialog : public Dialog {
 public:
     using Answer = std::function<void(int button)>;
@@ -15,6 +18,9 @@ public:
 
     const std::string& message() const { return mMessage; }
 
+    /// The button that leaves everything as it was.
+    void setCancelButton(int button) { mCancelButton = button; }
+
     bool onKey(engine::Key key) override;
 
 private:
@@ -23,6 +29,7 @@ private:
 
     std::string mMessage;
     Answer mAnswer;
+    std::optional<int> mCancelButton;
 };
 
 /// A question of the host's own, with a button that agrees and "Cancel".

@@ -162,7 +162,8 @@ void SdkStandIn::pay(const std::string& command, const std::string& argument)
 
 void confirmExit(std::function<void()> leave)
 {
-    ask("Leave", "Do you want to leave the game?", "Leave", [leave = std::move(leave)](bool agreed) {
+    // In a game room "leave" would read as back to the lobby.
+    ask("Quit", "Do you want to quit Game Hall?", "Quit", [leave = std::move(leave)](bool agreed) {
         if (agreed)
             leave();
     });

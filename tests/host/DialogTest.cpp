@@ -137,6 +137,12 @@ TEST_F(HostDialogs, BackKeyAsksToLeaveUnlessTheGameTakesIt)
     mApplication.pressBack();
     press(1);
     EXPECT_FALSE(mApplication.isQuitting());
+    // A second back key takes the question back.
+    mApplication.pressBack();
+    mApplication.pressBack();
+    settle();
+    EXPECT_FALSE(mHost->alert());
+    EXPECT_FALSE(mApplication.isQuitting());
     mApplication.pressBack();
     press(0);
     EXPECT_TRUE(mApplication.isQuitting());

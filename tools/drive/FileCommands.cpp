@@ -18,13 +18,18 @@ namespace {
 
 constexpr size_t kGarbageLength = 300;
 
-/// The records directly in the document folder, or only the one named, which may be missing.
+/// The files directly in the document folder, or in the folder named there, or only the one named, which may be
+/// missing.
 std::vector<fs::path> records(Words& words)
 {
-    const fs::path folder = engine::files::documentFolder();
+    fs::path folder = engine::files::documentFolder();
     std::vector<fs::path> found;
-    if (!words.empty())
-        return {folder / words.word()};
+    if (!words.empty()) {
+        const fs::path named = folder / words.word();
+        if (!fs::is_directory(named))
+            return {named};
+        folder = named;
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file())
             found.push_back(entry.path());

@@ -128,7 +128,9 @@ void Session::withholdGroups()
     fs::create_directories(shown);
     for (const fs::directory_entry& entry : fs::directory_iterator(packaged)) {
         const std::string name = entry.path().filename().string();
-        if (std::ranges::find(mOptions.withheldGroups, name) == mOptions.withheldGroups.end())
+        // A data folder used before keeps its links.
+        const bool shownAlready = fs::is_symlink(shown / name);
+        if (!shownAlready && std::ranges::find(mOptions.withheldGroups, name) == mOptions.withheldGroups.end())
             fs::create_symlink(entry.path(), shown / name);
     }
     mOptions.host.assetsFolder = shown.string();

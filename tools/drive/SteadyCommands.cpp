@@ -4,11 +4,14 @@
 
 #include "engine/Ref.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 namespace drive {
 namespace {
@@ -16,7 +19,8 @@ namespace {
 struct Holdings {
     long nodes = 0;
     long threads = 0;
-    long openFiles = 0;
+    /// What each open descriptor leads to: a path, or a kind such as "socket".
+    std::multiset<std::string> openFiles;
     double residentMegabytes = 0;
 };
 
@@ -26,22 +30,67 @@ long entriesIn(const char* folder)
     return long(std::distance(begin(entries), end(entries)));
 }
 
+std::multiset<std::string> openFiles()
+{
+    std::multiset<std::string> targets;
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), gone).string();
+        // Sockets and pipes differ only by their number.
+        targets.insert(target.substr(0, target.find(":[")));
+    }
+    // The iterator over the descriptors holds one of its own.
+    targets.erase(targets.find("/proc/" + std::to_string(getpid()) + "/fd"));
+    return targets;
+}
+
+/// What one holds and the other does not, each name once for each copy.
+std::string difference(const std::multiset<std::string>& from, const std::multiset<std::string>& to)
+{
+    std::vector<std::string> missing;
+    std::vector<std::string> added;
+    std::ranges::set_difference(from, to, std::back_inserter(missing));
+    std::ranges::set_difference(to, from, std::back_inserter(added));
+    std::string text;
+    for (const std::string& name : missing)
+        text += " -" + name;
+    for (const std::string& name : added)
+        text += " +" + name;
+    return text;
+}
+
 Holdings holdings()
 {
+    // Freed memory that the allocator keeps for later says nothing of what the game holds.
+    malloc_trim(0);
     long total = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
-    // The iterator over the descriptors holds one of its own.
-    return {engine::RefCounted::liveCount(), entriesIn("/proc/self/task"), entriesIn("/proc/self/fd") - 1,
+    return {engine::RefCounted::liveCount(), entriesIn("/proc/self/task"), openFiles(),
             double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024)};
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed memory back for a while, so resident memory tells nothing of leaks there; its
+// leak check at the exit does.
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
+
 std::optional<Holdings> gMark;
+
+constexpr int kSettlingFrames = 60;
+
+bool same(const Holdings& mark, const Holdings& now)
+{
+    return mark.nodes == now.nodes && mark.threads == now.threads && mark.openFiles == now.openFiles;
+}
 
 void print(const Holdings& now)
 {
-    std::cout << "nodes " << now.nodes << "\nthreads " << now.threads << "\nopen_files " << now.openFiles << "\nrss_mb "
-              << now.residentMegabytes << '\n';
+    std::cout << "nodes " << now.nodes << "\nthreads " << now.threads << "\nopen_files " << now.openFiles.size()
+              << "\nrss_mb " << now.residentMegabytes << '\n';
 }
 
 void mark(Session& session, Words&)
@@ -58,8 +107,12 @@ void check(Session& session, Words& words)
     const double percent = words.number();
     if (!gMark)
         throw Failure("no steady mark to compare with");
-    session.frame();
-    const Holdings now = holdings();
+    // Threads and sockets of the last requests may take a moment to go.
+    Holdings now = holdings();
+    for (int frame = 0; frame < kSettlingFrames && !same(*gMark, now); ++frame) {
+        session.frame();
+        now = holdings();
+    }
     print(now);
 
     std::string changes;
@@ -69,8 +122,9 @@ void check(Session& session, Words& words)
     };
     compare("nodes", gMark->nodes, now.nodes);
     compare("threads", gMark->threads, now.threads);
-    compare("open files", gMark->openFiles, now.openFiles);
-    if (now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
+    if (gMark->openFiles != now.openFiles)
+        changes += " open files" + difference(gMark->openFiles, now.openFiles);
+    if (kMemoryTells && now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
         changes += " memory " + std::to_string(gMark->residentMegabytes) + " -> " +
                    std::to_string(now.residentMegabytes) + " MB";
     if (!changes.empty())
