@@ -2,7 +2,6 @@
 
 #include "Config/Json.h"
 #include "Config/LocalConfig.h"
-#include "Data/ChatLocalCache.h"
 #include "SDK/AdConfig.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
@@ -209,10 +208,10 @@ void RemoteConfig::loadChatConfig()
 {
     const auto limit = [this](const char* name) { return GetInt(Json::member(getValue("chat_config"), name)); };
     try {
-        ChatLocalCache::Get()->setSendLimit(limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"),
-                                            limit("same_limit_time"));
+        chat_config = ChatSendLimit{limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"),
+                                    limit("same_limit_time")};
     } catch (int) {
-        // Without all four numbers the cache keeps its own limits.
+        chat_config.reset();
     }
 }
 

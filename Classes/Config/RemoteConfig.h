@@ -6,6 +6,7 @@
 #include <rapidjson/fwd.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ struct CRankConfigM {
     std::string name;
     bool mark = false;
     std::vector<CRankConfig> list;
+};
+
+/// How often the player may chat; the chat cache applies it.
+struct ChatSendLimit {
+    int freqLimit = 0;
+    int freqLimitTime = 0;
+    int sameLimit = 0;
+    int sameLimitTime = 0;
 };
 
 /// A customer-service contact.
@@ -102,6 +111,8 @@ public:
     /// No store anywhere. It also switches off the lobby's four store buttons.
     bool k_no_store = false;
     bool chat_use = false;
+    /// Only when "chat_config" gives all four limits; the chat cache keeps its own otherwise.
+    std::optional<ChatSendLimit> chat_config;
     bool avatar_use = false;
     bool notice_auto = false;
     bool tickets_use = false;

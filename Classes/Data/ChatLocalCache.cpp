@@ -1,6 +1,7 @@
 #include "Data/ChatLocalCache.h"
 
 #include "Config/ChatFilter.h"
+#include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "velk/Clock.h"
 #include "velk/UTF8Util.h"
@@ -42,6 +43,12 @@ void ChatLocalCache::setSendLimit(int freqLimit, int freqLimitTime, int sameLimi
     mFreqLimitTime = freqLimitTime;
     mSameLimit = sameLimit;
     mSameLimitTime = sameLimitTime;
+}
+
+void ChatLocalCache::applyRemoteLimit()
+{
+    if (const std::optional<ChatSendLimit>& limit = RemoteConfig::Get()->chat_config)
+        setSendLimit(limit->freqLimit, limit->freqLimitTime, limit->sameLimit, limit->sameLimitTime);
 }
 
 bool ChatLocalCache::canSend(std::string& text)

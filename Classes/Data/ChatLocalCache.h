@@ -14,6 +14,8 @@ public:
     /// At most `freqLimit` lines in `freqLimitTime` seconds, and `sameLimit` of one text that follow each other
     /// within `sameLimitTime` seconds.
     void setSendLimit(int freqLimit, int freqLimitTime, int sameLimit, int sameLimitTime);
+    /// Takes the limits of the remote settings, where they give them.
+    void applyRemoteLimit();
 
     /// Masks banned words in the text and cuts it to kMaxCharacters. A refusal also puts its reason in front.
     bool canSend(std::string& text);

@@ -8,6 +8,7 @@
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
 #include "Config/ServerSelect.h"
+#include "Data/ChatLocalCache.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
 #include "Login/FlashScene.h"
@@ -107,6 +108,7 @@ void WelcomeScene::_startApp()
     const bool arrived = RemoteConfig::Get()->init();
     ExTrack::Init(false);
     ChatFilter::Get()->initialize(Zorv::GetBinaryDataOfURL(RemoteConfig::Get()->chat_filter));
+    ChatLocalCache::Get()->applyRemoteLimit();
 
     const RemoteConfig& config = *RemoteConfig::Get();
     if (!arrived || config.k_client_new || config.k_server_fix)

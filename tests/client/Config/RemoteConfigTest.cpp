@@ -143,10 +143,15 @@ TEST(RemoteConfig, TheNoticeOpensOnlyWithinItsTime)
 TEST(RemoteConfig, OnlyACompleteChatConfigChangesTheLimits)
 {
     const auto canSend = [](std::string line) { return ChatLocalCache::Get()->canSend(line); };
-    configure(R"({"chat_config": {"same_limit": 50, "freq_limit": 1, "freq_limit_time": 3600}})");
+    const auto configureChat = [](std::string_view json) {
+        configure(json);
+        ChatLocalCache::Get()->applyRemoteLimit();
+    };
+    configureChat(R"({"chat_config": {"same_limit": 50, "freq_limit": 1, "freq_limit_time": 3600}})");
+    EXPECT_FALSE(RemoteConfig::Get()->chat_config.has_value());
     for (const char* line : {"a", "b", "c"})
         EXPECT_TRUE(canSend(line));
 
-    configure(R"({"chat_config": {"same_limit": 50, "same_limit_time": 1, "freq_limit": 2, "freq_limit_time": 3600}})");
+    configureChat(R"({"chat_config": {"same_limit": 50, "same_limit_time": 1, "freq_limit": 2, "freq_limit_time": 3600}})");
     EXPECT_FALSE(canSend("d"));
 }
