@@ -34,7 +34,12 @@ public:
     void initFish();
     /// Ends normal spawning, hurries the fish away and starts a group wave once the sea is empty.
     void beginGroupFish();
+    /// Draws one of the two wave shapes and starts it.
     void genGroupFish();
+    /// The long wave sends big fish and a boss along five lines; the other sends pairs of kind 16 and a school of
+    /// 16 and 17 after them. The small fish crossing from top and bottom come with either.
+    enum class GroupWave { Long, Pairs };
+    void genGroupWave(GroupWave wave);
 
     void addFish(FishKind* fish);
     /// Every fish's end of life: the fish is removed and released.

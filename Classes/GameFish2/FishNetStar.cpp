@@ -19,9 +19,9 @@ constexpr uint8_t kUntintedOpacity = 132;
 
 } // namespace
 
-FishNetStar::FishNetStar(int vipLevel, bool tinted)
+FishNetStar::FishNetStar(const Frame& picture, bool tinted)
 {
-    Sprite* star = addChild(LoadSprite(SrcFishNetStar::spStar[size_t(FishSeatArt::vipRow(vipLevel))]));
+    Sprite* star = addChild(new Sprite(picture));
     star->setBlend(kGlow);
     if (tinted) {
         const auto red = uint8_t(FishDraw::next() % 230);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameFish2/FishSeatArt.h"
+#include "engine/Sprite.h"
 #include "velk_engine2dx/BaseNodes.h"
 
 namespace SrcFishNetStar {
@@ -12,5 +13,5 @@ extern const FishSeatArt::LevelTable spStar;
 class FishNetStar : public velk::MyNode {
 public:
     /// A tinted star takes a random warm colour; the others are half transparent.
-    FishNetStar(int vipLevel, bool tinted);
+    FishNetStar(const engine::Frame& picture, bool tinted);
 };

@@ -21,14 +21,16 @@ constexpr float kFadeSeconds = 0.3f;
 
 FishNetStarGroup::FishNetStarGroup(int vipLevel, int cannonForm)
 {
+    // Nets come by the dozen a second under fast fire: the stars share one picture.
+    const Frame picture = LoadFrame(SrcFishNetStar::spStar[size_t(FishSeatArt::vipRow(vipLevel))]);
     for (int i = 0; i < kStars; ++i)
-        addStar(vipLevel, cannonForm);
+        addStar(picture, vipLevel, cannonForm);
 }
 
-void FishNetStarGroup::addStar(int vipLevel, int cannonForm)
+void FishNetStarGroup::addStar(const Frame& picture, int vipLevel, int cannonForm)
 {
     const bool tinted = vipLevel == 0 || vipLevel == 5;
-    auto* star = addChild(new FishNetStar(vipLevel, tinted));
+    auto* star = addChild(new FishNetStar(picture, tinted));
     const float h = halfSpread(cannonForm);
     const Vec2 start{2 * h * FishDraw::unit() - h, 2 * h * FishDraw::unit() - h};
     star->setPosition(start);

@@ -1,6 +1,7 @@
 /// The burst of stars that a net throws out as it opens.
 #pragma once
 
+#include "engine/Sprite.h"
 #include "velk_engine2dx/BaseNodes.h"
 
 class FishNetStarGroup : public velk::MyNode {
@@ -10,5 +11,5 @@ public:
     FishNetStarGroup(int vipLevel, int cannonForm);
 
 private:
-    void addStar(int vipLevel, int cannonForm);
+    void addStar(const engine::Frame& picture, int vipLevel, int cannonForm);
 };

@@ -112,6 +112,11 @@ int GroupFishKind(int rowKind, const std::vector<int>& kinds, int previous)
 
 void FishLayer::genGroupFish()
 {
+    genGroupWave(bit() == 1 ? GroupWave::Long : GroupWave::Pairs);
+}
+
+void FishLayer::genGroupWave(GroupWave wave)
+{
     static const bool computed = (computeLines(), true);
     (void)computed;
     const int scene = sceneIndex();
@@ -119,7 +124,7 @@ void FishLayer::genGroupFish()
     const auto kill = [this](FishKind* fish) { killFish(fish); };
     const auto backToNormal = [this] { beginNormalFish(); };
     constexpr float kCrossing = 25;
-    if (bit() == 1) {
+    if (wave == GroupWave::Long) {
         const std::vector<int> kinds = {kBigFish, bossPick(scene, bit())};
         GroupFish(this, Group1::rows, kCrossing, 5.5f, Group1::lines, kinds, add, kill, backToNormal, "Group1");
     } else {

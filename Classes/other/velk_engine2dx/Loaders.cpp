@@ -141,9 +141,14 @@ void RemoveFrames(const std::string& listName)
     frames::removeList(FixPath(listName));
 }
 
+Frame LoadFrame(const SpriteInfo& info)
+{
+    return cut(required(wholeImage(info.image), FixPath(info.image)), info.rect);
+}
+
 Sprite* LoadSprite(const SpriteInfo& info)
 {
-    return placed(new Sprite(cut(required(wholeImage(info.image), FixPath(info.image)), info.rect)), info);
+    return placed(new Sprite(LoadFrame(info)), info);
 }
 
 Sprite* LoadSprite(const SpriteFrameInfo& info)

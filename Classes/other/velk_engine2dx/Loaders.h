@@ -18,6 +18,8 @@ engine::Rect FixRect(engine::Rect rect, const engine::Texture& texture);
 void LoadFrames(const std::string& listName);
 void RemoveFrames(const std::string& listName);
 
+/// The picture alone, for sprites made many at a time: their file is looked for once.
+engine::Frame LoadFrame(const SpriteInfo& info);
 engine::Sprite* LoadSprite(const SpriteInfo& info);
 engine::Sprite* LoadSprite(const SpriteFrameInfo& info);
 /// The animation's first frame, centred on (0, 0).

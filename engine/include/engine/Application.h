@@ -41,7 +41,7 @@ struct ViewOptions {
 };
 
 struct FrameStats {
-    /// Update and traversal.
+    /// Update and traversal, in processor time of the main thread.
     double cpuMilliseconds = 0;
     /// The same with drawing finished.
     double totalMilliseconds = 0;

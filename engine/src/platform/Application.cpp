@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -45,6 +46,14 @@ void tellDelegate(void (ApplicationDelegate::*event)())
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Processor time of the calling thread: on a busy machine the frame's own cost, without the time it waited its turn.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -284,9 +293,10 @@ FrameStats Application::runFrame(float seconds, bool draw)
 
     FrameStats frame;
     const Clock::time_point start = Clock::now();
+    const double startOfWork = threadMilliseconds();
     stage().update(seconds);
     state.visit(draw);
-    frame.cpuMilliseconds = millisecondsSince(start);
+    frame.cpuMilliseconds = threadMilliseconds() - startOfWork;
 
     if (draw) {
         frame.drawCalls = state.draw();

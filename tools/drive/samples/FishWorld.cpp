@@ -61,6 +61,9 @@ const samples::Area kFishWorld{
     {"FishLayer", [] { return busySea(1); }},
     {"FishLayer.deep", [] { return busySea(3); }},
     {"FishLayer.group", [] { return sea(2, [](FishLayer* fish) { fish->genGroupFish(); }); }},
+    {"FishLayer.group-long", [] { return sea(2, [](FishLayer* fish) { fish->genGroupWave(FishLayer::GroupWave::Long); }); }},
+    {"FishLayer.group-pairs",
+     [] { return sea(4, [](FishLayer* fish) { fish->genGroupWave(FishLayer::GroupWave::Pairs); }); }},
     {"FishKind", everyKind},
     {"FishLineNode", pathLines},
 };
