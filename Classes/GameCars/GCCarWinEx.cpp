@@ -59,16 +59,18 @@ std::vector<GCCarWinEx::Place> GCCarWinEx::layout(size_t cars)
 }
 
 GCCarWinEx::GCCarWinEx(std::vector<int> positions)
-    : GCCarParade("OnShow", SrcGCCarWinEx::kInterval, int(positions.size())), mPositions(std::move(positions)),
-      mPlaces(layout(mPositions.size()))
+    : GCCarParade("OnShow", SrcGCCarWinEx::kInterval, int(positions.size())), mPositions(std::move(positions))
 {
+    for (const Place& place : layout(mPositions.size())) {
+        mCarPlaces.push_back(place.car);
+        mLabelPlaces.push_back(place.label);
+    }
     start([this](int index) {
         const int position = std::clamp(mPositions[size_t(index)], 0, CarPlaying::kRingSize - 1);
         const int carKind = CarPlaying::CarKind[size_t(position)];
         const int colour = CarPlaying::ColorNo[size_t(position)];
-        const Place& place = mPlaces[size_t(index)];
-        GCCarShow::addAreaPayLabel(this, carKind, colour, place.label, SrcGCCarWinEx::kLabelScale);
-        addChild(new GCCarSpecial(carKind, colour))->setPosition(place.car);
+        GCCarShow::addAreaPayLabel(this, carKind, colour, mLabelPlaces[size_t(index)], SrcGCCarWinEx::kLabelScale);
+        addChild(new GCCarSpecial(carKind, colour))->setPosition(mCarPlaces[size_t(index)]);
         Audio::getInstance()->play("sound_cars_round_stop_common.mp3");
     });
 }

@@ -23,5 +23,6 @@ public:
 
 private:
     std::vector<int> mPositions;
-    std::vector<Place> mPlaces;
+    std::vector<engine::Vec2> mCarPlaces;
+    std::vector<engine::Vec2> mLabelPlaces;
 };
