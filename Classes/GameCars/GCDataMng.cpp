@@ -14,12 +14,25 @@ void GCDataMng::init(int room)
     clearOutcome();
     allBets = {};
     state = kBetting;
+    mPaysKnown = false;
+}
+
+void GCDataMng::takePays(uint64_t payTableNo)
+{
+    payNo = payTableNo;
+    payTable = CarPlaying::Common::getPayTable(static_cast<unsigned>(payNo));
+    mPaysKnown = true;
+}
+
+void GCDataMng::takeLatePays(uint64_t payTableNo)
+{
+    if (!mPaysKnown)
+        takePays(payTableNo);
 }
 
 void GCDataMng::beginBet(uint64_t payTableNo, int seconds)
 {
-    payNo = payTableNo;
-    payTable = CarPlaying::Common::getPayTable(static_cast<unsigned>(payNo));
+    takePays(payTableNo);
     clearOutcome();
     openBetting(seconds);
 }

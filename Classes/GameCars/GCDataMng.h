@@ -24,6 +24,9 @@ public:
     void init(int room);
 
     void beginBet(uint64_t payTableNo, int seconds);
+    void takePays(uint64_t payTableNo);
+    /// Every status names the round's pays: a player who comes in after betting has opened takes them from the first.
+    void takeLatePays(uint64_t payTableNo);
     void runResult(const CarPlaying::Result& drawn, int seconds);
     void initHistory(const std::vector<GCHis>& entries) { history.assign(entries.begin(), entries.end()); }
 
@@ -37,6 +40,8 @@ public:
 
 private:
     GCDataMng() = default;
+
+    bool mPaysKnown = false;
 
     int64_t roundWin() const override { return Rules::sum32(myWins); }
     void clearOutcome();

@@ -41,6 +41,9 @@ constexpr float kStallWaitSeconds = 5;
 /// How far beyond a fish's outline a bullet hits it.
 constexpr float kHitRadius = 20;
 constexpr float kLightningSeconds = 1.3f;
+/// Far above any catch, the largest bet times the largest pay with every fish on the screen linked, and far below
+/// what would take the score past its limits.
+constexpr int64_t kMostWin = int64_t(1) << 40;
 constexpr float kTicketFlySeconds = 1.2f;
 /// A robot's catch of these kinds or bigger is told to the server.
 constexpr int kFirstBigKind = 13;
@@ -182,7 +185,8 @@ void FishMain::onSyncReply(unsigned long length, void* frame)
     syncClock = velk::Clock::processorSeconds();
 
     res_fishing2_bet_info reply;
-    if (!ClientHelper::AnalyseMsg(&reply, length, frame))
+    // A win that no catch brings, or a loss, is as unreadable as a frame cut short.
+    if (!ClientHelper::AnalyseMsg(&reply, length, frame) || reply.win < 0 || reply.win > SrcFishHits::kMostWin)
         throw velk::Exception("Nil");
 
     FishGameDataMng::Get()->onSyncResult(int(reply.bet), reply.win);

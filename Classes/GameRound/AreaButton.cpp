@@ -63,6 +63,14 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
     greyCover = addChild(hidden(LoadSprite(spGrey)), kGreyZ);
     areaButton->setCallback([this] { onTap(); });
     setPosition({look.columnX.at(Rules::kindOf(area)), look.rowY.at(row)});
+    // A player who comes in after betting has opened sees the round's pays at once, without the blink.
+    if (mPays.at(area) != 0)
+        showTimes();
+}
+
+void AreaButton::showTimes()
+{
+    timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
 }
 
 void AreaButton::onTap()
@@ -97,12 +105,14 @@ void AreaButton::updateBet()
     _fixBetBG();
 }
 
-void AreaButton::updateTimes()
+void AreaButton::updateTimes(bool blink)
 {
     constexpr float kBlink = 0.125f;
     constexpr unsigned kBlinks = 4;
     constexpr unsigned kPulses = 3;
-    timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
+    showTimes();
+    if (!blink)
+        return;
     // The blink ends on the look of the area's bet, which an automatic bet again may have placed before it began.
     const auto restore = [this] { setSkin(mBook.myBets.at(area) != 0); };
     run(sequence(

@@ -33,8 +33,8 @@ public:
 
     /// The player's bet on the area.
     void updateBet();
-    /// The area's pay; the tile blinks and the pay pulses.
-    void updateTimes();
+    /// The area's pay; with `blink` the tile blinks and the pay pulses.
+    void updateTimes(bool blink = true);
     void normalMode();
     void greyMode();
     /// Shows the outcome after the delay: the win, or the lost badge for 0.
@@ -54,6 +54,7 @@ public:
     engine::Sprite* greyCover = nullptr;
 
 private:
+    void showTimes();
     void onTap();
     void showWinEffects(long win);
     void setSkin(bool withBet);

@@ -22,16 +22,15 @@ const ButtonInfo3 btAuto{"image_game_forest_bet_bt_auto.png", 3, {1089, 389}};
 const ButtonInfo3 btCancelAuto{"image_game_forest_bet_bt_cancelAuto.png", 3, {1089, 389}};
 constexpr Vec2 posSwitch{1205, 385};
 constexpr Rect rectCover{332, 0, 1002, 422};
+constexpr float kPayBlinkSeconds = 2;
 constexpr Color kCover{0, 0, 0, 102};
 constexpr uint8_t kOpacity = 204;
 /// A touch above the areas slides the panel away.
 constexpr float kStripBottom = 550;
-constexpr float kStripLeft = 360;
-constexpr float kStripRight = 1234;
 constexpr Vec2 posGuideArrow{833.5, 453};
 constexpr Vec2 posGuideMessage{833.5, 600};
 
-enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kCoverZ = 20, kRisingZ = 23, kGuideZ = 100 };
+enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kGuideZ = 100 };
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHiddenY = -750;
@@ -68,13 +67,15 @@ BetPanel::BetPanel(const Layout& layout, BetBook& book, std::function<void()> hi
     buildStacks();
     mCountdown = addChild(layout.makeCountdown());
     mHistory = addChild(layout.makeHistory(), kHistoryZ);
-    mGrey = addChild(placed(new ColorLayer(kCover), rectCover.origin()), kCoverZ);
+    mGrey = addChild(placed(new ColorLayer(kCover), rectCover.origin()), layout.coverZ);
     mGrey->setSize(rectCover.size());
-    mCoins = addChild(new CoinShower(book, stackPositions(), [this] { return mShown; }), layout.coinZ);
+    mCoins = addChild(new CoinShower(
+                          book, stackPositions(), [this] { return mShown; }, layout.fewestListFlights),
+                      layout.coinZ);
     buildTouch();
     setOpacity(kOpacity);
     buildGuide();
-    showGrey(false);
+    showGrey(layout.coverShownAtStart);
 }
 
 void BetPanel::buildBoard()
@@ -107,7 +108,7 @@ void BetPanel::buildButtons()
     mBtnClear = menu->addChild(LoadButton(btClear));
     mBtnClear->setEnabled(!noBets);
     mBtnAgain = menu->addChild(LoadButton(btAgain));
-    mBtnAgain->setEnabled(!noBets);
+    mBtnAgain->setEnabled(mLayout.againFromLastBets ? Rules::sum32(mBook.lastBets) != 0 : !noBets);
     mBtnAuto = menu->addChild(LoadButton(btAuto));
     mBtnClear->setCallback([this] { onClear(); });
     mBtnAgain->setCallback([this] { onBetAgain(); });
@@ -127,7 +128,7 @@ void BetPanel::buildTouch()
         if (!mShown)
             return false;
         const Vec2 at = touch.location;
-        if (at.y > kStripBottom && at.x > kStripLeft && at.x < kStripRight) {
+        if (at.y > kStripBottom && at.x > mLayout.stripLeft && at.x < mLayout.stripRight) {
             Audio::getInstance()->play("sound_press_1.mp3");
             if (mHide)
                 mHide();
@@ -225,16 +226,27 @@ void BetPanel::stateOfBet()
     updateWinScore(0);
 }
 
-int64_t BetPanel::onTotalBetChange(bool withMine, bool countUp)
+BetPanel::StackShare BetPanel::stackShare(bool withMine) const
 {
-    Rules::AreaAmounts amounts = mBook.allBets;
+    StackShare share{mBook.allBets};
     if (withMine)
         for (int area = 0; area < Rules::kAreaCount; ++area)
-            amounts[area] = std::max(amounts[area], mBook.myBets[area]);
-    const int64_t top = std::max(mLayout.betFloor, *std::ranges::max_element(amounts));
+            share.amounts[area] = std::max(share.amounts[area], mBook.myBets[area]);
+    share.top = std::max(mLayout.betFloor, *std::ranges::max_element(share.amounts));
+    return share;
+}
+
+int64_t BetPanel::myTotalWin() const
+{
+    return Rules::sum32(myWins());
+}
+
+int64_t BetPanel::onTotalBetChange(bool withMine, bool countUp)
+{
+    const auto [amounts, top] = stackShare(withMine);
     int64_t total = 0;
     for (int area = 0; area < Rules::kAreaCount; ++area) {
-        const int64_t chips = amounts[area] * mLayout.betChips / top;
+        const int64_t chips = top > 0 ? amounts[area] * mLayout.betChips / top : 0;
         if (countUp)
             mStacks[area]->updateDataActive(int(chips), amounts[area]);
         else
@@ -263,6 +275,17 @@ void BetPanel::updatePayTable()
     mSwitch->updateBet();
 }
 
+void BetPanel::updatePayTable(std::function<void()> then)
+{
+    for (AreaButton* button : mButtons) {
+        button->updateTimes(bool(then));
+        button->normalMode();
+    }
+    if (then)
+        scheduleOnce("End", kPayBlinkSeconds, std::move(then));
+    mSwitch->updateBet();
+}
+
 void BetPanel::enableBettedNodeEffect(bool on)
 {
     for (GSBetedInfoNode* stack : mStacks)
@@ -282,7 +305,8 @@ void BetPanel::updateWinScore(long win)
 void BetPanel::updateTotalWin()
 {
     const Rules::AreaAmounts& wins = allWins();
-    const int64_t top = std::max<int64_t>(1, *std::ranges::max_element(wins));
+    const int64_t share = mLayout.winsShareTheirSum ? Rules::sum(wins) : *std::ranges::max_element(wins);
+    const int64_t top = std::max<int64_t>(1, share);
     for (int area = 0; area < Rules::kAreaCount; ++area)
         mStacks[area]->updateData(uint64_t(std::max<int64_t>(wins[area] * mLayout.winChips / top, 0)), wins[area]);
 }
@@ -291,11 +315,17 @@ float BetPanel::stateOfResult()
 {
     if (mBook.state != BetBook::kResult)
         return 0;
+    closeForResult();
+    showGrey(false);
+    beforeResultShow();
+    return _showBtnFrame();
+}
+
+void BetPanel::closeForResult()
+{
     mCountdown->setVisible(false);
     mBtnClear->setEnabled(false);
     mBtnAgain->setEnabled(false);
-    showGrey(false);
-    return _showBtnFrame();
 }
 
 float BetPanel::_showBtnFrame()
@@ -313,11 +343,11 @@ float BetPanel::_showBtnFrame()
         if (wins[area] != 0)
             addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + kRisingOffset,
                                      Anchor::kMiddle),
-                     kRisingZ);
+                     mLayout.risingZ);
         t += lighting.step;
     }
 
-    const int64_t win = Rules::sum32(wins);
+    const int64_t win = myTotalWin();
     const int64_t stake = Rules::sum32(mBook.myBets);
     if (win != 0)
         scheduleOnce("GlowWinLabel", t, [this, win, stake] { glowWin(win, stake); });
@@ -329,7 +359,7 @@ float BetPanel::_showBtnFrame()
 void BetPanel::glowWin(int64_t win, int64_t stake)
 {
     updateWinScore(long(win));
-    addChild(new RisingScore(uint64_t(win), kBadgeDelay, mWinNum->position(), Anchor::kLeft), kRisingZ);
+    addChild(new RisingScore(uint64_t(win), kBadgeDelay, mWinNum->position(), Anchor::kLeft), mLayout.risingZ);
     scheduleOnce("GlowScoreLabel", kScoreAfterWin, [this, win, stake] { glowScore(win, stake); });
     Audio::getInstance()->play("sound_flush_bet_score.mp3");
 }

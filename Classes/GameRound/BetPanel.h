@@ -39,6 +39,25 @@ public:
         std::function<ChipSwitch*()> makeSwitch;
         std::function<RoundCountdown*()> makeCountdown;
         std::function<RoundHistory*()> makeHistory;
+        /// The dark cover over the areas, and whether it starts shown.
+        int coverZ = 20;
+        bool coverShownAtStart = false;
+        /// A touch above the areas between these slides the panel away.
+        float stripLeft = 360;
+        float stripRight = 1234;
+        /// Bet again starts enabled when last round had bets; else when this one has.
+        bool againFromLastBets = false;
+        int risingZ = 23;
+        /// The stacks of wins share `winChips` by the sum of all wins; else the largest win has them all.
+        bool winsShareTheirSum = false;
+        /// Flights from the list of players each second, at the least.
+        int fewestListFlights = 1;
+    };
+
+    /// What the stacks show, and the amount of a full stack.
+    struct StackShare {
+        Rules::AreaAmounts amounts{};
+        int64_t top = 0;
     };
 
     /// The areas that a result lights, and the seconds between two of them.
@@ -56,11 +75,16 @@ public:
     void stateOfBet();
     /// Lights the winning areas one by one; returns how long that takes, or 0 outside the result.
     float stateOfResult();
+    /// The countdown goes, and clear and bet again wait for the next round.
+    void closeForResult();
     /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
     int64_t onTotalBetChange(bool withMine, bool countUp);
     void updateAllBet();
     void normalAllBet();
     void updatePayTable();
+    /// The round's pays on the areas, each area back to its betting look; with `then`, the areas blink, and `then`
+    /// follows when they are done.
+    void updatePayTable(std::function<void()> then);
     void enableBettedNodeEffect(bool on);
     void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
     void updateMyScore();
@@ -93,6 +117,12 @@ protected:
     virtual Lighting resultLighting() const = 0;
     virtual const Rules::AreaAmounts& myWins() const = 0;
     virtual const Rules::AreaAmounts& allWins() const = 0;
+    /// All players' bets, and with `withMine` the player's own that the server may not have yet, against the floor.
+    virtual StackShare stackShare(bool withMine) const;
+    /// The win that the panel counts up and settles.
+    virtual int64_t myTotalWin() const;
+    /// Before the areas light: a game whose result changes the pays writes them here.
+    virtual void beforeResultShow() {}
 
     Places stackPositions() const;
 

@@ -36,8 +36,8 @@ constexpr float kPaySoundSeconds = 1;
 
 using namespace SrcCoinShower;
 
-CoinShower::CoinShower(const Roster& roster, const Places& stacks, std::function<bool()> isShown)
-    : mRoster(roster), mStacks(stacks), mIsShown(std::move(isShown))
+CoinShower::CoinShower(const Roster& roster, const Places& stacks, std::function<bool()> isShown, int fewestFromList)
+    : mRoster(roster), mStacks(stacks), mIsShown(std::move(isShown)), mFewestFromList(fewestFromList)
 {}
 
 void CoinShower::fly(Vec2 from, Vec2 to, int coins, float scale, float delay)
@@ -72,7 +72,7 @@ void CoinShower::flyFromListOnce()
     velk::Random& random = *Zorv::GetRandom();
     const auto players = uint32_t(mRoster.users.size());
     const int most = std::min(int(players) / kPlayersPerStream, kMostStreams);
-    const int streams = most <= 1 ? 1 : int(random.next() % uint32_t(most)) + 1;
+    const int streams = mFewestFromList + (most <= 1 ? 0 : int(random.next() % uint32_t(most)));
     for (int i = 0; i < streams; ++i) {
         const uint32_t below = players > 0 ? random.next() % (kRowHeight * players) : 0;
         const Vec2 target = mStacks[random.next() % mStacks.size()];

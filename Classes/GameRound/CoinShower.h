@@ -14,8 +14,9 @@ class CoinShower : public velk::MyNode {
 public:
     using Places = std::array<engine::Vec2, Rules::kAreaCount>;
 
-    /// The places are the stacks', by area. Flights from the list only start while `isShown` says so.
-    CoinShower(const Roster& roster, const Places& stacks, std::function<bool()> isShown);
+    /// The places are the stacks', by area. Flights from the list only start while `isShown` says so, and there are
+    /// at least `fewestFromList` a second.
+    CoinShower(const Roster& roster, const Places& stacks, std::function<bool()> isShown, int fewestFromList = 1);
 
     /// A stream of coins, each flying for about a second.
     void fly(engine::Vec2 from, engine::Vec2 to, int coins, float scale = 1, float delay = 0);
@@ -41,6 +42,7 @@ private:
     const Roster& mRoster;
     Places mStacks;
     std::function<bool()> mIsShown;
+    int mFewestFromList;
     int mBetSoundId = 0;
     int mPaySoundId = 0;
 };

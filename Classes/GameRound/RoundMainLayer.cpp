@@ -98,11 +98,17 @@ void RoundMainLayer::showWinPrizeAndBigWin(int64_t win)
     const BetBook::WinType type = mBook.getWinType();
     if (type == BetBook::kOrdinaryWin)
         return;
-    scheduleOnce("ShowBigWin", bigWinDelay, [type, win] {
+    scheduleOnce("ShowBigWin", bigWinDelay, [this, type, win] {
         Audio::getInstance()->play("sound_big_winner.mp3");
-        if (GameScene::Get() && GameScene::Get()->gameLayer())
-            GameScene::Get()->gameLayer()->addChild(new BigWinLayer(type, uint64_t(win)), SrcRoundMainLayer::kBigWinZ);
+        presentBigWin(new BigWinLayer(type, uint64_t(win)));
     });
+}
+
+void RoundMainLayer::presentBigWin(BigWinLayer* show)
+{
+    GameScene* scene = GameScene::Get();
+    if (scene && scene->gameLayer())
+        scene->gameLayer()->addChild(show, SrcRoundMainLayer::kBigWinZ);
 }
 
 void RoundMainLayer::onLeave()

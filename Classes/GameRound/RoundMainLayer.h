@@ -8,6 +8,7 @@
 #include "GameLayerBase.h"
 
 class BetBook;
+class BigWinLayer;
 class ButtonCrate;
 class ButtonStore;
 class RoundUserList;
@@ -54,6 +55,8 @@ protected:
     bool takesPartInResult();
     /// The prize of a player among the room's best winners, then the big win, if the round earned one.
     void showWinPrizeAndBigWin(int64_t win);
+    /// The big win goes over the game layer; a game may open it as a dialog instead.
+    virtual void presentBigWin(BigWinLayer* show);
 
     RoundUserList* mUserList = nullptr;
     ButtonCrate* mCrateButton = nullptr;

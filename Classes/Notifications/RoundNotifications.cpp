@@ -23,15 +23,16 @@ namespace {
 struct Quirks {
     /// How long the tip about refused bets stays.
     float refusalTipSeconds = MenuTips::kUntilPressed;
-    bool printsBetAnswers = false;
+    /// Logs every bet answer, interim ones too.
+    bool logsBetAnswers = false;
     /// A list of all bets that is too long is cut instead of ignored.
     bool cutsLongTotals = false;
 };
 
 void onBetAnswer(RoundData& game, const Quirks& quirks, const RoundBetAnswerBody& answer)
 {
-    if (quirks.printsBetAnswers)
-        std::cout << "bet res : " << int{answer.result} << ", " << int{answer.isFinal} << std::endl;
+    if (quirks.logsBetAnswers)
+        Log::Verbose(velk::kTraceTag, "bet res : %d, %d", int{answer.result}, int{answer.isFinal});
     if (!answer.isFinal)
         return;
 
@@ -111,8 +112,8 @@ void addRoundRoutes(Routes& routes)
     routes.on(onJackpotDrop);
 
     addGame<GCDataMng, ntf_benz_bmw_status, res_benz_bmw_bets, ntf_benz_bmw_all_bets, ntf_benz_bmw_score_list,
-            ntf_benz_bmw_histories>(routes, {.printsBetAnswers = true});
+            ntf_benz_bmw_histories>(routes, {.logsBetAnswers = true});
 
     addGame<NLDataMng, ntf_nine_gates_status, res_nine_gates_bets, ntf_nine_gates_all_bets, ntf_nine_gates_score_list,
-            ntf_nine_gates_histories>(routes, {.printsBetAnswers = true});
+            ntf_nine_gates_histories>(routes, {.logsBetAnswers = true});
 }

@@ -95,10 +95,15 @@ void RoundStatus::take(const ntf_benz_bmw_status& status)
         status.resultKind, {status.positions.begin(), status.positions.end()}, static_cast<int32_t>(status.value)};
     switch (status.phase) {
     case kPhaseBetting: game.beginBet(status.payTable, status.secondsLeft); break;
-    case kPhaseClosed: game.endBet(status.secondsLeft); break;
+    case kPhaseClosed:
+        game.takeLatePays(status.payTable);
+        game.endBet(status.secondsLeft);
+        break;
     case kPhaseResult:
-        if (accept(status, CarPlaying::isValid(result)))
+        if (accept(status, CarPlaying::isValid(result))) {
+            game.takeLatePays(status.payTable);
             game.runResult(result, status.secondsLeft);
+        }
         break;
     }
 }

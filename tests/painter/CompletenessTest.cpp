@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <regex>
+#include <set>
 
 using namespace painter;
 
@@ -21,11 +23,80 @@ struct Literal {
     std::string place;
     /// The code before it, back to the start of its statement, without blanks and other literals.
     std::string lead;
+    std::string file;
 };
 
-void scan(const fs::path& file, std::vector<Literal>& literals)
+/// Where keys are handed on: the parameters and members whose names end in "Key" (captionKey, textKey, nameKey).
+struct KeyPlaces {
+    /// By function name, the positions of its key parameters.
+    std::map<std::string, std::set<int>> arguments;
+    /// By file, the positions of key members in the rows of the tables that it fills.
+    std::map<std::string, std::set<int>> rows;
+};
+
+const std::string kOpeners = "([{<";
+const std::string kClosers = ")]}>";
+
+/// Walks back from `end` to the bracket that encloses it, counting the separators met at its own depth.
+/// Returns the bracket's place, or npos when a statement boundary comes first.
+size_t enclosing(const std::string& code, size_t end, char separator, int& count)
+{
+    count = 0;
+    for (int depth = 0; end-- > 0;) {
+        const char c = code[end];
+        if (c == '>' && end > 0 && code[end - 1] == '-') {
+            --end;
+        } else if (kClosers.find(c) != std::string::npos) {
+            ++depth;
+        } else if (kOpeners.find(c) != std::string::npos) {
+            if (depth-- == 0)
+                return end;
+        } else if (depth == 0 && c == separator) {
+            ++count;
+        } else if (depth == 0 && c == ';') {
+            return std::string::npos;
+        }
+    }
+    return std::string::npos;
+}
+
+std::string nameBefore(const std::string& code, size_t end)
+{
+    size_t start = end;
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(code[start - 1])) || code[start - 1] == '_'))
+        --start;
+    return code.substr(start, end - start);
+}
+
+/// Notes the key parameters and members that a file declares. A declaration has a type before the name; a use has not.
+void findKeyPlaces(const std::string& file, const std::string& source, KeyPlaces& places)
+{
+    static const std::regex kKeyName(R"(\b[a-z]\w*Key\b|\bkey\b)");
+    for (auto m = std::sregex_iterator(source.begin(), source.end(), kKeyName); m != std::sregex_iterator(); ++m) {
+        const size_t at = m->position();
+        const size_t before = source.find_last_not_of(" \t\n", at - 1);
+        const size_t after = source.find_first_not_of(" \t\n", at + m->length());
+        if (before == std::string::npos || after == std::string::npos ||
+            (before > 0 && source.compare(before - 1, 2, "->") == 0) ||
+            !(std::isalnum(static_cast<unsigned char>(source[before])) ||
+              std::string("_*&>").find(source[before]) != std::string::npos))
+            continue;
+        int position = 0;
+        if (source[after] == ';') {
+            if (enclosing(source, before + 1, ';', position) != std::string::npos)
+                places.rows[file].insert(position);
+        } else if (m->str() != "key" && std::string(",)=").find(source[after]) != std::string::npos) {
+            if (const size_t open = enclosing(source, before + 1, ',', position);
+                open != std::string::npos && source[open] == '(')
+                places.arguments[nameBefore(source, open)].insert(position);
+        }
+    }
+}
+
+void scan(const fs::path& file, std::vector<Literal>& literals, KeyPlaces& places)
 {
     const std::string source = readFile(file);
+    findKeyPlaces(file.string(), source, places);
     std::string lead;
     int line = 1;
     for (size_t i = 0; i < source.size(); ++i) {
@@ -37,7 +108,8 @@ void scan(const fs::path& file, std::vector<Literal>& literals)
             while (i < source.size() && source[i] != c && source[i] != '\n')
                 i += source[i] == '\\' ? 2 : 1;
             if (c == '"')
-                literals.push_back({source.substr(start, i - start), file.string() + ":" + std::to_string(line), lead});
+                literals.push_back(
+                    {source.substr(start, i - start), file.string() + ":" + std::to_string(line), lead, file.string()});
         } else if (c == ';') {
             lead.clear();
         } else if (c == '\n') {
@@ -48,14 +120,20 @@ void scan(const fs::path& file, std::vector<Literal>& literals)
     }
 }
 
-std::vector<Literal> clientLiterals()
+std::vector<Literal> clientLiterals(KeyPlaces& places)
 {
     std::vector<Literal> literals;
     for (const char* folder : {"Classes", "SDK"})
         for (const fs::path& file : fs::recursive_directory_iterator(fs::path(sourceFolder()) / folder))
             if (file.extension() == ".cpp" || file.extension() == ".h")
-                scan(file, literals);
+                scan(file, literals, places);
     return literals;
+}
+
+std::vector<Literal> clientLiterals()
+{
+    KeyPlaces places;
+    return clientLiterals(places);
 }
 
 bool isAssetName(const Literal& literal)
@@ -67,16 +145,37 @@ bool isAssetName(const Literal& literal)
            !std::regex_match(literal.text, kMadeAtRunTime);
 }
 
-/// A key is a literal that is the first argument of a look-up, or a branch of a choice there. A literal that ends in
-/// argument letters counts wherever it stands.
-bool isTextKey(const Literal& literal)
+/// A key is a literal that is the first argument of a look-up, or a branch of a choice there; or one that is given to
+/// a parameter or member named *Key, in a call, an assignment or a row of a table. A literal that ends in argument
+/// letters counts wherever it stands.
+bool isTextKey(const Literal& literal, const KeyPlaces& places)
 {
     static const std::regex kSuffixed("[A-Z][A-Za-z0-9]*[a-z][A-Za-z0-9]*(_[SDLF]+)+");
     if (std::regex_match(literal.text, kSuffixed))
         return true;
     const size_t call = literal.lead.rfind("TextMng::get");
     static const std::regex kFirstArgument(R"(TextMng::get(Fmt)?\((([^(),]|\([^()]*\))*[?:])?)");
-    return call != std::string::npos && std::regex_match(literal.lead.substr(call), kFirstArgument);
+    if (call != std::string::npos && std::regex_match(literal.lead.substr(call), kFirstArgument))
+        return true;
+
+    static const std::regex kKeyShaped("[A-Z][A-Za-z0-9_]*");
+    if (!std::regex_match(literal.text, kKeyShaped))
+        return false;
+    static const std::regex kAssigned(R"(.*[a-z]\w*Key=([^=,;(){}]*\?:?)?)");
+    if (std::regex_match(literal.lead, kAssigned))
+        return true;
+    // A choice (`bind ? "A" : "B"`) changes no count of separators.
+    const std::string& lead = literal.lead;
+    int position = 0;
+    const size_t open = enclosing(lead, lead.size(), ',', position);
+    if (open == std::string::npos)
+        return false;
+    const auto has = [&](const auto& table, const std::string& name) {
+        const auto found = table.find(name);
+        return found != table.end() && found->second.contains(position);
+    };
+    return lead[open] == '(' ? has(places.arguments, nameBefore(lead, open))
+                             : lead[open] == '{' && has(places.rows, literal.file);
 }
 
 /// A name with a conversion in it needs at least one match.
@@ -118,8 +217,9 @@ TEST(Completeness, EveryTextKeyThatTheClientNamesHasAnEntry)
         keys.insert(record.substr(0, record.find(',')));
 
     int checked = 0;
-    for (const Literal& literal : clientLiterals()) {
-        if (!isTextKey(literal))
+    KeyPlaces places;
+    for (const Literal& literal : clientLiterals(places)) {
+        if (!isTextKey(literal, places))
             continue;
         ++checked;
         if (!keys.contains(literal.text))

@@ -1,7 +1,10 @@
 #include "Commands.h"
 
 #include "Sight.h"
+#include "engine/Audio.h"
 #include "engine/Stage.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -36,6 +39,13 @@ std::function<bool()> readCondition(Session& session, Words& words)
         return [&session] { return session.host().alert() != nullptr; };
     if (words.accept("input"))
         return [&session] { return session.host().textInput() != nullptr; };
+    if (words.accept("sound")) {
+        return [part = words.word()] {
+            return std::ranges::any_of(audio::sounding(), [&](const audio::Sounding& sound) {
+                return sound.file.find(part) != std::string::npos;
+            });
+        };
+    }
     return [test = readTarget(words)] { return !findVisible(test).empty(); };
 }
 

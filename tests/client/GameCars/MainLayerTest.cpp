@@ -89,6 +89,15 @@ TEST_F(MainLayerTest, ALateEntryWatchesUnderANoticeThatClosesEvenWithNoTimeLeft)
     EXPECT_FALSE(showsKey("OutAwardsAndWaitForNext"));
 }
 
+TEST_F(MainLayerTest, ALateEntrySeesTheRoundsPaysBeforeItsFirstBettingPhase)
+{
+    closeBetting();
+    mModel.takePays(1);
+    enter();
+    for (const char* pay : {"/5", "/15", "/31", "/40"})
+        EXPECT_TRUE(showsText(pay)) << pay;
+}
+
 TEST_F(MainLayerTest, ComingBackFromTheBackgroundLeavesTheRoom)
 {
     enter();

@@ -1,4 +1,8 @@
+#include "GameCars/GCBetButton.h"
 #include "GameCars/GCBetLayer.h"
+#include "GameCars/GCCountdown.h"
+#include "GameCars/GCHistory.h"
+#include "GameCars/GCSwitchBetButton.h"
 #include "Part/ActiveNumber.h"
 #include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
@@ -208,6 +212,121 @@ TEST_F(BetPanelTest, TheChipSwitchGoesRound)
         chips.push_back(panel.mSwitch->chipNumber()->value());
     }
     EXPECT_THAT(chips, ElementsAre(1000, 100, 500));
+}
+
+/// A wheel that differs from the cars where the other wheels do: a cover shown from the start and low in the panel,
+/// a wider strip, bet again from last round, wins shared by their sum, two streams at least, and stacks of its own.
+class OtherWheelPanel : public BetPanel {
+public:
+    static BetPanel::Layout layout()
+    {
+        BetPanel::Layout layout{
+            .names = {"image_game_cars_bet_names.png", {833, 511}},
+            .stackPlaceOfArea = {9, 6, 3, 0, 10, 7, 4, 1, 11, 8, 5, 2},
+            .betChips = 28,
+            .firstButtonZ = 1,
+            .buttonZStep = 0,
+            .coinZ = 4,
+            .makeBackground = []() -> BetPanelBG* { return new GCBetBG; },
+            .makeButton = [](int area, std::function<void()> onBet) -> AreaButton* {
+                return new GCBetButton(area, std::move(onBet));
+            },
+            .makeSwitch = []() -> ChipSwitch* { return new GCSwitchBetButton; },
+            .makeCountdown = []() -> RoundCountdown* { return new GCCountdown(0, GCCountdown::kOnPanel, {}); },
+            .makeHistory = []() -> RoundHistory* { return new GCHistory; },
+            .coverZ = 2,
+            .coverShownAtStart = true,
+            .stripLeft = 300,
+            .stripRight = 1334,
+            .againFromLastBets = true,
+            .risingZ = 5,
+            .winsShareTheirSum = true,
+            .fewestListFlights = 2,
+        };
+        for (int place = 0; place < Rules::kAreaCount; ++place)
+            layout.stackPlaces[place] = {392 + 76 * float(place), 536};
+        return layout;
+    }
+
+    OtherWheelPanel(const Layout& layout, std::function<void()> hide)
+        : BetPanel(layout, *GCDataMng::Get(), std::move(hide))
+    {}
+
+protected:
+    Lighting resultLighting() const override { return {}; }
+    const Rules::AreaAmounts& myWins() const override { return GCDataMng::Get()->myWins; }
+    const Rules::AreaAmounts& allWins() const override { return GCDataMng::Get()->allWins; }
+    /// Bets that the server has not counted yet are added, not compared.
+    StackShare stackShare(bool withMine) const override
+    {
+        StackShare share{GCDataMng::Get()->allBets, 50};
+        for (int area = 0; area < Rules::kAreaCount; ++area) {
+            if (withMine)
+                share.amounts[area] += GCDataMng::Get()->myBets[area];
+            share.top = std::max(share.top, share.amounts[area]);
+        }
+        return share;
+    }
+};
+
+class OtherWheelPanelTest : public BetPanelTest {
+protected:
+    OtherWheelPanelTest() { panel.removeFromParent(); }
+
+    std::vector<size_t> pilesOf(const BetPanel& other) const
+    {
+        std::vector<size_t> heights;
+        for (const GSBetedInfoNode* stack : other.mStacks)
+            heights.push_back(stack->pileHeight());
+        return heights;
+    }
+
+    const BetPanel::Layout mLayout = OtherWheelPanel::layout();
+};
+
+TEST_F(OtherWheelPanelTest, TheLayoutCarriesWhereTheWheelsDiffer)
+{
+    mModel.lastBets[3] = 100;
+    auto& other = *build(new OtherWheelPanel(mLayout, note("hide")));
+    EXPECT_TRUE(other.mGrey->isVisible());
+    EXPECT_EQ(other.mGrey->zOrder(), 2);
+    EXPECT_TRUE(other.mBtnAgain->isEnabled()) << "last round had bets";
+    EXPECT_FALSE(other.mBtnClear->isEnabled());
+    EXPECT_EQ(other.mButtons[7]->zOrder(), 1);
+
+    other.showGrey(false);
+    tap({320, 600});
+    EXPECT_THAT(mEvents, ElementsAre("hide"));
+
+    mModel.allBets = {};
+    mModel.myBets = {0, 0, 0, 0, 0, 40};
+    mModel.allBets[5] = 30;
+    EXPECT_EQ(other.onTotalBetChange(true, false), 70);
+    EXPECT_EQ(pilesOf(other)[5], 28u);
+    mModel.allWins = {2800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400};
+    other.updateTotalWin();
+    EXPECT_THAT(pilesOf(other), ElementsAre(18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
+
+    addPlayer(11, "Ann");
+    other.flyCoinFromUserList(true);
+    wait(1.02f);
+    EXPECT_THAT(shown<CoinFlyMulti>(other.mCoins), SizeIs(2));
+    other.flyCoinFromUserList(false);
+}
+
+TEST_F(OtherWheelPanelTest, PaysShownBeforeBettingBlinkAndThenCallBack)
+{
+    auto& other = *build(new OtherWheelPanel(mLayout, {}));
+    other.updatePayTable(note("betting"));
+    EXPECT_TRUE(other.mButtons[0]->timesLabel->text().starts_with("/"));
+    wait(1.9f);
+    EXPECT_THAT(mEvents, IsEmpty());
+    wait(0.2f);
+    EXPECT_THAT(mEvents, ElementsAre("betting"));
+
+    other.updatePayTable({});
+    wait(2.2f);
+    EXPECT_THAT(mEvents, ElementsAre("betting")) << "without a callback nothing follows";
 }
 
 } // namespace

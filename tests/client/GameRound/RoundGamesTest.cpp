@@ -303,3 +303,15 @@ TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndTheRoundGoesOn)
     tell<ntf_cow_game_all_bets>(spreadTotals(kRoundAreas));
     EXPECT_THAT(cows.allBets, Each(0));
 }
+
+TEST_F(RoundGames, APlayerWhoComesInAfterBettingOpenedTakesTheRoundsPaysFromTheFirstStatus)
+{
+    GCDataMng& cars = *GCDataMng::Get();
+    cars.init(0);
+    tell<ntf_benz_bmw_status>(kPhaseClosed, 5, 2, 0, std::vector<uint32_t>{}, 0);
+    EXPECT_EQ(cars.payTable, Rules::commonPays(2));
+    tell<ntf_benz_bmw_status>(kPhaseResult, 33, 1, CarPlaying::kSingle, std::vector<uint32_t>{5}, 0);
+    EXPECT_EQ(cars.payNo, 2u) << "the pays known stand until the next round opens";
+    tell<ntf_benz_bmw_status>(kPhaseBetting, 20, 1, 0, std::vector<uint32_t>{}, 0);
+    EXPECT_EQ(cars.payTable, Rules::commonPays(1));
+}
