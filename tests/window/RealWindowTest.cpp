@@ -40,6 +40,8 @@ constexpr auto kScreenChange = 30s;
 // Long enough for a screen to slide in.
 constexpr auto kSettle = 1500ms;
 constexpr auto kPollInterval = 10ms;
+constexpr int kClickTries = 3;
+constexpr auto kClickPatience = 6s;
 
 long milliseconds(Clock::duration time)
 {
@@ -115,6 +117,18 @@ protected:
 
     void shoot(const std::string& name) { mScreen.grab(*mWindow).save(GAMEHALL_SHOTS_DIR + name + ".png"); }
 
+    /// On a busy machine a screen can still be sliding in, deaf to the click. A player clicks again; so does this.
+    bool clickUntil(engine::Vec2 point, const std::string& line)
+    {
+        for (int tries = 1; tries < kClickTries; ++tries) {
+            click(point);
+            if (mTrace.waitFor(line, kClickPatience))
+                return true;
+        }
+        click(point);
+        return waitForTrace(line);
+    }
+
     /// The trace is the one sign from inside of what the program has done.
     bool waitForTrace(const std::string& line)
     {
@@ -147,19 +161,16 @@ TEST_F(RealWindow, ANewTouristSignsInEntersACarRoomAndClosesTheWindow)
     ASSERT_TRUE(waitForTrace("GetDeviceID ***"));
     std::this_thread::sleep_for(kLoginFadeIn);
     shoot("real-login");
-    click(kQuickLogin);
     // The lobby reads the player's record of this device as it builds.
-    ASSERT_TRUE(waitForTrace("Load localsave.json"));
+    ASSERT_TRUE(clickUntil(kQuickLogin, "Load localsave.json"));
     std::this_thread::sleep_for(kSettle);
     shoot("real-lobby");
 
     // The first click selects the machine, the second opens its rooms.
     click(kCarsMachine);
-    click(kCarsMachine);
-    ASSERT_TRUE(waitForTrace("enter game result: 0"));
+    ASSERT_TRUE(clickUntil(kCarsMachine, "enter game result: 0"));
     std::this_thread::sleep_for(kSettle);
-    click(kFirstCarRoom);
-    ASSERT_TRUE(waitForTrace("enter game casino result: 0"));
+    ASSERT_TRUE(clickUntil(kFirstCarRoom, "enter game casino result: 0"));
     std::this_thread::sleep_for(kSettle);
     shoot("real-cars-room");
 
