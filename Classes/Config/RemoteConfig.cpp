@@ -2,7 +2,6 @@
 
 #include "Config/Json.h"
 #include "Config/LocalConfig.h"
-#include "SDK/AdConfig.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
@@ -124,7 +123,6 @@ void RemoteConfig::read(std::string_view text)
     readContacts();
     readPlainKeys();
     loadChatConfig();
-    AdConfig::Get()->init();
 }
 
 void RemoteConfig::readRankGroups()
@@ -208,8 +206,8 @@ void RemoteConfig::loadChatConfig()
 {
     const auto limit = [this](const char* name) { return GetInt(Json::member(getValue("chat_config"), name)); };
     try {
-        chat_config = ChatSendLimit{limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"),
-                                    limit("same_limit_time")};
+        chat_config =
+            ChatSendLimit{limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"), limit("same_limit_time")};
     } catch (int) {
         chat_config.reset();
     }
