@@ -33,6 +33,7 @@ class Layers(unittest.TestCase):
              "a data file, from the settings level"),
             ({"Classes/GameFish2/Net.h": '#include "GameCars/GCDataMng.h"', "Classes/GameCars/GCDataMng.h": ""},
              "another game's"),
+            ({"Classes/GameCars/GCDataMng.h": '#include "engine/Node.h"'}, "an engine header, in a game's data"),
             ({"server/main.cpp": "#include <SDL.h>"}, "outside the engine and the desktop host"),
         ]
         for files, fault in cases:
