@@ -11,6 +11,7 @@
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
@@ -125,6 +126,11 @@ void openFullWin()
 }
 
 // Help and support
+
+void openSound()
+{
+    GameScene::ShowMenu(new MenuSound);
+}
 
 void openHelp(int gameKind)
 {

@@ -46,6 +46,8 @@ void openFullWin();
 
 // Help and support
 
+/// The sliders for the sound and music volumes.
+void openSound();
 /// That game's rules; the general page for `GameMng::kNoGame`.
 void openHelp(int gameKind);
 void openSupport();

@@ -1,5 +1,6 @@
 #include "Config/LocalConfig.h"
 
+#include "Config/Channel.h"
 #include "Config/Const.h"
 #include "Config/Locz.h"
 #include "Config/TextMng.h"

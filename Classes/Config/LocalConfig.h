@@ -1,8 +1,6 @@
 /// Finds this build's channel and the gate that publishes its configuration.
 #pragma once
 
-#include "Config/Channel.h"
-
 #include <string>
 #include <vector>
 

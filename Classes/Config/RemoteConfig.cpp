@@ -2,7 +2,6 @@
 
 #include "Config/Json.h"
 #include "Config/LocalConfig.h"
-#include "SDK/AdConfig.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
@@ -124,7 +123,6 @@ void RemoteConfig::read(std::string_view text)
     readContacts();
     readPlainKeys();
     loadChatConfig();
-    AdConfig::Get()->init();
 }
 
 void RemoteConfig::readRankGroups()

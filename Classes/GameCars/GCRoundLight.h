@@ -16,7 +16,6 @@ public:
     /// Shows the active look now and, when the seconds are above 0, the resting look again after them.
     void act(float seconds);
     void setOn(bool on);
-    bool isOn() const { return mOn; }
     /// Stops the lamp's blinking and shows the off look.
     void reset();
     /// Blinks for about 4 s, ending lit.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "GameCars/GCOtherUserItem.h"
-#include "GameCars/GCUserListStatusNode.h"
 #include "GameRound/RoundUserList.h"
 
 class GCUserList : public RoundUserList {

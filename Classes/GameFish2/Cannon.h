@@ -48,7 +48,6 @@ public:
     void updateUserData(bool info, bool score);
 
     bool isMine() const { return mine; }
-    int getSeat() const { return seat; }
     FishShootState& getShootState() { return shootState; }
     FishUserInfo* getUserInfo() const { return userInfo; }
 

@@ -44,10 +44,8 @@ public:
     unsigned getId() const { return id; }
     int getKind() const { return kind; }
     unsigned getPay() const { return pay; }
-    float getSize() const { return size; }
     bool isHittable() const { return hittable; }
     int getSyncRef() const { return syncRef; }
-    float getHeading() const { return heading; }
 
     /// A hit on this fish went to the server.
     void incSyncRef() { ++syncRef; }

@@ -79,14 +79,12 @@ public:
     void endOtherShoot();
     void leaveUserAtPos(int seat, uint32_t uid);
 
-    bool isShooting() const { return shooting; }
     bool isAutoShoot() const { return autoShoot; }
     bool isFastShoot() const { return fastShoot; }
     bool isBlocked() const { return blocked; }
     int getPendingSyncs() const { return pendingSyncs; }
     FishLayer* getFishLayer() const { return fishLayer; }
     BulletLayer* getBulletLayer() const { return bulletLayer; }
-    CannonLayer* getCannonLayer() const { return cannonLayer; }
     /// Where a win ring of that seat stands.
     static engine::Vec2 winRingCorner(int seat);
 

@@ -24,8 +24,6 @@ public:
     void updateProgress();
 
     bool isShown() const { return shown; }
-    /// Null until the next level is reached.
-    engine::Sprite* readySignOf() const { return readySign; }
     /// Shown as a share of the bar's picture.
     float progressShown() const;
 

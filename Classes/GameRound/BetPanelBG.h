@@ -13,7 +13,6 @@ public:
     void switchBG();
 
     engine::Sprite* sprite() const { return mSprite; }
-    bool isAlternate() const { return mAlt; }
 
 private:
     velk::engine2d_helper::SpriteInfo mPicture;

@@ -53,10 +53,6 @@ public:
     engine::Label* playersLabel() const { return mPlayersLabel; }
     int stepsDone() const { return mStepsDone; }
 
-protected:
-    /// Steps that a game adds run after the player list.
-    void addStep(std::function<void()> step) { mSteps.push_back(std::move(step)); }
-
 private:
     void buildScreen();
     FrameHandler replyHandler();

@@ -56,7 +56,6 @@ void RoundUserList::setStatusNode(RoundUserListStatus* status)
 
 void RoundUserList::initList()
 {
-    mListReady = true;
     updateBetList(kLastWins);
 }
 

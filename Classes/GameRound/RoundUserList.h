@@ -35,7 +35,6 @@ public:
     /// Scores without the round's variation, and no medals.
     void updateScore() override;
 
-    bool isListReady() const { return mListReady; }
     RoundUserListStatus* statusNode() const { return mStatusNode; }
 
 protected:
@@ -49,6 +48,5 @@ private:
     void fillRow(RoundUserRow& row, const RoundUser& user, int mode) const;
 
     RoundData& mRoom;
-    bool mListReady = false;
     RoundUserListStatus* mStatusNode = nullptr;
 };

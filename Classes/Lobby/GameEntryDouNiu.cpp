@@ -20,13 +20,6 @@ constexpr EntryPart kSideLight{.image = "image_entry_nn_light2.png",
                                .restOpacity = 0,
                                .seconds2 = 0.4f};
 
-constexpr EntryPart at(EntryPart part, Vec2 position, bool mirrored)
-{
-    part.position = position;
-    part.mirrored = mirrored;
-    return part;
-}
-
 // The board rests lit, so that the machine looks the same before and after its first selection.
 const EntryPart kParts[] = {
     {.image = "image_entry_nn_suits.png",
@@ -35,10 +28,10 @@ const EntryPart kParts[] = {
      .columns = 4,
      .frameSeconds = 0.25f,
      .hiddenAtRest = true},
-    at(kLowLight, {-35, -103}, true),
-    at(kSideLight, {79, -9}, true),
-    at(kLowLight, {35, -103}, false),
-    at(kSideLight, {-82, -9}, false),
+    repeatedAt(kLowLight, {-35, -103}, true),
+    repeatedAt(kSideLight, {79, -9}, true),
+    repeatedAt(kLowLight, {35, -103}, false),
+    repeatedAt(kSideLight, {-82, -9}, false),
     {.image = "image_entry_nn_board.png",
      .position = {0, -28},
      .motion = PartMotion::Blink,

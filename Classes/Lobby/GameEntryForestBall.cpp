@@ -20,13 +20,6 @@ constexpr EntryPart kSide{.image = "image_entry_forest_side.png",
                           .frameSeconds = 0.6f,
                           .hiddenAtRest = true};
 
-constexpr EntryPart at(EntryPart part, Vec2 position, bool mirrored)
-{
-    part.position = position;
-    part.mirrored = mirrored;
-    return part;
-}
-
 const EntryPart kParts[] = {
     {.image = "image_entry_forest_fp_shadow.png",
      .motion = PartMotion::Breath,
@@ -39,8 +32,8 @@ const EntryPart kParts[] = {
      .columns = 3,
      .frameSeconds = 0.2f,
      .keepsFrame = true},
-    at(kBottomLight, {82, -118.5f}, false),
-    at(kBottomLight, {-81, -118.5f}, true),
+    repeatedAt(kBottomLight, {82, -118.5f}, false),
+    repeatedAt(kBottomLight, {-81, -118.5f}, true),
     {.image = "image_entry_forest_btns.png",
      .position = {-22, -28},
      .motion = PartMotion::Frames,
@@ -58,8 +51,8 @@ const EntryPart kParts[] = {
      .rows = 2,
      .frameSeconds = 0.5f,
      .hiddenAtRest = true},
-    at(kSide, {80, 31.5f}, false),
-    at(kSide, {-80, 31.5f}, true),
+    repeatedAt(kSide, {80, 31.5f}, false),
+    repeatedAt(kSide, {-80, 31.5f}, true),
     {.image = "image_entry_forest_fp_name.png",
      .position = {0, 142},
      .motion = PartMotion::Frames,

@@ -53,6 +53,14 @@ struct EntryPart {
     float scale = 1;
 };
 
+/// A part that a table shows in several places, this one at `position`, perhaps mirrored.
+constexpr EntryPart repeatedAt(EntryPart part, engine::Vec2 position, bool mirrored)
+{
+    part.position = position;
+    part.mirrored = mirrored;
+    return part;
+}
+
 class GameEntryParts {
 public:
     /// Builds the table's parts of that layer, in table order.

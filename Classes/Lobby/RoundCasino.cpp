@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "GameScene.h"
+#include "Lobby/OnLobbyEnterRoom.h"
 #include "WaitLayer.h"
 #include "engine/Camera.h"
 #include "engine/Particles.h"

@@ -5,7 +5,6 @@
 #include "ClientHelper.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
-#include "Lobby/OnLobbyEnterRoom.h"
 #include "Lobby/RoundCasinoItem.h"
 #include "Protocol/CasinoMessages.h"
 #include "Reply.h"

@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "GameScene.h"
 #include "Lobby/DragonHeadItem.h"
+#include "Lobby/OnLobbyEnterRoom.h"
 #include "WaitLayer.h"
 #include "engine/Particles.h"
 #include "velk_engine2dx/Kit.h"

@@ -5,7 +5,6 @@
 #include "ClientHelper.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
-#include "Lobby/OnLobbyEnterRoom.h"
 #include "Lobby/SlotCasinoItem.h"
 #include "Protocol/SlotMessages.h"
 #include "Reply.h"

@@ -17,7 +17,6 @@ namespace {
 
 using namespace Channel;
 
-/// The SDK may take its time to get ready.
 constexpr float kHtcInitSeconds = 5;
 
 void restartSignedOut()
@@ -52,6 +51,22 @@ WaitLayer* waitLayer()
 std::string sdkKey(std::string_view name)
 {
     return velk::Settings::current().sdkKey(name);
+}
+
+/// Under a wait, since this SDK may take its time to get ready; its payments are told to the server's recharge page.
+void initHtc(std::function<void()> startLogin)
+{
+    if (WaitLayer* overlay = waitLayer())
+        overlay->beginWait(kWaitConnect, "initializing...", kHtcInitSeconds, false);
+    const std::string notifyUrl = "http://" + RemoteConfig::Get()->k_server_ip + "/jolo_recharge";
+    ThirdSDK::Get()->call("htc-init", sdkKey("htc") + notifyUrl, [startLogin](const std::string& result) {
+        if (WaitLayer* overlay = waitLayer())
+            overlay->endWait(kWaitConnect);
+        if (result == "ok")
+            startLogin();
+        else
+            Zorv::ShowAlert(TextMng::get("Error"), result);
+    });
 }
 
 } // namespace
@@ -97,17 +112,7 @@ void initChannelSdk(std::function<void()> startLogin)
         sdk.call("tt-init", "");
         keep("tt-logout", [](std::string) { restartSignedOut(); });
     } else if (is(kHtc)) {
-        if (WaitLayer* overlay = waitLayer())
-            overlay->beginWait(kWaitConnect, "initializing...", kHtcInitSeconds, false);
-        const std::string notifyUrl = "http://" + RemoteConfig::Get()->k_server_ip + "/jolo_recharge";
-        sdk.call("htc-init", sdkKey("htc") + notifyUrl, [startLogin](const std::string& result) {
-            if (WaitLayer* overlay = waitLayer())
-                overlay->endWait(kWaitConnect);
-            if (result == "ok")
-                startLogin();
-            else
-                Zorv::ShowAlert(TextMng::get("Error"), result);
-        });
+        initHtc(std::move(startLogin));
     } else if (isBetween(kZpgameIos, kZpgameV3)) {
         sdk.call("zp-update", "");
         startLogin();

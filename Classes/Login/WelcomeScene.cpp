@@ -17,6 +17,7 @@
 #include "Login/TrdLoginScene.h"
 #include "Login/WaitPage.h"
 #include "MySrc.h"
+#include "SDK/AdConfig.h"
 #include "SDK/ExTrack.h"
 #include "engine/Stage.h"
 #include "shared/android/Net.h"
@@ -106,6 +107,7 @@ void WelcomeScene::_startApp()
     DataMng::Get()->init();
     RemoteConfig::Reset();
     const bool arrived = RemoteConfig::Get()->init();
+    AdConfig::Get()->init();
     ExTrack::Init(false);
     ChatFilter::Get()->initialize(Zorv::GetBinaryDataOfURL(RemoteConfig::Get()->chat_filter));
     ChatLocalCache::Get()->applyRemoteLimit();

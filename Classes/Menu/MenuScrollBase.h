@@ -16,8 +16,6 @@ public:
     void doClose();
     void setClosable(bool closable) { mClosable = closable; }
 
-    velk::MyLayer* contentLayer() const { return mContent; }
-
 protected:
     virtual void onBeginOpen() {}
     virtual void onEndOpen() {}

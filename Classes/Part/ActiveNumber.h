@@ -20,9 +20,8 @@ public:
     /// During a roll, its target.
     int64_t value() const { return mValue; }
     engine::TextNode* label() const { return mLabel; }
-    /// Each is null for a number of the other kind.
+    /// Null for a number drawn from a glyph strip.
     engine::Label* systemLabel() const { return dynamic_cast<engine::Label*>(mLabel); }
-    engine::StripLabel* stripLabel() const { return dynamic_cast<engine::StripLabel*>(mLabel); }
 
 private:
     ActiveNumber(engine::TextNode* label, int64_t value, int maxChars);

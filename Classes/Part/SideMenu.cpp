@@ -5,9 +5,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
-#include "GameScene.h"
 #include "Global.h"
-#include "Menu/MenuSound.h"
 #include "Part/TextButton.h"
 #include "Screens.h"
 #include "velk_engine2dx/Kit.h"
@@ -71,7 +69,7 @@ void SideMenu::buildButtons()
     const auto add = [this](const ButtonInfo3& info, std::function<void()> action) {
         addChild(new TextButton(info, "", kCaptionSize, withPressSound(std::move(action))), kButtonZ);
     };
-    add(Src::btSound, [] { GameScene::ShowMenu(new MenuSound); });
+    add(Src::btSound, Screens::openSound);
     add(Src::btHelp, openHelp);
     add(Src::btSupport, Screens::openSupport);
     if (mMayLeave)

@@ -1,5 +1,6 @@
 #include "Purchase/ChannelStores.h"
 
+#include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"

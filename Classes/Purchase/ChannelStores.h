@@ -1,8 +1,6 @@
 /// The Android channel stores: which one a build uses, and how its SDK is asked to take a payment.
 #pragma once
 
-#include "Config/Channel.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>

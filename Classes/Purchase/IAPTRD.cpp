@@ -1,6 +1,7 @@
 #include "Purchase/IAPTRD.h"
 
 #include "ClientHelper.h"
+#include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"

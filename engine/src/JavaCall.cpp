@@ -1,6 +1,6 @@
 #include "engine/JavaCall.h"
 
-#include <bit>
+#include "text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -22,15 +22,10 @@ std::string keyOf(const JavaMethod& method)
     return std::string(method.classPath) + '.' + method.name + method.signature;
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstPaired = 0x10000;
 constexpr char32_t kHighSurrogate = 0xD800;
 constexpr char32_t kLowSurrogate = 0xDC00;
 constexpr char32_t kSurrogateCount = 0x400;
-
-/// The least code point of a UTF-8 sequence, by the number of bytes that follow its first.
-constexpr char32_t kLeastByTail[] = {0, 0x80, 0x800, kFirstPaired};
 
 bool isSurrogate(char32_t unit, char32_t first)
 {
@@ -40,37 +35,6 @@ bool isSurrogate(char32_t unit, char32_t first)
 bool isSurrogate(char32_t unit)
 {
     return isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate);
-}
-
-char32_t takeCodePoint(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-
-    char32_t point = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return kReplacement;
-        point = point << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return point < kLeastByTail[length - 1] || point > kLastCodePoint || isSurrogate(point) ? kReplacement : point;
-}
-
-void appendCodePoint(std::string& text, char32_t point)
-{
-    int tail = 3;
-    while (point < kLeastByTail[tail])
-        --tail;
-    const unsigned leadBits = tail ? 0xFF80 >> tail : 0;
-    text += static_cast<char>(leadBits | point >> 6 * tail);
-    while (tail-- > 0)
-        text += static_cast<char>(0x80 | (point >> 6 * tail & 0x3F));
 }
 
 } // namespace
@@ -106,7 +70,7 @@ std::u16string toJavaChars(std::string_view utf8)
 {
     std::u16string units;
     while (!utf8.empty()) {
-        const char32_t point = takeCodePoint(utf8);
+        const char32_t point = utf8::take(utf8);
         if (point < kFirstPaired) {
             units += static_cast<char16_t>(point);
         } else {
@@ -124,7 +88,7 @@ std::string fromJavaChars(std::u16string_view utf16)
         char32_t point = utf16[i];
         if (isSurrogate(point, kHighSurrogate) && i + 1 < utf16.size() && isSurrogate(utf16[i + 1], kLowSurrogate))
             point = kFirstPaired + (point - kHighSurrogate) * kSurrogateCount + (utf16[++i] - kLowSurrogate);
-        appendCodePoint(text, isSurrogate(point) ? kReplacement : point);
+        utf8::append(text, isSurrogate(point) ? utf8::kReplacement : point);
     }
     return text;
 }

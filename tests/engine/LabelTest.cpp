@@ -139,6 +139,10 @@ TEST_F(Labels, DrawWhatTheyCanOfBrokenText)
                              "\x80"
                              "ab",
                              "a\xF7\xBF\xBF\xBF"
+                             "b",
+                             "a\xC0\xAF"
+                             "b",
+                             "a\xED\xA0\x80"
                              "b"}) {
         const float width = add(text)->size().width;
         EXPECT_GT(width, sound);

@@ -35,11 +35,6 @@ Duration Clock::steady()
     return isManual ? Duration(manualTime.load()) : std::chrono::steady_clock::now().time_since_epoch();
 }
 
-double Clock::steadySeconds()
-{
-    return Seconds(steady()).count();
-}
-
 Duration Clock::processor()
 {
     using Ticks = std::chrono::duration<std::clock_t, std::ratio<1, CLOCKS_PER_SEC>>;

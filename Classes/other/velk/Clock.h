@@ -16,7 +16,6 @@ int64_t wallSeconds();
 
 /// Time since an arbitrary start. It never goes back.
 Duration steady();
-double steadySeconds();
 
 /// Processor time used by the process.
 Duration processor();

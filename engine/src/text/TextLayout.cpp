@@ -1,14 +1,13 @@
 #include "text/TextLayout.h"
 
 #include "text/Font.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』…,.!?:;)%";
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『(";
@@ -25,27 +24,6 @@ struct Letter {
 
 using Line = std::span<const Letter>;
 
-/// Takes one character off the front. A broken sequence counts as one replacement character.
-char32_t takeCharacter(std::string_view& text)
-{
-    const auto lead = uint8_t(text.front());
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(uint8_t(text.front())) != 1)
-            return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character;
-}
-
 /// Control characters, zero-width marks, variation selectors and the byte order mark.
 bool isInvisible(char32_t c)
 {
@@ -59,7 +37,7 @@ std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
     std::vector<Letter> letters;
     letters.reserve(text.size());
     while (!text.empty()) {
-        char32_t character = takeCharacter(text);
+        char32_t character = utf8::take(text);
         if (character == '\t')
             character = ' ';
         if (isInvisible(character))

@@ -1,5 +1,6 @@
 #include "Config/LocalConfig.h"
 
+#include "Config/Channel.h"
 #include "Config/LocalSave.h"
 #include "Config/Locz.h"
 #include "shared/android/SaveRecord.h"

@@ -34,7 +34,7 @@ float beyond(engine::Vec2 p)
 
 class FishPathsTest : public SceneFixture {
 protected:
-    /// One group of the kind, its fish kept in `mMade`.
+    /// One group of the kind, its fish kept alive under `mHolder`.
     std::vector<FishKind*> group(int kind)
     {
         std::vector<FishKind*> made;

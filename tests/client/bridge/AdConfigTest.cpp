@@ -10,6 +10,7 @@ const AdConfig& load(const std::string& ad)
 {
     RemoteConfig::Reset();
     RemoteConfig::Get()->read(R"({"ad":)" + ad + "}");
+    AdConfig::Get()->init();
     return *AdConfig::Get();
 }
 

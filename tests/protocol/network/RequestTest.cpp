@@ -5,21 +5,13 @@
 #include "Protocol/Frame.h"
 #include "Protocol/LoginMessages.h"
 #include "Protocol/Request.h"
+#include "support/CountedAllocations.h"
 #include "velk/Exception.h"
 #include "velk/Settings.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-thread_local size_t allocations = 0;
-
-size_t allocationsIn(auto work)
-{
-    const size_t before = allocations;
-    work();
-    return allocations - before;
-}
 
 struct Request : testing::Test {
     void SetUp() override
@@ -35,29 +27,6 @@ struct Request : testing::Test {
 };
 
 } // namespace
-
-void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    ++allocations;
-    return std::malloc(size);
-}
-
-void* operator new(size_t size)
-{
-    if (void* memory = operator new(size, std::nothrow))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 TEST_F(Request, OneThatIsTooLongThrowsAndSendsNothing)
 {
@@ -82,10 +51,10 @@ TEST_F(Request, SendingAndParsingAllocateNothingButTheMessagesOwnList)
     req_benz_bmw_bets sent;
     sent.bets.assign(12, 500);
     velk::Settings::install({}); // As a host does: their first use would allocate.
-    EXPECT_EQ(allocationsIn([&] { sendRequest(sent); }), 0u);
+    EXPECT_EQ(counted::allocationsIn([&] { sendRequest(sent); }), 0u);
 
     WireBytes frame = peer.read(sent.frameLength());
     req_benz_bmw_bets received;
-    EXPECT_EQ(allocationsIn([&] { decodeFrame(received, frame.size(), frame.data()); }), 1u);
+    EXPECT_EQ(counted::allocationsIn([&] { decodeFrame(received, frame.size(), frame.data()); }), 1u);
     EXPECT_EQ(received.bets, sent.bets);
 }

@@ -1,0 +1,18 @@
+/// UTF-8, one code point at a time, for the text layout and the Java bridge.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+inline constexpr char32_t kReplacement = 0xFFFD;
+
+/// Takes one code point off the front of a text that is not empty. A broken or overlong sequence, a surrogate, or a
+/// value past the last code point gives one replacement character.
+char32_t take(std::string_view& text);
+
+/// Appends a valid code point.
+void append(std::string& text, char32_t point);
+
+} // namespace engine::utf8
