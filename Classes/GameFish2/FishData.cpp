@@ -14,9 +14,7 @@ namespace {
 
 constexpr const char* kTableName = "fish.csv";
 constexpr const char* kSecondPlace = "text/fish.csv";
-constexpr const char* kSwimSheet = "image_game_fish_kind_fish_%d.png";
 constexpr const char* kDyingSheet = "image_game_fish_kind_dfish_%d.png";
-constexpr const char* kFallbackSheet = "image_game_fish_kind_fish_0.png";
 constexpr size_t kFallbackFrames = 6;
 constexpr float kSwimDelay = 0.05f;
 constexpr float kDyingDelay = 1.0f / 12;
@@ -60,6 +58,18 @@ AnimationInfo sheetOf(const char* pattern, int kind, int frames, float delay)
 
 } // namespace
 
+namespace Src {
+const AnimationInfo fishAni{"image_game_fish_kind_fish_%d.png", 0, 1, 1.0f / 24};
+
+AnimationInfo fishAniOf(int kind, size_t frames)
+{
+    AnimationInfo info = fishAni;
+    info.image = velk::format(fishAni.image.c_str(), kind);
+    info.columns = frames;
+    return info;
+}
+} // namespace Src
+
 FishData* FishData::GetShared()
 {
     if (!sShared) {
@@ -101,10 +111,7 @@ const FishData::Data* FishData::getInfo(int kind) const
 
 AnimationInfo FishData::fallbackAnimation(float delay)
 {
-    AnimationInfo info;
-    info.image = kFallbackSheet;
-    info.columns = kFallbackFrames;
-    info.rows = 1;
+    AnimationInfo info = Src::fishAniOf(0, kFallbackFrames);
     info.delay = delay;
     return info;
 }
@@ -122,7 +129,9 @@ void FishData::loadSrc()
             continue;
         }
         const auto delay = [&](float standard) { return row.fps != 0 ? 1.0f / float(row.fps) : standard; };
-        normalAnis.push_back(sheetOf(kSwimSheet, kind, row.swimFrames, delay(kSwimDelay)));
+        AnimationInfo swim = Src::fishAniOf(kind, size_t(row.swimFrames));
+        swim.delay = delay(kSwimDelay);
+        normalAnis.push_back(swim);
         if (row.dieFrames == 0)
             dyingAnis.push_back(normalAnis.back());
         else

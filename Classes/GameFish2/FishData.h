@@ -10,6 +10,14 @@
 #include <string_view>
 #include <vector>
 
+namespace Src {
+/// The swimming sheet of every kind: the kind number goes into the image name, and the sheet's columns are its
+/// frames, one row of them.
+extern const velk::engine2d_helper::AnimationInfo fishAni;
+/// `fishAni` filled in for one kind.
+velk::engine2d_helper::AnimationInfo fishAniOf(int kind, size_t frames);
+} // namespace Src
+
 class FishData {
 public:
     /// One row of the table. A kind is its row's position, which its first cell repeats.

@@ -7,7 +7,8 @@
 #include <numbers>
 
 namespace SrcFishLightning {
-const AnimationInfo aniBolt{"image_game_fish_lightning.png", 4, 1, 0.1f, true};
+const SpriteInfo spLightning{"image_game_fish_lightning.png"};
+const AnimationInfo aniLightning{"image_game_fish_lightning.png", 4, 1, 0.1f, true};
 
 /// Each bolt flickers at its own pace, between these frame delays.
 constexpr float kShortestDelay = 0.05f;
@@ -28,13 +29,14 @@ SingleLightning::SingleLightning(Vec2 from, Vec2 to)
     using namespace SrcFishLightning;
 
     const Vec2 d = to - from;
-    Sprite* bolt = LoadSprite(aniBolt);
+    Animation flicker = LoadAnimation(aniLightning);
+    Sprite* bolt = LoadSprite(spLightning);
+    bolt->setFrame(flicker.frames.front());
     bolt->setRotation(rotationBetween(from, to));
     bolt->setPosition(from + d * 0.5f);
     addChild(bolt);
     bolt->setScaleY(std::hypot(d.x, d.y) / bolt->size().height);
 
-    Animation flicker = LoadAnimation(aniBolt);
     flicker.frameDelay = kShortestDelay + kDelaySpread * FishDraw::unit();
     bolt->run(repeat(animate(flicker), kFlickers));
     bolt->setOpacity(kBoltOpacity);

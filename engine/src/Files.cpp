@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace engine::files {
 namespace {
 
+/// Where names are looked for. Replaced whole on every change, so that a lookup on another thread goes on with
+/// the places it began with and holds no lock while it asks the disk.
+struct Places {
+    std::string assets;
+    std::vector<std::string> searchPaths;
+};
+
 std::mutex gMutex;
-std::string gAssets;
+std::shared_ptr<const Places> gPlaces = std::make_shared<const Places>();
 std::string gDocuments;
-std::vector<std::string> gSearchPaths;
 
 std::string withSlash(std::string folder)
 {
@@ -26,31 +35,37 @@ std::string absoluteFolder(const std::string& folder)
     return withSlash(std::filesystem::absolute(folder, ignored).string());
 }
 
-std::vector<std::string> candidates(const std::string& name)
+std::shared_ptr<const Places> places()
 {
-    if (name.starts_with('/'))
-        return {name};
-
     const std::lock_guard lock(gMutex);
-    std::vector<std::string> paths;
-    for (const std::string& folder : gSearchPaths)
-        paths.push_back((folder.starts_with('/') ? folder : gAssets + folder) + name);
-    paths.push_back(gAssets + name);
-    return paths;
+    return gPlaces;
+}
+
+template <typename Change>
+void changePlaces(Change change)
+{
+    const std::lock_guard lock(gMutex);
+    auto changed = std::make_shared<Places>(*gPlaces);
+    change(*changed);
+    gPlaces = std::move(changed);
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
 
 void setAssetsFolder(const std::string& folder)
 {
-    const std::lock_guard lock(gMutex);
-    gAssets = absoluteFolder(folder);
+    changePlaces([assets = absoluteFolder(folder)](Places& places) { places.assets = assets; });
 }
 
 std::string assetsFolder()
 {
-    const std::lock_guard lock(gMutex);
-    return gAssets;
+    return places()->assets;
 }
 
 void setDocumentFolder(const std::string& folder)
@@ -70,32 +85,44 @@ std::string documentFolder()
 
 void addSearchPath(const std::string& folder, bool front)
 {
-    const std::string path = withSlash(folder);
-    const std::lock_guard lock(gMutex);
-    if (std::ranges::find(gSearchPaths, path) == gSearchPaths.end())
-        gSearchPaths.insert(front ? gSearchPaths.begin() : gSearchPaths.end(), path);
+    changePlaces([&, path = withSlash(folder)](Places& places) {
+        auto& paths = places.searchPaths;
+        if (std::ranges::find(paths, path) == paths.end())
+            paths.insert(front ? paths.begin() : paths.end(), path);
+    });
 }
 
 void setSearchPaths(std::vector<std::string> folders)
 {
     std::ranges::transform(folders, folders.begin(), withSlash);
-    const std::lock_guard lock(gMutex);
-    gSearchPaths = std::move(folders);
+    changePlaces([&](Places& places) { places.searchPaths = std::move(folders); });
 }
 
 std::vector<std::string> searchPaths()
 {
-    const std::lock_guard lock(gMutex);
-    return gSearchPaths;
+    return places()->searchPaths;
 }
 
+// Called for every picture that a screen builds, so it makes one path at a time and stops at the first file.
 std::optional<std::string> find(const std::string& name)
 {
-    for (std::string& path : candidates(name)) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored))
-            return std::move(path);
+    if (name.starts_with('/'))
+        return isRegularFile(name) ? std::optional(name) : std::nullopt;
+
+    const std::shared_ptr<const Places> where = places();
+    std::string path;
+    for (const std::string& folder : where->searchPaths) {
+        path.clear();
+        if (!folder.starts_with('/'))
+            path += where->assets;
+        path += folder;
+        path += name;
+        if (isRegularFile(path))
+            return path;
     }
+    path = where->assets + name;
+    if (isRegularFile(path))
+        return path;
     return std::nullopt;
 }
 
