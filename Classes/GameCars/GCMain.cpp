@@ -19,6 +19,7 @@
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
 #include "engine/Camera.h"
+#include "engine/Shapes.h"
 #include "engine/Stage.h"
 #include "other/shared/android/Random.h"
 
@@ -42,6 +43,10 @@ constexpr uint32_t kMostCoinsInStream = 5;
 constexpr int kMostFlights = 30;
 constexpr float kCoinScale = 0.7f;
 constexpr float kMostCoinDelay = 0.8f;
+
+/// The backdrop shows only while the bet panel is up, and then only above the panel's opaque part: drawn whole, it
+/// would cost a software rasteriser a screen of fill every frame for pixels that nobody sees.
+constexpr float kBackdropShowsAbove = 480;
 } // namespace SrcGCMain
 
 namespace {
@@ -98,8 +103,11 @@ void GCMain::buildWheel()
                                   }),
                       kRoundZ);
     mRound->setX(wheelShift());
-    mBackdrop = addChild(new GCBG, kBackdropZ);
-    mBackdrop->setX(wheelShift());
+    using SrcGCMain::kBackdropShowsAbove;
+    auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);
+    band->setPosition({0, kBackdropShowsAbove});
+    mBackdrop = band->addChild(new GCBG);
+    mBackdrop->setPosition({wheelShift(), -kBackdropShowsAbove});
 }
 
 void GCMain::buildPanel()

@@ -59,7 +59,7 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
     winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
     timesBg = addChild(LoadSprite(spTimesBg), kBgZ);
     timesLabel = addChild(LoadLabel(lbTimes), kNumberZ);
-    logo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
+    carLogo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
     greyCover = addChild(hidden(LoadSprite(spGrey)), kGreyZ);
     areaButton->setCallback([this] { onTap(); });
     setPosition({look.columnX.at(Rules::kindOf(area)), look.rowY.at(row)});
@@ -82,7 +82,7 @@ void AreaButton::onTap()
         updateBet();
         if (mOnBet)
             mOnBet();
-        logo->run(sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)));
+        carLogo->run(sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)));
         addChild(new AutoRemoveParticle("hit_bet_btn.plist"), kHitZ);
         GameScene::notify(&GameLayerBase::onSelfScoreChange);
         break;

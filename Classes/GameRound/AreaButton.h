@@ -50,7 +50,7 @@ public:
     engine::Sprite* winSprite = nullptr;
     engine::Sprite* timesBg = nullptr;
     engine::StripLabel* timesLabel = nullptr;
-    engine::Sprite* logo = nullptr;
+    engine::Sprite* carLogo = nullptr;
     engine::Sprite* greyCover = nullptr;
 
 private:

@@ -100,7 +100,8 @@ void RoundStatus::take(const ntf_benz_bmw_status& status)
         game.endBet(status.secondsLeft);
         break;
     case kPhaseResult:
-        if (accept(status, CarPlaying::isValid(result))) {
+        // Read as signed, a train too long for the ring would pass for a short one.
+        if (accept(status, CarPlaying::isValid(result) && CarPlaying::fitsOnRing(status.resultKind, status.value))) {
             game.takeLatePays(status.payTable);
             game.runResult(result, status.secondsLeft);
         }
@@ -153,7 +154,8 @@ void RoundStatus::take(const ntf_benz_bmw_histories& past)
 {
     std::vector<GCHis> entries;
     for (const BenzBmwHistoryItem& item : past.history) {
-        if (accept(past, item.resultKind < CarPlaying::kResultKindCount && CarPlaying::isOnRing(item.position)))
+        if (accept(past, item.resultKind < CarPlaying::kResultKindCount && CarPlaying::isOnRing(item.position) &&
+                             CarPlaying::fitsOnRing(item.resultKind, item.value)))
             entries.push_back({item.resultKind, static_cast<uint8_t>(item.value), static_cast<uint8_t>(item.position)});
     }
     GCDataMng::Get()->initHistory(entries);

@@ -35,8 +35,7 @@ Rules::AreaSet trainAreas(int head, int length)
 
 bool isValid(const Result& result)
 {
-    return canBePaid(result) && std::ssize(result.positions) <= kRingSize &&
-           (result.kind != kTrain || result.value <= kRingSize);
+    return canBePaid(result) && std::ssize(result.positions) <= kRingSize && fitsOnRing(result.kind, result.value);
 }
 
 Rules::AreaSet winningAreas(const Result& result)

@@ -52,6 +52,12 @@ constexpr bool isOnRing(int64_t position)
     return position >= 0 && position < kRingSize;
 }
 
+/// A train longer than the ring would light lamps twice over.
+constexpr bool fitsOnRing(int64_t kind, int64_t value)
+{
+    return kind != kTrain || value <= kRingSize;
+}
+
 constexpr int areaAt(int position)
 {
     return Rules::areaOf(CarKind.at(position), ColorNo.at(position));

@@ -15,6 +15,7 @@ public:
     void openRound() override;
     int drawResult(const Bets& totals, Rules::ForcedKind forced) override;
     int64_t payFor(const Bets& bets) const override;
+    std::vector<int> drawnPositions() const override { return mResult.positions; }
 
     void sendStatus(Player& player, RoundStatusHead head) const override;
     void sendHistory(Player& player) const override;

@@ -30,6 +30,8 @@ public:
     virtual int drawResult(const Bets& totals, Rules::ForcedKind forced) = 0;
     /// What the result gives back for one player's bets.
     virtual int64_t payFor(const Bets& bets) const = 0;
+    /// The places on the game's ring that the result names, if it has a ring.
+    virtual std::vector<int> drawnPositions() const { return {}; }
 
     virtual void sendStatus(Player& player, RoundStatusHead head) const = 0;
     virtual void sendHistory(Player& player) const = 0;

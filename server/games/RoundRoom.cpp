@@ -150,9 +150,12 @@ void RoundRoom::playResult()
     beginPhase(kPhaseResult, mGame->drawResult(totals(), forced));
 
     RoundScoresBody list;
+    Controls::RoundRecord& record = hall().controls().lastRounds[mShape.kind];
+    record = {mGame->drawnPositions(), {}};
     for (Player* player : players()) {
         const RoundScoreEntry outcome = outcomeOf(player->id(), mStakes.at(player->id()).bets, player->account().score);
         player->bookUnsettled(int64_t(outcome.paid) - outcome.totalBet);
+        record.paid[player->id()] = outcome.paid;
         list.scores.push_back(outcome);
     }
     for (Robot& robot : mRobots) {

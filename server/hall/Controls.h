@@ -7,6 +7,8 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <map>
+#include <vector>
 
 namespace server {
 
@@ -25,6 +27,15 @@ struct Controls {
 
     /// What happens to the frames on their way to the clients.
     Mangling mangling;
+
+    /// What the last round of a game drew and paid, for whoever runs the server to hold the players' screens to.
+    struct RoundRecord {
+        /// The ring places of the result, the light's first stop first.
+        std::vector<int> positions;
+        /// By player id: what the round gave back for the player's bets.
+        std::map<uint32_t, int64_t> paid;
+    };
+    std::array<RoundRecord, kGameKindCount> lastRounds;
 };
 
 } // namespace server

@@ -1,12 +1,15 @@
 #include "Commands.h"
 
 #include "Data/DataMng.h"
+#include "GameCars/GCRoundLight.h"
+#include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "Sight.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rewards.h"
@@ -232,6 +235,62 @@ void expectAgreement(Session& session, Words&)
         throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(booked));
 }
 
+server::Controls::RoundRecord lastRound(Session& session, GameKind game)
+{
+    server::Controls::RoundRecord record;
+    session.server().withHall([&](server::Hall& hall) { record = hall.controls().lastRounds[game]; });
+    return record;
+}
+
+/// The ring places of the car wheel whose lamps show their lit look.
+std::vector<int> litLamps()
+{
+    std::vector<int> lit;
+    for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<GCRoundLight*>(&node); })) {
+        const auto& parts = node->children();
+        const std::string* look = parts.empty() ? nullptr : imageOf(*parts.front());
+        if (look && look->find("_round_on") != std::string::npos)
+            lit.push_back(static_cast<GCRoundLight*>(node)->ringPosition());
+    }
+    return lit;
+}
+
+/// `drew cars`: the light has stopped alone on the lamp where the server's last result begins.
+void expectDrawnLamp(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    if (game != kGameCars)
+        throw Failure("only the cars have a lamp to look at");
+    const std::vector<int> drawn = lastRound(session, game).positions;
+    if (drawn.empty())
+        throw Failure("the last result has no place on the ring");
+    const std::vector<int> lit = litLamps();
+    if (lit != std::vector<int>{drawn.front()}) {
+        std::string seen;
+        for (const int position : lit)
+            seen += ' ' + std::to_string(position);
+        throw Failure("the server drew " + std::to_string(drawn.front()) + " and the lamps lit are" +
+                      (seen.empty() ? " none" : seen));
+    }
+}
+
+/// `paid GAME`: a glowing number, such as a panel's win, is what the last round of the game paid the player.
+void expectPaidShown(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    const uint32_t self = DataMng::Get()->self->uid;
+    const auto record = lastRound(session, game);
+    const auto paid = record.paid.find(self);
+    if (paid == record.paid.end())
+        throw Failure("the player had no part in the last round");
+    const std::string shown = std::to_string(paid->second);
+    const auto isWin = [&](engine::Node& node) {
+        return textOf(node) && *textOf(node) == shown && dynamic_cast<GlowNumber*>(node.parent());
+    };
+    if (findVisible(isWin).empty())
+        throw Failure("the server paid " + shown + " and no glowing number on the screen says so");
+}
+
 /// `mangle KIND [PERCENT] [ID]...`: the tally of what was mangled is kept across changes.
 void mangle(Session& session, Words& words)
 {
@@ -253,6 +312,8 @@ void serverCommand(Session& session, Words& words)
         {"level", raiseLevel},
         {"vip", raiseVip},
         {"agrees", expectAgreement},
+        {"drew", expectDrawnLamp},
+        {"paid", expectPaidShown},
         {"push", push},
         {"result", forceResult},
         {"catch", forceHits(true)},

@@ -46,21 +46,6 @@ const std::string& classOf(const Node& node)
     return entry->second;
 }
 
-/// A strip label shows the image of its glyphs: the colour of a number can be all that tells two states apart.
-const std::string* imageOf(Node& node)
-{
-    if (const auto* strip = dynamic_cast<StripLabel*>(&node))
-        return strip->strip().texture ? &strip->strip().texture->name() : nullptr;
-    const auto* sprite = dynamic_cast<Sprite*>(&node);
-    return sprite && sprite->frame().texture ? &sprite->frame().texture->name() : nullptr;
-}
-
-const std::string* textOf(Node& node)
-{
-    const auto* label = dynamic_cast<TextNode*>(&node);
-    return label ? &label->text() : nullptr;
-}
-
 /// Whether the text could have been made from the printf pattern.
 bool fits(std::string_view text, std::string_view pattern)
 {
@@ -80,6 +65,21 @@ bool fits(std::string_view text, std::string_view pattern)
 }
 
 } // namespace
+
+/// A strip label shows the image of its glyphs: the colour of a number can be all that tells two states apart.
+const std::string* imageOf(Node& node)
+{
+    if (const auto* strip = dynamic_cast<StripLabel*>(&node))
+        return strip->strip().texture ? &strip->strip().texture->name() : nullptr;
+    const auto* sprite = dynamic_cast<Sprite*>(&node);
+    return sprite && sprite->frame().texture ? &sprite->frame().texture->name() : nullptr;
+}
+
+const std::string* textOf(Node& node)
+{
+    const auto* label = dynamic_cast<TextNode*>(&node);
+    return label ? &label->text() : nullptr;
+}
 
 NodeTest readTarget(Words& words)
 {

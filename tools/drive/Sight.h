@@ -10,6 +10,10 @@ namespace drive {
 
 using NodeTest = std::function<bool(engine::Node&)>;
 
+/// The picture that a sprite or a strip label shows, and the text of a label; null for other nodes.
+const std::string* imageOf(engine::Node& node);
+const std::string* textOf(engine::Node& node);
+
 /// Reads `image NAME`, `key KEY`, `text "PART"`, `layer CLASS`, `dialog CLASS` or `node CLASS`.
 NodeTest readTarget(Words& words);
 

@@ -1,6 +1,8 @@
 #include "Config/TextMng.h"
 #include "GameCars/GCMain.h"
+#include "Part/BigWinLayer.h"
 #include "Part/GuidSetting.h"
+#include "Part/WinPrize.h"
 #include "Protocol/CasinoMessages.h"
 #include "client/GameRound/CarRoomFixture.h"
 
@@ -96,6 +98,49 @@ TEST_F(MainLayerTest, ALateEntrySeesTheRoundsPaysBeforeItsFirstBettingPhase)
     enter();
     for (const char* pay : {"/5", "/15", "/31", "/40"})
         EXPECT_TRUE(showsText(pay)) << pay;
+}
+
+TEST_F(MainLayerTest, APrizeForOneOfTheSixBestWinnersComesBeforeTheBigWin)
+{
+    // Position 0 pays area 3 twenty-eight times: 2,800 for a bet of 100 is a big win, and nothing for no bet.
+    const struct {
+        int othersAhead;
+        int64_t bet;
+        bool prize;
+        bool bigWin;
+        float prizeToBigWin;
+    } cases[] = {
+        {0, 100, true, true, 3.7f}, {5, 100, true, true, 3.7f}, {6, 100, false, true, 0}, {0, 0, false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.othersAhead << " ahead, bet " << c.bet);
+        mModel.removeAllUsers();
+        for (int other = 0; other < c.othersAhead; ++other)
+            addPlayer(uint32_t(2000 + other), "Other", 0, 100'000 - other);
+        addPlayer(kSelfUid, "Self", c.bet, c.bet * 28);
+        mModel.beginBet(0, kBettingSeconds);
+        enter();
+        mModel.myBets[3] = c.bet;
+        closeBetting();
+        wait(1.1f);
+        mModel.confirmBets();
+        showResult({CarPlaying::kSingle, {0}, 0});
+
+        constexpr float kFrame = Screen::kFrameSeconds;
+        std::optional<float> prizeAt;
+        std::optional<float> bigWinAt;
+        for (float seconds = 0; seconds < 33; seconds += kFrame) {
+            wait(kFrame);
+            if (!prizeAt && !shown<WinPrize>().empty())
+                prizeAt = seconds;
+            if (!bigWinAt && !shown<BigWinLayer>().empty())
+                bigWinAt = seconds;
+        }
+        EXPECT_EQ(prizeAt.has_value(), c.prize);
+        EXPECT_EQ(bigWinAt.has_value(), c.bigWin);
+        if (prizeAt && bigWinAt) {
+            EXPECT_NEAR(*bigWinAt - *prizeAt, c.prizeToBigWin, 2 * kFrame);
+        }
+    }
 }
 
 TEST_F(MainLayerTest, ComingBackFromTheBackgroundLeavesTheRoom)

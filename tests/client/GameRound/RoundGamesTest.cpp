@@ -284,10 +284,15 @@ TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndTheRoundGoesOn)
 
     tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kSingle, std::vector<uint32_t>{24}, 0);
     tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kSingle, std::vector<uint32_t>{}, 0);
+    tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kTrain, std::vector<uint32_t>{3}, 0xFFFFFFFF);
     EXPECT_EQ(cars.state, BetBook::kBetting);
-    tell<ntf_benz_bmw_histories>(
-        std::vector<BenzBmwHistoryItem>{{.resultKind = 9}, {.position = 40}, {.resultKind = 1, .position = 2}});
-    EXPECT_THAT(cars.history, ElementsAre(GCHis{1, 0, 2}));
+    tell<ntf_benz_bmw_histories>(std::vector<BenzBmwHistoryItem>{{.resultKind = 9},
+                                                                 {.position = 40},
+                                                                 {.resultKind = 1, .position = 2},
+                                                                 {.resultKind = 5, .position = 3, .value = 25},
+                                                                 {.resultKind = 5, .position = 3, .value = 0xFFFFFFFF},
+                                                                 {.resultKind = 5, .position = 3, .value = 24}});
+    EXPECT_THAT(cars.history, ElementsAre(GCHis{1, 0, 2}, GCHis{5, 24, 3}));
 
     tell<ntf_nine_gates_status>(kPhaseResult, 30, 0, NineGatesHistoryItem{.cell = 28});
     EXPECT_EQ(lights.state, BetBook::kBetting);
