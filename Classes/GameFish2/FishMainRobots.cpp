@@ -31,6 +31,12 @@ constexpr uint32_t kLeaveOdds = 80;
 constexpr float kTargetMargin = 100;
 constexpr float kAimMargin = 100;
 constexpr float kAimWidthFactor = 1.5f;
+/// Per pause that ends: the chance that the robot changes its bet instead of firing, and the shortest next pause.
+constexpr float kBetChangeChance = 0.05f;
+constexpr float kShortestPauseSeconds = 0.5f;
+/// With no fish in reach: the chance of pausing again, and how far right of the middle a blind burst may aim.
+constexpr float kPauseWithoutFishChance = 0.8f;
+constexpr float kBlindSpread = 200;
 
 enum Style { kHuntsBig, kHuntsSmall, kAnyFish };
 } // namespace SrcFishRobots
@@ -38,6 +44,75 @@ enum Style { kHuntsBig, kHuntsSmall, kAnyFish };
 using engine::Vec2;
 using FishDraw::next;
 using FishDraw::unit;
+
+namespace {
+
+/// The fish that a robot may pick: those well inside the screen.
+std::vector<const FishKind*> fishInReach(const FishLayer& layer)
+{
+    using SrcFishRobots::kTargetMargin;
+    const float w = ccex::P::width();
+    const float h = ccex::P::height();
+    std::vector<const FishKind*> fish;
+    for (const FishKind* candidate : layer.getAllFish()) {
+        const Vec2 at = candidate->position();
+        if (at.x >= kTargetMargin && at.x <= w - kTargetMargin && at.y >= kTargetMargin && at.y <= h - kTargetMargin)
+            fish.push_back(candidate);
+    }
+    return fish;
+}
+
+/// With no fish in reach, a robot mostly pauses again; now and then it fires a burst across the middle.
+void pauseOrFireBlind(FishShootState& state)
+{
+    if (unit() < SrcFishRobots::kPauseWithoutFishChance) {
+        state.bursting = false;
+        state.timer = unit() + SrcFishRobots::kShortestPauseSeconds;
+        return;
+    }
+    state.lockedFish.reset();
+    state.burstLength = int(10 + next() % 20);
+    state.target = {ccex::P::width() * 0.5f + unit() * SrcFishRobots::kBlindSpread, ccex::P::height() * 0.5f};
+}
+
+/// Picks the burst's fish by the robot's style from the fish in reach, and its length: hunters of big or small fish
+/// keep following a fish that is still in reach, the others pick any fish.
+void pickTarget(FishShootState& state, std::vector<const FishKind*> fish)
+{
+    using namespace SrcFishRobots;
+
+    // Stable, so that fish of one kind keep the order of their ids.
+    std::ranges::stable_sort(fish, {}, &FishKind::getKind);
+    const uint32_t n = uint32_t(fish.size());
+    const uint32_t half = n / 2;
+    const auto stillListed = [&] {
+        return state.lockedFish &&
+               std::ranges::any_of(fish, [&](const FishKind* f) { return f->getId() == *state.lockedFish; });
+    };
+    size_t pick = 0;
+    bool keep = false;
+    if (state.mode == kHuntsBig) {
+        state.burstLength = int(3 + next() % 12);
+        keep = stillListed();
+        if (!keep)
+            pick = n - 1 - (half >= 2 ? next() % half : 0);
+    } else if (state.mode == kHuntsSmall) {
+        state.burstLength = int(2 + next() % 12);
+        keep = stillListed();
+        if (!keep)
+            pick = half >= 2 ? next() % half : 0;
+    } else {
+        if (unit() < 0.5f)
+            state.shotsFired = int(5 + next() % 20);
+        else
+            state.burstLength = int(1 + next() % 10);
+        pick = n >= 2 ? next() % n : 0;
+    }
+    if (!keep)
+        state.lockedFish = fish[pick]->getId();
+}
+
+} // namespace
 
 void FishMain::startUserCheck()
 {
@@ -195,69 +270,24 @@ bool FishMain::driveBurst(int seat, Cannon& cannon, float dt)
 
 bool FishMain::driveIdle(Cannon& cannon, float dt)
 {
-    using namespace SrcFishRobots;
-
     FishShootState& state = cannon.getShootState();
     state.timer -= dt;
     if (state.timer > 0)
         return true;
-    if (unit() < 0.05f) {
+    if (unit() < SrcFishRobots::kBetChangeChance) {
         cannon.updateBet();
-        state.timer = unit() + 0.5f;
+        state.timer = unit() + SrcFishRobots::kShortestPauseSeconds;
         return false;
     }
 
     state.bursting = true;
     state.timer = 0;
     state.shotsFired = 0;
-    const float w = ccex::P::width();
-    const float h = ccex::P::height();
-    std::vector<const FishKind*> fish;
-    for (const FishKind* candidate : fishLayer->getAllFish()) {
-        const Vec2 at = candidate->position();
-        if (at.x >= kTargetMargin && at.x <= w - kTargetMargin && at.y >= kTargetMargin && at.y <= h - kTargetMargin)
-            fish.push_back(candidate);
-    }
+    std::vector<const FishKind*> fish = fishInReach(*fishLayer);
     if (fish.empty()) {
-        if (unit() < 0.8f) {
-            state.bursting = false;
-            state.timer = unit() + 0.5f;
-        } else {
-            state.lockedFish.reset();
-            state.burstLength = int(10 + next() % 20);
-            state.target = {w * 0.5f + unit() * 200, h * 0.5f};
-        }
+        pauseOrFireBlind(state);
         return false;
     }
-
-    // Stable, so that fish of one kind keep the order of their ids.
-    std::ranges::stable_sort(fish, {}, &FishKind::getKind);
-    const uint32_t n = uint32_t(fish.size());
-    const uint32_t half = n / 2;
-    const auto stillListed = [&] {
-        return state.lockedFish &&
-               std::ranges::any_of(fish, [&](const FishKind* f) { return f->getId() == *state.lockedFish; });
-    };
-    size_t pick = 0;
-    bool keep = false;
-    if (state.mode == kHuntsBig) {
-        state.burstLength = int(3 + next() % 12);
-        keep = stillListed();
-        if (!keep)
-            pick = n - 1 - (half >= 2 ? next() % half : 0);
-    } else if (state.mode == kHuntsSmall) {
-        state.burstLength = int(2 + next() % 12);
-        keep = stillListed();
-        if (!keep)
-            pick = half >= 2 ? next() % half : 0;
-    } else {
-        if (unit() < 0.5f)
-            state.shotsFired = int(5 + next() % 20);
-        else
-            state.burstLength = int(1 + next() % 10);
-        pick = n >= 2 ? next() % n : 0;
-    }
-    if (!keep)
-        state.lockedFish = fish[pick]->getId();
+    pickTarget(state, std::move(fish));
     return true;
 }
