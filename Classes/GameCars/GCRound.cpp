@@ -36,6 +36,13 @@ constexpr float kFollowUpScale = 0.15f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kShowSeconds = 5;
 constexpr float kStopProfileRare = 6;
+/// Seconds from a stop of the light to what follows it: the display of one winner or of all lamps, the next run of a
+/// scatter or a train, and the display of their winners.
+constexpr float kOneWinnerDelay = 1.5f;
+constexpr float kAllLampsDelay = 1;
+constexpr float kScatterNextDelay = 2;
+constexpr float kTrainNextDelay = 1;
+constexpr float kManyWinnersDelay = 2;
 } // namespace SrcGCRound
 
 namespace {
@@ -239,51 +246,58 @@ void GCRound::onResult()
         _showWinParticle(firstPosition());
         if (mResultKind == CarPlaying::kSingle)
             Audio::getInstance()->play(GCRoundPlan::positionSound(firstPosition()));
-        scheduleOnce("OnWin", 1.5f, [this] { onWin(); });
+        scheduleOnce("OnWin", SrcGCRound::kOneWinnerDelay, [this] { onWin(); });
         break;
     case CarPlaying::kAllAtValue:
-    case CarPlaying::kAllAtPay:
-        if (mRunCount == 0) {
-            mRunCount = 1;
-            sStopProfile = 0;
-            startRun(kClear, SrcGCRound::kFollowUpScale, mRoundCurPos, kRingSize);
-            mForward = false;
-        } else {
-            scheduleOnce("OnWinAll", 1, [this] { onWinAll(); });
-        }
-        break;
-    case CarPlaying::kScatter: {
-        const int position = mPositions[size_t(mRunCount)];
-        _showWinParticle(position);
-        Audio::getInstance()->play(GCRoundPlan::positionSound(position));
-        if (size_t(++mRunCount) < mPositions.size()) {
-            scheduleOnce("OnRunExtraNext", 2, [this] {
-                const int target = mPositions[size_t(mRunCount)];
-                sStopProfile = 0;
-                startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::nextStopSteps(mRoundCurPos, target));
-            });
-        } else {
-            scheduleOnce("OnWinExtra", 2, [this] { onWinMany(); });
-        }
-        break;
-    }
-    case CarPlaying::kTrain: {
-        const int position = (firstPosition() + mRunCount) % kRingSize;
-        _showWinParticle(position);
-        Audio::getInstance()->play(GCRoundPlan::positionSound(position));
-        if (++mRunCount < mResultValue) {
-            scheduleOnce("OnRunTrainNext", 1, [this] {
-                const int target = (firstPosition() + mRunCount) % kRingSize;
-                std::cout << "mRoundDestPos " << target << std::endl;
-                sStopProfile = 0;
-                startRun(kMark, SrcGCRound::kFollowUpScale, target, 1);
-            });
-        } else {
-            scheduleOnce("OnWinTrain", 2, [this] { onWinMany(); });
-        }
-        break;
-    }
+    case CarPlaying::kAllAtPay: onAllLightsRunEnd(); break;
+    case CarPlaying::kScatter: onScatterStop(); break;
+    case CarPlaying::kTrain: onTrainStop(); break;
     default: break;
+    }
+}
+
+void GCRound::onAllLightsRunEnd()
+{
+    if (mRunCount == 0) {
+        mRunCount = 1;
+        sStopProfile = 0;
+        startRun(kClear, SrcGCRound::kFollowUpScale, mRoundCurPos, kRingSize);
+        mForward = false;
+    } else {
+        scheduleOnce("OnWinAll", SrcGCRound::kAllLampsDelay, [this] { onWinAll(); });
+    }
+}
+
+void GCRound::onScatterStop()
+{
+    const int position = mPositions[size_t(mRunCount)];
+    _showWinParticle(position);
+    Audio::getInstance()->play(GCRoundPlan::positionSound(position));
+    if (size_t(++mRunCount) < mPositions.size()) {
+        scheduleOnce("OnRunExtraNext", SrcGCRound::kScatterNextDelay, [this] {
+            const int target = mPositions[size_t(mRunCount)];
+            sStopProfile = 0;
+            startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::nextStopSteps(mRoundCurPos, target));
+        });
+    } else {
+        scheduleOnce("OnWinExtra", SrcGCRound::kManyWinnersDelay, [this] { onWinMany(); });
+    }
+}
+
+void GCRound::onTrainStop()
+{
+    const int position = (firstPosition() + mRunCount) % kRingSize;
+    _showWinParticle(position);
+    Audio::getInstance()->play(GCRoundPlan::positionSound(position));
+    if (++mRunCount < mResultValue) {
+        scheduleOnce("OnRunTrainNext", SrcGCRound::kTrainNextDelay, [this] {
+            const int target = (firstPosition() + mRunCount) % kRingSize;
+            std::cout << "mRoundDestPos " << target << std::endl;
+            sStopProfile = 0;
+            startRun(kMark, SrcGCRound::kFollowUpScale, target, 1);
+        });
+    } else {
+        scheduleOnce("OnWinTrain", SrcGCRound::kManyWinnersDelay, [this] { onWinMany(); });
     }
 }
 

@@ -50,7 +50,12 @@ private:
     void runWinExtra();
     void runWinTrain();
     void runWinAll();
+    /// The light has stopped: shows that stop, then runs on to the next one or to the winners' display.
     void onResult();
+    /// The fill run lights the ring; the clear run that follows it turns the lamps off again.
+    void onAllLightsRunEnd();
+    void onScatterStop();
+    void onTrainStop();
 
     void onWin();
     void onWinAll();
