@@ -128,7 +128,7 @@ TEST_F(MainLayerTest, APrizeForOneOfTheSixBestWinnersComesBeforeTheBigWin)
         constexpr float kFrame = Screen::kFrameSeconds;
         std::optional<float> prizeAt;
         std::optional<float> bigWinAt;
-        for (float seconds = 0; seconds < 33; seconds += kFrame) {
+        for (float seconds = 0; seconds < kResultSeconds; seconds += kFrame) {
             wait(kFrame);
             if (!prizeAt && !shown<WinPrize>().empty())
                 prizeAt = seconds;

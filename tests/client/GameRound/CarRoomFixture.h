@@ -7,6 +7,8 @@
 class CarRoomFixture : public SceneFixture {
 protected:
     static constexpr int kBettingSeconds = 20;
+    /// How long a result phase lasts, the show and the payout.
+    static constexpr int kResultSeconds = 33;
 
     CarRoomFixture()
     {
@@ -44,7 +46,7 @@ protected:
 
     void closeBetting() { mModel.endBet(5); }
 
-    void showResult(CarPlaying::Result result) { mModel.runResult(result, 33); }
+    void showResult(CarPlaying::Result result) { mModel.runResult(result, kResultSeconds); }
 
     GCDataMng& mModel = *GCDataMng::Get();
 };
