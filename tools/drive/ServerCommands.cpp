@@ -245,11 +245,13 @@ server::Controls::RoundRecord lastRound(Session& session, GameKind game)
 /// The ring places of the car wheel whose lamps show their lit look.
 std::vector<int> litLamps()
 {
+    // What the lit pictures of a lamp have in their names, whatever the lamp's colour.
+    constexpr std::string_view kLitLook = "_round_on";
     std::vector<int> lit;
     for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<GCRoundLight*>(&node); })) {
         const auto& parts = node->children();
         const std::string* look = parts.empty() ? nullptr : imageOf(*parts.front());
-        if (look && look->find("_round_on") != std::string::npos)
+        if (look && look->find(kLitLook) != std::string::npos)
             lit.push_back(static_cast<GCRoundLight*>(node)->ringPosition());
     }
     return lit;
