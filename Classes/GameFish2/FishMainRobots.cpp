@@ -112,6 +112,37 @@ void pickTarget(FishShootState& state, std::vector<const FishKind*> fish)
         state.lockedFish = fish[pick]->getId();
 }
 
+/// The pause after a burst, by the robot's style: hunters of big fish fire again almost at once.
+void endBurst(FishShootState& state)
+{
+    using namespace SrcFishRobots;
+
+    state.bursting = false;
+    if (state.mode == kHuntsBig) {
+        state.timer = unit() * 0.2f;
+    } else if (state.mode == kHuntsSmall) {
+        state.timer = unit() * 1.5f + 0.3f;
+    } else {
+        const float first = unit();
+        const float second = unit();
+        state.timer = first < 0.5f ? second * 1.3f + 0.2f : second * 0.5f;
+    }
+}
+
+/// A burst at no fish drifts sideways, and starts again somewhere across the middle once it has drifted out of the
+/// aiming area.
+void wanderAim(FishShootState& state)
+{
+    using namespace SrcFishRobots;
+
+    const float w = ccex::P::width();
+    const float h = ccex::P::height();
+    state.target.x += unit() * 4 - 2;
+    const Vec2 aim = state.target;
+    if (aim.x < 0 || aim.x > kAimWidthFactor * w || aim.y < kAimMargin || aim.y > h - kAimMargin)
+        state.target = {w * unit(), h * 0.5f};
+}
+
 } // namespace
 
 void FishMain::startUserCheck()
@@ -209,8 +240,6 @@ bool FishMain::driveRobot(int seat, Cannon& cannon, float dt)
 
 bool FishMain::driveBurst(int seat, Cannon& cannon, float dt)
 {
-    using namespace SrcFishRobots;
-
     FishGameDataMng& room = *FishGameDataMng::Get();
     FishGameUser& user = room.getUser(seat);
     FishShootState& state = cannon.getShootState();
@@ -243,28 +272,10 @@ bool FishMain::driveBurst(int seat, Cannon& cannon, float dt)
 
     onShoot(seat, state.target);
     ++state.shotsFired;
-    if (state.shotsFired >= state.burstLength) {
-        state.bursting = false;
-        if (state.mode == kHuntsBig) {
-            state.timer = unit() * 0.2f;
-        } else if (state.mode == kHuntsSmall) {
-            state.timer = unit() * 1.5f + 0.3f;
-        } else {
-            const float first = unit();
-            const float second = unit();
-            state.timer = first < 0.5f ? second * 1.3f + 0.2f : second * 0.5f;
-        }
-        return true;
-    }
-    if (state.lockedFish)
-        return true;
-
-    const float w = ccex::P::width();
-    const float h = ccex::P::height();
-    state.target.x += unit() * 4 - 2;
-    const Vec2 aim = state.target;
-    if (aim.x < 0 || aim.x > kAimWidthFactor * w || aim.y < kAimMargin || aim.y > h - kAimMargin)
-        state.target = {w * unit(), h * 0.5f};
+    if (state.shotsFired >= state.burstLength)
+        endBurst(state);
+    else if (!state.lockedFish)
+        wanderAim(state);
     return true;
 }
 
