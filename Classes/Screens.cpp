@@ -207,6 +207,11 @@ void openRank()
 
 // Economy and daily dialogs
 
+bool hasCrateBox()
+{
+    return false;
+}
+
 engine::Node* makeCrateBox(Callback)
 {
     notBuilt("MenuBox");

@@ -75,6 +75,8 @@ void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
 
 // Economy and daily dialogs
 
+/// Whether this build has the crate dialog. Without it the rooms leave out their crate button, which only opens it.
+bool hasCrateBox();
 /// For `MenuLayer::showMenuBox`, which adds it. Null when there is no crate dialog.
 engine::Node* makeCrateBox(Callback onClose);
 void updateCrateBox(engine::Node& box);

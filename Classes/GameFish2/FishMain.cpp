@@ -121,7 +121,8 @@ void FishMain::buildButtons()
 {
     using namespace SrcFishMain;
 
-    crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
+    if (Screens::hasCrateBox())
+        crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
     if (!RemoteConfig::Get()->k_no_store)
         addChild(at(new ButtonStore, kStorePosition), kZButtons);
 
@@ -381,7 +382,8 @@ void FishMain::onSelfScoreChange()
 
 void FishMain::onCrateInfoChange()
 {
-    crateButton->updateTime();
+    if (crateButton)
+        crateButton->updateTime();
 }
 
 void FishMain::onUpdateAvatarMark()
