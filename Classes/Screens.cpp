@@ -155,6 +155,11 @@ ChatPanel* makeChatPanel()
     return nullptr;
 }
 
+bool hasProfile()
+{
+    return false;
+}
+
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
 {
     notBuilt("MenuProfile", onClose);

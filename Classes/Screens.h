@@ -57,6 +57,8 @@ void openWebPage(const std::string& url, const std::string& title);
 
 /// Null when there is no chat panel. The caller adds it.
 ChatPanel* makeChatPanel();
+/// Whether this build has the player's profile. Without it the avatars carry no red mark, which only points to it.
+bool hasProfile();
 /// An empty pointer stands for the signed-in player.
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
 /// With `refresh`, a stale card is fetched first.

@@ -390,7 +390,7 @@ void FishMain::onUpdateAvatarMark()
 {
     Cannon* cannon = myCannon();
     if (cannon && cannon->getUserInfo() && cannon->getUserInfo()->avatar)
-        cannon->getUserInfo()->avatar->setMark(Global::hasAvatarMark());
+        cannon->getUserInfo()->avatar->setMark(Screens::hasProfile() && Global::hasAvatarMark());
 }
 
 void FishMain::onGotItem(int itemId, int64_t count)
