@@ -155,6 +155,11 @@ ChatPanel* makeChatPanel()
     return nullptr;
 }
 
+bool hasProfile()
+{
+    return false;
+}
+
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
 {
     notBuilt("MenuProfile", onClose);
@@ -206,6 +211,11 @@ void openRank()
 }
 
 // Economy and daily dialogs
+
+bool hasCrateBox()
+{
+    return false;
+}
 
 engine::Node* makeCrateBox(Callback)
 {

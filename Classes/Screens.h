@@ -57,6 +57,8 @@ void openWebPage(const std::string& url, const std::string& title);
 
 /// Null when there is no chat panel. The caller adds it.
 ChatPanel* makeChatPanel();
+/// Whether this build has the player's profile. Without it the avatars carry no red mark, which only points to it.
+bool hasProfile();
 /// An empty pointer stands for the signed-in player.
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
 /// With `refresh`, a stale card is fetched first.
@@ -75,6 +77,8 @@ void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
 
 // Economy and daily dialogs
 
+/// Whether this build has the crate dialog. Without it the rooms leave out their crate button, which only opens it.
+bool hasCrateBox();
 /// For `MenuLayer::showMenuBox`, which adds it. Null when there is no crate dialog.
 engine::Node* makeCrateBox(Callback onClose);
 void updateCrateBox(engine::Node& box);

@@ -18,6 +18,7 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
+#include "Screens.h"
 #include "engine/Camera.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -99,7 +100,8 @@ void GCMain::buildWheel()
                                   [this](bool shown) {
                                       if (mStoreButton)
                                           mStoreButton->setVisible(shown);
-                                      mCrateButton->setVisible(shown);
+                                      if (mCrateButton)
+                                          mCrateButton->setVisible(shown);
                                   }),
                       kRoundZ);
     mRound->setX(wheelShift());
@@ -122,7 +124,8 @@ void GCMain::buildPanel()
 
 void GCMain::buildCorners()
 {
-    mCrateButton = addChild(placed(new ButtonCrate, SrcGCMain::posCrate + Vec2{wheelShift(), 0}), kCornerZ);
+    if (Screens::hasCrateBox())
+        mCrateButton = addChild(placed(new ButtonCrate, SrcGCMain::posCrate + Vec2{wheelShift(), 0}), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(placed(new ButtonStore, SrcGCMain::posStore + Vec2{wheelShift(), 0}), kCornerZ);
 }

@@ -121,7 +121,8 @@ void FishMain::buildButtons()
 {
     using namespace SrcFishMain;
 
-    crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
+    if (Screens::hasCrateBox())
+        crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
     if (!RemoteConfig::Get()->k_no_store)
         addChild(at(new ButtonStore, kStorePosition), kZButtons);
 
@@ -381,14 +382,15 @@ void FishMain::onSelfScoreChange()
 
 void FishMain::onCrateInfoChange()
 {
-    crateButton->updateTime();
+    if (crateButton)
+        crateButton->updateTime();
 }
 
 void FishMain::onUpdateAvatarMark()
 {
     Cannon* cannon = myCannon();
     if (cannon && cannon->getUserInfo() && cannon->getUserInfo()->avatar)
-        cannon->getUserInfo()->avatar->setMark(Global::hasAvatarMark());
+        cannon->getUserInfo()->avatar->setMark(Screens::hasProfile() && Global::hasAvatarMark());
 }
 
 void FishMain::onGotItem(int itemId, int64_t count)

@@ -16,6 +16,7 @@
 #include "Part/SimpleProfileNode.h"
 #include "Part/WinPrize.h"
 #include "Rules/Amounts.h"
+#include "Screens.h"
 
 namespace SrcRoundMainLayer {
 constexpr engine::Vec2 posGotItem{82, 666};
@@ -134,7 +135,7 @@ void RoundMainLayer::onCrateInfoChange()
 void RoundMainLayer::onUpdateAvatarMark()
 {
     if (mUserList)
-        mUserList->profile()->avatar()->setMark(Global::hasAvatarMark());
+        mUserList->profile()->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
 }
 
 void RoundMainLayer::onGotItem(int itemId, int64_t count)

@@ -345,7 +345,7 @@ void LobbyLayer::onUpdateBagState()
 
 void LobbyLayer::onUpdateAvatarMark()
 {
-    mProfile->avatar()->setMark(Global::hasAvatarMark());
+    mProfile->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
 }
 
 void LobbyLayer::onUpdateRankState()
