@@ -208,8 +208,8 @@ void RemoteConfig::loadChatConfig()
 {
     const auto limit = [this](const char* name) { return GetInt(Json::member(getValue("chat_config"), name)); };
     try {
-        chat_config = ChatSendLimit{limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"),
-                                    limit("same_limit_time")};
+        chat_config =
+            ChatSendLimit{limit("freq_limit"), limit("freq_limit_time"), limit("same_limit"), limit("same_limit_time")};
     } catch (int) {
         chat_config.reset();
     }

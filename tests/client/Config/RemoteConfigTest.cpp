@@ -152,6 +152,7 @@ TEST(RemoteConfig, OnlyACompleteChatConfigChangesTheLimits)
     for (const char* line : {"a", "b", "c"})
         EXPECT_TRUE(canSend(line));
 
-    configureChat(R"({"chat_config": {"same_limit": 50, "same_limit_time": 1, "freq_limit": 2, "freq_limit_time": 3600}})");
+    configureChat(
+        R"({"chat_config": {"same_limit": 50, "same_limit_time": 1, "freq_limit": 2, "freq_limit_time": 3600}})");
     EXPECT_FALSE(canSend("d"));
 }
