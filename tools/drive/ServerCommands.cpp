@@ -248,24 +248,25 @@ Books booksOnServer(Session& session)
 }
 
 /// The screen shows the balance less the player's bets on the coming draw. While a result that the player has a share
-/// in is being shown the two pass each other, so the comparison waits for the next round.
+/// in is being shown the two pass each other, so the comparison waits for the next round, and then for the screen to
+/// have caught up with it: a screen that is still paying out the last result joins the next round late, and its bets,
+/// placed again by themselves, reach the server a pump after that.
 void expectAgreement(Session& session, Words&)
 {
     constexpr double kLongestResult = 60;
-    // The next round's bets, when they are placed again by themselves, reach the server with the next pump.
-    constexpr double kBetsArrive = 0.5;
-    if (!booksOnServer(session).stake) {
-        if (!session.waitUntil([&] { return booksOnServer(session).stake.has_value(); }, kLongestResult))
-            throw Failure("a round's result has been showing for a minute");
-        session.wait(kBetsArrive);
-    }
+    constexpr double kCatchingUp = 5;
+    if (!session.waitUntil([&] { return booksOnServer(session).stake.has_value(); }, kLongestResult))
+        throw Failure("a round's result has been showing for a minute");
+
+    const auto shown = [] { return DataMng::Get()->self->getScoreShow(); };
+    const auto booked = [&](const Books& books) { return books.balance.value_or(-1) - books.stake.value_or(0); };
+    if (session.waitUntil([&] { return shown() == booked(booksOnServer(session)); }, kCatchingUp))
+        return;
     const Books books = booksOnServer(session);
-    const int64_t shown = DataMng::Get()->self->getScoreShow();
-    const int64_t balance = books.balance.value_or(-1);
     const int64_t stake = books.stake.value_or(0);
-    if (shown != balance - stake)
-        throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(balance) +
-                      (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
+    throw Failure("the client shows " + std::to_string(shown()) + " and the server has " +
+                  std::to_string(books.balance.value_or(-1)) +
+                  (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
 }
 
 /// `mangle KIND [PERCENT] [ID]...`: the tally of what was mangled is kept across changes.
