@@ -25,8 +25,6 @@ constexpr float kPumpInterval = 0.2f;
 constexpr float kHeartbeatInterval = 3;
 constexpr float kTimeoutExtension = 5;
 constexpr float kSilenceBeforeAlert = 10;
-/// Frames that keep coming do not bring a reply this late: it is lost, and only a restart helps.
-constexpr float kLongestUnansweredWait = 30;
 constexpr float kNoticeSeconds = 0.2f;
 
 } // namespace
@@ -108,16 +106,20 @@ void WaitLayer::onExpired()
     }
 }
 
-void WaitLayer::askWhetherToRestart()
+void WaitLayer::AskWhetherToRestart(std::function<void()> keepWaiting)
 {
     const auto restart = [] { Global::RestartGame(true); };
-    const auto keepWaiting = [this] {
+    GameScene::Get()->alertLayer()->addChild(new MenuAlert(
+        TextMng::get("ConnectAbnormal"), TextMng::get("MenuAlertConnectAbnormalTips"), TextMng::get("RestartNow"),
+        restart, TextMng::get("WaitForRecovery"), std::move(keepWaiting), false));
+}
+
+void WaitLayer::askWhetherToRestart()
+{
+    AskWhetherToRestart([this] {
         mTimer = 0;
         setHeld(false);
-    };
-    GameScene::Get()->alertLayer()->addChild(
-        new MenuAlert(TextMng::get("ConnectAbnormal"), TextMng::get("MenuAlertConnectAbnormalTips"),
-                      TextMng::get("RestartNow"), restart, TextMng::get("WaitForRecovery"), keepWaiting, false));
+    });
     setHeld(true);
 }
 

@@ -6,6 +6,7 @@
 #include "velk_engine2dx/BaseNodes.h"
 
 #include <deque>
+#include <functional>
 
 /// A wait is named by the id of the awaited reply, or by one of these.
 enum WaitId : int {
@@ -29,7 +30,14 @@ public:
         bool autoDismiss;
     };
 
+    /// Frames that keep coming do not bring a reply this late: it is lost, and only a restart helps.
+    static constexpr float kLongestUnansweredWait = 30;
+
     explicit WaitLayer(bool heartbeat);
+
+    /// Tells the player that the server is not answering, and offers a restart or more waiting, which runs
+    /// `keepWaiting`.
+    static void AskWhetherToRestart(std::function<void()> keepWaiting);
 
     /// Only the oldest wait is shown and timed.
     void beginWait(int id, std::string text, float timeout, bool autoDismiss);

@@ -28,6 +28,7 @@
 #include "Purchase/IAP.h"
 #include "Reply.h"
 #include "Screens.h"
+#include "WaitLayer.h"
 #include "shared/android/Alert.h"
 #include "shared/android/Net.h"
 #include "shared/android/Random.h"
@@ -53,6 +54,7 @@ enum Depth : int { kBackground = 0, kFront = 1 };
 namespace {
 
 constexpr float kRemoteSourceDelay = 0.1f;
+constexpr float kWatchInterval = 1;
 constexpr int kFishingSlots = kGameFishing + 1;
 
 DataMng& hub()
@@ -73,6 +75,7 @@ LobbyLoadingLayer::LobbyLoadingLayer()
         ClientHelper::DoLogAction(FunnelNode::kLobbyLoading);
         start();
     });
+    schedule("Watch", kWatchInterval, [this](float seconds) { watchProgress(seconds); });
 }
 
 void LobbyLoadingLayer::buildScreen()
@@ -123,11 +126,26 @@ void LobbyLoadingLayer::start()
 
 void LobbyLoadingLayer::nextStep()
 {
+    mSecondsStill = 0;
     if (mDone == stepCount())
         return enterGame();
     setProgress();
     const Step step = mSteps[mDone++];
     step();
+}
+
+void LobbyLoadingLayer::watchProgress(float seconds)
+{
+    if (mAskingWhetherToRestart || !Client::Get()->isStarted() || Client::Get()->isBroken())
+        return;
+    mSecondsStill += seconds;
+    if (mSecondsStill <= WaitLayer::kLongestUnansweredWait)
+        return;
+    mAskingWhetherToRestart = true;
+    WaitLayer::AskWhetherToRestart(guarded(this, [this] {
+        mAskingWhetherToRestart = false;
+        mSecondsStill = 0;
+    }));
 }
 
 void LobbyLoadingLayer::setProgress()
@@ -213,6 +231,7 @@ void LobbyLoadingLayer::loadFriendsList()
 
 void LobbyLoadingLayer::onLoadFriends(int page)
 {
+    mSecondsStill = 0;
     ClientHelper::DoGetFriendsList(page, {});
 }
 

@@ -1,8 +1,9 @@
 /// The screen between a successful login and the lobby: it fetches the player's data, one request after the other,
 /// and then opens the lobby.
 ///
-/// There is no time-out. A reply that does not parse stops the loading where it is, after the parser's alert; a lost
-/// connection is the heartbeat's business.
+/// A step has no time-out of its own and shows no wait. A reply that does not parse stops the loading where it is,
+/// after the parser's alert, and so does one that is lost while the connection lives: a step that has gone unanswered
+/// as long as a lost reply would asks whether to restart. A lost connection is the heartbeat's business.
 #pragma once
 
 #include "GameLayerBase.h"
@@ -38,6 +39,8 @@ private:
     /// A warning for an account that lives on this device only, or the plain loading text.
     static std::string loadingText();
     void setProgress();
+    /// Counts the seconds since the loading last moved on.
+    void watchProgress(float seconds);
 
     /// Sends a request, stores its reply in the data hub and goes on.
     template <class Reply, class Send>
@@ -65,6 +68,8 @@ private:
 
     std::vector<Step> mSteps;
     int mDone = 0;
+    float mSecondsStill = 0;
+    bool mAskingWhetherToRestart = false;
     engine::WeakRef<engine::Sprite> mProgressLine;
     engine::WeakRef<engine::Label> mLabel;
 };

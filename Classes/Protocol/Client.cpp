@@ -79,6 +79,8 @@ Client::~Client()
 bool Client::doConnect(const std::string& address)
 {
     closeAll();
+    // A send refused while there was no connection, or the end of the last one, says nothing of the new one.
+    mBroken = false;
     mFramesSent = 0;
     mFramesReceived = 0;
 

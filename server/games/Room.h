@@ -5,6 +5,7 @@
 #include "server/hall/Player.h"
 
 #include <memory>
+#include <optional>
 
 namespace server {
 
@@ -20,6 +21,9 @@ public:
     virtual void tick() {}
 
     virtual std::vector<Account> robots() const { return {}; }
+    /// What the player has at stake on a coming draw, which the screens leave out of the score that they show; nothing
+    /// while a result with a share of theirs is being shown, when the books have it and the screen has yet to.
+    virtual std::optional<int64_t> stakeOf(const Player&) const { return 0; }
     /// Of the players, then of the robots.
     std::vector<PlayerSimpleInfo> cards() const;
 

@@ -236,4 +236,13 @@ std::vector<Account> RoundRoom::robots() const
     return accounts;
 }
 
+std::optional<int64_t> RoundRoom::stakeOf(const Player& player) const
+{
+    const auto stake = mStakes.find(player.id());
+    const int64_t staked = stake == mStakes.end() ? 0 : Rules::sum(stake->second.bets);
+    if (mPhase == kPhaseResult && staked != 0)
+        return std::nullopt;
+    return staked;
+}
+
 } // namespace server

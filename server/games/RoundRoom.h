@@ -21,6 +21,7 @@ public:
     void leave(Player& player) override;
     void tick() override;
     std::vector<Account> robots() const override;
+    std::optional<int64_t> stakeOf(const Player& player) const override;
 
     /// Returns the result for the answer. Bets that are refused leave the player with none, unless the final ones are
     /// in.

@@ -1,6 +1,10 @@
 // Seeded random play, biased toward whatever can be pressed.
 #include "Commands.h"
 
+#include "Config/MySceneLoading.h"
+#include "GameFish2/FishLoading.h"
+#include "GameRound/RoundLoading.h"
+#include "Lobby/LobbyLoadingLayer.h"
 #include "Menu/MenuAlert.h"
 #include "Sight.h"
 #include "WaitLayer.h"
@@ -13,7 +17,8 @@ using namespace engine;
 namespace drive {
 namespace {
 
-/// The client asks whether to restart after some ten seconds of silence, so a wait this long with no question is stuck.
+/// The client asks whether to restart after some ten seconds of silence, and a loading screen after half a minute
+/// without an answer, so a wait this long with no question is stuck.
 constexpr double kLongestWait = 60;
 
 const std::string kTypedTexts[] = {
@@ -102,14 +107,18 @@ bool isVisible(const NodeTest& test)
     return !findVisible(test).empty();
 }
 
-/// The busy overlay shows, and nothing asks the player what to do about it.
+/// The busy overlay or a loading screen shows, and nothing asks the player what to do about it.
 bool isWaiting()
 {
+    const auto isBusy = [](Node& node) {
+        return dynamic_cast<WaitLayer*>(&node) || dynamic_cast<MySceneLoading*>(&node) ||
+               dynamic_cast<LobbyLoadingLayer*>(&node) || dynamic_cast<RoundLoading*>(&node) ||
+               dynamic_cast<FishLoading*>(&node);
+    };
     const auto isAlert = [](Node& node) {
         return dynamic_cast<MenuAlert*>(&node) || dynamic_cast<MenuAlertMid*>(&node);
     };
-    return isVisible([](Node& node) { return dynamic_cast<WaitLayer*>(&node) != nullptr; }) && !isVisible(isAlert) &&
-           !desktop::Dialog::topmost();
+    return isVisible(isBusy) && !isVisible(isAlert) && !desktop::Dialog::topmost();
 }
 
 } // namespace

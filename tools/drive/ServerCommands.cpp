@@ -10,6 +10,7 @@
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
 #include "Sight.h"
+#include "server/games/Room.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rewards.h"
@@ -228,11 +229,47 @@ void switchDownloads(Session& session, Words& words)
     session.setDownloadsHeld(downloads == Gate::Downloads::Hold);
 }
 
+/// The server's side of the player's score: the balance, and what of it is at stake on a coming draw.
+struct Books {
+    std::optional<int64_t> balance;
+    /// None while a result with a share of theirs is being shown.
+    std::optional<int64_t> stake = 0;
+};
+
+Books booksOnServer(Session& session)
+{
+    Books books;
+    if (session.hasServer() && session.server().isRunning()) {
+        session.server().withHall([&](server::Hall& hall) {
+            for (const Player* player : hall.playersOnline()) {
+                books.balance = player->account().score;
+                books.stake = player->room() ? player->room()->stakeOf(*player) : 0;
+            }
+        });
+    }
+    return books;
+}
+
+/// The screen shows the balance less the player's bets on the coming draw. While a result that the player has a share
+/// in is being shown the two pass each other, so the comparison waits for the next round, and then for the screen to
+/// have caught up with it: a screen that is still paying out the last result joins the next round late, and its bets,
+/// placed again by themselves, reach the server a pump after that.
 void expectAgreement(Session& session, Words&)
 {
-    const int64_t shown = DataMng::Get()->self->getScoreShow();
-    if (const int64_t booked = scoreOnServer(session).value_or(-1); shown != booked)
-        throw Failure("the client shows " + std::to_string(shown) + " and the server has " + std::to_string(booked));
+    constexpr double kLongestResult = 60;
+    constexpr double kCatchingUp = 5;
+    if (!session.waitUntil([&] { return booksOnServer(session).stake.has_value(); }, kLongestResult))
+        throw Failure("a round's result has been showing for a minute");
+
+    const auto shown = [] { return DataMng::Get()->self->getScoreShow(); };
+    const auto booked = [&](const Books& books) { return books.balance.value_or(-1) - books.stake.value_or(0); };
+    if (session.waitUntil([&] { return shown() == booked(booksOnServer(session)); }, kCatchingUp))
+        return;
+    const Books books = booksOnServer(session);
+    const int64_t stake = books.stake.value_or(0);
+    throw Failure("the client shows " + std::to_string(shown()) + " and the server has " +
+                  std::to_string(books.balance.value_or(-1)) +
+                  (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
 }
 
 server::Controls::RoundRecord lastRound(Session& session, GameKind game)
@@ -345,14 +382,7 @@ CommandTable serverCommands()
 
 std::optional<int64_t> scoreOnServer(Session& session)
 {
-    std::optional<int64_t> score;
-    if (session.hasServer() && session.server().isRunning()) {
-        session.server().withHall([&](server::Hall& hall) {
-            for (const Player* player : hall.playersOnline())
-                score = player->account().score;
-        });
-    }
-    return score;
+    return booksOnServer(session).balance;
 }
 
 std::map<uint16_t, uint64_t> framesMangled(Session& session)

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace {
 
 struct Request : testing::Test {
@@ -44,6 +46,21 @@ TEST_F(Request, OneThatCannotGoOutMarksTheClientBroken)
     Client::Reset();
     EXPECT_FALSE(sendRequest(request));
     EXPECT_TRUE(Client::Get()->isBroken());
+}
+
+// A late request of the last screen, between a restart and its connect, must not end the new connection.
+TEST_F(Request, OneRefusedBeforeAConnectLeavesTheNewConnectionWhole)
+{
+    Client::Reset();
+    EXPECT_FALSE(sendRequest(request));
+
+    LoopbackPeer next;
+    ASSERT_TRUE(Client::Get()->doConnect(next.address()));
+    next.accept();
+    EXPECT_FALSE(Client::Get()->isBroken());
+    ASSERT_TRUE(sendRequest(request));
+    std::array<uint8_t, kMaxRequestSize> frame;
+    EXPECT_EQ(readFrameLength(next.read(kFrameLengthSize).data()), encodeFrame(request, frame));
 }
 
 TEST_F(Request, SendingAndParsingAllocateNothingButTheMessagesOwnList)
