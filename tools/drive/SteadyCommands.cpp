@@ -44,17 +44,13 @@ std::multiset<std::string> openFiles()
     return targets;
 }
 
-/// What one holds and the other does not, each name once for each copy.
-std::string difference(const std::multiset<std::string>& from, const std::multiset<std::string>& to)
+/// What the later one holds and the earlier does not, each name once for each copy.
+std::string added(const std::multiset<std::string>& from, const std::multiset<std::string>& to)
 {
-    std::vector<std::string> missing;
-    std::vector<std::string> added;
-    std::ranges::set_difference(from, to, std::back_inserter(missing));
-    std::ranges::set_difference(to, from, std::back_inserter(added));
+    std::vector<std::string> names;
+    std::ranges::set_difference(to, from, std::back_inserter(names));
     std::string text;
-    for (const std::string& name : missing)
-        text += " -" + name;
-    for (const std::string& name : added)
+    for (const std::string& name : names)
         text += " +" + name;
     return text;
 }
@@ -82,9 +78,10 @@ std::optional<Holdings> gMark;
 
 constexpr int kSettlingFrames = 60;
 
-bool same(const Holdings& mark, const Holdings& now)
+/// The mark can catch a request's thread or socket on its way out, so only what has come since counts.
+bool givenBack(const Holdings& mark, const Holdings& now)
 {
-    return mark.nodes == now.nodes && mark.threads == now.threads && mark.openFiles == now.openFiles;
+    return now.nodes <= mark.nodes && now.threads <= mark.threads && added(mark.openFiles, now.openFiles).empty();
 }
 
 void print(const Holdings& now)
@@ -101,7 +98,7 @@ void mark(Session& session, Words&)
     print(*gMark);
 }
 
-/// Nodes, threads and open files must be back where they were; memory may have grown by at most the given share.
+/// Nodes, threads and open files must be no more than they were; memory may have grown by at most the given share.
 void check(Session& session, Words& words)
 {
     const double percent = words.number();
@@ -109,7 +106,7 @@ void check(Session& session, Words& words)
         throw Failure("no steady mark to compare with");
     // Threads and sockets of the last requests may take a moment to go.
     Holdings now = holdings();
-    for (int frame = 0; frame < kSettlingFrames && !same(*gMark, now); ++frame) {
+    for (int frame = 0; frame < kSettlingFrames && !givenBack(*gMark, now); ++frame) {
         session.frame();
         now = holdings();
     }
@@ -117,18 +114,18 @@ void check(Session& session, Words& words)
 
     std::string changes;
     const auto compare = [&](const char* name, long before, long after) {
-        if (before != after)
+        if (after > before)
             changes += " " + std::string(name) + " " + std::to_string(before) + " -> " + std::to_string(after);
     };
     compare("nodes", gMark->nodes, now.nodes);
     compare("threads", gMark->threads, now.threads);
-    if (gMark->openFiles != now.openFiles)
-        changes += " open files" + difference(gMark->openFiles, now.openFiles);
+    if (const std::string opened = added(gMark->openFiles, now.openFiles); !opened.empty())
+        changes += " open files" + opened;
     if (kMemoryTells && now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
         changes += " memory " + std::to_string(gMark->residentMegabytes) + " -> " +
                    std::to_string(now.residentMegabytes) + " MB";
     if (!changes.empty())
-        throw Failure("not back where it began:" + changes);
+        throw Failure("holds more than at the mark:" + changes);
 }
 
 void steady(Session& session, Words& words)
