@@ -1,5 +1,6 @@
 #include "Lobby/CarsCasino.h"
 
+#include "Lobby/CasinoCards.h"
 #include "Protocol/CarMessages.h"
 
 namespace SrcCarsCasino {
@@ -26,22 +27,13 @@ auto& game()
     return *DataMng::Get()->games.getCarsGame();
 }
 
-void rebuild(const res_benz_bmw_list& reply)
-{
-    RoundRooms::rebuild(game(), reply.rooms);
-}
-
 } // namespace
 
 CarsCasino::CarsCasino()
-    : RoundCasino(
-          SrcCarsCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyCarsCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          [] { return game().rooms.size(); })
+    : RoundCasino(SrcCarsCasino::kList, CasinoCards::of<RoundCasinoItem, LobbyCarsCasinoItem>(game),
+                  CasinoCards::roomCount(game))
 {
-    requestRooms<res_benz_bmw_list>(ClientHelper::DoRequestCarsList, rebuild);
+    requestRooms<res_benz_bmw_list>(ClientHelper::DoRequestCarsList, game);
 }
 
 LobbyCarsCasinoItem::LobbyCarsCasinoItem(int index, const CCarsRoom* room, std::function<void()> onPress)

@@ -1,5 +1,6 @@
 #include "Lobby/DouNiuCasino.h"
 
+#include "Lobby/CasinoCards.h"
 #include "Protocol/CowMessages.h"
 
 namespace SrcDouNiuCasino {
@@ -38,12 +39,8 @@ void rebuild(const res_cow_game_list& reply)
 } // namespace
 
 DouNiuCasino::DouNiuCasino()
-    : RoundCasino(
-          SrcDouNiuCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyDouNiuCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          [] { return game().rooms.size(); })
+    : RoundCasino(SrcDouNiuCasino::kList, CasinoCards::of<RoundCasinoItem, LobbyDouNiuCasinoItem>(game),
+                  CasinoCards::roomCount(game))
 {
     requestRooms<res_cow_game_list>(ClientHelper::DoRequestDNRooms, rebuild);
 }

@@ -1,5 +1,6 @@
 #include "Lobby/ForestCasino.h"
 
+#include "Lobby/CasinoCards.h"
 #include "Protocol/ForestMessages.h"
 
 namespace SrcForestCasino {
@@ -24,22 +25,13 @@ auto& game()
     return *DataMng::Get()->games.getForestGame();
 }
 
-void rebuild(const res_forest_party_list& reply)
-{
-    RoundRooms::rebuild(game(), reply.rooms);
-}
-
 } // namespace
 
 ForestCasino::ForestCasino()
-    : RoundCasino(
-          SrcForestCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyForestCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          [] { return game().rooms.size(); })
+    : RoundCasino(SrcForestCasino::kList, CasinoCards::of<RoundCasinoItem, LobbyForestCasinoItem>(game),
+                  CasinoCards::roomCount(game))
 {
-    requestRooms<res_forest_party_list>(ClientHelper::DoRequestForestList, rebuild);
+    requestRooms<res_forest_party_list>(ClientHelper::DoRequestForestList, game);
 }
 
 LobbyForestCasinoItem::LobbyForestCasinoItem(int index, const CForestRoom* room, std::function<void()> onPress)

@@ -1,5 +1,6 @@
 #include "Lobby/NineLightsCasino.h"
 
+#include "Lobby/CasinoCards.h"
 #include "Protocol/NineLightsMessages.h"
 
 namespace SrcNineLightsCasino {
@@ -24,22 +25,13 @@ auto& game()
     return *DataMng::Get()->games.getNineLightsGame();
 }
 
-void rebuild(const res_nine_gates_list& reply)
-{
-    RoundRooms::rebuild(game(), reply.rooms);
-}
-
 } // namespace
 
 NineLightsCasino::NineLightsCasino()
-    : RoundCasino(
-          SrcNineLightsCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyNineLightsCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          [] { return game().rooms.size(); })
+    : RoundCasino(SrcNineLightsCasino::kList, CasinoCards::of<RoundCasinoItem, LobbyNineLightsCasinoItem>(game),
+                  CasinoCards::roomCount(game))
 {
-    requestRooms<res_nine_gates_list>(ClientHelper::DoRequestNineLightsList, rebuild);
+    requestRooms<res_nine_gates_list>(ClientHelper::DoRequestNineLightsList, game);
 }
 
 LobbyNineLightsCasinoItem::LobbyNineLightsCasinoItem(int index, const CNineLightsRoom* room,

@@ -32,6 +32,16 @@ struct RoundCasinoStyle {
     bool waitsUnsent = false;
 };
 
+/// What the five lists do with a room record of the wire.
+namespace RoundRooms {
+
+enum class Zeros { EndTheChips, AreSkipped };
+
+template <class Room, class Record>
+void rebuild(CGameInfo<Room>& game, const std::vector<Record>& records, Zeros zeros = Zeros::EndTheChips);
+
+} // namespace RoundRooms
+
 class RoundCasino : public velk::MyLayer {
 public:
     const std::vector<RoundCasinoItem*>& entries() const { return mEntries; }
@@ -51,6 +61,18 @@ protected:
     {
         const bool sent =
             send(awaitReply(this, [this, rebuild](const Reply& reply) { _onListResult(reply, rebuild); }));
+        if (!sent && !mStyle.waitsUnsent)
+            endWait(Reply::kId);
+    }
+
+    /// The same, for a list whose rooms are the reply's as they come, kept in `game()`.
+    template <class Reply, class Game>
+    void requestRooms(bool (*send)(const ClientHelper::Handler&), Game& (*game)())
+    {
+        const bool sent = send(awaitReply(this, [this, game](const Reply& reply) {
+            RoundRooms::rebuild(game(), reply.rooms);
+            onLoadOK();
+        }));
         if (!sent && !mStyle.waitsUnsent)
             endWait(Reply::kId);
     }
@@ -75,16 +97,6 @@ private:
     std::vector<RoundCasinoItem*> mEntries;
     size_t mNameActIndex = 0;
 };
-
-/// What the five lists do with a room record of the wire.
-namespace RoundRooms {
-
-enum class Zeros { EndTheChips, AreSkipped };
-
-template <class Room, class Record>
-void rebuild(CGameInfo<Room>& game, const std::vector<Record>& records, Zeros zeros = Zeros::EndTheChips);
-
-} // namespace RoundRooms
 
 template <class Room, class Record>
 void RoundRooms::rebuild(CGameInfo<Room>& game, const std::vector<Record>& records, Zeros zeros)

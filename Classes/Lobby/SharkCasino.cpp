@@ -1,5 +1,6 @@
 #include "Lobby/SharkCasino.h"
 
+#include "Lobby/CasinoCards.h"
 #include "Protocol/SharkMessages.h"
 
 namespace SrcSharkCasino {
@@ -40,12 +41,8 @@ void rebuild(const res_gold_shark_list& reply)
 } // namespace
 
 SharkCasino::SharkCasino()
-    : RoundCasino(
-          SrcSharkCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbySharkCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          [] { return game().rooms.size(); })
+    : RoundCasino(SrcSharkCasino::kList, CasinoCards::of<RoundCasinoItem, LobbySharkCasinoItem>(game),
+                  CasinoCards::roomCount(game))
 {
     requestRooms<res_gold_shark_list>(ClientHelper::DoRequestGoldSharkList, rebuild);
 }

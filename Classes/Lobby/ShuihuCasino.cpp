@@ -1,5 +1,6 @@
 #include "Lobby/ShuihuCasino.h"
 
+#include "Lobby/CasinoCards.h"
 namespace SrcShuihuCasino {
 const SlotCasinoStyle kList{
     .gameKind = kGameWaterMargin,
@@ -25,23 +26,11 @@ auto& game()
     return *DataMng::Get()->games.getShuihuGame();
 }
 
-std::vector<int> roomIds()
-{
-    std::vector<int> ids;
-    for (const CShuihuRoom& room : game().rooms)
-        ids.push_back(room.roomId);
-    return ids;
-}
-
 } // namespace
 
 ShuihuCasino::ShuihuCasino()
-    : SlotCasino(
-          SrcShuihuCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyShuihuCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          roomIds)
+    : SlotCasino(SrcShuihuCasino::kList, CasinoCards::of<SlotCasinoItem, LobbyShuihuCasinoItem>(game),
+                 CasinoCards::roomIds(game))
 {
     requestRooms<CShuihuGameInfo, res_shuihu_list>(ClientHelper::DoRequestShuihuList, &GameMng::getShuihuGame);
 }

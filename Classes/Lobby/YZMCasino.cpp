@@ -1,5 +1,6 @@
 #include "Lobby/YZMCasino.h"
 
+#include "Lobby/CasinoCards.h"
 namespace SrcYZMCasino {
 const SlotCasinoStyle kList{
     .gameKind = kGameThreeBoard,
@@ -23,23 +24,11 @@ auto& game()
     return *DataMng::Get()->games.getYZMGame();
 }
 
-std::vector<int> roomIds()
-{
-    std::vector<int> ids;
-    for (const CYZMRoom& room : game().rooms)
-        ids.push_back(room.roomId);
-    return ids;
-}
-
 } // namespace
 
 YZMCasino::YZMCasino()
-    : SlotCasino(
-          SrcYZMCasino::kList,
-          [](int index, std::function<void()> onPress) {
-              return new LobbyYZMCasinoItem(index, &game().rooms[size_t(index)], std::move(onPress));
-          },
-          roomIds)
+    : SlotCasino(SrcYZMCasino::kList, CasinoCards::of<SlotCasinoItem, LobbyYZMCasinoItem>(game),
+                 CasinoCards::roomIds(game))
 {
     requestRooms<CYZMGameInfo, res_yzm_list>(ClientHelper::DoRequestYZMList, &GameMng::getYZMGame);
 }
