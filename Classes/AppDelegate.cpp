@@ -7,6 +7,7 @@
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
 #include "Data/AvatarMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Global.h"
 #include "Screens.h"

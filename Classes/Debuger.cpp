@@ -1,8 +1,10 @@
 #include "Debuger.h"
 
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameFish2/FishGameDataMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "GameSlots/SHDataMng.h"
 #include "Global.h"

@@ -1,6 +1,7 @@
 #include "GameLayerBase.h"
 
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Menu/MenuTips.h"
 

@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "GameLayerBase.h"
 #include "Menu/MenuLayer.h"
 #include "NoticeLayer.h"
 #include "WaitLayer.h"

@@ -2,9 +2,10 @@
 /// that outlive it.
 #pragma once
 
-#include "GameLayerBase.h"
 #include "engine/Stage.h"
+#include "velk_engine2dx/BaseNodes.h"
 
+class GameLayerBase;
 class MenuLayer;
 class NoticeLayer;
 class WaitLayer;
@@ -27,7 +28,7 @@ public:
     static bool ShowMenuLit(engine::Node* node) { return ShowMenu(node); }
     static bool ShowMenuDelay(engine::Node* node);
 
-    /// Raises an event on the full-screen layer, if there is one.
+    /// Raises an event on the full-screen layer, if there is one. The caller includes GameLayerBase.h.
     template <typename Event, typename... Arguments>
     static void notify(Event event, const Arguments&... arguments)
     {

@@ -5,7 +5,10 @@
 #include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
+#include "Data/MyPersonalData.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Menu/MenuAlert.h"
 #include "NoticeLayer.h"
@@ -76,7 +79,7 @@ void onRoomLeft(bool alsoLeaveGame)
 
 void showRatingReward()
 {
-    const int reward = std::exchange(DataMng::Get()->commonInfo.commentReward, 0);
+    const int reward = std::exchange(DataMng::Get()->commonInfo().commentReward, 0);
     GameScene::ShowMenu(new MenuAlert(
         TextMng::get("Tip"), TextMng::getFmt("MenuActivityCommentScore_D", reward), TextMng::get("OK"),
         [] { Audio::getInstance()->play("sound_coin.mp3"); }, false));
@@ -158,10 +161,10 @@ void endRateCheck()
 
 void TryGetPersonalData()
 {
-    if (DataMng::Get()->personalData.isValid())
+    if (DataMng::Get()->personalData().isValid())
         return;
     ClientHelper::DoGetMyPersonalInfo(awaitReply(nullptr, [](const res_get_player_info& reply) {
-        DataMng::Get()->personalData = {reply.name, reply.phone, reply.address};
+        DataMng::Get()->personalData() = {reply.name, reply.phone, reply.address};
     }));
 }
 

@@ -1,6 +1,12 @@
 #include "Global.h"
 
+#include "Data/AchieveMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/ItemMng.h"
+#include "Data/LevelUpInfoMng.h"
+#include "Data/MailMng.h"
+#include "Data/StateMng.h"
 #include "Protocol/GameLib.h"
 #include "velk/Convert.h"
 
@@ -12,7 +18,7 @@ std::string GetDescript(CItemPair pair, int multiplier)
 {
     // Unsigned, so that no count from the wire can overflow it.
     const auto total = static_cast<int64_t>(static_cast<uint64_t>(pair.count) * multiplier);
-    return DataMng::Get()->items.getItemInfo(pair.id)->name + ':' + velk::NumToString(total);
+    return DataMng::Get()->items().getItemInfo(pair.id)->name + ':' + velk::NumToString(total);
 }
 
 std::string GetDescript(const std::vector<CItemPair>& pairs, int multiplier)
@@ -25,7 +31,7 @@ std::string GetDescript(const std::vector<CItemPair>& pairs, int multiplier)
 
 std::string GetDescriptByPid(int propId)
 {
-    return GetDescript(DataMng::Get()->items.getItemInfo(propId)->contents);
+    return GetDescript(DataMng::Get()->items().getItemInfo(propId)->contents);
 }
 
 float getExpPercent(int level, uint64_t exp)
@@ -41,15 +47,15 @@ bool hasNewActivity()
 
 bool hasNewMail()
 {
-    return std::ranges::any_of(DataMng::Get()->mail.mails(),
+    return std::ranges::any_of(DataMng::Get()->mail().mails(),
                                [](const auto& mail) { return mail->hasAttachment || !mail->read; });
 }
 
 bool hasAvatarMark()
 {
-    const DataMng& data = *DataMng::Get();
-    return data.state.newAvatar || data.levelUpInfo.canGet(data.self->level) || data.state.hasNewProp() ||
-           data.achievements.hasAnyNewAchieve();
+    DataMng& data = *DataMng::Get();
+    return data.state().newAvatar || data.levelUpInfo().canGet(data.self->level) || data.state().hasNewProp() ||
+           data.achievements().hasAnyNewAchieve();
 }
 
 } // namespace Global

@@ -3,6 +3,8 @@
 #include "ClientHelper.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/ShopItemMng.h"
+#include "Data/SignInData.h"
 #include "Protocol/PlayerMessages.h"
 #include "Protocol/StoreMessages.h"
 #include "Reply.h"
@@ -25,9 +27,9 @@ void load(bool (*request)(const ClientHelper::Handler&), void (*store)(const Rep
 void storeSignIn(const res_sign_in_info& reply)
 {
     DataMng* hub = DataMng::Get();
-    hub->signInDays.clear();
+    hub->signInDays().clear();
     for (const SignInClientInfo& day : reply.days)
-        hub->signInDays.push_back({day.reserved, day.doubleVipLevel, MsgTrans::ToItems(day.items())});
+        hub->signInDays().push_back({day.reserved, day.doubleVipLevel, MsgTrans::ToItems(day.items())});
     hub->signInDay = reply.today;
     hub->canSignIn = reply.signedToday == 0;
 }
@@ -51,12 +53,12 @@ void markBought(auto& packs, const std::vector<uint8_t>& flags)
 
 void storePacks(const res_store_items& reply)
 {
-    DataMng::Get()->shop.storeList = toPacks(reply.packs, reply.tips);
+    DataMng::Get()->shop().storeList = toPacks(reply.packs, reply.tips);
 }
 
 void storeNewbiePacks(const res_newbie_store_items& reply)
 {
-    ShopItemMng& shop = DataMng::Get()->shop;
+    ShopItemMng& shop = DataMng::Get()->shop();
     shop.newbieList = toPacks(reply.packs, reply.tips);
     markBought(shop.newbieList, reply.bought);
     shop.setNewbieRest(static_cast<int>(reply.secondsLeft));
@@ -64,7 +66,7 @@ void storeNewbiePacks(const res_newbie_store_items& reply)
 
 void storeVipPacks(const res_vip_store_items& reply)
 {
-    ShopItemMng& shop = DataMng::Get()->shop;
+    ShopItemMng& shop = DataMng::Get()->shop();
     shop.clearVipStoreList();
     for (const VipStoreItem& item : reply.packs) {
         CVipStoreData& pack = shop.vipStoreList.emplace_back();

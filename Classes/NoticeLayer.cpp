@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Config/Const.h"
 #include "Config/RemoteConfig.h"
+#include "Data/ChatMng.h"
 #include "Data/DataMng.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/ButtonChat.h"
@@ -113,7 +114,7 @@ void NoticeLayer::updateChatMsg(unsigned channel)
     if (!mChatButton || !mChatButton->isVisible())
         return;
 
-    const ChatCache& lines = DataMng::Get()->chat.caches.at(channel);
+    const ChatCache& lines = DataMng::Get()->chat().caches.at(channel);
     if (const auto newest = lines.getNtf(lines.size() - 1))
         mChatButton->showMsg(newest, channel);
 }

@@ -2,6 +2,7 @@
 
 #include "Config/Channel.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "SDK/AdConfig.h"
 #include "SDK/ExAdjust.h"

@@ -1,6 +1,7 @@
 #include "Data/AchieveMng.h"
 
 #include "Data/AchieveConfig.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/Lookup.h"
 #include "Protocol/AchievementMessages.h"

@@ -1,30 +1,38 @@
 /// The data hub: everything that the client knows of the signed-in player and the hall. Main thread only.
 #pragma once
 
-#include "Data/AchieveMng.h"
-#include "Data/BagMng.h"
-#include "Data/ChatMng.h"
-#include "Data/CommonInfoMng.h"
-#include "Data/CrateDataMng.h"
-#include "Data/FriendsMng.h"
-#include "Data/GameMng.h"
-#include "Data/ItemMng.h"
-#include "Data/LevelUpInfoMng.h"
-#include "Data/LocalAccountsMng.h"
-#include "Data/MailMng.h"
-#include "Data/MyPersonalData.h"
-#include "Data/PlayerCache.h"
-#include "Data/PrayDataMng.h"
-#include "Data/RankMng.h"
-#include "Data/RedPkgMng.h"
-#include "Data/ShopItemMng.h"
-#include "Data/SignInData.h"
-#include "Data/SnatchData.h"
-#include "Data/StateMng.h"
-#include "Data/TicketsMng.h"
-#include "Data/VipMng.h"
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
-/// Screens and message handlers read and write the members directly.
+class AchieveMng;
+struct BagMng;
+struct ChatMng;
+struct CItemInfo;
+struct CommonInfoMng;
+class CPlayerDetailInfo;
+class CrateDataMng;
+struct FriendsMng;
+class GameMng;
+class ItemMng;
+struct LevelUpInfoMng;
+class LocalAccountsMng;
+class MailMng;
+struct MyPersonalData;
+class PlayerCache;
+class PrayDataMng;
+class RankMng;
+class RedPkgMng;
+class ShopItemMng;
+struct SignInData;
+class SnatchData;
+class StateMng;
+class TicketsMng;
+class VipMng;
+
+/// Screens and message handlers reach each manager through its accessor and include the header of only the managers
+/// that they use, so that a change to one manager rebuilds its users and no others.
 class DataMng {
 public:
     static DataMng* Get();
@@ -35,39 +43,38 @@ public:
     /// Resets the hub, at every start and restart of the game. It needs the text table.
     bool init();
 
-    LocalAccountsMng& getAccountsMng() { return accounts; }
+    LocalAccountsMng& getAccountsMng();
     bool isItemCanUse(const std::shared_ptr<CItemInfo>& item) const;
 
     /// The signed-in player. It is the same object for the life of the process.
-    const std::shared_ptr<CPlayerDetailInfo> self = std::make_shared<CPlayerDetailInfo>();
-    PlayerCache players{self};
-    LocalAccountsMng accounts;
-    MyPersonalData personalData;
+    const std::shared_ptr<CPlayerDetailInfo> self;
+    PlayerCache& players();
+    MyPersonalData& personalData();
 
-    std::vector<SignInData> signInDays;
+    std::vector<SignInData>& signInDays();
     /// The index of the day that signing in would claim.
     int signInDay = 0;
     bool canSignIn = false;
 
-    GameMng games;
-    ItemMng items;
-    BagMng bag;
-    CrateDataMng crates;
-    VipMng vip;
-    LevelUpInfoMng levelUpInfo;
-    CommonInfoMng commonInfo;
-    ShopItemMng shop;
-    TicketsMng tickets;
-    SnatchData snatch;
-    AchieveMng achievements;
-    StateMng state;
+    GameMng& games();
+    ItemMng& items();
+    BagMng& bag();
+    CrateDataMng& crates();
+    VipMng& vip();
+    LevelUpInfoMng& levelUpInfo();
+    CommonInfoMng& commonInfo();
+    ShopItemMng& shop();
+    TicketsMng& tickets();
+    SnatchData& snatch();
+    AchieveMng& achievements();
+    StateMng& state();
 
-    MailMng mail;
-    ChatMng chat;
-    RedPkgMng redPkgs;
-    FriendsMng friends;
-    RankMng ranks;
-    PrayDataMng prayers;
+    MailMng& mail();
+    ChatMng& chat();
+    RedPkgMng& redPkgs();
+    FriendsMng& friends();
+    RankMng& ranks();
+    PrayDataMng& prayers();
     /// Rich-text documents that wait for the notice bar, oldest first.
     std::deque<std::string> topTexts;
 
@@ -77,5 +84,10 @@ public:
     bool poorNet = false;
 
 private:
-    DataMng() = default;
+    struct Managers;
+
+    DataMng();
+    ~DataMng();
+
+    const std::unique_ptr<Managers> mManagers;
 };

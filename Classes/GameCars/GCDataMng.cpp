@@ -1,6 +1,7 @@
 #include "GameCars/GCDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 
 GCDataMng* GCDataMng::Get()
 {
@@ -10,7 +11,7 @@ GCDataMng* GCDataMng::Get()
 
 void GCDataMng::init(int room)
 {
-    enterRoom(room, DataMng::Get()->games.getCarsGame()->rooms.at(room));
+    enterRoom(room, DataMng::Get()->games().getCarsGame()->rooms.at(room));
     clearOutcome();
     allBets = {};
     state = kBetting;

@@ -5,6 +5,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "GameCars/GCBG.h"
 #include "GameCars/GCBetLayer.h"
 #include "GameCars/GCCarShow.h"
@@ -65,7 +66,7 @@ enum ZOrder {
 int64_t roomScoreLimit()
 {
     const GCDataMng& game = *GCDataMng::Get();
-    const auto& rooms = DataMng::Get()->games.getCarsGame()->rooms;
+    const auto& rooms = DataMng::Get()->games().getCarsGame()->rooms;
     return size_t(game.roomIndex) < rooms.size() ? rooms[size_t(game.roomIndex)].maxScore : CRoomBase::kNoMaxScore;
 }
 

@@ -1,6 +1,8 @@
 #include "GameCow/DNDataMng.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Rules/Amounts.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ DNDataMng* DNDataMng::Get()
 
 void DNDataMng::initGame(int room)
 {
-    const CDouNiuRoom& record = DataMng::Get()->games.getDouNiuGame()->rooms.at(room);
+    const CDouNiuRoom& record = DataMng::Get()->games().getDouNiuGame()->rooms.at(room);
     roomIndex = room;
     chips = record.chips;
     chipIndex = 0;

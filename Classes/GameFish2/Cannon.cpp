@@ -1,6 +1,7 @@
 #include "GameFish2/Cannon.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishUserInfo.h"

@@ -1,7 +1,10 @@
 #include "GameFish2/FishGameDataMng.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "shared/android/Random.h"
 #include "velk/Log.h"
 
@@ -61,7 +64,7 @@ void FishGameDataMng::init(int roomPosition)
         NoOther = RemoteConfig::Get()->z_fish_no_robot || RemoteConfig::Get()->k_banhao;
 
     DataMng& hub = *DataMng::Get();
-    CFishGameInfo* game = hub.games.getFishGame();
+    CFishGameInfo* game = hub.games().getFishGame();
     if (game && roomPosition >= 0 && size_t(roomPosition) < game->rooms.size()) {
         roomInfo = &game->rooms[size_t(roomPosition)];
     } else {
@@ -190,7 +193,7 @@ void FishGameDataMng::setFastShoot(bool on)
 
 int FishGameDataMng::userJoin(uint32_t uid)
 {
-    std::shared_ptr<CPlayerDetailInfo> player = DataMng::Get()->players.getPlayer(uid);
+    std::shared_ptr<CPlayerDetailInfo> player = DataMng::Get()->players().getPlayer(uid);
     if (!player)
         return -1;
     velk::Random& random = *Zorv::GetRandom();
@@ -229,7 +232,7 @@ bool FishGameDataMng::checkUserUnlockedBet(int seat)
 {
     FishGameUser& user = getUser(seat);
     const std::shared_ptr<CPlayerDetailInfo> player =
-        user.player ? DataMng::Get()->players.getPlayer(user.player->uid) : nullptr;
+        user.player ? DataMng::Get()->players().getPlayer(user.player->uid) : nullptr;
     if (!player)
         return false;
     if (user.betIndex >= getBetIndexLimit()) {

@@ -5,6 +5,8 @@
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
 #include "FunnelNode.h"
 #include "GameFish2/BulletLayer.h"
@@ -350,7 +352,7 @@ void FishMain::onFastButton()
 
 void FishMain::onAutoButton()
 {
-    if (!autoShoot && DataMng::Get()->commonInfo.monthCardDaysLeft == 0) {
+    if (!autoShoot && DataMng::Get()->commonInfo().monthCardDaysLeft == 0) {
         MenuTips::ShowTips(TextMng::get("MCardAuto"), guarded(this, [] { Screens::openMonthCard(); }));
         return;
     }

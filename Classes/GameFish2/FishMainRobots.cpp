@@ -4,8 +4,10 @@
 
 #include "ClientHelper.h"
 #include "Config/DesignScreen.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/PlayerCache.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/Cannon.h"
 #include "GameFish2/CannonLayer.h"
@@ -161,7 +163,7 @@ void FishMain::joinUser()
         if (reply.result != 0)
             return;
         const uint32_t uid = reply.robot.card.playerId;
-        MsgTrans::Copy(*DataMng::Get()->players.getPlayerOrNew(uid), reply.robot);
+        MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(uid), reply.robot);
         const int seat = FishGameDataMng::Get()->userJoin(uid);
         if (Cannon* cannon = seat >= 0 ? cannonLayer->getCannon(seat) : nullptr)
             cannon->updateOwner();

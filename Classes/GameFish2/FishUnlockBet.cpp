@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Protocol/GameLib.h"
 #include "velk/Clock.h"

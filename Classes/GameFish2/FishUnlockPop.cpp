@@ -2,6 +2,7 @@
 
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "engine/ScrollView.h"

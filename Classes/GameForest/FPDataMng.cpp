@@ -1,6 +1,7 @@
 #include "GameForest/FPDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ FPDataMng::FPDataMng()
 
 void FPDataMng::init(int room)
 {
-    enterRoom(room, DataMng::Get()->games.getForestGame()->rooms.at(room));
+    enterRoom(room, DataMng::Get()->games().getForestGame()->rooms.at(room));
     // A round left open in another room must not lend its colours to this room's result.
     roundBegun = false;
 }

@@ -1,6 +1,7 @@
 #include "GameNineLights/NLDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ NLDataMng* NLDataMng::Get()
 
 void NLDataMng::init(int room)
 {
-    enterRoom(room, DataMng::Get()->games.getNineLightsGame()->rooms.at(room));
+    enterRoom(room, DataMng::Get()->games().getNineLightsGame()->rooms.at(room));
     clearOutcome();
     allBets = {};
     state = kBetting;

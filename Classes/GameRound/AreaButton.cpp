@@ -2,7 +2,9 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "GameLayerBase.h"
 #include "GameRound/BetBook.h"
 #include "GameScene.h"
 #include "Part/AutoRemoveParticle.h"

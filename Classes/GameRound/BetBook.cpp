@@ -1,6 +1,8 @@
 #include "GameRound/BetBook.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "Data/Stakes.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "GameRound/BetPanel.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "GameLayerBase.h"
 #include "GameRound/BetBook.h"
 #include "GameScene.h"
 #include "Part/BeginnerGuid.h"

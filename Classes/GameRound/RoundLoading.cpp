@@ -4,6 +4,7 @@
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/PlayerCache.h"
 #include "GameRound/Roster.h"
 #include "GameScene.h"
 #include "Guarded.h"
@@ -74,7 +75,7 @@ RoundLoading::FrameHandler RoundLoading::replyHandler()
 
 void RoundLoading::loadPlayerList()
 {
-    DataMng::Get()->players.init();
+    DataMng::Get()->players().init();
     mSetup.roster->removeAllUsers();
     mSetup.requestPlayers(replyHandler());
     if (GameScene* scene = GameScene::Get())
@@ -91,7 +92,7 @@ void RoundLoading::reply(unsigned long length, void* frame)
     const bool last = part.last != 0;
     checkFinal(last);
     for (const PlayerSimpleInfo& record : part.players) {
-        MsgTrans::Copy(*DataMng::Get()->players.getPlayerOrNew(record.playerId), record);
+        MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(record.playerId), record);
         mSetup.roster->addUser(record.playerId);
     }
     if (last)

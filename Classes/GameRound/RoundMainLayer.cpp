@@ -2,7 +2,9 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "GameRound/BetBook.h"
 #include "GameRound/RoundUserList.h"
 #include "GameScene.h"
@@ -115,7 +117,7 @@ void RoundMainLayer::presentBigWin(BigWinLayer* show)
 void RoundMainLayer::onLeave()
 {
     for (const RoundUser& user : mBook.users) {
-        if (const auto player = DataMng::Get()->players.getPlayer(user.uid))
+        if (const auto player = DataMng::Get()->players().getPlayer(user.uid))
             player->setScoreVar(0);
     }
 }

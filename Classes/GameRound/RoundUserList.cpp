@@ -1,7 +1,9 @@
 #include "GameRound/RoundUserList.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "GameRound/RoundData.h"
 #include "Screens.h"
 #include "velk_engine2dx/Kit.h"
@@ -113,6 +115,6 @@ void RoundUserList::openProfile(int row) const
         return;
     // A player who has just left may be gone from the cache; the row then opens nothing.
     const uint32_t uid = rowAt(size_t(row))->uid();
-    if (DataMng::Get()->players.getPlayer(uid))
+    if (DataMng::Get()->players().getPlayer(uid))
         Screens::openProfileOf(uid, true);
 }

@@ -1,6 +1,7 @@
 #include "GameShark/SharkDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "velk/Log.h"
 
 namespace {
@@ -19,7 +20,7 @@ SharkDataMng* SharkDataMng::Get()
 
 void SharkDataMng::init(int room)
 {
-    enterRoom(room, DataMng::Get()->games.getSharkGame()->rooms.at(room));
+    enterRoom(room, DataMng::Get()->games().getSharkGame()->rooms.at(room));
     myWin = {};
     betOK = false;
     state = kBetting;

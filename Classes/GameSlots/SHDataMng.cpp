@@ -1,6 +1,7 @@
 #include "GameSlots/SHDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 
 SHDataMng* SHDataMng::Get()
 {
@@ -10,7 +11,7 @@ SHDataMng* SHDataMng::Get()
 
 void SHDataMng::initGame(int room)
 {
-    enterRoom(room, *DataMng::Get()->games.getShuihuGame());
+    enterRoom(room, *DataMng::Get()->games().getShuihuGame());
 }
 
 void SHDataMng::updateBonus(const std::vector<uint32_t>& words)

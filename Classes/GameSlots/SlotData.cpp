@@ -1,6 +1,8 @@
 #include "GameSlots/SlotData.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "Data/Stakes.h"
 #include "velk/Clock.h"
 

@@ -1,6 +1,7 @@
 #include "GameSlots/YZMDataMng.h"
 
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 
 YZMDataMng* YZMDataMng::Get()
 {
@@ -10,7 +11,7 @@ YZMDataMng* YZMDataMng::Get()
 
 void YZMDataMng::initGame(int room)
 {
-    enterRoom(room, *DataMng::Get()->games.getYZMGame());
+    enterRoom(room, *DataMng::Get()->games().getYZMGame());
 }
 
 void YZMDataMng::updateBonus(const std::vector<uint32_t>& words)

@@ -1,5 +1,6 @@
 #include "Lobby/CarsCasino.h"
 
+#include "Data/DataMng.h"
 #include "Lobby/CasinoCards.h"
 #include "Protocol/CarMessages.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getCarsGame();
+    return *DataMng::Get()->games().getCarsGame();
 }
 
 } // namespace

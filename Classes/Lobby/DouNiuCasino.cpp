@@ -1,5 +1,6 @@
 #include "Lobby/DouNiuCasino.h"
 
+#include "Data/DataMng.h"
 #include "Lobby/CasinoCards.h"
 #include "Protocol/CowMessages.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getDouNiuGame();
+    return *DataMng::Get()->games().getDouNiuGame();
 }
 
 void rebuild(const res_cow_game_list& reply)

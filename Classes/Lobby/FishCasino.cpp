@@ -4,7 +4,9 @@
 #include "ClientHelper.h"
 #include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Data/MsgTrans.h"
 #include "GameScene.h"
 #include "Lobby/LobbyCasinoItem.h"
@@ -85,7 +87,7 @@ void FishCasino::buildTitle()
 
 void FishCasino::RebuildRooms(const res_fishing_list& reply)
 {
-    CFishGameInfo& game = *DataMng::Get()->games.getFishGame();
+    CFishGameInfo& game = *DataMng::Get()->games().getFishGame();
     const int level = DataMng::Get()->self->level;
     game.listTime = velk::Clock::wallSeconds();
     game.rooms.clear();
@@ -120,7 +122,7 @@ void FishCasino::onLoadOK()
 {
     mTitle->run(forever(jumpBy(kTitleJumpSeconds, {}, kTitleJump, kTitleJumps)));
     const int old = std::exchange(sLastLock, sCurrentLock);
-    const auto& rooms = DataMng::Get()->games.getFishGame()->rooms;
+    const auto& rooms = DataMng::Get()->games().getFishGame()->rooms;
     const int count = int(rooms.size());
     for (int i = 0; i < count; ++i) {
         auto* entry = addChild(new LobbyFishItem(i, &rooms[size_t(i)], i == sCurrentLock && old != sCurrentLock));

@@ -1,5 +1,6 @@
 #include "Lobby/ForestCasino.h"
 
+#include "Data/DataMng.h"
 #include "Lobby/CasinoCards.h"
 #include "Protocol/ForestMessages.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getForestGame();
+    return *DataMng::Get()->games().getForestGame();
 }
 
 } // namespace

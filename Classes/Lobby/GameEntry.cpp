@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Lobby/GameEntryCars.h"
 #include "Lobby/GameEntryDouNiu.h"
 #include "Lobby/GameEntryFish.h"
@@ -83,7 +84,7 @@ GameEntry::GameEntry(int kind)
     buildGlow();
 
     const bool known = kind >= 0 && kind < kGameKindCount;
-    const auto info = known ? DataMng::Get()->games.getGameInfo(size_t(kind)) : nullptr;
+    const auto info = known ? DataMng::Get()->games().getGameInfo(size_t(kind)) : nullptr;
     if (!info)
         return;
     if (!info->unlocked) {

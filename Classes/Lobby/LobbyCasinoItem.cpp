@@ -1,8 +1,11 @@
 #include "Lobby/LobbyCasinoItem.h"
 
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "Lobby/VipOnlyNode.h"
+#include "Protocol/GameKind.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcLobbyCasinoItem {

@@ -1,10 +1,13 @@
 #include "Lobby/LobbyFishItem.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "GameFish2/FishData.h"
 #include "Part/SimpleAction.h"
 #include "Part/VipAddition.h"
+#include "Protocol/GameKind.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcLobbyFishItem {

@@ -5,7 +5,10 @@
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Guarded.h"
 #include "Lobby/GameEntry.h"
@@ -56,7 +59,7 @@ DataMng& hub()
 
 bool isLocked(int kind)
 {
-    const std::shared_ptr<CGameInfoBase> game = hub().games.getGameInfo(size_t(kind));
+    const std::shared_ptr<CGameInfoBase> game = hub().games().getGameInfo(size_t(kind));
     return game && !game->unlocked;
 }
 
@@ -152,7 +155,7 @@ void LobbyGameLayer::onTap(int kind, int index)
     using namespace SrcLobbyGameLayer;
 
     Audio::getInstance()->play("sound_open_scene.mp3");
-    const std::shared_ptr<CGameInfoBase> game = hub().games.getGameInfo(size_t(kind));
+    const std::shared_ptr<CGameInfoBase> game = hub().games().getGameInfo(size_t(kind));
     if (!game)
         return;
     const CPlayerDetailInfo& self = *hub().self;
@@ -191,7 +194,7 @@ void LobbyGameLayer::select(int index)
 
 void LobbyGameLayer::unlockWithKey(int kind, int index)
 {
-    const std::shared_ptr<CGameInfoBase> game = hub().games.getGameInfo(size_t(kind));
+    const std::shared_ptr<CGameInfoBase> game = hub().games().getGameInfo(size_t(kind));
     req_unlock_game request;
     request.serverGameType = static_cast<uint8_t>(game->serverType);
     ClientHelper::DoRequest(

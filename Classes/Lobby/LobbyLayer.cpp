@@ -9,7 +9,14 @@
 #include "Config/RemoteConfig.h"
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
+#include "Data/FriendsMng.h"
+#include "Data/GameMng.h"
+#include "Data/ShopItemMng.h"
+#include "Data/SignInData.h"
+#include "Data/StateMng.h"
 #include "GameScene.h"
 #include "Global.h"
 #include "Guarded.h"
@@ -99,7 +106,7 @@ LobbyLayer::LobbyLayer(bool backFromRoom) : GameLayerBase("lobby")
     buildPanels();
 
     if (backFromRoom)
-        onEnterGameOK(hub().games.currentGame);
+        onEnterGameOK(hub().games().currentGame);
     else
         Audio::getInstance()->playMusic("sound_hall.mp3");
 
@@ -137,14 +144,14 @@ void LobbyLayer::buildButtons()
     if (on.lob_friend)
         mFriends = mark(bottom, btFriends, [] {
             Screens::openFriends();
-            DataMng::Get()->friends.marks = 0;
+            DataMng::Get()->friends().marks = 0;
             GameScene::notify(&GameLayerBase::onUpdateFriends);
         });
     if (on.lob_mail)
         mMail = mark(bottom, btMail, Screens::openMail);
     if (on.lob_bag) {
         mBag = mark(bottom, btBag, Screens::openBag);
-        mBag->setMark(hub().state.hasNewProp());
+        mBag->setMark(hub().state().hasNewProp());
     }
     if (on.lob_rank)
         mRank = mark(bottom, btRank, Screens::openRank);
@@ -159,7 +166,7 @@ void LobbyLayer::buildButtons()
         mark(topRight, btMCard, Screens::openMonthCard);
     if (on.lob_vip_store && !on.k_banhao)
         add(topRight, new ButtonVipStore);
-    if (on.lob_newbie && !on.k_banhao && hub().shop.isNewbieAvailible()) {
+    if (on.lob_newbie && !on.k_banhao && hub().shop().isNewbieAvailible()) {
         velk::Log::Verbose(velk::kTraceTag, "newbie");
         mNewbie = new BeginnerGift(true);
         add(topRight, mNewbie);
@@ -202,7 +209,7 @@ void LobbyLayer::onEnterFinished()
 
 void LobbyLayer::onTryEnterGame(int gameKind)
 {
-    GameMng& games = hub().games;
+    GameMng& games = hub().games();
     games.currentGame = gameKind >= 0 && size_t(gameKind) < games.count() ? gameKind : GameMng::kNoGame;
     const std::shared_ptr<CGameInfoBase> game = games.getGameInfo(size_t(games.currentGame));
     if (!game || game->serverType < 1) {
@@ -220,7 +227,7 @@ void LobbyLayer::onTryEnterGame(int gameKind)
 
 void LobbyLayer::onEnterGame(int gameKind, int serverGameType)
 {
-    const std::shared_ptr<CGameInfoBase> game = hub().games.getGameInfo(size_t(gameKind));
+    const std::shared_ptr<CGameInfoBase> game = hub().games().getGameInfo(size_t(gameKind));
     if (!game || game->serverType != serverGameType)
         throw velk::Exception("Nil");
 
@@ -253,7 +260,7 @@ void LobbyLayer::onLeaveGame()
     if (mRoomPage)
         mRoomPage->removeFromParent();
     mRoomPage = nullptr;
-    hub().games.currentGame = GameMng::kNoGame;
+    hub().games().currentGame = GameMng::kNoGame;
 }
 
 // Events
@@ -275,7 +282,7 @@ void LobbyLayer::onGameEvent(const std::string& name, int64_t value)
 void LobbyLayer::popAutomaticDialogs()
 {
     if (hub().canSignIn) {
-        const bool thirtyDays = hub().signInDays.size() >= 30;
+        const bool thirtyDays = hub().signInDays().size() >= 30;
         Screens::openSignIn(thirtyDays, guarded(this, [this] { onUpdateActivityState(); }));
     }
 
@@ -298,7 +305,7 @@ void LobbyLayer::popAutomaticDialogs()
             Screens::openVipShop();
     }
 
-    const CommonInfoMng& card = hub().commonInfo;
+    const CommonInfoMng& card = hub().commonInfo();
     if (config().lob_mcard_pop && card.monthCardCollectable && card.monthCardDaysLeft != 0)
         Screens::openMonthCard();
 }
@@ -322,7 +329,7 @@ void LobbyLayer::onCrateInfoChange()
 
 void LobbyLayer::onShopItemUpdate(int)
 {
-    if (mNewbie && !hub().shop.isNewbieAvailible()) {
+    if (mNewbie && !hub().shop().isNewbieAvailible()) {
         mNewbie->removeFromParent();
         mNewbie = nullptr;
     }
@@ -340,7 +347,7 @@ void LobbyLayer::onUpdateMailState()
 
 void LobbyLayer::onUpdateBagState()
 {
-    setMark(mBag, hub().state.hasNewProp());
+    setMark(mBag, hub().state().hasNewProp());
 }
 
 void LobbyLayer::onUpdateAvatarMark()
@@ -355,7 +362,7 @@ void LobbyLayer::onUpdateRankState()
 
 void LobbyLayer::onUpdateFriends()
 {
-    setMark(mFriends, hub().friends.marks != 0);
+    setMark(mFriends, hub().friends().marks != 0);
 }
 
 void LobbyLayer::onSnatchWin() {}

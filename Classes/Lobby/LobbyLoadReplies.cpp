@@ -1,8 +1,20 @@
 #include "Lobby/LobbyLoadReplies.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/CommonInfoMng.h"
+#include "Data/CrateDataMng.h"
 #include "Data/DataMng.h"
+#include "Data/FriendsMng.h"
+#include "Data/GameMng.h"
+#include "Data/ItemMng.h"
+#include "Data/LevelUpInfoMng.h"
+#include "Data/MailMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/PlayerCache.h"
+#include "Data/RedPkgMng.h"
+#include "Data/ShopItemMng.h"
+#include "Data/VipMng.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/FriendMessages.h"
@@ -40,7 +52,7 @@ void store(const res_get_player_detail_info& reply)
 
 void store(const res_item_list& reply)
 {
-    ItemMng& items = hub().items;
+    ItemMng& items = hub().items();
     items.init();
     for (const ItemInfo& info : reply.items) {
         CItemInfo item;
@@ -51,7 +63,7 @@ void store(const res_item_list& reply)
 
 void store(const res_mail_list& reply)
 {
-    MailMng& mail = hub().mail;
+    MailMng& mail = hub().mail();
     mail.init();
     for (const MailSimpleInfo& info : reply.mails)
         MsgTrans::Copy(*mail.addMail(), info);
@@ -60,7 +72,7 @@ void store(const res_mail_list& reply)
 
 void store(const res_crate_info& reply)
 {
-    CrateDataMng& crates = hub().crates;
+    CrateDataMng& crates = hub().crates();
     crates.init();
     for (const CrateClientInfo& crate : reply.crates)
         crates.add({static_cast<int>(crate.waitSeconds), MsgTrans::ToItems(crate.items())});
@@ -69,7 +81,7 @@ void store(const res_crate_info& reply)
 
 void store(const res_vip_info& reply)
 {
-    std::vector<CVipData>& levels = hub().vip.levels;
+    std::vector<CVipData>& levels = hub().vip().levels;
     levels.clear();
     for (const VIPClientInfo& level : reply.levels)
         levels.push_back({level.vipLevel, static_cast<int>(level.vipExpNeeded), MsgTrans::ToItems(level.items())});
@@ -83,14 +95,14 @@ void store(const res_vip_info& reply)
 void store(const res_red_envelope_list& reply)
 {
     for (const RedPkgConfigInfo& info : reply.envelopes) {
-        hub().redPkgs.getConfigsJustForLoad(info.kind).push_back(
+        hub().redPkgs().getConfigsJustForLoad(info.kind).push_back(
             {info.kind, info.reserved1, info.reserved2, info.score, info.reserved3});
     }
 }
 
 void store(const res_level_up_info& reply)
 {
-    std::vector<LevelUpData>& gifts = hub().levelUpInfo.gifts;
+    std::vector<LevelUpData>& gifts = hub().levelUpInfo().gifts;
     gifts.clear();
     for (const LevelUpClientInfo& gift : reply.gifts)
         gifts.push_back({gift.level, gift.taken != 0, MsgTrans::ToItems(gift.items())});
@@ -100,8 +112,8 @@ void store(const res_get_friends_list& reply)
 {
     for (const FriendPlayerInfo& info : reply.friends) {
         const uint32_t uid = info.card.playerId;
-        MsgTrans::Copy(*hub().players.getPlayerOrNew(uid), info.card);
-        hub().friends.friends.push_back({uid, info.online != 0, info.serverGameType});
+        MsgTrans::Copy(*hub().players().getPlayerOrNew(uid), info.card);
+        hub().friends().friends.push_back({uid, info.online != 0, info.serverGameType});
     }
 }
 
@@ -112,7 +124,7 @@ bool isLastFriendsPage(const res_get_friends_list& reply)
 
 void store(const res_get_common_info& reply)
 {
-    CommonInfoMng& info = hub().commonInfo;
+    CommonInfoMng& info = hub().commonInfo();
     info.init();
     info.setMonthCard(reply.monthCard);
     info.monthCardShopIndex = reply.monthCard.pack.shopIndex;
@@ -120,12 +132,12 @@ void store(const res_get_common_info& reply)
 
     CShopData pack;
     MsgTrans::Copy(pack, reply.monthCard.pack);
-    hub().shop.monthCardList = {pack};
+    hub().shop().monthCardList = {pack};
 }
 
 void store(const res_game_list& reply)
 {
-    GameMng& games = hub().games;
+    GameMng& games = hub().games();
     games.reserved = reply.reserved;
     for (size_t kind = 0; kind < reply.games.size(); ++kind) {
         const std::shared_ptr<CGameInfoBase> game = games.getGameInfo(kind);

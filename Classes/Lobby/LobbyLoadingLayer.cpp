@@ -8,7 +8,11 @@
 #include "Config/TextMng.h"
 #include "Data/AchieveConfig.h"
 #include "Data/AvatarMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/FriendsMng.h"
+#include "Data/GameMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "FunnelNode.h"
 #include "GameScene.h"
 #include "Guarded.h"
@@ -95,7 +99,7 @@ void LobbyLoadingLayer::buildScreen()
 
 std::string LobbyLoadingLayer::loadingText()
 {
-    if (hub().accounts.getAccount(0).type != AccType::Tourist)
+    if (hub().getAccountsMng().getAccount(0).type != AccType::Tourist)
         return TextMng::get("OnLoading");
     return TextMng::get(Zorv::GetRandom()->next() & 1 ? "TempAccountWarning" : "TempAccountDelete");
 }
@@ -214,7 +218,7 @@ void LobbyLoadingLayer::loadLevelUpInfo()
 void LobbyLoadingLayer::loadFriendsList()
 {
     velk::Log::Verbose(velk::kTraceTag, "Get Friends List");
-    hub().friends.friends.clear();
+    hub().friends().friends.clear();
     Client::Get()->setKeepHandler(res_get_friends_list::kId, onReply(this, [this](const res_get_friends_list& reply) {
                                       velk::Log::Verbose(velk::kTraceTag, "Get Friends List2");
                                       LobbyLoadReplies::store(reply);
@@ -310,7 +314,7 @@ void LobbyLoadingLayer::enterGame()
 
 void LobbyLoadingLayer::enterFishing()
 {
-    GameMng& games = hub().games;
+    GameMng& games = hub().games();
     games.currentGame = games.count() >= kFishingSlots ? kGameFishing : GameMng::kNoGame;
     const std::shared_ptr<CGameInfoBase> fishing = games.getGameInfo(size_t(games.currentGame));
     const int serverType = fishing ? fishing->serverType : 0;

@@ -1,5 +1,6 @@
 #include "Lobby/NineLightsCasino.h"
 
+#include "Data/DataMng.h"
 #include "Lobby/CasinoCards.h"
 #include "Protocol/NineLightsMessages.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getNineLightsGame();
+    return *DataMng::Get()->games().getNineLightsGame();
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "ClientHelper.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
@@ -73,7 +76,7 @@ void _onEnterResult(int roomIndex, int gameKind, const res_enter_casino& reply)
 
 const CRoomBase* LobbyRoomOf(int gameKind, int roomIndex)
 {
-    const GameMng& games = DataMng::Get()->games;
+    const GameMng& games = DataMng::Get()->games();
     switch (gameKind) {
     case kGameShark: return roomIn(games.getSharkGame(), roomIndex);
     case kGameForest: return roomIn(games.getForestGame(), roomIndex);

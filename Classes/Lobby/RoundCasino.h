@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ClientHelper.h"
-#include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Data/MsgTrans.h"
 #include "Lobby/RoundCasinoItem.h"
 #include "Protocol/CasinoMessages.h"

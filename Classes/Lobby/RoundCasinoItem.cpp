@@ -1,7 +1,9 @@
 #include "Lobby/RoundCasinoItem.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "Lobby/LobbyAni.h"
 #include "Part/VipAddition.h"
 #include "Part/WidgetKit.h"

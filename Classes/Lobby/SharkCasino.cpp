@@ -1,5 +1,6 @@
 #include "Lobby/SharkCasino.h"
 
+#include "Data/DataMng.h"
 #include "Lobby/CasinoCards.h"
 #include "Protocol/SharkMessages.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getSharkGame();
+    return *DataMng::Get()->games().getSharkGame();
 }
 
 void rebuild(const res_gold_shark_list& reply)

@@ -23,7 +23,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getShuihuGame();
+    return *DataMng::Get()->games().getShuihuGame();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ClientHelper.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Data/MsgTrans.h"
 #include "Lobby/SlotCasinoItem.h"
 #include "Protocol/SlotMessages.h"
@@ -45,7 +46,7 @@ protected:
     void requestRooms(bool (*send)(const ClientHelper::Handler&), Info* (GameMng::*game)() const)
     {
         const bool sent = send(awaitReply(
-            this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games.*game)(), reply); }));
+            this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games().*game)(), reply); }));
         if (!sent)
             endWait(Reply::kId);
     }

@@ -1,7 +1,9 @@
 #include "Lobby/SlotCasinoItem.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Rooms.h"
 #include "Part/ActiveNumber.h"
 #include "Part/VipAddition.h"
 #include "Part/WidgetKit.h"

@@ -21,7 +21,7 @@ namespace {
 
 auto& game()
 {
-    return *DataMng::Get()->games.getYZMGame();
+    return *DataMng::Get()->games().getYZMGame();
 }
 
 } // namespace

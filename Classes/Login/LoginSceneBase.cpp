@@ -3,6 +3,7 @@
 #include "ClientHelper.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
 #include "Global.h"

@@ -3,6 +3,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "GameScene.h"
 #include "Guarded.h"
 #include "Login/LoginButton.h"

@@ -4,6 +4,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "Login/AgreementRow.h"
 #include "Login/LoginButton.h"
 #include "Login/LoginButtonShine.h"

@@ -6,6 +6,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "FunnelNode.h"
 #include "GameScene.h"
 #include "Guarded.h"

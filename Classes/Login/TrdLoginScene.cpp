@@ -5,6 +5,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "FunnelNode.h"
 #include "GameScene.h"
 #include "Global.h"

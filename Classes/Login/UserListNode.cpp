@@ -1,6 +1,7 @@
 #include "Login/UserListNode.h"
 
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "Login/LoginButton.h"
 #include "Login/OurCurrentUser.h"
 #include "velk_engine2dx/Kit.h"

@@ -3,6 +3,8 @@
 #include "Audio.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/StateMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Menu/DialogKit.h"
 #include "Part/ItemPropUtil.h"
@@ -103,7 +105,7 @@ void MenuGotItem::flyTicket()
 
 void MenuGotItem::onLanded()
 {
-    DataMng::Get()->state.onGetNewProp(uint32_t(mItemId));
+    DataMng::Get()->state().onGetNewProp(uint32_t(mItemId));
     GameScene::notify(&GameLayerBase::onUpdateBagState);
     GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
     closeMenu();

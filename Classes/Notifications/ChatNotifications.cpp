@@ -2,8 +2,10 @@
 
 #include "Config/ChatFilter.h"
 #include "Config/RemoteConfig.h"
+#include "Data/ChatMng.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/PlayerCache.h"
 #include "GameScene.h"
 #include "NoticeLayer.h"
 #include "Notifications/Routes.h"
@@ -31,7 +33,7 @@ void fileLine(uint8_t channelByte, ChatMsgItem line)
 {
     const int channel = channelByte == kChannelWorld ? ChatMng::kWorld : ChatMng::kLocal;
     line.time = velk::Clock::wallSeconds();
-    *DataMng::Get()->chat.caches[channel].addNew() = std::move(line);
+    *DataMng::Get()->chat().caches[channel].addNew() = std::move(line);
     if (GameScene* scene = GameScene::Get())
         scene->noticeLayer()->updateChatMsg(channel);
 }
@@ -39,7 +41,7 @@ void fileLine(uint8_t channelByte, ChatMsgItem line)
 /// Empty when the sender is the system, whose record no message may change.
 std::shared_ptr<CPlayerDetailInfo> senderRecord(uint32_t uid)
 {
-    return uid > kLastSystemSenderId ? DataMng::Get()->players.getPlayerOrNew(uid) : nullptr;
+    return uid > kLastSystemSenderId ? DataMng::Get()->players().getPlayerOrNew(uid) : nullptr;
 }
 
 void onChat(const ntf_chat& chat)

@@ -1,8 +1,13 @@
 // The signed-in player's score, counters, levels and finds.
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
+#include "Data/LevelUpInfoMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/StateMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Notifications/Routes.h"
 #include "Protocol/ItemMessages.h"
@@ -65,7 +70,7 @@ void onVipLevelUp(const ntf_vip_level_up& levelUp)
     if (!GameScene::Get() || levelUp.vipLevel <= before)
         return;
 
-    StateMng& state = DataMng::Get()->state;
+    StateMng& state = DataMng::Get()->state();
     const std::vector<CItemPair> rewards = MsgTrans::ToItems(levelUp.rewards);
     for (const CItemPair& reward : rewards)
         state.onGetNewProp(reward.id);
@@ -79,7 +84,7 @@ void onVipLevelUp(const ntf_vip_level_up& levelUp)
 
 bool hasGiftWaitingAt(int level)
 {
-    return std::ranges::any_of(DataMng::Get()->levelUpInfo.gifts,
+    return std::ranges::any_of(DataMng::Get()->levelUpInfo().gifts,
                                [level](const LevelUpData& gift) { return gift.level == level && !gift.taken; });
 }
 
@@ -102,7 +107,7 @@ void onLevelUp(const ntf_level_up& levelUp)
 
 void onMonthCard(const res_get_month_card_info& info)
 {
-    DataMng::Get()->commonInfo.setMonthCard(info.monthCard);
+    DataMng::Get()->commonInfo().setMonthCard(info.monthCard);
     GameScene::notify(&GameLayerBase::onUpdateActivityState);
 }
 

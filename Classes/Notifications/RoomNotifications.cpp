@@ -2,6 +2,8 @@
 
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/PlayerCache.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Notifications/Routes.h"
 #include "Protocol/CasinoMessages.h"
@@ -14,7 +16,7 @@ constexpr int kRenamed = 0;
 
 void onRoomAction(const ntf_casino_action& news)
 {
-    PlayerCache& players = DataMng::Get()->players;
+    PlayerCache& players = DataMng::Get()->players();
     const uint32_t uid = news.player.playerId;
     int action = news.action;
 
@@ -35,7 +37,7 @@ void onRoomAction(const ntf_casino_action& news)
 void onScoreList(const ntf_casino_score_list& list)
 {
     for (const CasinoScoreEntry& entry : list.scores) {
-        if (const auto player = DataMng::Get()->players.getPlayer(entry.playerId)) {
+        if (const auto player = DataMng::Get()->players().getPlayer(entry.playerId)) {
             player->score = entry.score;
             player->setScoreVar(0);
         } else {

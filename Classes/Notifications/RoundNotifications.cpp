@@ -2,6 +2,7 @@
 
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCow/DNDataMng.h"
 #include "GameForest/FPDataMng.h"
@@ -64,7 +65,7 @@ void onScores(Roster& roster, const std::vector<RoundScoreEntry>& scores)
         user.bet = user.win = 0;
 
     for (const RoundScoreEntry& entry : scores) {
-        if (const auto player = DataMng::Get()->players.getPlayer(entry.playerId))
+        if (const auto player = DataMng::Get()->players().getPlayer(entry.playerId))
             player->score = entry.score;
         else
             Log::Verbose(velk::kTraceTag, "pro error:%s, uncached player", "DefaultHandler");

@@ -1,10 +1,14 @@
 // Friends, mail, and the notices for the top of the screen.
 
 #include "Config/TextMng.h"
+#include "Data/AchieveMng.h"
 #include "Data/DataMng.h"
+#include "Data/FriendsMng.h"
 #include "Data/JsonString.h"
 #include "Data/Lookup.h"
+#include "Data/MailMng.h"
 #include "Data/MsgTrans.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Notifications/Routes.h"
 #include "Protocol/ChatMessages.h"
@@ -34,13 +38,13 @@ constexpr auto kTopNotices = std::to_array<TopNotice>({
 
 void markFriends(int mark)
 {
-    DataMng::Get()->friends.marks |= mark;
+    DataMng::Get()->friends().marks |= mark;
     GameScene::notify(&GameLayerBase::onUpdateFriends);
 }
 
 void onFriendModified(const ntf_friend_modified& news)
 {
-    FriendsMng& friends = DataMng::Get()->friends;
+    FriendsMng& friends = DataMng::Get()->friends();
     const uint32_t uid = news.playerId;
 
     if (news.change == ntf_friend_modified::kAdded && !friends.isMyFriend(uid)) {
@@ -56,7 +60,7 @@ void onFriendModified(const ntf_friend_modified& news)
 
 void onNewMail(const ntf_new_mail& news)
 {
-    MailMng& mailbox = DataMng::Get()->mail;
+    MailMng& mailbox = DataMng::Get()->mail();
     MsgTrans::Copy(*mailbox.addMail(), news.mail);
     mailbox.sort();
     GameScene::notify(&GameLayerBase::onSelfInfoChange);
@@ -75,8 +79,8 @@ void onTopNotice(const ntf_top& news)
 
     DataMng* hub = DataMng::Get();
     if (notice->kind == ntf_top::kNewAchievement) {
-        hub->achievements.onNewAchieve(velk::StringToNumber<int>(news.arguments[0]),
-                                       velk::StringToNumber<int>(news.arguments[1]));
+        hub->achievements().onNewAchieve(velk::StringToNumber<int>(news.arguments[0]),
+                                         velk::StringToNumber<int>(news.arguments[1]));
         GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
     }
 

@@ -4,6 +4,7 @@
 #include "Config/Channel.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/ShopItemMng.h"
 #include "Part/GlowSweep.h"
 #include "Part/WidgetKit.h"
 #include "Screens.h"
@@ -32,7 +33,7 @@ void BeginnerGift::buildCountdown()
     time->setOutline(Src::timeOutline, 2);
 
     schedule("UP TIME", 1, [countdown, time] {
-        const int rest = DataMng::Get()->shop.getNewbieRest();
+        const int rest = DataMng::Get()->shop().getNewbieRest();
         countdown->setVisible(rest != 0);
         time->setText(TextMng::Format("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60));
     });

@@ -1,7 +1,9 @@
 #include "Part/ButtonChat.h"
 
 #include "Audio.h"
+#include "Data/ChatMng.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "GameScene.h"
 #include "NoticeLayer.h"
 #include "Part/TextButton.h"
@@ -58,7 +60,7 @@ ButtonChat::ButtonChat()
 void ButtonChat::showMsg(const std::shared_ptr<ChatMsgItem>& item, unsigned channel)
 {
     cancelTimer(kHideTimer);
-    const auto sender = DataMng::Get()->players.getPlayer(item->sender);
+    const auto sender = DataMng::Get()->players().getPlayer(item->sender);
     if (!sender)
         return;
 

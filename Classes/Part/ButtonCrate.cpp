@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CrateDataMng.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
 #include "Menu/MenuLayer.h"
@@ -58,7 +59,7 @@ void ButtonCrate::updateTime()
     mButton->setRotation(0);
     mTime->setTextColor(lbLeftTime.color);
 
-    if (DataMng::Get()->crates.current() == CrateDataMng::kNoCrate) {
+    if (DataMng::Get()->crates().current() == CrateDataMng::kNoCrate) {
         cancelTimer(kCountdownTimer);
         mTime->setText(TextMng::get("ButtonCrateAllClaimed"));
     } else {
@@ -68,7 +69,7 @@ void ButtonCrate::updateTime()
 
 void ButtonCrate::countDown()
 {
-    const int rest = DataMng::Get()->crates.getRestTime();
+    const int rest = DataMng::Get()->crates().getRestTime();
     if (rest == 0)
         showClaimable();
     else

@@ -1,6 +1,7 @@
 #include "Part/ButtonPray.h"
 
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "Part/GlowSweep.h"
 #include "Part/MarkButton.h"
 #include "Part/WidgetKit.h"
@@ -27,7 +28,7 @@ ButtonPray::ButtonPray(uint32_t uid) : mUid(uid)
 
 void ButtonPray::refresh()
 {
-    const auto player = DataMng::Get()->players.getPlayer(mUid);
+    const auto player = DataMng::Get()->players().getPlayer(mUid);
     if (!player)
         return;
 

@@ -1,6 +1,7 @@
 #include "Part/ItemProp.h"
 
 #include "Data/DataMng.h"
+#include "Data/ItemMng.h"
 #include "Part/ItemPropUtil.h"
 #include "Part/StoreBtnBG.h"
 #include "Part/WidgetKit.h"
@@ -42,7 +43,7 @@ void ItemProp::setItemCount(uint64_t count)
 void ItemProp::buildTexts(CItemPair item, bool withName)
 {
     if (withName)
-        addChild(LoadLabel(lbPropName, DataMng::Get()->items.getItemInfo(item.id)->name))->setShrinkWidth(nameWidth);
+        addChild(LoadLabel(lbPropName, DataMng::Get()->items().getItemInfo(item.id)->name))->setShrinkWidth(nameWidth);
     mCount = addChild(LoadLabel(lbPropCount, velk::NumToString(item.count)));
     mCount->setShrinkWidth(countWidth);
     mCount->setOutline(kBlack, 1.5f);

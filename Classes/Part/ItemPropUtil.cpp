@@ -1,13 +1,14 @@
 #include "Part/ItemPropUtil.h"
 
 #include "Data/DataMng.h"
+#include "Data/ItemMng.h"
 #include "Part/WidgetKit.h"
 
 namespace {
 
 ButtonInfo3 iconOf(int itemId)
 {
-    return {DataMng::Get()->items.getItemInfo(itemId)->imageName(), 2};
+    return {DataMng::Get()->items().getItemInfo(itemId)->imageName(), 2};
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "Part/ActiveNumber.h"
 #include "Part/AvatarIcon.h"
 #include "Part/WidgetKit.h"
@@ -78,7 +80,7 @@ void OtherUserNode::doAct()
 
 void OtherUserNode::_updatePlayer(int64_t scoreVariation)
 {
-    const auto player = DataMng::Get()->players.getPlayer(mUid);
+    const auto player = DataMng::Get()->players().getPlayer(mUid);
     if (!player) {
         velk::Log::Verbose(velk::kTraceTag, "%s null player, should not happened", "_updatePlayer");
         return;

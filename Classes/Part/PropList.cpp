@@ -1,6 +1,7 @@
 #include "Part/PropList.h"
 
 #include "Data/DataMng.h"
+#include "Data/ItemMng.h"
 #include "Part/ItemPropUtil.h"
 #include "Part/WidgetKit.h"
 #include "velk/Convert.h"
@@ -23,7 +24,7 @@ std::string describe(int itemId, int64_t count)
     if (itemId >= 1 && itemId <= kLastAttributeItem)
         return times;
 
-    const std::string name = DataMng::Get()->items.getItemInfo(itemId)->name;
+    const std::string name = DataMng::Get()->items().getItemInfo(itemId)->name;
     return count == 0 ? name : name + " " + times;
 }
 

@@ -3,6 +3,7 @@
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/Lookup.h"
+#include "Data/VipMng.h"
 #include "Menu/DialogKit.h"
 #include "Part/IconNode.h"
 #include "Part/WidgetKit.h"
@@ -38,7 +39,7 @@ std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int 
 
 ShopVipInfoBar::ShopVipInfoBar(int vipLevel, int exp) : mExp(exp)
 {
-    const VipMng& vip = DataMng::Get()->vip;
+    const VipMng& vip = DataMng::Get()->vip();
     addChild(centred(LoadSprite(Src::spBarBG)));
     addChild(centred(LoadLabel(Src::lbMessage, vip.getMsg(vipLevel, exp))))->setShrinkWidth(Src::messageWidth);
     buildFill(vip.getPercent(vipLevel, exp).fraction);

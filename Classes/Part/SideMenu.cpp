@@ -5,6 +5,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Global.h"
 #include "Part/TextButton.h"
 #include "Screens.h"
@@ -30,7 +31,7 @@ constexpr int kButtonZ = 1;
 
 void openHelp()
 {
-    const int game = DataMng::Get()->games.currentGame;
+    const int game = DataMng::Get()->games().currentGame;
     if (game == kGameFishing || RemoteConfig::Get()->k_banhao)
         Screens::openFishHelp();
     else

@@ -1,6 +1,7 @@
 #include "Part/SimpleProfileNode.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Part/ActiveNumber.h"
 #include "Part/AvatarIcon.h"

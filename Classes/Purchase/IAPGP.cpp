@@ -3,6 +3,7 @@
 #include "ClientHelper.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
 #include "GameScene.h"
 #include "Purchase/Orders.h"
@@ -72,7 +73,7 @@ void TryVerifyShopOrder()
 
 int _BuyItem(int shopIndex, uint32_t orderId)
 {
-    const CShopData* pack = DataMng::Get()->shop.getItem(shopIndex);
+    const CShopData* pack = DataMng::Get()->shop().getItem(shopIndex);
     if (!pack)
         return kNoSuchPack;
     ThirdSDK::Get()->call("gp-pay", pack->productId + "\n" + std::to_string(orderId));

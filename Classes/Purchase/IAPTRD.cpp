@@ -5,6 +5,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/ShopItemMng.h"
 #include "GameScene.h"
 #include "Global.h"
 #include "Menu/MenuAlert.h"
@@ -65,7 +66,7 @@ void _OnOrderMsg(const res_common_recharge_order& reply, int shopIndex)
 {
     if (isOrderMade(shopIndex, reply.result, reply.orderId)) {
         OrderId = static_cast<int64_t>(reply.orderId);
-        const CShopData* pack = DataMng::Get()->shop.getItem(shopIndex);
+        const CShopData* pack = DataMng::Get()->shop().getItem(shopIndex);
         if (!pack)
             MenuTips::ShowTips(TextMng::getFmt("IapFailed_LDD", OrderId, kPackUnlisted, 0));
         else if (const ChannelStore* store = ChannelStore::current())
@@ -114,7 +115,7 @@ bool BuyShopItem(int shopIndex)
 int _BuyItemForNormal(int shopIndex, int64_t orderId)
 {
     Log::Verbose(kTraceTag, "%s begin %lld", __func__, static_cast<long long>(orderId));
-    const CShopData* pack = DataMng::Get()->shop.getItem(shopIndex);
+    const CShopData* pack = DataMng::Get()->shop().getItem(shopIndex);
     if (!pack || !isPartnerChannel()) {
         MenuTips::ShowTips(TextMng::get("CannotBuy"));
         return kNoSuchPack;

@@ -4,7 +4,9 @@
 #include "Config/Const.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Global.h"
 #include "Menu/MenuAlert.h"
@@ -25,7 +27,7 @@ enum OrderRefusal : int { kSpendingLimit = 4, kNewbiePackBought = 200, kDailyPac
 
 ShopItemMng& shop()
 {
-    return DataMng::Get()->shop;
+    return DataMng::Get()->shop();
 }
 
 void showAlert(const char* titleKey, const std::string& text)

@@ -3,6 +3,7 @@
 
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "engine/Diagnostics.h"
 #include "engine/Texture.h"

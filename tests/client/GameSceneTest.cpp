@@ -1,5 +1,7 @@
 #include "GameScene.h"
 
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/ChatMng.h"
 #include "Menu/MenuTips.h"
 #include "NoticeLayer.h"
 #include "Part/NoticeNode.h"
@@ -92,7 +94,7 @@ TEST_F(GameSceneTest, OnceLoadedTheChatButtonShowsNewLinesAndItsGuideOnce)
     notices.showChatGuide();
     EXPECT_FALSE(showsText(TextMng::get("BeginnerGuidChat")));
 
-    const auto line = mHub.chat.caches[ChatMng::kLocal].addNew();
+    const auto line = mHub.chat().caches[ChatMng::kLocal].addNew();
     line->sender = kSelfUid;
     line->text = "Hi";
     notices.updateChatMsg(ChatMng::kWorld);

@@ -1,6 +1,8 @@
 #include "Audio.h"
 #include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
+#include "Data/CommonInfoMng.h"
+#include "Data/MyPersonalData.h"
 #include "Global.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/LobbyMessages.h"
@@ -94,7 +96,7 @@ TEST_F(GlobalControlTest, TheLayerHearsOfLeavingOnlyWhenTheServerAgrees)
 
 TEST_F(GlobalControlTest, TheRatingRewardIsClaimedOnceAfterAVisitToTheRatingPage)
 {
-    mHub.commonInfo.commentReward = 5000;
+    mHub.commonInfo().commentReward = 5000;
     RemoteConfig::Get()->k_app_url = "file:///not/opened";
     Global::beginRateCheck();
     Global::endRateCheck();
@@ -108,7 +110,7 @@ TEST_F(GlobalControlTest, TheRatingRewardIsClaimedOnceAfterAVisitToTheRatingPage
 
     mServer.deliver(res_comment_reward{});
     EXPECT_TRUE(showsText(TextMng::getFmt("MenuActivityCommentScore_D", 5000)));
-    EXPECT_EQ(mHub.commonInfo.commentReward, 0);
+    EXPECT_EQ(mHub.commonInfo().commentReward, 0);
     EXPECT_THAT(mEvents, ElementsAre("info", "activity"));
 }
 
@@ -122,6 +124,6 @@ TEST_F(GlobalControlTest, PersonalDataIsFetchedUntilItIsComplete)
     mServer.deliver(reply);
     Global::TryGetPersonalData();
 
-    EXPECT_EQ(mHub.personalData.phone, reply.phone);
+    EXPECT_EQ(mHub.personalData().phone, reply.phone);
     EXPECT_THAT(mServer.requestIds(), ElementsAre(req_get_player_info::kId));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "support/DocumentFolder.h"
 #include "support/FakeJava.h"

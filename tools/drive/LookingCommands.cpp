@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Sight.h"
 #include "samples/Samples.h"

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
 #include "Part/GlowNumber.h"

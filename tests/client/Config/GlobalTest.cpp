@@ -4,7 +4,12 @@
 #include "Config/Const.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/ItemMng.h"
+#include "Data/LevelUpInfoMng.h"
+#include "Data/MailMng.h"
+#include "Data/StateMng.h"
 #include "velk/Clock.h"
 
 #include <gmock/gmock.h>
@@ -126,7 +131,7 @@ TEST(Global, ExperiencePastTheLevelShowsAnEmptyBar)
 
 TEST(Global, DescribesRewardsALineEach)
 {
-    ItemMng& items = DataMng::Get()->items;
+    ItemMng& items = DataMng::Get()->items();
     items.addItemInfo({.id = 0, .name = "Item"});
     items.addItemInfo({.id = 20, .name = "Ticket"});
     items.addItemInfo({.id = 21, .name = "Pack", .contents = {{20, 3}, {99, 3'000'000'000}}});
@@ -138,18 +143,18 @@ TEST(Global, DescribesRewardsALineEach)
 TEST(Global, MarksWhatThePlayerHasYetToSeeOrTake)
 {
     DataMng& data = *DataMng::Get();
-    const auto mail = data.mail.addMail();
+    const auto mail = data.mail().addMail();
     EXPECT_TRUE(Global::hasNewMail());
     mail->read = true;
     EXPECT_FALSE(Global::hasNewMail());
     mail->hasAttachment = true;
     EXPECT_TRUE(Global::hasNewMail());
 
-    data.levelUpInfo.gifts = {{.level = 5}};
+    data.levelUpInfo().gifts = {{.level = 5}};
     EXPECT_FALSE(Global::hasAvatarMark());
-    data.state.onGetNewProp(20);
+    data.state().onGetNewProp(20);
     EXPECT_TRUE(Global::hasAvatarMark());
-    data.state.resetNewProp();
+    data.state().resetNewProp();
     data.self->level = 5;
     EXPECT_TRUE(Global::hasAvatarMark());
 }

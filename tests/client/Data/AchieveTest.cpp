@@ -1,5 +1,6 @@
 #include "Config/RemoteConfig.h"
 #include "Data/AchieveConfig.h"
+#include "Data/AchieveMng.h"
 #include "Protocol/AchievementMessages.h"
 #include "support/ClientFixture.h"
 
@@ -31,7 +32,7 @@ protected:
     }
 
     AchieveConfig& mConfig = *AchieveConfig::Get();
-    AchieveMng& mProgress = mHub.achievements;
+    AchieveMng& mProgress = mHub.achievements();
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Config/ChatFilter.h"
 #include "Config/Const.h"
 #include "Data/ChatLocalCache.h"
+#include "Data/ChatMng.h"
 #include "Data/JsonString.h"
 #include "support/ClientFixture.h"
 

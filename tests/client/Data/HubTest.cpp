@@ -1,5 +1,14 @@
 #include "Config/Channel.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/CrateDataMng.h"
 #include "Data/Formatting.h"
+#include "Data/GameMng.h"
+#include "Data/ItemMng.h"
+#include "Data/PlayerCache.h"
+#include "Data/RankMng.h"
+#include "Data/ShopItemMng.h"
+#include "Data/SnatchData.h"
+#include "Data/VipMng.h"
 #include "support/ClientFixture.h"
 
 using namespace testing;
@@ -12,27 +21,27 @@ TEST_F(Hub, AResetKeepsTheSelfObjectAndWhatTheNextLoadOverwrites)
     mSelf.setScoreVar(-20);
     mHub.signInDay = 3;
     mHub.topTexts.push_back("news");
-    mHub.games.currentGame = kGameCow;
-    mHub.shop.storeList.resize(1);
-    mHub.shop.vipStoreList.resize(1);
-    const auto other = mHub.players.getPlayerOrNew(42);
+    mHub.games().currentGame = kGameCow;
+    mHub.shop().storeList.resize(1);
+    mHub.shop().vipStoreList.resize(1);
+    const auto other = mHub.players().getPlayerOrNew(42);
     const std::string name = mSelf.getName();
 
     mHub.init();
     EXPECT_EQ(mHub.self.get(), &mSelf);
     EXPECT_THAT(std::tuple(mSelf.uid, mSelf.getScoreShow(), mSelf.getName()), FieldsAre(0, 0, name));
     EXPECT_FALSE(mHub.connected);
-    EXPECT_FALSE(mHub.players.getPlayer(42));
+    EXPECT_FALSE(mHub.players().getPlayer(42));
     EXPECT_THAT(mHub.topTexts, IsEmpty());
-    EXPECT_THAT(mHub.shop.storeList, IsEmpty());
-    EXPECT_EQ(mHub.games.currentGame, GameMng::kNoGame);
+    EXPECT_THAT(mHub.shop().storeList, IsEmpty());
+    EXPECT_EQ(mHub.games().currentGame, GameMng::kNoGame);
     EXPECT_EQ(mHub.signInDay, 3);
-    EXPECT_EQ(mHub.shop.vipStoreList.size(), 1u);
+    EXPECT_EQ(mHub.shop().vipStoreList.size(), 1u);
 }
 
 TEST_F(Hub, TheCacheAnswersForSelfAndThePseudoPlayers)
 {
-    PlayerCache& players = mHub.players;
+    PlayerCache& players = mHub.players();
     EXPECT_EQ(players.getPlayerOrNew(kSelfUid), mHub.self);
     const auto stranger = players.getPlayerOrNew(42);
     EXPECT_EQ(players.getPlayer(42), stranger);
@@ -49,7 +58,7 @@ TEST_F(Hub, TheCacheAnswersForSelfAndThePseudoPlayers)
 
 TEST_F(Hub, EachGameKindHasItsOwnInfoAndTitle)
 {
-    GameMng& games = mHub.games;
+    GameMng& games = mHub.games();
     const CGameInfoBase* infos[] = {games.getSharkGame(),      games.getForestGame(), games.getShuihuGame(),
                                     games.getFishGame(),       games.getCarsGame(),   games.getYZMGame(),
                                     games.getNineLightsGame(), games.getDouNiuGame()};
@@ -65,8 +74,8 @@ TEST_F(Hub, EachGameKindHasItsOwnInfoAndTitle)
 
 TEST_F(Hub, UnknownItemsAndIconsFallBackToTheDefault)
 {
-    EXPECT_EQ(mHub.items.getItemInfo(12345)->id, 0);
-    EXPECT_EQ(mHub.items.getItemInfo(-1)->icon, 64);
+    EXPECT_EQ(mHub.items().getItemInfo(12345)->id, 0);
+    EXPECT_EQ(mHub.items().getItemInfo(-1)->icon, 64);
     for (const auto& [icon, picture] : {std::pair(7, 7), {8, 0}, {63, 0}, {64, 64}, {68, 68}, {69, 0}, {-1, 0}}) {
         CItemInfo item;
         item.icon = icon;
@@ -76,19 +85,19 @@ TEST_F(Hub, UnknownItemsAndIconsFallBackToTheDefault)
 
 TEST_F(Hub, ARankListIsFreshForAMinute)
 {
-    EXPECT_TRUE(mHub.ranks.shouldUpdate(1));
-    mHub.ranks.getRankList(1, true)->items.emplace_back();
+    EXPECT_TRUE(mHub.ranks().shouldUpdate(1));
+    mHub.ranks().getRankList(1, true)->items.emplace_back();
     mClock.advanceSeconds(60);
-    EXPECT_EQ(mHub.ranks.getRankList(1, false)->items.size(), 1u);
-    EXPECT_FALSE(mHub.ranks.shouldUpdate(1));
-    EXPECT_TRUE(mHub.ranks.shouldUpdate(2));
+    EXPECT_EQ(mHub.ranks().getRankList(1, false)->items.size(), 1u);
+    EXPECT_FALSE(mHub.ranks().shouldUpdate(1));
+    EXPECT_TRUE(mHub.ranks().shouldUpdate(2));
     mClock.advanceSeconds(1);
-    EXPECT_TRUE(mHub.ranks.shouldUpdate(1));
+    EXPECT_TRUE(mHub.ranks().shouldUpdate(1));
 }
 
 TEST_F(Hub, TheCurrentCrateCountsDown)
 {
-    CrateDataMng& crates = mHub.crates;
+    CrateDataMng& crates = mHub.crates();
     for (const int seconds : {60, 120, 300})
         crates.add({seconds, {}});
 
@@ -106,7 +115,7 @@ TEST_F(Hub, TheCurrentCrateCountsDown)
 TEST_F(Hub, APurchaseChangesOnlyTheFirstListThatHasThePack)
 {
     const auto pack = [](int shopIndex, int badge = 0) { return CShopData{shopIndex, 99, badge, "", "", {}}; };
-    ShopItemMng& shop = mHub.shop;
+    ShopItemMng& shop = mHub.shop();
     shop.storeList = {pack(1, CShopData::kFirstBuyDoubled), pack(2, 3)};
     shop.newbieList = {pack(1), pack(3)};
     shop.vipStoreList = {{pack(4), {}}};
@@ -133,7 +142,7 @@ TEST_F(Hub, APurchaseChangesOnlyTheFirstListThatHasThePack)
 
 TEST_F(Hub, VipProgressStaysOnItsBar)
 {
-    VipMng& vip = mHub.vip;
+    VipMng& vip = mHub.vip();
     EXPECT_THAT(vip.getPercent(0, 0), FieldsAre(1, 1));
     vip.levels = {{0, 100, {}}, {1, 500, {}}, {2, 500, {}}, {3, 900, {}}};
 
@@ -155,7 +164,7 @@ TEST_F(Hub, VipProgressStaysOnItsBar)
 
 TEST_F(Hub, SnatchMarksClearOnePlaceAtATime)
 {
-    SnatchData& snatch = mHub.snatch;
+    SnatchData& snatch = mHub.snatch();
     for (int period = 1; period <= 7; ++period)
         snatch.addNewAward(9, period);
     EXPECT_FALSE(snatch.showNewAward(9, 6, SnatchData::kHistoryMark));

@@ -1,6 +1,10 @@
 #include "Data/MsgTrans.h"
 #include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
+#include "Data/ItemMng.h"
+#include "Data/MailMng.h"
+#include "Data/Rooms.h"
+#include "Data/ShopItemMng.h"
 #include "Protocol/CasinoMessages.h"
 #include "support/ClientFixture.h"
 

@@ -1,5 +1,6 @@
 // What the hub keeps on disk: the stored accounts and the pending order.
 
+#include "Data/LocalAccountsMng.h"
 #include "Data/StoreMng.h"
 #include "shared/android/SaveRecord.h"
 #include "support/ClientFixture.h"

@@ -1,4 +1,5 @@
 #include "Config/TextMng.h"
+#include "Data/GameMng.h"
 #include "GameCars/GCMain.h"
 #include "Part/BigWinLayer.h"
 #include "Part/GuidSetting.h"
@@ -14,7 +15,7 @@ class MainLayerTest : public CarRoomFixture {
 protected:
     MainLayerTest()
     {
-        mHub.games.getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
+        mHub.games().getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
         for (auto where : {GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet})
             GuidSetting::Get()->close(where);
     }
@@ -70,7 +71,7 @@ TEST_F(MainLayerTest, ABetStartsTheCountOfIdleRoundsAgain)
 
 TEST_F(MainLayerTest, APlayerWhoOutgrewTheRoomIsAskedToMoveOn)
 {
-    mHub.games.getCarsGame()->rooms[0].maxScore = 40'000;
+    mHub.games().getCarsGame()->rooms[0].maxScore = 40'000;
     enter();
     EXPECT_TRUE(showsKey("TooManyScore"));
     EXPECT_FALSE(asksToLeave());

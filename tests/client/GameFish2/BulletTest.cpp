@@ -1,5 +1,6 @@
 #include "GameFish2/Bullet.h"
 #include "Config/DesignScreen.h"
+#include "Data/PlayerCache.h"
 #include "FishSeatFixture.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/FishNet.h"
@@ -130,7 +131,7 @@ TEST_F(BulletTest, ThePictureFollowsTheShootersLevelGradeAndSeat)
                 return seat;
         return -1;
     }();
-    auto robot = mHub.players.getPlayerOrNew(71);
+    auto robot = mHub.players().getPlayerOrNew(71);
     mRoom.getUser(robotSeat).update(robot, false);
     const struct {
         int vip, grade;

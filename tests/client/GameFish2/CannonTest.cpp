@@ -1,5 +1,6 @@
 #include "GameFish2/Cannon.h"
 #include "Config/DesignScreen.h"
+#include "Data/PlayerCache.h"
 #include "FishSeatFixture.h"
 #include "GameFish2/CannonLayer.h"
 #include "GameFish2/FishUserInfo.h"
@@ -135,7 +136,7 @@ TEST_F(CannonTest, ARobotsCannonFollowsItsSeat)
     Cannon& robot = *layer.getCannon(seat);
     EXPECT_TRUE(barrelOf(robot).empty()) << "an empty seat";
 
-    auto player = mHub.players.getPlayerOrNew(71);
+    auto player = mHub.players().getPlayerOrNew(71);
     player->vipLevel = 3;
     player->setName("Nemo");
     mRoom.getUser(seat).update(player, false);
@@ -192,7 +193,7 @@ TEST_F(CannonTest, ARobotInAOneBetRoomDrawsNoBet)
     enter(1, 1);
     CannonLayer& layer = *layerShown();
     const int seat = otherSeat();
-    mRoom.getUser(seat).update(mHub.players.getPlayerOrNew(71), false);
+    mRoom.getUser(seat).update(mHub.players().getPlayerOrNew(71), false);
     Cannon& robot = *layer.getCannon(seat);
     robot.updateOwner();
     const auto before = Zorv::GetRandom()->state();

@@ -1,5 +1,7 @@
 #include "GameFish2/FishGameDataMng.h"
 #include "Config/RemoteConfig.h"
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "shared/android/Random.h"
 #include "support/ClientFixture.h"
 
@@ -12,14 +14,14 @@ protected:
     /// A room of `betCount` bets 10, 20, 30, ... of which `unlocked` are open.
     FishGameDataMng& enter(int betCount, int unlocked)
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CFishRoom room;
         for (int i = 0; i < betCount; ++i) {
             room.bets.push_back(10 * (i + 1));
             room.unlockLevels.push_back(5 * i);
         }
         room.unlockedCount = unlocked;
-        mHub.games.getFishGame()->rooms = {CFishRoom{}, room};
+        mHub.games().getFishGame()->rooms = {CFishRoom{}, room};
         mData.init(1);
         return mData;
     }
@@ -27,7 +29,7 @@ protected:
     /// A robot in the player cache.
     std::shared_ptr<CPlayerDetailInfo> robot(uint32_t uid, int vipLevel = 0, int64_t score = 1000)
     {
-        auto player = mHub.players.getPlayerOrNew(uid);
+        auto player = mHub.players().getPlayerOrNew(uid);
         player->vipLevel = vipLevel;
         player->score = score;
         return player;
@@ -62,7 +64,7 @@ TEST_F(FishRoomTest, ARoomWithoutBetsGetsOneOfOne)
 
 TEST_F(FishRoomTest, ARoomThatIsNotInTheListIsAnEmptyOne)
 {
-    mHub.games.initGame();
+    mHub.games().initGame();
     mData.init(7);
     EXPECT_EQ(mData.getSelf().bet, 1);
 }
@@ -205,7 +207,7 @@ TEST_F(FishRoomTest, ARobotPaysForItsShotsAndCollectsItsWins)
     mData.onOtherWin(seat, 100);
     EXPECT_EQ(mData.getUser(seat).player->getScoreShow(), 105);
     mData.userLeave(71);
-    EXPECT_EQ(mHub.players.getPlayer(71)->getScoreShow(), 15) << "leaving forgets the variation";
+    EXPECT_EQ(mHub.players().getPlayer(71)->getScoreShow(), 15) << "leaving forgets the variation";
     EXPECT_FALSE(mData.doShootOther(seat));
 }
 
@@ -225,7 +227,7 @@ TEST_F(FishRoomTest, ARobotsBetFallsToWhatItsLevelAllows)
         EXPECT_EQ(mData.checkUserUnlockedBet(seat), c.changed) << c.level << " " << c.from;
         EXPECT_EQ(user.betIndex, c.to);
     }
-    mHub.players.removePlayer(71);
+    mHub.players().removePlayer(71);
     EXPECT_FALSE(mData.checkUserUnlockedBet(seat));
 }
 

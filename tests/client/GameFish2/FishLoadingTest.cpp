@@ -1,4 +1,5 @@
 #include "GameFish2/FishLoading.h"
+#include "Data/GameMng.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishMain.h"
 #include "engine/Texture.h"
@@ -12,8 +13,8 @@ class FishLoadingTest : public SceneFixture {
 protected:
     void enter(int room)
     {
-        mHub.games.initGame();
-        mHub.games.getFishGame()->rooms.resize(6);
+        mHub.games().initGame();
+        mHub.games().getFishGame()->rooms.resize(6);
         FishGameDataMng::NoOther = true;
         FishGameDataMng::Get()->init(room);
     }

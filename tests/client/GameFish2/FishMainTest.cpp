@@ -1,4 +1,6 @@
 #include "GameFish2/FishMain.h"
+#include "Data/CommonInfoMng.h"
+#include "Data/GameMng.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishKind.h"
@@ -22,7 +24,7 @@ class FishMainTest : public SceneFixture {
 protected:
     FishMainTest()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CFishRoom room;
         room.bets = {kBet, 20, 50};
         room.unlockLevels = {0, 0, 5};
@@ -30,7 +32,7 @@ protected:
         room.unlockRewards.resize(3);
         room.unlockedCount = 2;
         room.maxScore = CRoomBase::kNoMaxScore;
-        mHub.games.getFishGame()->rooms = {room};
+        mHub.games().getFishGame()->rooms = {room};
         mSelf.score = 100'000;
         mSelf.level = 9;
         // The robots would shoot at the fish of the tests.
@@ -200,7 +202,7 @@ TEST_F(FishMainTest, LeavingFirstSettlesTheHitsOnTheirWay)
 TEST_F(FishMainTest, FastFireWhileAutoFireRunsTakesTheNewRateAtOnce)
 {
     mSelf.vipLevel = 5;
-    mHub.commonInfo.monthCardDaysLeft = 10;
+    mHub.commonInfo().monthCardDaysLeft = 10;
     const int64_t start = mSelf.getScoreShow();
     tap({54, 270});
     wait(1);

@@ -1,6 +1,8 @@
 /// A fishing room on the screen: ten bets of which some are open, the player seated, and robots on request.
 #pragma once
 
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "engine/Sprite.h"
 #include "support/SceneFixture.h"
@@ -11,11 +13,11 @@ protected:
 
     FishGameDataMng& enter(int unlocked = 10, size_t betCount = std::size(kBets))
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CFishRoom room;
         room.bets.assign(std::begin(kBets), std::begin(kBets) + betCount);
         room.unlockedCount = unlocked;
-        mHub.games.getFishGame()->rooms = {room};
+        mHub.games().getFishGame()->rooms = {room};
         mRoom.init(0);
         return mRoom;
     }
@@ -23,7 +25,7 @@ protected:
     /// A robot on the first free seat, which the test names.
     int seatRobot(uint32_t uid, int vipLevel, int64_t score = 5000)
     {
-        auto player = mHub.players.getPlayerOrNew(uid);
+        auto player = mHub.players().getPlayerOrNew(uid);
         player->vipLevel = vipLevel;
         player->score = score;
         player->setName("Robot");

@@ -1,3 +1,4 @@
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/Rooms.h"
 #include "GameFish2/FishUnlockBet.h"

@@ -1,3 +1,4 @@
+#include "Data/PlayerCache.h"
 #include "FishSeatFixture.h"
 #include "GameFish2/FishUserInfo.h"
 #include "engine/Label.h"
@@ -13,7 +14,7 @@ protected:
     /// A player on the other bottom seat.
     std::shared_ptr<CPlayerDetailInfo> seat(int vipLevel, int64_t score)
     {
-        auto player = mHub.players.getPlayerOrNew(71);
+        auto player = mHub.players().getPlayerOrNew(71);
         player->vipLevel = vipLevel;
         player->score = score;
         player->setName("Nemo");
@@ -72,7 +73,7 @@ TEST_F(SeatPlateTest, AnEmptiedSeatKeepsItsLastScore)
     plate->updateScore();
     plate->updateInfo();
     EXPECT_TRUE(showsText("1234"));
-    EXPECT_TRUE(showsText(mHub.players.getPlayer(71)->getName()));
+    EXPECT_TRUE(showsText(mHub.players().getPlayer(71)->getName()));
 }
 
 TEST_F(SeatPlateTest, EachSeatHasItsPlaceBesideItsCannon)

@@ -1,6 +1,8 @@
 /// A player in a car room with betting open, and the room's pieces built in the game scene.
 #pragma once
 
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "GameCars/GCDataMng.h"
 #include "support/SceneFixture.h"
 
@@ -12,11 +14,11 @@ protected:
 
     CarRoomFixture()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CCarsRoom room;
         room.chips = {100, 500, 1000};
         room.betLimit = 2'000'000;
-        mHub.games.getCarsGame()->rooms = {room};
+        mHub.games().getCarsGame()->rooms = {room};
         mSelf.score = 50'000;
         mModel.init(0);
         mModel.history.clear();
@@ -34,7 +36,7 @@ protected:
     /// Another player in the room, in the cache.
     void addPlayer(uint32_t uid, const std::string& name, int64_t bet = 0, int64_t win = 0)
     {
-        CPlayerDetailInfo& player = *mHub.players.getPlayerOrNew(uid);
+        CPlayerDetailInfo& player = *mHub.players().getPlayerOrNew(uid);
         player.uid = uid;
         player.setName(name);
         player.score = 10'000;

@@ -1,3 +1,4 @@
+#include "Data/PlayerCache.h"
 #include "GameCars/GCLoading.h"
 #include "Protocol/CarMessages.h"
 #include "WaitLayer.h"
@@ -52,7 +53,7 @@ TEST_F(LoadingTest, AListInPartsEndsTheStepWithItsLastPart)
     EXPECT_GT(barWidth(), 700);
     EXPECT_EQ(loading->stepsDone(), 1);
     EXPECT_THAT(mModel.users, SizeIs(2));
-    EXPECT_THAT(mHub.players.getPlayer(12)->getName(), EndsWith("Benny"));
+    EXPECT_THAT(mHub.players().getPlayer(12)->getName(), EndsWith("Benny"));
     EXPECT_EQ(loading->playersLabel()->text(), "2 players online");
 }
 

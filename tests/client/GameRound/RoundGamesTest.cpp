@@ -1,5 +1,7 @@
 // Whole rounds of the five round-based games, through real frames into the real handler and the games' models.
 
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCow/DNDataMng.h"
 #include "GameForest/FPDataMng.h"
@@ -31,20 +33,20 @@ class RoundGames : public SceneFixture {
 protected:
     RoundGames()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CRoundRoom room;
         room.chips = {100, kChip, 1000};
         room.betLimit = kAreaLimit;
-        mHub.games.getForestGame()->rooms = {{room}};
-        mHub.games.getSharkGame()->rooms = {{room}};
-        mHub.games.getCarsGame()->rooms = {{room}};
-        mHub.games.getNineLightsGame()->rooms = {{room}};
+        mHub.games().getForestGame()->rooms = {{room}};
+        mHub.games().getSharkGame()->rooms = {{room}};
+        mHub.games().getCarsGame()->rooms = {{room}};
+        mHub.games().getNineLightsGame()->rooms = {{room}};
         CDouNiuRoom cows;
         cows.chips = {kChip};
         cows.betLimit = kAreaLimit;
-        mHub.games.getDouNiuGame()->rooms = {cows};
+        mHub.games().getDouNiuGame()->rooms = {cows};
         mSelf.score = kStartScore;
-        mHub.players.getPlayerOrNew(kOther)->uid = kOther;
+        mHub.players().getPlayerOrNew(kOther)->uid = kOther;
     }
 
     template <class Message>
@@ -68,7 +70,7 @@ protected:
     void expectSettled(Roster& roster, int64_t ownBet, int64_t ownPaid)
     {
         EXPECT_EQ(mSelf.score, kStartScore - ownBet + ownPaid);
-        EXPECT_EQ(mHub.players.getPlayer(kOther)->score, 20'600);
+        EXPECT_EQ(mHub.players().getPlayer(kOther)->score, 20'600);
         ASSERT_NE(roster.findUser(kOther), nullptr);
         EXPECT_THAT(*roster.findUser(kOther), FieldsAre(kOther, 300, 900, _));
     }

@@ -25,7 +25,7 @@ protected:
     }
 
     GCOtherUserItem& row(size_t index) const { return *list.rowAt<GCOtherUserItem>(index); }
-    static int64_t scoreShown(uint32_t uid) { return DataMng::Get()->players.getPlayer(uid)->getScoreShow(); }
+    static int64_t scoreShown(uint32_t uid) { return DataMng::Get()->players().getPlayer(uid)->getScoreShow(); }
 
     GCUserList& list = *build(new GCUserList);
 };

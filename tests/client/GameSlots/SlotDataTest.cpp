@@ -1,5 +1,6 @@
 // The models of the two slot machines: a room's bets and jackpots, and the room's other players.
 
+#include "Data/GameMng.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/YZMDataMng.h"
 #include "support/ClientFixture.h"
@@ -12,19 +13,19 @@ class SlotModels : public ClientFixture {
 protected:
     SlotModels()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CShuihuRoom first;
         first.bets = {72, 144, 216, 0, 720};
         first.firstSmallPool = 1000;
         first.secondSmallPool = 2000;
         CShuihuRoom special;
         special.firstSmallPool = 50'000;
-        CShuihuGameInfo& game = *mHub.games.getShuihuGame();
+        CShuihuGameInfo& game = *mHub.games().getShuihuGame();
         game.rooms = {first, special};
         game.bigPool = 9'000'000;
         CYZMRoom square;
         square.bets = {72, 144};
-        mHub.games.getYZMGame()->rooms = {square, square, square};
+        mHub.games().getYZMGame()->rooms = {square, square, square};
     }
 };
 

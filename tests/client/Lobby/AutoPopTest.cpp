@@ -2,8 +2,11 @@
 
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
+#include "Data/CommonInfoMng.h"
+#include "Data/SignInData.h"
 #include "Menu/MenuLayer.h"
 #include "Menu/MenuWebView.h"
+#include "Protocol/GameKind.h"
 #include "support/SceneFixture.h"
 #include "velk/Log.h"
 
@@ -69,7 +72,7 @@ TEST_F(AutoPopTest, ThirtyDaysOfSigningInTakeTheMonthlyCalendar)
     } cases[] = {{29, "MenuSignin"}, {30, "MenuSignin2"}};
     for (const auto& c : cases) {
         mHub.canSignIn = true;
-        mHub.signInDays.assign(c.days, {});
+        mHub.signInDays().assign(c.days, {});
         openLobby();
         EXPECT_THAT(mOpened, Contains(c.dialog)) << c.days;
     }
@@ -82,8 +85,8 @@ TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
 {
     readConfig(kShopActivity);
     mHub.canSignIn = true;
-    mHub.commonInfo.monthCardCollectable = true;
-    mHub.commonInfo.monthCardDaysLeft = 12;
+    mHub.commonInfo().monthCardCollectable = true;
+    mHub.commonInfo().monthCardDaysLeft = 12;
     openLobby();
     EXPECT_THAT(mOpened, ElementsAre("MenuSignin", "MenuStore", "MenuVipShop", "MenuMCard"));
     ASSERT_EQ(shown<MenuWebView>().size(), 1u) << "the activity's page";

@@ -1,4 +1,5 @@
 #include "Config/Locz.h"
+#include "Data/GameMng.h"
 #include "Lobby/GameEntry.h"
 #include "Lobby/GameEntryUpdate.h"
 #include "Protocol/GameKind.h"
@@ -29,9 +30,9 @@ protected:
         Locz::Get()->remote = true;
         RemoteConfig::Get()->setGameAccess({kGameCow});
 
-        mHub.games.initGame();
+        mHub.games().initGame();
         for (int kind = 0; kind < kGameKindCount; ++kind)
-            mHub.games.getGameInfo(size_t(kind))->unlocked = true;
+            mHub.games().getGameInfo(size_t(kind))->unlocked = true;
         mServer.publish(kGroup, 2, {{"a.png", "1"}, {"b.png", "2"}, {"c.png", "3"}});
     }
 
@@ -178,7 +179,7 @@ TEST_F(DownloadGateTest, AGroupWithNothingToFetchCountsAsDoneOnTheBar)
 TEST_F(DownloadGateTest, ALockedGameShowsNoMarkUntilItIsUnlocked)
 {
     SourceMaper::Get()->preLoadSource();
-    mHub.games.getGameInfo(kGameCow)->unlocked = false;
+    mHub.games().getGameInfo(kGameCow)->unlocked = false;
     GameEntry* entry = cow();
     EXPECT_FALSE(hasMark(entry));
     entry->unlock({});

@@ -1,4 +1,5 @@
 #include "Config/RemoteConfig.h"
+#include "Data/GameMng.h"
 #include "Lobby/FishCasino.h"
 #include "Lobby/LobbyCasinoLayer.h"
 #include "Lobby/LobbyFishItem.h"
@@ -107,7 +108,7 @@ TEST_F(FishRoomsTest, ARoomTakesItsBetsUpToTheFirstZeroWithTheirLevelsAndRewards
     reply.rooms.back().reserved2[2] = -3;
     FishCasino::RebuildRooms(reply);
 
-    const CFishRoom& built = mHub.games.getFishGame()->rooms.at(0);
+    const CFishRoom& built = mHub.games().getFishGame()->rooms.at(0);
     EXPECT_THAT(built.bets, ElementsAre(5));
     EXPECT_THAT(built.unlockLevels, ElementsAre(1));
     EXPECT_THAT(built.unlockVipLevels, ElementsAre(2));
@@ -179,7 +180,7 @@ TEST_F(FishRoomsTest, AListWithoutRoomsShowsNothingAndTakesNoTouches)
 {
     FishCasino* list = open(res_fishing_list{});
     EXPECT_THAT(list->entries(), IsEmpty());
-    EXPECT_THAT(mHub.games.getFishGame()->rooms, IsEmpty());
+    EXPECT_THAT(mHub.games().getFishGame()->rooms, IsEmpty());
     EXPECT_THAT(shown<Particles>(list), IsEmpty());
 }
 

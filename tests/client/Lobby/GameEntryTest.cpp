@@ -1,5 +1,6 @@
 #include "Lobby/GameEntry.h"
 #include "Audio.h"
+#include "Data/GameMng.h"
 #include "Lobby/GameEntryNineName.h"
 #include "Lobby/GameEntrySharkBtns.h"
 #include "Lobby/GameEntryShuihuSpin.h"
@@ -16,12 +17,12 @@ class GameEntryTest : public SceneFixture {
 protected:
     GameEntryTest()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         for (int kind = 0; kind < kGameKindCount; ++kind)
             info(kind).unlocked = true;
     }
 
-    CGameInfoBase& info(int kind) { return *mHub.games.getGameInfo(size_t(kind)); }
+    CGameInfoBase& info(int kind) { return *mHub.games().getGameInfo(size_t(kind)); }
 
     /// Built with a callback that counts taps, and added to the dialog layer.
     GameEntry* entry(int kind)

@@ -4,6 +4,12 @@
 #include "Lobby/LobbyLayer.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/FriendsMng.h"
+#include "Data/GameMng.h"
+#include "Data/LocalAccountsMng.h"
+#include "Data/PlayerCache.h"
+#include "Data/VipMng.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuLayer.h"
 #include "Protocol/ChatMessages.h"
@@ -126,7 +132,7 @@ TEST_F(LobbyLoadingTest, AsksForEachPartInTurnWithTheBarShowingTheStepsDone)
     EXPECT_TRUE(dynamic_cast<LobbyLayer*>(scene().gameLayer())) << "the lobby follows";
     EXPECT_THAT(mServer.requestIds(), Contains(375).Times(2)) << "the funnel's two reports";
     EXPECT_EQ(mHub.self->level, 12);
-    EXPECT_EQ(mHub.games.getGameInfo(0)->title, TextMng::get("GameJinShaYinSha"));
+    EXPECT_EQ(mHub.games().getGameInfo(0)->title, TextMng::get("GameJinShaYinSha"));
 }
 
 TEST_F(LobbyLoadingTest, TheBarStopsShortOfTheEndWhileTheLastStepRuns)
@@ -158,10 +164,10 @@ TEST_F(LobbyLoadingTest, FriendsArePagedWhileThePageIsBelowTheCount)
     EXPECT_THAT(pending(), ElementsAre(327));
 
     std::vector<uint32_t> friends;
-    for (const FriendData& pal : mHub.friends.friends)
+    for (const FriendData& pal : mHub.friends().friends)
         friends.push_back(pal.uid);
     EXPECT_THAT(friends, ElementsAre(2001, 2002, 2003));
-    EXPECT_TRUE(mHub.players.getPlayer(2003));
+    EXPECT_TRUE(mHub.players().getPlayer(2003));
 }
 
 TEST_F(LobbyLoadingTest, StoresTheVipTableAsWhatEachLevelNeedsToBeLeft)
@@ -184,10 +190,10 @@ TEST_F(LobbyLoadingTest, StoresTheVipTableAsWhatEachLevelNeedsToBeLeft)
     answer<req_vip_info>(table);
 
     std::vector<int> thresholds;
-    for (const CVipData& level : mHub.vip.levels)
+    for (const CVipData& level : mHub.vip().levels)
         thresholds.push_back(level.threshold);
     EXPECT_THAT(thresholds, ElementsAre(100, 500, 1'000'000'000));
-    EXPECT_EQ(mHub.vip.levels[1].rewards.size(), 1u) << "a zero pair does not end the list";
+    EXPECT_EQ(mHub.vip().levels[1].rewards.size(), 1u) << "a zero pair does not end the list";
 }
 
 TEST_F(LobbyLoadingTest, ADetailOfAnotherPlayerLeavesTheOwnRecord)
@@ -212,7 +218,7 @@ TEST_F(LobbyLoadingTest, AGameListLongerThanTheGamesWarnsOnceAndGoesOn)
     nine.games[7].serverGameType = 8;
     answer<req_game_list>(nine);
     EXPECT_THAT(mJava.alerts(), ElementsAre(IsSupersetOf({"Game List Wrong"})));
-    EXPECT_EQ(mHub.games.getGameInfo(7)->serverType, 8);
+    EXPECT_EQ(mHub.games().getGameInfo(7)->serverType, 8);
     EXPECT_THAT(pending(), ElementsAre(155));
 }
 
@@ -256,7 +262,7 @@ TEST_F(LobbyLoadingTest, SkipsGameKindsThatAreNoGame)
 
 TEST_F(LobbyLoadingTest, AGuestReadsOneOfTheTwoWarningsInPlaceOfTheLoadingText)
 {
-    mHub.accounts.addAccount({.uid = kSelfUid, .type = AccType::Tourist});
+    mHub.getAccountsMng().addAccount({.uid = kSelfUid, .type = AccType::Tourist});
     scene().replaceGame(new LobbyLoadingLayer);
     wait(kTick);
     const Texts texts = shownTexts();
@@ -276,7 +282,7 @@ TEST_F(LobbyLoadingTest, TheFishingEditionGoesStraightToTheFishingRooms)
     answerFromCommonInfo(games);
     wait(kTick);
     EXPECT_EQ(mServer.take<req_enter_game>().serverGameType, 4);
-    EXPECT_EQ(mHub.games.currentGame, kGameFishing);
+    EXPECT_EQ(mHub.games().currentGame, kGameFishing);
     mServer.push(res_enter_game{});
     wait(kTick);
     const auto* lobby = dynamic_cast<LobbyLayer*>(scene().gameLayer());

@@ -2,6 +2,8 @@
 
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
+#include "Data/GameMng.h"
+#include "Data/StateMng.h"
 #include "Lobby/GameEntry.h"
 #include "Lobby/LobbyCasinoLayer.h"
 #include "Lobby/LobbyGameLayer.h"
@@ -28,8 +30,8 @@ protected:
         mSelf.level = 12;
         mSelf.exp = 100;
         for (int kind = 0; kind < kGameKindCount; ++kind) {
-            mHub.games.getGameInfo(size_t(kind))->serverType = kind + 1;
-            mHub.games.getGameInfo(size_t(kind))->unlocked = true;
+            mHub.games().getGameInfo(size_t(kind))->serverType = kind + 1;
+            mHub.games().getGameInfo(size_t(kind))->unlocked = true;
         }
     }
 
@@ -76,7 +78,7 @@ TEST_F(LobbyTest, ARowClosesUpOverAButtonThatIsSwitchedOff)
     RemoteConfig::Get()->lob_friend = true;
     RemoteConfig::Get()->lob_bag = true;
     RemoteConfig::Get()->lob_rank = true;
-    mHub.state.onGetNewProp(7);
+    mHub.state().onGetNewProp(7);
     open();
     std::vector<float> xs;
     for (const MarkButton* button : shown<MarkButton>())
@@ -89,14 +91,14 @@ TEST_F(LobbyTest, AKindOutsideTheGamesTellsOfNewGamesAndChoosesNone)
 {
     LobbyLayer& lobby = *open();
     for (int kind : {-1, 8}) {
-        mHub.games.currentGame = kGameCars;
+        mHub.games().currentGame = kGameCars;
         lobby.onTryEnterGame(kind);
         wait(kTick);
-        EXPECT_EQ(mHub.games.currentGame, GameMng::kNoGame);
+        EXPECT_EQ(mHub.games().currentGame, GameMng::kNoGame);
         EXPECT_TRUE(showsText(TextMng::get("NewGameTips")));
         scene().menuLayer()->removeAllChildren();
     }
-    mHub.games.getGameInfo(kGameCow)->serverType = 0;
+    mHub.games().getGameInfo(kGameCow)->serverType = 0;
     lobby.onTryEnterGame(kGameCow);
     wait(kTick);
     EXPECT_TRUE(showsText(TextMng::get("NewGameTips")));
@@ -117,13 +119,13 @@ TEST_F(LobbyTest, TheFirstTapSelectsAndATapOnTheSelectedEntersTheGameAndItsRoomL
     wait(kTick);
     ASSERT_TRUE(lobby.roomPage());
     EXPECT_FALSE(lobby.gamePage()->isVisible());
-    EXPECT_EQ(mHub.games.currentGame, kGameCars);
+    EXPECT_EQ(mHub.games().currentGame, kGameCars);
     EXPECT_THAT(pending(), ElementsAre(req_benz_bmw_list::kId));
 
     lobby.onLeaveGame();
     EXPECT_FALSE(lobby.roomPage());
     EXPECT_TRUE(lobby.gamePage()->isVisible());
-    EXPECT_EQ(mHub.games.currentGame, GameMng::kNoGame);
+    EXPECT_EQ(mHub.games().currentGame, GameMng::kNoGame);
 }
 
 TEST_F(LobbyTest, ARefusedGameStaysOnTheGamePageWithTheCode)
@@ -141,7 +143,7 @@ TEST_F(LobbyTest, ARefusedGameStaysOnTheGamePageWithTheCode)
 
 TEST_F(LobbyTest, BackFromARoomItOpensOnTheRoomListWithoutTheHallsMusic)
 {
-    mHub.games.currentGame = kGameCars;
+    mHub.games().currentGame = kGameCars;
     LobbyLayer& lobby = *open({kGameCars}, true);
     ASSERT_TRUE(lobby.roomPage());
     EXPECT_EQ(lobby.roomPage()->gameKind(), kGameCars);
@@ -150,7 +152,7 @@ TEST_F(LobbyTest, BackFromARoomItOpensOnTheRoomListWithoutTheHallsMusic)
 
 TEST_F(LobbyTest, ALockedGameAsksForAKeyAndOpensWhenTheServerAgrees)
 {
-    mHub.games.getGameInfo(kGameCars)->unlocked = false;
+    mHub.games().getGameInfo(kGameCars)->unlocked = false;
     mSelf.keys = 1;
     LobbyLayer& lobby = *open();
     tapEntry(lobby, 0);
@@ -159,7 +161,7 @@ TEST_F(LobbyTest, ALockedGameAsksForAKeyAndOpensWhenTheServerAgrees)
     EXPECT_EQ(mServer.take<req_unlock_game>().serverGameType, kGameCars + 1);
     mServer.push(res_unlock_game{});
     wait(kTick);
-    EXPECT_TRUE(mHub.games.getGameInfo(kGameCars)->unlocked);
+    EXPECT_TRUE(mHub.games().getGameInfo(kGameCars)->unlocked);
 }
 
 TEST_F(LobbyTest, WithoutAKeyTheTipNamesTheNextLevelThatGivesOne)
@@ -167,7 +169,7 @@ TEST_F(LobbyTest, WithoutAKeyTheTipNamesTheNextLevelThatGivesOne)
     const struct {
         int level, keyLevel;
     } cases[] = {{12, 15}, {15, 20}, {0, 5}};
-    mHub.games.getGameInfo(kGameCars)->unlocked = false;
+    mHub.games().getGameInfo(kGameCars)->unlocked = false;
     for (const auto& c : cases) {
         mSelf.level = c.level;
         LobbyLayer& lobby = *open();

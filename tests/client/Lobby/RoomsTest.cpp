@@ -1,6 +1,7 @@
 #include "Lobby/LobbyCasinoLayer.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/GameMng.h"
 #include "Lobby/CarsCasino.h"
 #include "Lobby/OnLobbyEnterRoom.h"
 #include "Lobby/SharkCasino.h"
@@ -74,7 +75,7 @@ res_benz_bmw_list carRooms(size_t count)
 TEST_F(RoomsTest, TheCarRoomsTakeTheirChipsUpToTheFirstZeroAndStandInARow)
 {
     auto* page = open<req_benz_bmw_list>(kGameCars, carRooms(4));
-    const auto& rooms = mHub.games.getCarsGame()->rooms;
+    const auto& rooms = mHub.games().getCarsGame()->rooms;
     ASSERT_EQ(rooms.size(), 4u);
     EXPECT_THAT(rooms[0].chips, ElementsAre(5));
     EXPECT_EQ(rooms[0].betLimit, 100);
@@ -124,7 +125,7 @@ TEST_F(RoomsTest, GoldSharkRoomsSkipZeroChipsAndShowTheirTicketsWhateverTheSwitc
     reply.rooms.push_back({base, 100, {{5}, {0}, {10}, {0}, {0}}});
     open<req_gold_shark_list>(kGameShark, reply);
 
-    const auto& rooms = mHub.games.getSharkGame()->rooms;
+    const auto& rooms = mHub.games().getSharkGame()->rooms;
     EXPECT_THAT(rooms[0].chips, ElementsAre(5, 10));
     EXPECT_TRUE(rooms[0].awardsTickets);
     EXPECT_THAT(shown<engine::Sprite>(), Contains(Truly([](engine::Sprite* sprite) {
@@ -141,7 +142,7 @@ TEST_F(RoomsTest, TheSlotListLeavesTheSpecialRoomOutAndShowsTheLargerJackpot)
     }
     open<req_shuihu_list>(kGameWaterMargin, reply);
 
-    const auto& rooms = mHub.games.getShuihuGame()->rooms;
+    const auto& rooms = mHub.games().getShuihuGame()->rooms;
     EXPECT_THAT(rooms[0].bets, ElementsAre(72, 144));
     const auto& entries = dynamic_cast<ShuihuCasino*>(shown<LobbyCasinoLayer>().front()->roomList())->entries();
     EXPECT_THAT(xs(entries), ElementsAre(166, 488, 810, 1132));
@@ -169,7 +170,7 @@ TEST_F(RoomsTest, ALockedRoomOpensWithinTwoSecondsOfALevelUpAndThenShowsItsVipBa
 
 TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
 {
-    CCarsGameInfo& cars = *mHub.games.getCarsGame();
+    CCarsGameInfo& cars = *mHub.games().getCarsGame();
     const auto room = [](int level, int vipLock, int64_t max, int64_t min, int vipOnly) {
         CCarsRoom r;
         r.levelNeeded = level;
@@ -201,7 +202,7 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
     // A room that the player may enter, of a game that this build lacks.
     CForestRoom open;
     static_cast<CRoundRoom&>(open) = room(10, 0, CRoomBase::kNoMaxScore, 5000, 0);
-    mHub.games.getForestGame()->rooms = {open};
+    mHub.games().getForestGame()->rooms = {open};
     OnLobbyEnterRoom(0, kGameForest);
     wait(kTick);
     EXPECT_THAT(shownTexts(), Contains(TextMng::get("NewGameTips")));
@@ -217,9 +218,9 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
 
 TEST_F(RoomsTest, TheStoreOfferOpensFromTheAlertOfATooPoorPlayer)
 {
-    mHub.games.getCarsGame()->rooms = {CCarsRoom{}};
-    mHub.games.getCarsGame()->rooms[0].minScore = 9000;
-    mHub.games.getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
+    mHub.games().getCarsGame()->rooms = {CCarsRoom{}};
+    mHub.games().getCarsGame()->rooms[0].minScore = 9000;
+    mHub.games().getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
     OnLobbyEnterRoom(0, kGameCars);
     wait(kTick);
     ASSERT_EQ(shown<MenuAlert>().size(), 1u);
@@ -257,7 +258,7 @@ TEST_F(RoomsTest, AListReplyForAPageThatIsGoneIsDropped)
     wait(kTick);
     mServer.push(carRooms(2));
     wait(kTick);
-    EXPECT_TRUE(mHub.games.getCarsGame()->rooms.empty());
+    EXPECT_TRUE(mHub.games().getCarsGame()->rooms.empty());
 }
 
 TEST_F(RoomsTest, AKindThatIsNoGameGetsAnEmptyList)

@@ -1,5 +1,5 @@
 #include "Login/LoginUserList.h"
-#include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "Menu/MenuAlert.h"
 #include "shared/android/Device.h"
 #include "support/SceneFixture.h"

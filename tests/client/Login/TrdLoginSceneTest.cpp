@@ -1,6 +1,7 @@
 #include "Login/TrdLoginScene.h"
 #include "Config/Channel.h"
 #include "Config/RemoteConfig.h"
+#include "Data/LocalAccountsMng.h"
 #include "Protocol/LoginMessages.h"
 #include "shared/android/JavaMethods.h"
 #include "support/SceneFixture.h"

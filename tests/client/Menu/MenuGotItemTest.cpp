@@ -1,5 +1,6 @@
 #include "Menu/MenuGotItem.h"
 
+#include "Data/StateMng.h"
 #include "engine/Sprite.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
@@ -30,7 +31,7 @@ TEST_F(MenuGotItemTest, OnlyTheFirstTapAfterTheHintStartsTheFlight)
     EXPECT_THAT(mEvents, IsEmpty());
     wait(0.5f);
     EXPECT_FALSE(popup);
-    EXPECT_TRUE(mHub.state.checkIsNewProp(kTicket));
+    EXPECT_TRUE(mHub.state().checkIsNewProp(kTicket));
     EXPECT_THAT(mEvents, ElementsAre("bag", "avatar mark"));
 }
 

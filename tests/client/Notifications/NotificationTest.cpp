@@ -4,6 +4,17 @@
 #include "Config/Const.h"
 #include "Config/RemoteConfig.h"
 #include "Data/AchieveConfig.h"
+#include "Data/AchieveMng.h"
+#include "Data/BagMng.h"
+#include "Data/ChatMng.h"
+#include "Data/CommonInfoMng.h"
+#include "Data/FriendsMng.h"
+#include "Data/LevelUpInfoMng.h"
+#include "Data/MailMng.h"
+#include "Data/PlayerCache.h"
+#include "Data/ShopItemMng.h"
+#include "Data/SignInData.h"
+#include "Data/StateMng.h"
 #include "HubLoaders.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/ChatMessages.h"
@@ -117,7 +128,7 @@ TEST_F(Notified, CountersAreStoredAndTheirGainsShown)
 TEST_F(Notified, ALevelUpTellsOfAGiftOnlyWhenOneWaitsAtThatLevel)
 {
     mSelf.level = 1;
-    mHub.levelUpInfo.gifts = {{1, false, {}}, {2, true, {}}, {3, false, {}}};
+    mHub.levelUpInfo().gifts = {{1, false, {}}, {2, true, {}}, {3, false, {}}};
     EXPECT_THAT(tell<ntf_level_up>(1, 40), ElementsAre("info"));
     EXPECT_THAT(tell<ntf_level_up>(2, 0), Not(Contains("avatar mark")));
     EXPECT_THAT(tell<ntf_level_up>(3, 7), IsSupersetOf({"info", "avatar mark", kLevelUpSound}));
@@ -128,19 +139,19 @@ TEST_F(Notified, AVipLevelUpMarksItsRewardsAndTheNewAvatars)
 {
     const std::vector<ItemPair> rewards = {{kItemScore, 500}, {70, 1}};
     EXPECT_THAT(tell<ntf_vip_level_up>(0, 50, rewards), ElementsAre("info"));
-    EXPECT_FALSE(mHub.state.newAvatar || mHub.state.hasNewProp());
+    EXPECT_FALSE(mHub.state().newAvatar || mHub.state().hasNewProp());
 
     EXPECT_THAT(tell<ntf_vip_level_up>(1, 600, rewards), IsSupersetOf({"info", "avatar mark", "bag", kLevelUpSound}));
-    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp, mHub.state.newAvatar), FieldsAre(1, 600, true));
-    EXPECT_TRUE(mHub.state.checkIsNewProp(70));
-    EXPECT_FALSE(mHub.state.checkIsNewProp(kItemScore));
-    EXPECT_THAT(mHub.bag.items, IsEmpty());
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp, mHub.state().newAvatar), FieldsAre(1, 600, true));
+    EXPECT_TRUE(mHub.state().checkIsNewProp(70));
+    EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
+    EXPECT_THAT(mHub.bag().items, IsEmpty());
 }
 
 TEST_F(Notified, TheMonthCardAndTheJossAreKeptCurrent)
 {
     EXPECT_THAT(tell<res_get_month_card_info>(MonthCardInfo{1, 29, 3000, 100, {}}), ElementsAre("activity"));
-    EXPECT_THAT(mHub.commonInfo, FieldsAre(true, 29, 3000, 100, 0, 0));
+    EXPECT_THAT(mHub.commonInfo(), FieldsAre(true, 29, 3000, 100, 0, 0));
 
     tell<ntf_pray_joss>(0, 0, 90);
     mClock.advanceSeconds(5);
@@ -153,15 +164,15 @@ TEST_F(Notified, FriendsAndRequestsAreListedOnce)
     using enum ntf_friend_modified::Change;
     EXPECT_THAT(tell<ntf_friend_modified>(kApplied, 42), ElementsAre("friends"));
     EXPECT_THAT(tell<ntf_friend_modified>(kApplied, 42), IsEmpty());
-    EXPECT_THAT(mHub.friends, FieldsAre(IsEmpty(), ElementsAre(42), 2));
+    EXPECT_THAT(mHub.friends(), FieldsAre(IsEmpty(), ElementsAre(42), 2));
 
     EXPECT_THAT(tell<ntf_friend_modified>(kAdded, 43), ElementsAre("friends"));
     EXPECT_THAT(tell<ntf_friend_modified>(kAdded, 43), IsEmpty());
     EXPECT_THAT(tell<ntf_friend_modified>(kRemoved, 44), IsEmpty());
-    EXPECT_THAT(mHub.friends, FieldsAre(ElementsAre(FieldsAre(43, true, 0)), ElementsAre(42), 3));
+    EXPECT_THAT(mHub.friends(), FieldsAre(ElementsAre(FieldsAre(43, true, 0)), ElementsAre(42), 3));
 
     EXPECT_THAT(tell<ntf_friend_modified>(kRemoved, 43), IsEmpty());
-    EXPECT_FALSE(mHub.friends.isMyFriend(43));
+    EXPECT_FALSE(mHub.friends().isMyFriend(43));
 }
 
 TEST_F(Notified, NewMailIsSortedIn)
@@ -171,15 +182,15 @@ TEST_F(Notified, NewMailIsSortedIn)
         EXPECT_THAT(tell<ntf_new_mail>(mail), ElementsAre("info", "mail"));
     }
     const auto hasId = [](int id) { return Pointee(Field(&MailItemData::mailId, id)); };
-    EXPECT_THAT(mHub.mail.mails(), ElementsAre(hasId(3), hasId(2), hasId(1)));
-    mHub.mail.removeMailByMailId(2);
-    EXPECT_THAT(mHub.mail.mails(), ElementsAre(hasId(3), hasId(1)));
+    EXPECT_THAT(mHub.mail().mails(), ElementsAre(hasId(3), hasId(2), hasId(1)));
+    mHub.mail().removeMailByMailId(2);
+    EXPECT_THAT(mHub.mail().mails(), ElementsAre(hasId(3), hasId(1)));
 }
 
 TEST_F(Notified, RoomNewsReachesTheCacheAndTheLayer)
 {
     using enum ntf_casino_action::Action;
-    const auto ann = mHub.players.getPlayerOrNew(42);
+    const auto ann = mHub.players().getPlayerOrNew(42);
     ann->setScoreVar(-5);
     EXPECT_THAT(tell<ntf_casino_action>(kEntered, card(42, "Ann", 100)), ElementsAre("action 1 of 42, VIP 4"));
     EXPECT_EQ(ann->getScoreShow(), 100);
@@ -193,7 +204,7 @@ TEST_F(Notified, RoomNewsReachesTheCacheAndTheLayer)
     const std::vector<CasinoScoreEntry> scores = {{43, 1}, {42, 300}, {kSelfUid, 900}};
     EXPECT_THAT(tell<ntf_casino_score_list>(scores), ElementsAre("scores"));
     EXPECT_THAT(std::pair(ann->getScoreShow(), mSelf.score), Pair(300, 900));
-    EXPECT_FALSE(mHub.players.getPlayer(43));
+    EXPECT_FALSE(mHub.players().getPlayer(43));
 }
 
 TEST_F(Notified, ChatIsFilteredAndFiledByChannelWhileItIsOn)
@@ -208,7 +219,7 @@ TEST_F(Notified, ChatIsFilteredAndFiledByChannelWhileItIsOn)
         tell<ntf_marquee_msg>(8, 0, "darn");
     };
     using enum ChatMsgItem::Kind;
-    const auto& [world, local] = mHub.chat.caches;
+    const auto& [world, local] = mHub.chat().caches;
 
     talk();
     ASSERT_THAT(std::pair(world.size(), local.size()), Pair(1, 0));
@@ -221,11 +232,11 @@ TEST_F(Notified, ChatIsFilteredAndFiledByChannelWhileItIsOn)
     EXPECT_THAT(*local.getNtf(0), FieldsAre(0, _, "hi", Chat, 0, 0, 0));
     EXPECT_THAT(*local.getNtf(1), FieldsAre(43, _, "快来抢红包啦!!!", RedEnvelope, 2, 5, 77));
 
-    const auto ann = mHub.players.getPlayer(42);
+    const auto ann = mHub.players().getPlayer(42);
     EXPECT_THAT(std::tie(ann->getName(), ann->avatarId, ann->customAvatarVersion, ann->vipLevel, ann->address),
                 FieldsAre(EndsWith("Ann"), 6, 2, 3, "Oslo"));
-    EXPECT_THAT(mHub.players.getPlayer(43)->getName(), EndsWith("Bob"));
-    EXPECT_EQ(mHub.players.getPlayer(2)->getName(), "******");
+    EXPECT_THAT(mHub.players().getPlayer(43)->getName(), EndsWith("Bob"));
+    EXPECT_EQ(mHub.players().getPlayer(2)->getName(), "******");
 }
 
 TEST_F(Notified, TopNoticesStayWellFormedWhateverTheName)
@@ -251,7 +262,7 @@ TEST_F(Notified, TopNoticesStayWellFormedWhateverTheName)
         }
         mHub.topTexts.clear();
     }
-    EXPECT_TRUE(mHub.achievements.getAchieveNew(2, 6));
+    EXPECT_TRUE(mHub.achievements().getAchieveNew(2, 6));
 }
 
 TEST_F(Notified, AMessageBoxOpensInTheScene)
@@ -283,7 +294,7 @@ TEST_F(NotifiedEarly, TheDataChangesAndNothingIsShown)
     mServer.deliver(make<ntf_marquee_msg>(0, 0, "news"));
     mServer.deliver(res_gift_list());
     EXPECT_THAT(std::tie(mSelf.level, mSelf.vipLevel, mSelf.tickets, mSelf.keys), FieldsAre(5, 2, 3, 1));
-    EXPECT_EQ(mHub.chat.caches[ChatMng::kWorld].size(), 1u);
+    EXPECT_EQ(mHub.chat().caches[ChatMng::kWorld].size(), 1u);
     EXPECT_THAT(engine::audio::sounding(), IsEmpty());
 
     mServer.deliver(make<ntf_message_box>("Title", "Hello"));
@@ -305,7 +316,7 @@ TEST_F(NotifiedEarly, ABrokenFrameIsDroppedAndTheNextOneHandled)
 
     EXPECT_EQ(internal::GetCapturedStdout(), "unknown msg response id!999\n");
     EXPECT_THAT(mJava.alerts(), ElementsAre(Contains("Msg Error:660")));
-    EXPECT_EQ(mHub.mail.size(), 0u);
+    EXPECT_EQ(mHub.mail().size(), 0u);
     EXPECT_EQ(mSelf.level, 5);
 }
 
@@ -316,7 +327,7 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     vipPack.amountByVipLevel[9] = 500;
     SignInClientInfo day{.doubleVipLevel = 3};
     day.rewards[0] = {kItemScore, 100};
-    mHub.shop.vipStoreList.resize(3);
+    mHub.shop().vipStoreList.resize(3);
 
     mServer.deliver(ntf_activity_status_changed());
     EXPECT_THAT(mServer.requestIds(), ElementsAre(310, 600));
@@ -327,15 +338,15 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     EXPECT_THAT(mServer.requestIds(), ElementsAre(310, 600, 624, 626));
 
     EXPECT_THAT(std::tie(mHub.signInDay, mHub.canSignIn), FieldsAre(4, true));
-    EXPECT_THAT(mHub.signInDays, ElementsAre(FieldsAre(0, 3, ElementsAre(CItemPair{1, 100}))));
+    EXPECT_THAT(mHub.signInDays(), ElementsAre(FieldsAre(0, 3, ElementsAre(CItemPair{1, 100}))));
     const auto pack = [](const char* tip, bool bought) {
         return AllOf(Field(&CShopData::tip, tip), Field(&CShopData::bought, bought));
     };
-    EXPECT_THAT(mHub.shop.storeList, ElementsAre(pack("best", false), pack("", false)));
-    EXPECT_THAT(mHub.shop.newbieList, ElementsAre(pack("a", true), pack("b", false)));
-    EXPECT_EQ(mHub.shop.getNewbieRest(), 60);
-    ASSERT_THAT(mHub.shop.vipStoreList, ElementsAre(pack("", true)));
-    EXPECT_EQ(mHub.shop.vipStoreList[0].amountByVipLevel.at(9), 500);
+    EXPECT_THAT(mHub.shop().storeList, ElementsAre(pack("best", false), pack("", false)));
+    EXPECT_THAT(mHub.shop().newbieList, ElementsAre(pack("a", true), pack("b", false)));
+    EXPECT_EQ(mHub.shop().getNewbieRest(), 60);
+    ASSERT_THAT(mHub.shop().vipStoreList, ElementsAre(pack("", true)));
+    EXPECT_EQ(mHub.shop().vipStoreList[0].amountByVipLevel.at(9), 500);
 }
 
 TEST_F(NotifiedEarly, TheShopsChainEndsAtAReplyThatDoesNotParse)

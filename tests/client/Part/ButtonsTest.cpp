@@ -1,5 +1,8 @@
 #include "Config/Channel.h"
 #include "Config/LocalSave.h"
+#include "Data/ChatMng.h"
+#include "Data/CrateDataMng.h"
+#include "Data/ShopItemMng.h"
 #include "Part/BeginnerGift.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/ButtonChat.h"
@@ -121,8 +124,8 @@ TEST_F(ButtonsTest, TheCrateCountsDownAlikeInEveryTimeZone)
 {
     setenv("TZ", "IST-5:30", 1);
     tzset();
-    mHub.crates.add({300, {}});
-    mHub.crates.reset(1, 62);
+    mHub.crates().add({300, {}});
+    mHub.crates().reset(1, 62);
     auto crate = show(new ButtonCrate);
     wait(1.1f);
     EXPECT_THAT(shownTexts(), ElementsAre("01:01"));
@@ -137,10 +140,10 @@ TEST_F(ButtonsTest, TheCrateCountsDownAlikeInEveryTimeZone)
 
 TEST_F(ButtonsTest, TheLastCrateEndsARunningCountdown)
 {
-    mHub.crates.add({300, {}});
-    mHub.crates.reset(1, 62);
+    mHub.crates().add({300, {}});
+    mHub.crates().reset(1, 62);
     auto crate = show(new ButtonCrate);
-    mHub.crates.reset(2, 0);
+    mHub.crates().reset(2, 0);
     crate->updateTime();
     wait(2);
     EXPECT_THAT(shownTexts(), ElementsAre(TextMng::get("ButtonCrateAllClaimed")));
@@ -152,7 +155,7 @@ TEST_F(ButtonsTest, TheNewbieOfferCountsDownOnlyOnItsChannels)
     const std::pair<int, Matcher<Texts>> cases[] = {{66, IsEmpty()}, {67, countdown}, {70, countdown}, {71, IsEmpty()}};
     for (const auto& [channel, texts] : cases) {
         Version = channel;
-        mHub.shop.setNewbieRest(3779);
+        mHub.shop().setNewbieRest(3779);
         auto gift = show(new BeginnerGift(true));
         wait(1.1f);
         EXPECT_THAT(shownTexts(), texts) << channel;

@@ -1,3 +1,6 @@
+#include "Data/ItemMng.h"
+#include "Data/PlayerCache.h"
+#include "Data/VipMng.h"
 #include "Part/ActiveNumber.h"
 #include "Part/AvatarIcon.h"
 #include "Part/ItemProp.h"
@@ -31,7 +34,7 @@ protected:
         return names;
     }
 
-    CPlayerDetailInfo& mOther = *mHub.players.getPlayerOrNew(kOtherUid);
+    CPlayerDetailInfo& mOther = *mHub.players().getPlayerOrNew(kOtherUid);
 };
 
 TEST_F(DisplaysTest, AnAvatarOrFrameThatDoesNotExistFallsBack)
@@ -113,7 +116,7 @@ TEST_F(DisplaysTest, RewardsShowTheirFullCountsAndNameOnlyRealItems)
     CItemInfo rose;
     rose.id = 40;
     rose.name = "Rose";
-    mHub.items.addItemInfo(rose);
+    mHub.items().addItemInfo(rose);
 
     auto list = show(new PropList({{1, 5'000'000'000}, {40, 3}, {40, 0}}));
     show(new ItemProp({40, 6'000'000'000}, true));
@@ -147,7 +150,7 @@ TEST_F(DisplaysTest, TheVipBarShowsTheWayToTheNextLevel)
         {{}, 0, 0, "", 744},
     };
     for (const auto& c : cases) {
-        mHub.vip.levels = c.levels;
+        mHub.vip().levels = c.levels;
         auto bar = show(new ShopVipInfoBar(c.level, c.exp));
         EXPECT_EQ(shown<Label>(bar).at(1)->text(), c.numbers);
         EXPECT_FLOAT_EQ(shown<Sprite>(bar).at(1)->size().width, c.fillWidth) << c.numbers;

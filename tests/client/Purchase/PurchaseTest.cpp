@@ -1,6 +1,7 @@
 // Each store flavour from the order to its end, over a real connection, with the store's SDK answering as a test says.
 
 #include "Config/Channel.h"
+#include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
 #include "Protocol/StoreMessages.h"
 #include "Purchase/IAP.h"
@@ -42,7 +43,7 @@ protected:
         scene().replaceGame(mLayer);
         CShopData pack{.shopIndex = kPack, .price = 199, .productId = "pack.gold.1"};
         pack.contents = {{kItemScore, 5000}};
-        mHub.shop.storeList = {pack};
+        mHub.shop().storeList = {pack};
         mStore.init();
         // As the lobby does whenever it loads.
         IAP::InitShop();

@@ -1,5 +1,6 @@
 #include "client/bridge/BridgeFixture.h"
 
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "SDK/ExQiyu.h"
 #include "SDK/ExTrack.h"

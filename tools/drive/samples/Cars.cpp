@@ -9,6 +9,7 @@
 #include "GameCars/GCRound.h"
 #include "GameCars/GCWinSpecial.h"
 #include "GameCars/GCWinSpecialLit.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "engine/Camera.h"
 #include "engine/Stage.h"

@@ -1,6 +1,8 @@
 #include "Config/RemoteConfig.h"
 #include "Config/SourceMaper.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Lobby/FishCasino.h"
 #include "Lobby/GameEntry.h"
 #include "Lobby/GameEntryUpdate.h"
@@ -16,7 +18,7 @@ namespace {
 /// The games as the lobby would have them: all open, the cow game locked with a badge.
 void sampleGames()
 {
-    GameMng& games = DataMng::Get()->games;
+    GameMng& games = DataMng::Get()->games();
     if (games.count() == 0)
         games.initGame();
     for (int kind = 0; kind < kGameKindCount; ++kind) {

@@ -1,4 +1,6 @@
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "GameFish2/Bullet.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/Cannon.h"
@@ -26,7 +28,7 @@ struct Robot {
 /// A room of ten bets with six unlocked, the player at a bottom seat and robots of low, middle and top VIP levels.
 void seatRoom(bool robots)
 {
-    GameMng& games = DataMng::Get()->games;
+    GameMng& games = DataMng::Get()->games();
     if (!games.getFishGame())
         games.initGame();
     std::vector<CFishRoom>& rooms = games.getFishGame()->rooms;
@@ -45,7 +47,7 @@ void seatRoom(bool robots)
                             {9'000'102, "Coral Queen", 5, 1'250'000},
                             {9'000'103, "Captain Hook", 10, 96'000'000}};
     for (const Robot& robot : seated) {
-        auto player = DataMng::Get()->players.getPlayerOrNew(robot.uid);
+        auto player = DataMng::Get()->players().getPlayerOrNew(robot.uid);
         player->setName(robot.name);
         player->vipLevel = robot.vipLevel;
         player->score = robot.score;

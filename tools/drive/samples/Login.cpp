@@ -1,5 +1,6 @@
 #include "Config/DesignScreen.h"
 #include "Data/DataMng.h"
+#include "Data/LocalAccountsMng.h"
 #include "Lobby/LittleLight.h"
 #include "Lobby/LobbyEffects.h"
 #include "Lobby/Logo.h"

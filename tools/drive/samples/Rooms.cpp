@@ -1,4 +1,6 @@
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
 #include "Lobby/CarsCasino.h"
 #include "Lobby/DouNiuCasino.h"
 #include "Lobby/DragonHeadItem.h"
@@ -17,8 +19,8 @@ namespace {
 template <class Room>
 Room& sampleRoom(std::vector<Room>& rooms, int levelNeeded = 1)
 {
-    if (DataMng::Get()->games.count() == 0)
-        DataMng::Get()->games.initGame();
+    if (DataMng::Get()->games().count() == 0)
+        DataMng::Get()->games().initGame();
     DataMng::Get()->self->level = 5;
     rooms.assign(2, Room{});
     Room& room = rooms[1];
@@ -51,31 +53,31 @@ engine::Node* slotCard(std::vector<Room>& (*rooms)())
 
 auto& carRooms()
 {
-    return DataMng::Get()->games.getCarsGame()->rooms;
+    return DataMng::Get()->games().getCarsGame()->rooms;
 }
 auto& cowRooms()
 {
-    return DataMng::Get()->games.getDouNiuGame()->rooms;
+    return DataMng::Get()->games().getDouNiuGame()->rooms;
 }
 auto& forestRooms()
 {
-    return DataMng::Get()->games.getForestGame()->rooms;
+    return DataMng::Get()->games().getForestGame()->rooms;
 }
 auto& nineLightsRooms()
 {
-    return DataMng::Get()->games.getNineLightsGame()->rooms;
+    return DataMng::Get()->games().getNineLightsGame()->rooms;
 }
 auto& sharkRooms()
 {
-    return DataMng::Get()->games.getSharkGame()->rooms;
+    return DataMng::Get()->games().getSharkGame()->rooms;
 }
 auto& shuihuRooms()
 {
-    return DataMng::Get()->games.getShuihuGame()->rooms;
+    return DataMng::Get()->games().getShuihuGame()->rooms;
 }
 auto& yzmRooms()
 {
-    return DataMng::Get()->games.getYZMGame()->rooms;
+    return DataMng::Get()->games().getYZMGame()->rooms;
 }
 
 const samples::Area kRooms{

@@ -1,4 +1,7 @@
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
 #include "GameCars/GCBetLayer.h"
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCHistory.h"
@@ -22,9 +25,9 @@ constexpr struct {
 GCDataMng& sampleRoom()
 {
     DataMng& hub = *DataMng::Get();
-    if (!hub.games.getCarsGame())
-        hub.games.initGame();
-    auto& rooms = hub.games.getCarsGame()->rooms;
+    if (!hub.games().getCarsGame())
+        hub.games().initGame();
+    auto& rooms = hub.games().getCarsGame()->rooms;
     if (rooms.empty()) {
         rooms.emplace_back();
         rooms.back().chips = {100, 1'000, 10'000};
@@ -37,7 +40,7 @@ GCDataMng& sampleRoom()
     model.init(0);
     model.beginBet(1, 20);
     for (uint32_t i = 0; i < std::size(kPlayers); ++i) {
-        CPlayerDetailInfo& player = *hub.players.getPlayerOrNew(kFirstUid + i);
+        CPlayerDetailInfo& player = *hub.players().getPlayerOrNew(kFirstUid + i);
         player.uid = kFirstUid + i;
         player.setName(kPlayers[i].name);
         player.vipLevel = kPlayers[i].vipLevel;

@@ -1,6 +1,7 @@
 #include "samples/Samples.h"
 
 #include "Data/DataMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "MySrc.h"
 #include "velk_engine2dx/Loaders.h"

@@ -1,5 +1,9 @@
 #include "Config/TextMng.h"
+#include "Data/ChatMng.h"
+#include "Data/CrateDataMng.h"
 #include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
+#include "Data/VipMng.h"
 #include "Menu/DialogKit.h"
 #include "Part/AvatarIcon.h"
 #include "Part/BeginnerGift.h"
@@ -35,7 +39,7 @@ constexpr struct {
 
 CPlayerDetailInfo& samplePlayer(uint32_t index)
 {
-    CPlayerDetailInfo& player = *DataMng::Get()->players.getPlayerOrNew(kFirstUid + index);
+    CPlayerDetailInfo& player = *DataMng::Get()->players().getPlayerOrNew(kFirstUid + index);
     player.uid = kFirstUid + index;
     player.setName(kPlayers[index].name);
     player.vipLevel = kPlayers[index].vipLevel;
@@ -77,7 +81,7 @@ Node* chatButton()
 
 Node* crateButton()
 {
-    CrateDataMng& crates = DataMng::Get()->crates;
+    CrateDataMng& crates = DataMng::Get()->crates();
     crates.init();
     crates.add({300, {}});
     crates.reset(1, 125);
@@ -106,7 +110,7 @@ Node* tiles()
 
 Node* vipBar()
 {
-    DataMng::Get()->vip.levels = {{0, 100, {}}, {1, 1000, {}}, {2, 5000, {}}, {3, 20000, {}}};
+    DataMng::Get()->vip().levels = {{0, 100, {}}, {1, 1000, {}}, {2, 5000, {}}, {3, 20000, {}}};
     return new ShopVipInfoBar(2, 3600);
 }
 
