@@ -39,7 +39,7 @@ GCBetLayer::GCBetLayer(std::function<void()> hide) : BetPanel(kLayout, *GCDataMn
 
 void GCBetLayer::updateHistory(const GCHis& entry)
 {
-    static_cast<GCHistory*>(mHistory)->addItem(entry.kind, entry.value, entry.position);
+    static_cast<GCHistory*>(history())->addItem(entry.kind, entry.value, entry.position);
 }
 
 BetPanel::Lighting GCBetLayer::resultLighting() const

@@ -40,6 +40,8 @@ public:
     void endBet(int seconds) { enter(kClosed, seconds); }
 
     WinType getWinType() const;
+    /// All that the last result paid the player.
+    virtual int64_t roundWin() const = 0;
 
     State state = kBetting;
     Rules::AreaAmounts myBets{};
@@ -67,8 +69,6 @@ protected:
     /// Drops the player's bets unless the server has confirmed them.
     void openResult(int seconds);
 
-    /// All that the last result paid the player.
-    virtual int64_t roundWin() const = 0;
     virtual void onBetAccepted(int /*area*/) const {}
 
 private:

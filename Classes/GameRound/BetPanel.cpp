@@ -44,6 +44,8 @@ constexpr float kScoreAfterWin = 0.8f;
 constexpr float kPayAfterScore = 3;
 constexpr float kPayWithoutWin = 2.2f;
 constexpr float kUsersAfterPay = 1.5f;
+/// The areas show the player's bets again once the new pays have blinked on them.
+constexpr float kBetsAfterPays = 2;
 /// A bet sends one coin more for each chip past the smallest.
 constexpr int kCoinsOfFirstChip = 1;
 } // namespace SrcBetPanel
@@ -203,6 +205,34 @@ void BetPanel::_useAutoBet(bool on)
 {
     mAutoBet = on;
     ResetButton(mBtnAuto, on ? btCancelAuto : btAuto);
+}
+
+void BetPanel::openBetting()
+{
+    normalAllBet();
+    stateOfBet();
+    updatePayTable();
+    flyCoinFromUserList(true);
+    scheduleOnce("OnUpdateBet", kBetsAfterPays, [this] { updateAllBet(); });
+    onTotalBetChange(true, false);
+    enableBettedNodeEffect(true);
+}
+
+int64_t BetPanel::countBets()
+{
+    return onTotalBetChange(true, true);
+}
+
+void BetPanel::closeBetting()
+{
+    flyCoinFromUserList(false);
+    enableBettedNodeEffect(false);
+}
+
+int64_t BetPanel::openResult()
+{
+    updateAllBet();
+    return onTotalBetChange(false, false);
 }
 
 void BetPanel::stateOfBet()

@@ -69,49 +69,30 @@ public:
     /// `hide` slides the panel away, and may be empty; the panel calls it from its top strip.
     BetPanel(const Layout& layout, BetBook& book, std::function<void()> hide);
 
+    // A round, in the order that the main layer plays it.
+
+    /// Betting opens: the areas show the round's pays and then the player's bets, the countdown runs, bet again and
+    /// the automatic bet again follow last round's bets, the stacks stand for the bets so far, and coins fly in from
+    /// the list of players.
+    void openBetting();
+    /// A second of betting: the stacks count up to all players' bets with the player's own, which the server may not
+    /// have yet. Returns their sum.
+    int64_t countBets();
+    /// Betting has closed: the coins from the list stop, and so does the stacks' glitter.
+    void closeBetting();
+    /// The result phase begins: the areas show the bets that stand, and the stacks the totals that the server sent.
+    /// Returns their sum.
+    int64_t openResult();
+    /// Lights the winning areas one by one, counts the player's win in and pays the round out over the table; returns
+    /// how long the lighting takes, or 0 outside the result.
+    float stateOfResult();
+
     void setShowUp(bool shown);
     bool isShownUp() const { return mShown; }
-    /// At the start of betting: the countdown, bet again, and the automatic bet again.
-    void stateOfBet();
-    /// Lights the winning areas one by one; returns how long that takes, or 0 outside the result.
-    float stateOfResult();
-    /// The countdown goes, and clear and bet again wait for the next round.
-    void closeForResult();
-    /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
-    int64_t onTotalBetChange(bool withMine, bool countUp);
-    void updateAllBet();
-    void normalAllBet();
-    void updatePayTable();
-    /// The round's pays on the areas, each area back to its betting look; with `then`, the areas blink, and `then`
-    /// follows when they are done.
-    void updatePayTable(std::function<void()> then);
-    void enableBettedNodeEffect(bool on);
-    void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
     void updateMyScore();
-
-    void updateTotalWin();
-    float _showBtnFrame();
-    void _payCoin();
-    void showGrey(bool on) { mGrey->setVisible(on); }
-    void updateWinScore(long win);
-    void _useAutoBet(bool on);
-    void _payCoinAt(engine::Vec2 point) { mCoins->gatherAt(point); }
-
-    bool mShown = true;
-    bool mAutoBet = false;
-    std::array<GSBetedInfoNode*, Rules::kAreaCount> mStacks{};
-    std::array<AreaButton*, Rules::kAreaCount> mButtons{};
-    ChipSwitch* mSwitch = nullptr;
-    GlowNumber* mScoreNum = nullptr;
-    GlowNumber* mWinNum = nullptr;
-    RoundCountdown* mCountdown = nullptr;
-    RoundHistory* mHistory = nullptr;
-    engine::ColorLayer* mGrey = nullptr;
-    BetPanelBG* mBetBG = nullptr;
-    engine::ImageItem* mBtnAgain = nullptr;
-    engine::ImageItem* mBtnClear = nullptr;
-    engine::ImageItem* mBtnAuto = nullptr;
-    CoinShower* mCoins = nullptr;
+    /// The round's pays on the areas, each area back to its betting look; the areas blink, and `then` follows when
+    /// they are done. For a game that shows its pays before betting opens.
+    void updatePayTable(std::function<void()> then);
 
 protected:
     virtual Lighting resultLighting() const = 0;
@@ -125,6 +106,8 @@ protected:
     virtual void beforeResultShow() {}
 
     Places stackPositions() const;
+
+    RoundHistory* history() const { return mHistory; }
 
 private:
     void buildBoard();
@@ -140,7 +123,41 @@ private:
     void glowWin(int64_t win, int64_t stake);
     void glowScore(int64_t win, int64_t stake);
 
+    // The steps of a round.
+    void stateOfBet();
+    /// The countdown goes, and clear and bet again wait for the next round.
+    void closeForResult();
+    /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
+    int64_t onTotalBetChange(bool withMine, bool countUp);
+    void normalAllBet();
+    void updateAllBet();
+    void updatePayTable();
+    void enableBettedNodeEffect(bool on);
+    void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
+    void showGrey(bool on) { mGrey->setVisible(on); }
+    void updateWinScore(long win);
+    void _useAutoBet(bool on);
+    float _showBtnFrame();
+    void updateTotalWin();
+    void _payCoin();
+    void _payCoinAt(engine::Vec2 point) { mCoins->gatherAt(point); }
+
     const Layout& mLayout;
     BetBook& mBook;
     std::function<void()> mHide;
+    bool mShown = true;
+    bool mAutoBet = false;
+    std::array<GSBetedInfoNode*, Rules::kAreaCount> mStacks{};
+    std::array<AreaButton*, Rules::kAreaCount> mButtons{};
+    ChipSwitch* mSwitch = nullptr;
+    GlowNumber* mScoreNum = nullptr;
+    GlowNumber* mWinNum = nullptr;
+    RoundCountdown* mCountdown = nullptr;
+    RoundHistory* mHistory = nullptr;
+    engine::ColorLayer* mGrey = nullptr;
+    BetPanelBG* mBetBG = nullptr;
+    engine::ImageItem* mBtnAgain = nullptr;
+    engine::ImageItem* mBtnClear = nullptr;
+    engine::ImageItem* mBtnAuto = nullptr;
+    CoinShower* mCoins = nullptr;
 };

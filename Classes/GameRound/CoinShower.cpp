@@ -56,10 +56,7 @@ void CoinShower::flyFromList(bool on)
     if (isFlyingFromList())
         return;
     mBetSoundId = Audio::getInstance()->play(kCoinSound, true);
-    schedule(kListTimer, 1, [this] {
-        if (mIsShown())
-            flyFromListOnce();
-    });
+    schedule(kListTimer, 1, [this] { flyFromListOnce(); });
 }
 
 bool CoinShower::isFlyingFromList() const
@@ -69,6 +66,8 @@ bool CoinShower::isFlyingFromList() const
 
 void CoinShower::flyFromListOnce()
 {
+    if (!mIsShown())
+        return;
     velk::Random& random = *Zorv::GetRandom();
     const auto players = uint32_t(mRoster.users.size());
     const int most = std::min(int(players) / kPlayersPerStream, kMostStreams);

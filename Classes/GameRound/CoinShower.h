@@ -22,6 +22,8 @@ public:
     void fly(engine::Vec2 from, engine::Vec2 to, int coins, float scale = 1, float delay = 0);
     /// While betting: every second a few streams from the list to random stacks, with a coin sound that loops.
     void flyFromList(bool on);
+    /// One second's streams from the list, while `isShown` says so.
+    void flyFromListOnce();
     /// From every stack to a point above each stack that won.
     void gather(const Rules::AreaAmounts& allWins);
     /// From each winning stack to the player's win, and down the list of players.
@@ -36,7 +38,6 @@ protected:
     void onExitStarted() override;
 
 private:
-    void flyFromListOnce();
     void stopPaySound();
 
     const Roster& mRoster;

@@ -6,6 +6,8 @@
 #include "Data/DataMng.h"
 #include "Data/PlayerCache.h"
 #include "GameRound/BetBook.h"
+#include "GameRound/BetPanel.h"
+#include "GameRound/CoinShower.h"
 #include "GameRound/RoundUserList.h"
 #include "GameScene.h"
 #include "Global.h"
@@ -22,9 +24,23 @@
 
 namespace SrcRoundMainLayer {
 constexpr engine::Vec2 posGotItem{82, 666};
+constexpr int kCoinZ = 10;
 constexpr int kNoticeZ = 100;
 constexpr int kBigWinZ = 100;
+/// The phases poll the model this often.
+constexpr float kTickSeconds = 1;
+/// By the seconds left, from 1: the sounds of the last three seconds before the result.
+constexpr const char* kCountdownSounds[] = {"sound_1.mp3", "sound_2.mp3", "sound_3.mp3"};
+/// The list of players shows the round's wins a second after the panel has lit its areas.
+constexpr float kWinsAfterLighting = 1;
+
+constexpr const char* kBetTimer = "Main";
+constexpr const char* kCoinTimer = "COIN";
+constexpr const char* kWaitTimer = "Main-Wait";
+constexpr const char* kResultTimer = "Main-Res";
 } // namespace SrcRoundMainLayer
+
+using namespace SrcRoundMainLayer;
 
 namespace {
 
@@ -32,7 +48,16 @@ enum PlayerAction : int { kRejoined = 0, kJoined = 1, kLeft = 2 };
 
 } // namespace
 
-RoundMainLayer::RoundMainLayer(BetBook& book, int64_t scoreLimit) : mBook(book), mScoreLimit(scoreLimit) {}
+RoundMainLayer::RoundMainLayer(BetBook& book, int64_t scoreLimit, const Cycle& cycle)
+    : mBook(book), mScoreLimit(scoreLimit), mCycle(cycle)
+{
+    CoinShower::Places row;
+    for (size_t place = 0; place < row.size(); ++place)
+        row[place] = {kCoinRowX + kCoinRowStep * float(place), kCoinRowY};
+    mCoinRow = addChild(new CoinShower(
+                            book, row, [this] { return mPanel && mPanel->isShownUp(); }, cycle.fewestCoinStreams),
+                        kCoinZ);
+}
 
 void RoundMainLayer::onEnterFinished()
 {
@@ -51,6 +76,105 @@ void RoundMainLayer::onEnterFinished()
         mainStateOfResutl();
         break;
     }
+}
+
+bool RoundMainLayer::openBetting()
+{
+    if (leavesRoom())
+        return false;
+    mPanel->openBetting();
+    mUserList->updateOnlineAndBetAll(0);
+    showBetLayer(true);
+    mUserList->updateMyScore();
+    schedule(kCoinTimer, kTickSeconds, [this] { mCoinRow->flyFromListOnce(); });
+    mCycle.sendBets(false);
+    schedule(kBetTimer, kTickSeconds, [this] { onBetTick(); });
+    return true;
+}
+
+void RoundMainLayer::onBetTick()
+{
+    if (bettingHasClosed()) {
+        cancelTimer(kBetTimer);
+        cancelTimer(kCoinTimer);
+        mainStateOfWait();
+    } else if (betsAreDue()) {
+        mCycle.sendBets(false);
+    }
+    mUserList->updateOnlineAndBetAll(uint64_t(mPanel->countBets()));
+}
+
+bool RoundMainLayer::bettingHasClosed() const
+{
+    return mBook.state != BetBook::kBetting || (mCycle.closesOnTheClock && mBook.getRestTime() == 0);
+}
+
+bool RoundMainLayer::betsAreDue()
+{
+    if (mCycle.syncEverySeconds > 0)
+        return mBook.getRestTime() % mCycle.syncEverySeconds == 0;
+    return std::exchange(mBetsChanged, false);
+}
+
+void RoundMainLayer::mainStateOfWait()
+{
+    // The final bets go now, whatever changed before.
+    mBetsChanged = false;
+    mCycle.sendBets(true);
+    mPanel->closeBetting();
+    mLastCountdown = -1;
+    schedule(kWaitTimer, kTickSeconds, [this] { onWaitTick(); });
+    onWaitTick();
+}
+
+void RoundMainLayer::onWaitTick()
+{
+    if (mBook.state == BetBook::kBetting)
+        return;
+    if (mBook.state == BetBook::kResult) {
+        Audio::getInstance()->play("sound_shark_time_end.mp3");
+        cancelTimer(kWaitTimer);
+        mainStateOfResutl();
+        return;
+    }
+    const int second = mBook.getRestTime() - 1;
+    if (second >= 0 && second < int(std::size(kCountdownSounds)) && second != mLastCountdown) {
+        Audio::getInstance()->play(kCountdownSounds[second]);
+        mLastCountdown = second;
+    }
+}
+
+void RoundMainLayer::mainStateOfResutl()
+{
+    schedule(kResultTimer, kTickSeconds, [this] { onResultTick(); });
+    if (!takesPartInResult())
+        return;
+    if (mBook.isBetOK()) {
+        mUserList->updateBet();
+        scheduleOnce("RunResult", mCycle.showDelay, [this] { runResult(); });
+    }
+    mUserList->updateOnlineAndBetAll(uint64_t(mPanel->openResult()));
+}
+
+void RoundMainLayer::onResultTick()
+{
+    if (mBook.state != BetBook::kBetting)
+        return;
+    cancelTimer(kResultTimer);
+    mainStateOfBet();
+    Audio::getInstance()->play("sound_start_bet.mp3");
+}
+
+void RoundMainLayer::presentResult()
+{
+    showBetLayer(true);
+    const float seconds = mPanel->stateOfResult();
+    scheduleOnce("UpdateUserWin", seconds + kWinsAfterLighting, [this] { showWinPrizeAndBigWin(mBook.roundWin()); });
+}
+
+void RoundMainLayer::showBetLayer(bool show)
+{
+    mPanel->setShowUp(show);
 }
 
 bool RoundMainLayer::leavesRoom()
@@ -75,8 +199,7 @@ bool RoundMainLayer::takesPartInResult()
 
     mMidJoin = false;
     const float seconds = mBook.state == BetBook::kResult ? float(mBook.getRestTime()) : 0;
-    addChild(new MenuNotice(TextMng::get("OutAwardsAndWaitForNext"), std::max(seconds, kShortestNotice)),
-             SrcRoundMainLayer::kNoticeZ);
+    addChild(new MenuNotice(TextMng::get("OutAwardsAndWaitForNext"), std::max(seconds, kShortestNotice)), kNoticeZ);
     return false;
 }
 
@@ -111,7 +234,7 @@ void RoundMainLayer::presentBigWin(BigWinLayer* show)
 {
     GameScene* scene = GameScene::Get();
     if (scene && scene->gameLayer())
-        scene->gameLayer()->addChild(show, SrcRoundMainLayer::kBigWinZ);
+        scene->gameLayer()->addChild(show, kBigWinZ);
 }
 
 void RoundMainLayer::onLeave()
@@ -128,6 +251,21 @@ void RoundMainLayer::onSelfInfoChange()
         mUserList->updateMyInfo();
 }
 
+void RoundMainLayer::onSelfScoreChange()
+{
+    if (mUserList)
+        mUserList->updateMyScore();
+    if (mPanel)
+        mPanel->updateMyScore();
+    mBetsChanged = true;
+}
+
+void RoundMainLayer::onOtherPlayerScoreChange()
+{
+    if (mUserList)
+        mUserList->updateBetList(RoundUserList::kLastWins);
+}
+
 void RoundMainLayer::onCrateInfoChange()
 {
     if (mCrateButton)
@@ -142,7 +280,7 @@ void RoundMainLayer::onUpdateAvatarMark()
 
 void RoundMainLayer::onGotItem(int itemId, int64_t count)
 {
-    GameScene::ShowMenu(new MenuGotItem(itemId, count, SrcRoundMainLayer::posGotItem));
+    GameScene::ShowMenu(new MenuGotItem(itemId, count, posGotItem));
 }
 
 void RoundMainLayer::onResume()

@@ -1,7 +1,9 @@
 #include "Config/TextMng.h"
 #include "Data/GameMng.h"
 #include "GameCars/GCMain.h"
+#include "GameRound/CoinShower.h"
 #include "Part/BigWinLayer.h"
+#include "Part/CoinFly.h"
 #include "Part/GuidSetting.h"
 #include "Part/WinPrize.h"
 #include "Protocol/CasinoMessages.h"
@@ -152,15 +154,30 @@ TEST_F(MainLayerTest, ComingBackFromTheBackgroundLeavesTheRoom)
     EXPECT_TRUE(asksToLeave());
 }
 
-TEST(MainLayerCoins, AFewPlayersSendOneStreamAndMoreSendUpToAThirdOfThem)
+TEST_F(MainLayerTest, CoinsFlyOntoTheRowEachSecondOfBettingWhileThePanelIsUp)
 {
-    EXPECT_EQ(GCMain::coinFlights(2, 12345), 1);
-    EXPECT_EQ(GCMain::coinFlights(5, 12345), 1);
-    std::set<int> flights;
-    for (uint32_t draw = 0; draw < 30; ++draw)
-        flights.insert(GCMain::coinFlights(9, draw));
-    EXPECT_THAT(flights, ElementsAre(1, 2, 3));
-    EXPECT_EQ(GCMain::coinFlights(200, 29), 30);
+    addPlayer(11, "Ann");
+    addPlayer(12, "Ben");
+    enter();
+    auto* main = static_cast<GCMain*>(scene().gameLayer());
+    const auto rowStreams = [main] {
+        // The panel has coins of its own; the row's are the layer's.
+        const auto showers = shown<CoinShower>(main);
+        const auto row = std::ranges::find(showers, main, &engine::Node::parent);
+        return row == showers.end() ? size_t{0} : shown<CoinFlyMulti>(*row).size();
+    };
+
+    wait(1);
+    EXPECT_EQ(rowStreams(), 1u) << "two players send one stream a second";
+    main->showBetLayer(false);
+    wait(3);
+    EXPECT_EQ(rowStreams(), 0u);
+    main->showBetLayer(true);
+    wait(1);
+    EXPECT_EQ(rowStreams(), 1u);
+    closeBetting();
+    wait(3);
+    EXPECT_EQ(rowStreams(), 0u);
 }
 
 } // namespace

@@ -13,22 +13,41 @@ using namespace testing;
 
 namespace {
 
+/// The panel's own parts of that class, in the order of drawing.
+template <typename T>
+std::vector<T*> partsOf(const BetPanel& panel)
+{
+    std::vector<T*> parts;
+    for (Node* child : panel.children())
+        if (auto* part = dynamic_cast<T*>(child))
+            parts.push_back(part);
+    return parts;
+}
+
+std::vector<uint64_t> piles(const BetPanel& panel)
+{
+    std::vector<uint64_t> heights;
+    for (const GSBetedInfoNode* stack : partsOf<GSBetedInfoNode>(panel))
+        heights.push_back(stack->count());
+    return heights;
+}
+
+/// By area.
+std::vector<AreaButton*> areasOf(const BetPanel& panel)
+{
+    std::vector<AreaButton*> areas = partsOf<AreaButton>(panel);
+    std::ranges::sort(areas, {}, &AreaButton::area);
+    return areas;
+}
+
 class BetPanelTest : public CarRoomFixture {
 protected:
     static constexpr Vec2 kTopStrip{700, 600};
 
-    std::vector<size_t> piles() const
-    {
-        std::vector<size_t> heights;
-        for (const GSBetedInfoNode* stack : panel.mStacks)
-            heights.push_back(stack->pileHeight());
-        return heights;
-    }
-
     std::vector<int> lit() const
     {
         std::vector<int> areas;
-        for (const AreaButton* button : panel.mButtons)
+        for (const AreaButton* button : areasOf(panel))
             if (!button->greyCover->isVisible())
                 areas.push_back(button->area);
         return areas;
@@ -36,10 +55,35 @@ protected:
 
     std::string skinOf(int area) const
     {
-        return static_cast<Sprite*>(panel.mButtons[area]->areaButton->normalImage())->frame().texture->name();
+        return static_cast<Sprite*>(areasOf(panel)[area]->areaButton->normalImage())->frame().texture->name();
     }
 
-    void tapArea(int area) { tap(panel.mButtons[area]->areaButton->worldBox().centre()); }
+    void tapArea(int area) { tap(areasOf(panel)[area]->areaButton->worldBox().centre()); }
+
+    /// The button that shows that picture.
+    static ImageItem& button(const BetPanel& panel, const std::string& image)
+    {
+        for (ImageItem* item : shown<ImageItem>(const_cast<BetPanel*>(&panel)))
+            if (static_cast<Sprite*>(item->normalImage())->frame().texture->name() == image)
+                return *item;
+        throw std::runtime_error("no button shows " + image);
+    }
+
+    ImageItem& button(const std::string& image) const { return button(panel, image); }
+
+    void tapButton(const std::string& image) { tap(button(image).worldBox().centre()); }
+
+    static bool showsButton(const std::string& image)
+    {
+        return std::ranges::any_of(shown<ImageItem>(), [&](const ImageItem* item) {
+            return static_cast<Sprite*>(item->normalImage())->frame().texture->name() == image;
+        });
+    }
+
+    static constexpr const char* kClear = "image_game_forest_bet_bt_clear.png";
+    static constexpr const char* kAgain = "image_game_forest_bet_bt_again.png";
+    static constexpr const char* kAuto = "image_game_forest_bet_bt_auto.png";
+    static constexpr const char* kCancelAuto = "image_game_forest_bet_bt_cancelAuto.png";
 
     GCBetLayer& panel = *build(new GCBetLayer(note("hide")));
 };
@@ -49,7 +93,7 @@ TEST_F(BetPanelTest, StacksShowTheirShareOfTheLargestBet)
     const struct {
         Rules::AreaAmounts all;
         Rules::AreaAmounts mine;
-        std::vector<size_t> piles;
+        std::vector<uint64_t> piles;
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}},
         {{1000, 500}, {}, {31, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -58,29 +102,35 @@ TEST_F(BetPanelTest, StacksShowTheirShareOfTheLargestBet)
     for (const auto& c : cases) {
         mModel.allBets = c.all;
         mModel.myBets = c.mine;
-        const int64_t total = panel.onTotalBetChange(true, false);
-        EXPECT_THAT(piles(), ElementsAreArray(c.piles));
+        const int64_t total = panel.countBets();
+        EXPECT_THAT(piles(panel), ElementsAreArray(c.piles));
         EXPECT_EQ(total, Rules::sum32(c.all) + Rules::sum32(c.mine));
     }
 
+    // The result's stacks share the largest win, once the lit areas have had their time.
+    mModel.allBets = {};
+    mModel.myBets = {};
+    closeBetting();
+    showResult({.kind = CarPlaying::kSingle, .positions = {0}});
     mModel.allWins = {0, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100};
-    panel.updateTotalWin();
-    EXPECT_THAT(piles(), ElementsAre(0, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
+    EXPECT_EQ(panel.openResult(), 0);
+    wait(panel.stateOfResult() + 2.3f);
+    EXPECT_THAT(piles(panel), ElementsAre(0, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
 }
 
 TEST_F(BetPanelTest, ATapBetsTheChipWhileBettingIsOpen)
 {
-    panel.stateOfBet();
-    EXPECT_FALSE(panel.mBtnClear->isEnabled());
+    panel.openBetting();
+    EXPECT_FALSE(button(kClear).isEnabled());
     tapArea(5);
     EXPECT_EQ(mModel.myBets[5], 500);
-    EXPECT_TRUE(panel.mBtnClear->isEnabled());
+    EXPECT_TRUE(button(kClear).isEnabled());
     EXPECT_EQ(mSelf.getScoreShow(), 49'500);
     EXPECT_THAT(sounds(), Contains("sound_shark_bet.mp3"));
 
-    tap(panel.mBtnClear->worldBox().centre());
+    tapButton(kClear);
     EXPECT_EQ(Rules::sum32(mModel.myBets), 0);
-    EXPECT_FALSE(panel.mBtnClear->isEnabled());
+    EXPECT_FALSE(button(kClear).isEnabled());
 
     closeBetting();
     tapArea(5);
@@ -90,7 +140,7 @@ TEST_F(BetPanelTest, ATapBetsTheChipWhileBettingIsOpen)
 
 TEST_F(BetPanelTest, ALongBetWidensItsGround)
 {
-    AreaButton& button = *panel.mButtons[0];
+    AreaButton& button = *areasOf(panel)[0];
     mModel.myBets[0] = 1'000'000;
     button.updateBet();
     EXPECT_EQ(button.betNumber->position(), (Vec2{68, -20}));
@@ -104,24 +154,26 @@ TEST_F(BetPanelTest, ALongBetWidensItsGround)
 TEST_F(BetPanelTest, AutoBetAgainStopsWhenTheScoreFallsShort)
 {
     mModel.lastBets[2] = 100'000;
-    tap(panel.mBtnAuto->worldBox().centre());
-    EXPECT_TRUE(panel.mAutoBet);
-    panel.stateOfBet();
-    EXPECT_FALSE(panel.mAutoBet);
+    tapButton(kAuto);
+    EXPECT_TRUE(showsButton(kCancelAuto));
+    panel.openBetting();
+    EXPECT_TRUE(showsButton(kAuto)) << "too little score switches the automatic bet off";
     EXPECT_EQ(Rules::sum32(mModel.myBets), 0);
+    panel.closeBetting();
 
+    mModel.beginBet(0, kBettingSeconds);
     mModel.lastBets[2] = 1'000;
-    panel._useAutoBet(true);
-    panel.stateOfBet();
-    EXPECT_TRUE(panel.mAutoBet);
+    tapButton(kAuto);
+    panel.openBetting();
+    EXPECT_TRUE(showsButton(kCancelAuto));
     EXPECT_EQ(mModel.myBets[2], 1'000);
-    EXPECT_TRUE(panel.mBtnClear->isEnabled());
+    EXPECT_TRUE(button(kClear).isEnabled());
 
     // The new pays blink the areas, and one that the automatic bet filled ends lit.
-    panel.updatePayTable();
     wait(1.2f);
     EXPECT_EQ(skinOf(2), "image_gs_bet_bt_on2.png");
     EXPECT_EQ(skinOf(3), "image_gs_bet_bt2.png");
+    panel.closeBetting();
 }
 
 TEST_F(BetPanelTest, TheResultLightsItsAreasOneAfterTheOther)
@@ -139,7 +191,8 @@ TEST_F(BetPanelTest, TheResultLightsItsAreasOneAfterTheOther)
     };
     for (const auto& c : cases) {
         mModel.beginBet(0, kBettingSeconds);
-        panel.normalAllBet();
+        panel.openBetting();
+        panel.closeBetting();
         EXPECT_EQ(panel.stateOfResult(), 0);
         showResult(c.result);
         EXPECT_FLOAT_EQ(panel.stateOfResult(), c.seconds);
@@ -157,7 +210,8 @@ TEST_F(BetPanelTest, APaidWinGlowsThenSettlesTheScore)
     ASSERT_GT(win, 0);
     const float lights = panel.stateOfResult();
     wait(lights + 0.1f);
-    EXPECT_EQ(panel.mWinNum->value(), uint64_t(win));
+    // The score's number, then the win's.
+    EXPECT_EQ(partsOf<GlowNumber>(panel).at(1)->value(), uint64_t(win));
     wait(0.8f);
     EXPECT_EQ(mSelf.getScoreShow(), 50'000 - 500 + win);
 }
@@ -176,11 +230,12 @@ TEST_F(BetPanelTest, TheTopStripHidesAShownPanelOnly)
 
 TEST_F(BetPanelTest, CoinsFlyFromTheListWhileThePanelIsUp)
 {
-    const auto streamsOfATick = [this] {
-        panel.flyCoinFromUserList(true);
+    CoinShower& coins = *partsOf<CoinShower>(panel).at(0);
+    const auto streamsOfASecond = [&] {
+        panel.openBetting();
         wait(1.02f);
-        const std::vector<CoinFlyMulti*> streams = shown<CoinFlyMulti>(panel.mCoins);
-        panel.flyCoinFromUserList(false);
+        const std::vector<CoinFlyMulti*> streams = shown<CoinFlyMulti>(&coins);
+        panel.closeBetting();
         wait(2);
         return streams;
     };
@@ -188,7 +243,7 @@ TEST_F(BetPanelTest, CoinsFlyFromTheListWhileThePanelIsUp)
     addPlayer(11, "Ann");
     addPlayer(12, "Ben");
     for (int i = 0; i < 5; ++i) {
-        const std::vector<CoinFlyMulti*> streams = streamsOfATick();
+        const std::vector<CoinFlyMulti*> streams = streamsOfASecond();
         ASSERT_EQ(streams.size(), 1u);
     }
 
@@ -196,20 +251,21 @@ TEST_F(BetPanelTest, CoinsFlyFromTheListWhileThePanelIsUp)
         addPlayer(uid, "Guest");
     std::set<size_t> counts;
     for (int i = 0; i < 12; ++i)
-        counts.insert(streamsOfATick().size());
+        counts.insert(streamsOfASecond().size());
     EXPECT_THAT(counts, Each(AllOf(Ge(1u), Le(30u))));
     EXPECT_GT(counts.size(), 1u);
 
     panel.setShowUp(false);
-    EXPECT_THAT(streamsOfATick(), IsEmpty());
+    EXPECT_THAT(streamsOfASecond(), IsEmpty());
 }
 
 TEST_F(BetPanelTest, TheChipSwitchGoesRound)
 {
     std::vector<int64_t> chips;
     for (int i = 0; i < 3; ++i) {
-        tap(panel.mSwitch->worldBox().centre());
-        chips.push_back(panel.mSwitch->chipNumber()->value());
+        ChipSwitch& chipSwitch = *partsOf<ChipSwitch>(panel).at(0);
+        tap(chipSwitch.worldBox().centre());
+        chips.push_back(chipSwitch.chipNumber()->value());
     }
     EXPECT_THAT(chips, ElementsAre(1000, 100, 500));
 }
@@ -273,14 +329,6 @@ class OtherWheelPanelTest : public BetPanelTest {
 protected:
     OtherWheelPanelTest() { panel.removeFromParent(); }
 
-    std::vector<size_t> pilesOf(const BetPanel& other) const
-    {
-        std::vector<size_t> heights;
-        for (const GSBetedInfoNode* stack : other.mStacks)
-            heights.push_back(stack->pileHeight());
-        return heights;
-    }
-
     const BetPanel::Layout mLayout = OtherWheelPanel::layout();
 };
 
@@ -288,37 +336,44 @@ TEST_F(OtherWheelPanelTest, TheLayoutCarriesWhereTheWheelsDiffer)
 {
     mModel.lastBets[3] = 100;
     auto& other = *build(new OtherWheelPanel(mLayout, note("hide")));
-    EXPECT_TRUE(other.mGrey->isVisible());
-    EXPECT_EQ(other.mGrey->zOrder(), 2);
-    EXPECT_TRUE(other.mBtnAgain->isEnabled()) << "last round had bets";
-    EXPECT_FALSE(other.mBtnClear->isEnabled());
-    EXPECT_EQ(other.mButtons[7]->zOrder(), 1);
+    const auto cover = partsOf<ColorLayer>(other);
+    ASSERT_THAT(cover, SizeIs(1));
+    EXPECT_TRUE(cover[0]->isVisible());
+    EXPECT_EQ(cover[0]->zOrder(), 2);
+    EXPECT_TRUE(button(other, kAgain).isEnabled()) << "last round had bets";
+    EXPECT_FALSE(button(other, kClear).isEnabled());
+    EXPECT_EQ(areasOf(other)[7]->zOrder(), 1);
 
-    other.showGrey(false);
     tap({320, 600});
     EXPECT_THAT(mEvents, ElementsAre("hide"));
 
-    mModel.allBets = {};
     mModel.myBets = {0, 0, 0, 0, 0, 40};
     mModel.allBets[5] = 30;
-    EXPECT_EQ(other.onTotalBetChange(true, false), 70);
-    EXPECT_EQ(pilesOf(other)[5], 28u);
-    mModel.allWins = {2800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400};
-    other.updateTotalWin();
-    EXPECT_THAT(pilesOf(other), ElementsAre(18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
+    EXPECT_EQ(other.countBets(), 70);
+    EXPECT_EQ(piles(other)[5], 28u);
 
     addPlayer(11, "Ann");
-    other.flyCoinFromUserList(true);
+    other.openBetting();
     wait(1.02f);
-    EXPECT_THAT(shown<CoinFlyMulti>(other.mCoins), SizeIs(2));
-    other.flyCoinFromUserList(false);
+    EXPECT_THAT(shown<CoinFlyMulti>(partsOf<CoinShower>(other).at(0)), SizeIs(2));
+    other.closeBetting();
+
+    // Wins share the stacks by their sum.
+    mModel.myBets = {};
+    mModel.allBets = {};
+    closeBetting();
+    showResult({.kind = CarPlaying::kSingle, .positions = {0}});
+    mModel.allWins = {2800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400};
+    other.openResult();
+    wait(other.stateOfResult() + 2.3f);
+    EXPECT_THAT(piles(other), ElementsAre(18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
 }
 
 TEST_F(OtherWheelPanelTest, PaysShownBeforeBettingBlinkAndThenCallBack)
 {
     auto& other = *build(new OtherWheelPanel(mLayout, {}));
     other.updatePayTable(note("betting"));
-    EXPECT_TRUE(other.mButtons[0]->timesLabel->text().starts_with("/"));
+    EXPECT_TRUE(areasOf(other)[0]->timesLabel->text().starts_with("/"));
     wait(1.9f);
     EXPECT_THAT(mEvents, IsEmpty());
     wait(0.2f);

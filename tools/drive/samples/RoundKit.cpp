@@ -64,9 +64,7 @@ Node* betLayer()
     model.betAt_(5);
     model.betAt_(5);
     model.betAt_(10);
-    panel->updatePayTable();
-    panel->updateAllBet();
-    panel->onTotalBetChange(true, false);
+    panel->openBetting();
     panel->updateMyScore();
     return panel;
 }
@@ -77,13 +75,13 @@ Node* betLayerResult()
     auto* panel = new GCBetLayer({});
     model.betAt_(1);
     model.betAt_(6);
+    panel->openBetting();
     model.confirmBets();
     model.endBet(5);
+    panel->closeBetting();
     // Make 2 in red: every colour of that make wins.
     model.runResult({.kind = CarPlaying::kOneCar, .positions = {1}}, 33);
-    panel->updatePayTable();
-    panel->onTotalBetChange(false, false);
-    panel->updateAllBet();
+    panel->openResult();
     panel->stateOfResult();
     return panel;
 }
