@@ -10,7 +10,7 @@ constexpr int kRankedWinners = 3;
 
 void Roster::addUser(uint32_t uid)
 {
-    if (!findUser(uid))
+    if (!hasUser(uid))
         users.push_back({.uid = uid});
 }
 
@@ -23,6 +23,16 @@ RoundUser* Roster::findUser(uint32_t uid)
 {
     const auto user = std::ranges::find(users, uid, &RoundUser::uid);
     return user == users.end() ? nullptr : &*user;
+}
+
+bool Roster::hasUser(uint32_t uid) const
+{
+    return std::ranges::find(users, uid, &RoundUser::uid) != users.end();
+}
+
+size_t Roster::headCount(uint32_t self) const
+{
+    return users.size() + (hasUser(self) ? 0 : 1);
 }
 
 void Roster::sortUsers(bool byBet)

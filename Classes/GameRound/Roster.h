@@ -26,9 +26,14 @@ public:
     void removeAllUsers() { users.clear(); }
     /// Null for a player who is not in the room. Valid until the roster next changes.
     RoundUser* findUser(uint32_t uid);
+    bool hasUser(uint32_t uid) const;
 
     /// Largest first, by bet or by win.
     void sortUsers(bool byBet);
+
+    /// Everyone in the room. The server lists the player too, which the rank prize needs; a list without him still
+    /// counts him.
+    size_t headCount(uint32_t self) const;
 
     std::deque<RoundUser> users;
 

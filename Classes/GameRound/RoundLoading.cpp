@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/PlayerCache.h"
@@ -96,7 +97,8 @@ void RoundLoading::reply(unsigned long length, void* frame)
         mSetup.roster->addUser(record.playerId);
     }
     if (last)
-        mPlayersLabel->setText(TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->users.size())));
+        mPlayersLabel->setText(
+            TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->headCount(DataMng::Get()->self->uid))));
 }
 
 void RoundLoading::checkFinal(bool last)

@@ -1,6 +1,8 @@
 #include "GameRound/RoundUserListStatus.h"
 
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
 #include "Data/Formatting.h"
 #include "GameRound/RoundData.h"
 #include "velk_engine2dx/Kit.h"
@@ -25,8 +27,7 @@ RoundUserListStatus::RoundUserListStatus(const RoundData& room) : mRoom(room)
 
 void RoundUserListStatus::updateStatisticInfo(unsigned long total)
 {
-    // The player is not among the room's users.
-    const int players = int(mRoom.users.size()) + 1;
+    const auto players = int(mRoom.headCount(DataMng::Get()->self->uid));
     mPlayers->setText(TextMng::getFmt("Onlines_SD", getCasinoNameByIndex(mRoom.roomIndex), players));
     mTotal->setText(TextMng::getFmt("TotalBet_L", int64_t(total)));
 }

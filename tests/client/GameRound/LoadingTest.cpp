@@ -42,7 +42,7 @@ TEST_F(LoadingTest, AListInPartsEndsTheStepWithItsLastPart)
 {
     EXPECT_TRUE(isWaiting());
     EXPECT_EQ(barWidth(), 0);
-    sendPart(false, {{11, "Ann"}, {12, "Ben"}});
+    sendPart(false, {{11, "Ann"}, {kSelfUid, "Self"}, {12, "Ben"}});
     sendPart(false, {{12, "Benny"}});
     EXPECT_TRUE(isWaiting());
     EXPECT_EQ(barWidth(), 0);
@@ -52,9 +52,9 @@ TEST_F(LoadingTest, AListInPartsEndsTheStepWithItsLastPart)
     EXPECT_FALSE(isWaiting());
     EXPECT_GT(barWidth(), 700);
     EXPECT_EQ(loading->stepsDone(), 1);
-    EXPECT_THAT(mModel.users, SizeIs(2));
+    EXPECT_THAT(mModel.users, SizeIs(3));
     EXPECT_THAT(mHub.players().getPlayer(12)->getName(), EndsWith("Benny"));
-    EXPECT_EQ(loading->playersLabel()->text(), "2 players online");
+    EXPECT_EQ(loading->playersLabel()->text(), "3 players online") << "the player among them";
 }
 
 TEST_F(LoadingTest, AListThatDoesNotReadKeepsTheWaitAndSaysSo)

@@ -32,6 +32,18 @@ TEST(Roster, APlayerIsListedOnce)
     EXPECT_THAT(players.users, ElementsAre(Field(&RoundUser::uid, 6)));
 }
 
+TEST(Roster, CountsEveryoneInTheRoomOnceWhetherItListsThePlayerOrNot)
+{
+    constexpr uint32_t kSelf = 7;
+    Roster players(Roster::Compare::Unsigned);
+    EXPECT_EQ(players.headCount(kSelf), 1u) << "alone in the room";
+    players.addUser(5);
+    players.addUser(6);
+    EXPECT_EQ(players.headCount(kSelf), 3u);
+    players.addUser(kSelf);
+    EXPECT_EQ(players.headCount(kSelf), 3u);
+}
+
 TEST(Roster, UnsignedALossRanksAboveEveryWinAndOnlyTheFirstThreeWinnersArePlaced)
 {
     Roster wheels = roster(Roster::Compare::Unsigned, {{1, 0, 100}, {2, 0, -50}, {3, 0, 0}, {4, 0, 900}, {5, 0, 20}});

@@ -79,11 +79,16 @@ TEST_F(UserListTest, ThePlayersOwnRowLeavesTheStakeOfTheRoundAlone)
     EXPECT_EQ(mSelf.getScoreShow(), shown);
 }
 
-TEST_F(UserListTest, TheStatusLineCountsThePlayerToo)
+TEST_F(UserListTest, TheStatusLineCountsThePlayerOnceListedOrNot)
 {
     list.updateOnlineAndBetAll(12'345);
     EXPECT_EQ(list.statusNode()->playersLine()->text(), TextMng::getFmt("Onlines_SD", "Beginner", 4));
     EXPECT_EQ(list.statusNode()->totalLine()->text(), "Bets 12345");
+
+    // As the server lists him.
+    addPlayer(kSelfUid, "Self");
+    list.updateOnlineAndBetAll(0);
+    EXPECT_EQ(list.statusNode()->playersLine()->text(), TextMng::getFmt("Onlines_SD", "Beginner", 4));
 }
 
 } // namespace
