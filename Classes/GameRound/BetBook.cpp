@@ -116,6 +116,12 @@ void BetBook::openResult(int seconds)
     enter(kResult, seconds);
 }
 
+void BetBook::missResult(int seconds)
+{
+    betOK = false;
+    openResult(seconds);
+}
+
 void BetBook::enter(State next, int seconds)
 {
     state = next;

@@ -38,6 +38,9 @@ public:
 
     /// Closes betting; the result is due in that many seconds.
     void endBet(int seconds) { enter(kClosed, seconds); }
+    /// A result that the screens cannot show: the round enters its result phase all the same, as one whose bets the
+    /// server never confirmed, so that it shows nothing and the next round plays.
+    void missResult(int seconds);
 
     WinType getWinType() const;
     /// All that the last result paid the player.

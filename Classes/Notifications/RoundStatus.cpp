@@ -44,6 +44,8 @@ void RoundStatus::take(const ntf_forest_party_status& status)
         if (accept(status, FPPlaying::isValid(status.resultWord))) {
             game.stateToResult(status.secondsLeft);
             game.endGame(status.resultWord);
+        } else {
+            game.missResult(status.secondsLeft);
         }
         break;
     }
@@ -67,6 +69,8 @@ void RoundStatus::take(const ntf_gold_shark_status& status)
     case kPhaseResult:
         if (accept(status, SharkPlaying::isValid(result)))
             game.runResult(result, seconds);
+        else
+            game.missResult(seconds);
         Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Result:%d r:%d %d", seconds,
                      static_cast<int8_t>(result.endLamp), static_cast<int8_t>(result.sharkLamp));
         break;
@@ -104,6 +108,8 @@ void RoundStatus::take(const ntf_benz_bmw_status& status)
         if (accept(status, CarPlaying::isValid(result) && CarPlaying::fitsOnRing(status.resultKind, status.value))) {
             game.takeLatePays(status.payTable);
             game.runResult(result, status.secondsLeft);
+        } else {
+            game.missResult(status.secondsLeft);
         }
         break;
     }
@@ -121,6 +127,8 @@ void RoundStatus::take(const ntf_nine_gates_status& status)
                   << std::endl;
         if (accept(status, NLPlaying::isValid(result)))
             game.runResult(result, status.secondsLeft);
+        else
+            game.missResult(status.secondsLeft);
         break;
     }
 }

@@ -1,5 +1,6 @@
 /// The two notifications that each round-based game words in its own way: a new phase, and the results so far.
-/// A value that is out of range is logged and goes no further, so the models and the screens can index by theirs.
+/// A value that is out of range is logged and goes no further, so the models and the screens can index by theirs; a
+/// result that is out of range still ends betting, as a round without confirmed bets.
 #pragma once
 
 #include "Protocol/CarMessages.h"

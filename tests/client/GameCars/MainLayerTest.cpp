@@ -6,7 +6,9 @@
 #include "Part/CoinFly.h"
 #include "Part/GuidSetting.h"
 #include "Part/WinPrize.h"
+#include "Protocol/CarMessages.h"
 #include "Protocol/CasinoMessages.h"
+#include "Requests/Send.h"
 #include "client/GameRound/CarRoomFixture.h"
 
 using namespace testing;
@@ -144,6 +146,32 @@ TEST_F(MainLayerTest, APrizeForOneOfTheSixBestWinnersComesBeforeTheBigWin)
             EXPECT_NEAR(*bigWinAt - *prizeAt, c.prizeToBigWin, 2 * kFrame);
         }
     }
+}
+
+TEST_F(MainLayerTest, AResultOffTheRingEndsTheRoundUnshownAndTheNextRoundTakesBets)
+{
+    enter();
+    const auto syncs = [this] { return std::ranges::count(mServer.requestIds(), req_benz_bmw_bets::kId); };
+    ASSERT_EQ(mModel.betAt_(0), BetBook::kPlaced);
+    closeBetting();
+    wait(1.1f);
+    mModel.confirmBets();
+    mServer.deliver(Requests::make<ntf_benz_bmw_status>(kPhaseResult, kResultSeconds, 0, CarPlaying::kSingle,
+                                                        std::vector<uint32_t>{CarPlaying::kRingSize}, 0));
+    wait(4);
+    EXPECT_EQ(mModel.state, BetBook::kResult);
+    EXPECT_EQ(Rules::sum32(mModel.myBets), 0) << "the bets of a round without a result stand confirmed by nobody";
+    EXPECT_THAT(sounds(), Not(Contains(HasSubstr("bcbm")))) << "the wheel does not run";
+
+    const auto sent = syncs();
+    mModel.beginBet(0, kBettingSeconds);
+    wait(1.1f);
+    EXPECT_GT(syncs(), sent) << "the next round opens, and sends its bets";
+    EXPECT_EQ(mModel.betAt_(3), BetBook::kPlaced);
+    GameScene::notify(&GameLayerBase::onSelfScoreChange);
+    const auto opened = syncs();
+    wait(1);
+    EXPECT_GT(syncs(), opened);
 }
 
 TEST_F(MainLayerTest, ComingBackFromTheBackgroundLeavesTheRoom)

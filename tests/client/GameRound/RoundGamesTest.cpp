@@ -257,7 +257,7 @@ TEST_F(RoundGames, TheCowGameValuesTheBetsAsTheyStandButKeepsOnlyConfirmedOnes)
     EXPECT_EQ(game.jpDrop, 4500);
 }
 
-TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndTheRoundGoesOn)
+TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndAResultOffItEndsTheRoundUnconfirmed)
 {
     FPDataMng& forest = *FPDataMng::Get();
     SharkDataMng& shark = *SharkDataMng::Get();
@@ -274,20 +274,26 @@ TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndTheRoundGoesOn)
     EXPECT_EQ(forest.state, BetBook::kBetting) << "the phase opens without the unknown pays";
     tell<ntf_forest_party_status>(kPhaseClosed, 4, 0, 0, 0);
     tell<res_forest_party_bets>(kAccepted, 1);
+    ASSERT_TRUE(forest.isBetOK());
     tell<ntf_forest_party_status>(kPhaseResult, 42, 0, 0, FPPlaying::makeResultWord(0, 30, 0));
-    EXPECT_EQ(forest.state, BetBook::kClosed);
+    // A result that cannot be shown still ends the round, as one without confirmed bets: nothing shows, and the next
+    // betting phase is entered from the result as always.
+    EXPECT_EQ(forest.state, BetBook::kResult);
+    EXPECT_FALSE(forest.isBetOK());
     tell<ntf_forest_party_histories>(std::vector<uint8_t>{0x11, 0xF1, 0x22});
     EXPECT_THAT(forest.histories, ElementsAre(0x11, 0x22));
 
     tell<ntf_gold_shark_status>(kPhaseResult, 26, 0, 0, 28, 0);
-    EXPECT_EQ(shark.state, BetBook::kBetting);
+    EXPECT_EQ(shark.state, BetBook::kResult);
     tell<ntf_gold_shark_histories>(std::vector<uint8_t>{0x03, 0x0C, 0x14});
     EXPECT_THAT(shark.histories, ElementsAre(3, SharkPlaying::kSilverShark, 4));
 
+    const size_t carRounds = cars.history.size();
     tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kSingle, std::vector<uint32_t>{24}, 0);
     tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kSingle, std::vector<uint32_t>{}, 0);
     tell<ntf_benz_bmw_status>(kPhaseResult, 33, 0, CarPlaying::kTrain, std::vector<uint32_t>{3}, 0xFFFFFFFF);
-    EXPECT_EQ(cars.state, BetBook::kBetting);
+    EXPECT_EQ(cars.state, BetBook::kResult);
+    EXPECT_THAT(cars.history, SizeIs(carRounds));
     tell<ntf_benz_bmw_histories>(std::vector<BenzBmwHistoryItem>{{.resultKind = 9},
                                                                  {.position = 40},
                                                                  {.resultKind = 1, .position = 2},
@@ -296,8 +302,10 @@ TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndTheRoundGoesOn)
                                                                  {.resultKind = 5, .position = 3, .value = 24}});
     EXPECT_THAT(cars.history, ElementsAre(GCHis{1, 0, 2}, GCHis{5, 24, 3}));
 
+    const size_t lightRounds = lights.histories.size();
     tell<ntf_nine_gates_status>(kPhaseResult, 30, 0, NineGatesHistoryItem{.cell = 28});
-    EXPECT_EQ(lights.state, BetBook::kBetting);
+    EXPECT_EQ(lights.state, BetBook::kResult);
+    EXPECT_THAT(lights.histories, SizeIs(lightRounds));
     tell<ntf_nine_gates_histories>(std::vector<NineGatesHistoryItem>{{.cell = 99}, {.cell = 2}});
     EXPECT_THAT(lights.histories, SizeIs(1));
 
