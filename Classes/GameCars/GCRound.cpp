@@ -35,7 +35,6 @@ constexpr float kTailSeconds = 0.08f;
 constexpr float kFollowUpScale = 0.15f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kShowSeconds = 5;
-constexpr float kStopProfileRare = 6;
 /// Seconds from a stop of the light to what follows it: the display of one winner or of all lamps, the next run of a
 /// scatter or a train, and the display of their winners.
 constexpr float kOneWinnerDelay = 1.5f;
@@ -156,9 +155,8 @@ void GCRound::startRun(LightMode mode, float speedScale, int target, int steps)
 void GCRound::runWin()
 {
     mRunCount = 0;
-    velk::Random& random = *Zorv::GetRandom();
-    sStopProfile = random.next() % 3 == 0 ? int(SrcGCRound::kStopProfileRare) : int(random.next() % 3);
-    startRun(kRun, 1, firstPosition(), GCRoundPlan::firstRunSteps(mRoundCurPos, firstPosition()));
+    sStopProfile = LightRun::drawStopProfile(*Zorv::GetRandom());
+    startRun(kRun, 1, firstPosition(), GCRoundPlan::kRun.firstRunSteps(mRoundCurPos, firstPosition()));
 }
 
 void GCRound::runWinExtra()
@@ -186,7 +184,7 @@ void GCRound::update(float seconds)
     mStepTime += seconds;
     while (mStepsDone != mStepsTotal) {
         const int stepsLeft = mStepsTotal - mStepsDone - 1;
-        const float stepTime = GCRoundPlan::stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
+        const float stepTime = GCRoundPlan::kRun.stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
         if (mStepTime < stepTime)
             return;
         mStepTime -= stepTime;
@@ -211,7 +209,7 @@ void GCRound::step(int stepsLeft, float seconds)
         Audio::getInstance()->play("sound_shark_stoping2.mp3");
     }
 
-    mRoundCurPos = mForward ? (mRoundCurPos + 1) % kRingSize : (mRoundCurPos + kRingSize - 1) % kRingSize;
+    mRoundCurPos = GCRoundPlan::kRun.stepFrom(mRoundCurPos, mForward);
     GCRoundLight& lamp = *mLights[size_t(mRoundCurPos)];
     const bool last = stepsLeft == 0;
     switch (mLightMode) {
@@ -277,7 +275,7 @@ void GCRound::onScatterStop()
         scheduleOnce("OnRunExtraNext", SrcGCRound::kScatterNextDelay, [this] {
             const int target = mPositions[size_t(mRunCount)];
             sStopProfile = 0;
-            startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::nextStopSteps(mRoundCurPos, target));
+            startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::kRun.nextStopSteps(mRoundCurPos, target));
         });
     } else {
         scheduleOnce("OnWinExtra", SrcGCRound::kManyWinnersDelay, [this] { onWinMany(); });

@@ -22,44 +22,7 @@ constexpr const char* kPositionSounds[kRingSize / 2] = {
     "sound_cars_round_audi_y.mp3",    "sound_cars_round_dasauto_r.mp3", "sound_cars_round_dasauto_g.mp3",
     "sound_cars_round_dasauto_y.mp3", "sound_cars_round_benz_r.mp3",    "sound_cars_round_benz_g.mp3",
 };
-
-constexpr int kWholeTurns = 17;
-/// The fast part of a first run lasts about this long, whatever its number of steps.
-constexpr float kFastSeconds = 5.5f;
-/// Eight steps brake in a straight line from this share of the run to a tenth of a second.
-constexpr float kBrakeSeconds = 5;
-constexpr float kBrakeEndStep = 0.1f;
-constexpr int kBrakeSteps = 8;
 } // namespace SrcGCRoundPlan
-
-int GCRoundPlan::firstRunSteps(int current, int target)
-{
-    const int turns = SrcGCRoundPlan::kWholeTurns * kRingSize;
-    return current < target ? target + turns - current : target + turns + kRingSize - current;
-}
-
-int GCRoundPlan::nextStopSteps(int current, int target)
-{
-    const int distance = target - current;
-    return distance < 0 ? distance + 2 * kRingSize : distance + kRingSize;
-}
-
-float GCRoundPlan::stepSeconds(int stepsTotal, int stepsLeft, int stopProfile, float speedScale)
-{
-    using namespace SrcGCRoundPlan;
-    const float total = float(std::max(stepsTotal, 1));
-    float seconds = 0;
-    if (stepsLeft > 2 * kBrakeSteps - 1) {
-        seconds = kFastSeconds / total;
-    } else if (stepsLeft >= kBrakeSteps) {
-        const float start = kBrakeSeconds / total;
-        seconds = start + (kBrakeEndStep - start) * float(2 * kBrakeSteps - stepsLeft) / kBrakeSteps;
-    } else {
-        const int index = std::clamp(stopProfile + stepsLeft, 0, int(std::size(kSlowDown)) - 1);
-        seconds = kSlowDown[index];
-    }
-    return seconds * speedScale;
-}
 
 int GCRoundPlan::specialIndex(int kind, int value, int firstCarKind)
 {

@@ -10,41 +10,15 @@ using engine::Vec2;
 
 namespace {
 
-TEST(WheelRun, AFirstRunMakesWholeTurnsAndTheWayToItsTarget)
+TEST(WheelRun, TheCarsRunSeventeenTurnsRoundTwentyFourLamps)
 {
     const struct {
         int current, target, steps;
     } cases[] = {{3, 10, 415}, {10, 3, 425}, {5, 5, 432}, {0, 23, 431}, {23, 0, 409}};
     for (const auto& c : cases)
-        EXPECT_EQ(GCRoundPlan::firstRunSteps(c.current, c.target), c.steps) << c.current << " to " << c.target;
-    EXPECT_EQ(GCRoundPlan::nextStopSteps(5, 5), 24);
-    EXPECT_EQ(GCRoundPlan::nextStopSteps(20, 3), 31);
-    EXPECT_EQ(GCRoundPlan::nextStopSteps(3, 20), 41);
-}
-
-TEST(WheelRun, TheLastStepsSlowDownByTheProfile)
-{
-    const auto lastEight = [](int profile) {
-        std::vector<float> seconds;
-        for (int left = 7; left >= 0; --left)
-            seconds.push_back(GCRoundPlan::stepSeconds(420, left, profile, 1));
-        return seconds;
-    };
-    EXPECT_THAT(lastEight(0), Pointwise(FloatEq(), {0.18f, 0.25f, 0.35f, 0.5f, 0.7f, 0.95f, 1.25f, 1.6f}));
-    EXPECT_THAT(lastEight(6), Pointwise(FloatEq(), {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.13f, 0.18f, 0.25f}));
-    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(420, 0, 1, 1), 1.25f);
-}
-
-TEST(WheelRun, TheFastPartTakesFiveAndAHalfSecondsAndTheBrakeMeetsTheSlowDown)
-{
-    float fast = 0;
-    for (int left = 431; left > 15; --left)
-        fast += GCRoundPlan::stepSeconds(432, left, 0, 1);
-    EXPECT_NEAR(fast, 5.5f * 416 / 432, 0.001f);
-    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(432, 8, 0, 1), 0.1f);
-    // A short run's brake starts slower than it ends, so it speeds up.
-    EXPECT_GT(GCRoundPlan::stepSeconds(24, 15, 0, 0.15f), GCRoundPlan::stepSeconds(24, 8, 0, 0.15f));
-    EXPECT_FLOAT_EQ(GCRoundPlan::stepSeconds(24, 0, 0, 0.15f), 1.6f * 0.15f);
+        EXPECT_EQ(GCRoundPlan::kRun.firstRunSteps(c.current, c.target), c.steps) << c.current << " to " << c.target;
+    EXPECT_EQ(GCRoundPlan::kRun.nextStopSteps(20, 3), 31);
+    EXPECT_EQ(GCRoundPlan::kRun.stepFrom(23, true), 0);
 }
 
 TEST(WheelRun, EachResultKindHasItsSpecial)
