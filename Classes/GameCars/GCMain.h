@@ -1,5 +1,6 @@
 /// The car game's full-screen layer: the wheel, the bet panel with the room's players, the side menu and the corner
-/// buttons. It follows the round's phases, sends the player's bets, and presents the player's win after each round.
+/// buttons. It plays the round games' cycle with the car game's bets, music and wheel, whose show of a result makes
+/// way for the panel's payout.
 #pragma once
 
 #include "GameRound/RoundMainLayer.h"
@@ -18,6 +19,7 @@ public:
     /// The wheel's show of the round has ended.
     void onRoundResultEnd();
 
+    /// Betting opens with the game's music and a calm wheel.
     void mainStateOfBet() override;
 
 private:
@@ -25,6 +27,7 @@ private:
     void buildPanel();
     void buildCorners();
 
+    /// The panel slides away for the wheel's show, which has music of its own unless it is a plain single stop.
     void runResult() override;
     void setWheelShown(bool shown);
 
