@@ -2,7 +2,8 @@
 /// bets above each, the player's score and win, the chip switch, bet again, clear and auto, a countdown and the
 /// history. It slides up over the wheel for betting and for the result, and shows the payout area by area.
 ///
-/// A game gives the panel its pictures, places and pieces in a `Layout`, and says which areas a result lights.
+/// A game gives the panel its pictures, places and pieces in a `Layout`, and says which areas a result lights. The main
+/// layer drives it by the round's verbs; the steps inside them, and what the panel shows, are its own.
 #pragma once
 
 #include "GameRound/AreaButton.h"
