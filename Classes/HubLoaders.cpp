@@ -15,7 +15,7 @@ using Step = std::function<void()>;
 
 /// Sends a request, stores its reply, and goes on.
 template <class Reply>
-void load(bool (*request)(const ClientHelper::Handler&), void (*store)(const Reply&), Step next)
+void load(bool (*request)(const ReplyHandler<Reply>&), void (*store)(const Reply&), Step next)
 {
     request(onReply(nullptr, [store, next = std::move(next)](const Reply& reply) {
         store(reply);

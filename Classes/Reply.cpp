@@ -38,14 +38,9 @@ FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(uns
     };
 }
 
-bool send(ExternalMessageBase& message)
+void keep(int replyId, FrameHandler handler)
 {
-    return ClientHelper::DoRequest(&message);
-}
-
-void setHandler(int replyId, FrameHandler handler)
-{
-    Client::Get()->setHandler(replyId, std::move(handler));
+    Client::Get()->setKeepHandler(replyId, std::move(handler));
 }
 
 } // namespace detail

@@ -11,9 +11,7 @@ RoundLoading::Setup carSetup()
 {
     return {
         .makeEntry = [] { return static_cast<engine::Node*>(new GameEntryCars({})); },
-        .requestPlayers = [](RoundLoading::FrameHandler handler) { ClientHelper::DoRequestCarsPlayers(handler); },
-        .replyId = res_benz_bmw_player_list::kId,
-        .parsePlayers = RoundLoading::parseList<res_benz_bmw_player_list>,
+        .loadPlayers = RoundLoading::playersFrom(ClientHelper::DoRequestCarsPlayers),
         .roster = GCDataMng::Get(),
         .makeMain = [] { return static_cast<GameLayerBase*>(new GCMain); },
     };

@@ -20,6 +20,8 @@ class Cannon;
 class CannonLayer;
 class FishKind;
 class FishLayer;
+struct res_fishing2_bet_info;
+struct res_fishing_add_robot;
 struct res_fishing_unlock_bet;
 
 class FishMain : public GameLayerBase {
@@ -106,12 +108,14 @@ private:
     void onUnlocked(const res_fishing_unlock_bet& reply);
     void leaveTick();
 
-    void onSyncReply(unsigned long length, void* frame);
+    /// Whether a hit was waiting for its reply.
+    bool countSyncReply();
+    void onSyncReply(const res_fishing2_bet_info& reply);
     void settleBombCatch(FishKind* fish, const std::vector<unsigned>& links, int64_t bet);
     void checkNet();
     std::vector<unsigned> linkedFishOf(const FishKind& bomb, int bet, int64_t& value) const;
 
-    void onRobotJoined(unsigned long length, void* frame);
+    void _onRobotJoined(const res_fishing_add_robot& reply);
     void joinTick();
     void robotShootTick(float dt);
     /// False when the tick is over for the seats after this one.

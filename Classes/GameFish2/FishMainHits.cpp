@@ -25,6 +25,7 @@
 #include "Part/WidgetKit.h"
 #include "Protocol/Client.h"
 #include "Protocol/FishingMessages.h"
+#include "Reply.h"
 #include "Rules/FishPlaying.h"
 #include "WaitLayer.h"
 #include "shared/android/Alert.h"
@@ -167,26 +168,35 @@ std::vector<unsigned> FishMain::linkedFishOf(const FishKind& bomb, int bet, int6
 
 void FishMain::startSync()
 {
-    Client::Get()->setKeepHandler(res_fishing2_bet_info::kId, guarded(this, [this](unsigned long length, void* frame) {
-                                      onSyncReply(length, frame);
-                                  }));
+    keepReplies(
+        this, [this](const res_fishing2_bet_info& reply) { onSyncReply(reply); },
+        [this] {
+            // A frame cut short is as unreadable as a win that no catch brings.
+            if (countSyncReply())
+                throw velk::Exception("Nil");
+        });
     schedule("CheckNet", SrcFishHits::kNetTickSeconds, [this] { checkNet(); });
 }
 
-void FishMain::onSyncReply(unsigned long length, void* frame)
+bool FishMain::countSyncReply()
 {
     // A reply that answers no hit, as when the server sends one twice, must not take the count below zero: the room
     // would wait for it for ever, and could never be left.
     if (pendingSyncs == 0) {
         velk::Log::Error(velk::kErrorTag, "a hit reply with no hit waiting");
-        return;
+        return false;
     }
     --pendingSyncs;
     syncClock = velk::Clock::processorSeconds();
+    return true;
+}
 
-    res_fishing2_bet_info reply;
+void FishMain::onSyncReply(const res_fishing2_bet_info& reply)
+{
+    if (!countSyncReply())
+        return;
     // A win that no catch brings, or a loss, is as unreadable as a frame cut short.
-    if (!ClientHelper::AnalyseMsg(&reply, length, frame) || reply.win < 0 || reply.win > SrcFishHits::kMostWin)
+    if (reply.win < 0 || reply.win > SrcFishHits::kMostWin)
         throw velk::Exception("Nil");
 
     FishGameDataMng::Get()->onSyncResult(int(reply.bet), reply.win);

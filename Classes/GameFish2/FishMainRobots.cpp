@@ -159,15 +159,19 @@ void FishMain::startUserCheck()
 
 void FishMain::joinUser()
 {
-    ClientHelper::DoRequestFishPlayerIn(onReply(this, [this](const res_fishing_add_robot& reply) {
-        if (reply.result != 0)
-            return;
-        const uint32_t uid = reply.robot.card.playerId;
-        MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(uid), reply.robot);
-        const int seat = FishGameDataMng::Get()->userJoin(uid);
-        if (Cannon* cannon = seat >= 0 ? cannonLayer->getCannon(seat) : nullptr)
-            cannon->updateOwner();
-    }));
+    ClientHelper::DoRequestFishPlayerIn(
+        onReply(this, [this](const res_fishing_add_robot& reply) { _onRobotJoined(reply); }));
+}
+
+void FishMain::_onRobotJoined(const res_fishing_add_robot& reply)
+{
+    if (reply.result != 0)
+        return;
+    const uint32_t uid = reply.robot.card.playerId;
+    MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(uid), reply.robot);
+    const int seat = FishGameDataMng::Get()->userJoin(uid);
+    if (Cannon* cannon = seat >= 0 ? cannonLayer->getCannon(seat) : nullptr)
+        cannon->updateOwner();
 }
 
 void FishMain::joinTick()

@@ -69,46 +69,38 @@ void RoundLoading::nextStep()
     });
 }
 
-RoundLoading::FrameHandler RoundLoading::replyHandler()
-{
-    return guarded(this, [this](unsigned long length, void* frame) { reply(length, frame); });
-}
-
 void RoundLoading::loadPlayerList()
 {
     DataMng::Get()->players().init();
     mSetup.roster->removeAllUsers();
-    mSetup.requestPlayers(replyHandler());
-    if (GameScene* scene = GameScene::Get())
-        scene->waitLayer()->beginWait(mSetup.replyId, kWaitSeconds);
+    mSetup.loadPlayers(*this);
 }
 
-void RoundLoading::reply(unsigned long length, void* frame)
+void RoundLoading::beginWait(int replyId)
 {
-    PlayerListBody part;
-    if (!mSetup.parsePlayers(length, frame, part)) {
-        Zorv::ShowAlert("Error", "Error Msg");
-        return;
-    }
-    const bool last = part.last != 0;
-    checkFinal(last);
+    if (GameScene* scene = GameScene::Get())
+        scene->waitLayer()->beginWait(replyId, kWaitSeconds);
+}
+
+void RoundLoading::takePlayers(const PlayerListBody& part)
+{
     for (const PlayerSimpleInfo& record : part.players) {
         MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(record.playerId), record);
         mSetup.roster->addUser(record.playerId);
     }
-    if (last)
-        mPlayersLabel->setText(
-            TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->headCount(DataMng::Get()->self->uid))));
 }
 
-void RoundLoading::checkFinal(bool last)
+void RoundLoading::onPlayersLoaded(int replyId, PagedReply::End end)
 {
-    if (!last) {
-        Client::Get()->setHandler(mSetup.replyId, replyHandler());
+    // A bad part keeps the wait, which runs into its time-out. A list that never ends is taken as far as it went.
+    if (end == PagedReply::End::kBadFrame) {
+        Zorv::ShowAlert("Error", "Error Msg");
         return;
     }
     if (GameScene* scene = GameScene::Get())
-        scene->waitLayer()->endWait(mSetup.replyId);
+        scene->waitLayer()->endWait(replyId);
     ++mStepsDone;
     nextStep();
+    mPlayersLabel->setText(
+        TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->headCount(DataMng::Get()->self->uid))));
 }

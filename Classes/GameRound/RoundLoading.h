@@ -5,6 +5,7 @@
 
 #include "ClientHelper.h"
 #include "GameLayerBase.h"
+#include "PagedReply.h"
 #include "Protocol/CasinoMessages.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -17,7 +18,6 @@ class Roster;
 
 class RoundLoading : public GameLayerBase {
 public:
-    using FrameHandler = ClientHelper::Handler;
     static constexpr float kWaitSeconds = 5;
     static constexpr float kReplaceDelay = 0.2f;
 
@@ -27,26 +27,21 @@ public:
         const char* music = nullptr;
         /// The game's picture from the lobby, or null for none.
         std::function<engine::Node*()> makeEntry;
-        /// Sends the request for the room's players; the handler hears each part of the answer.
-        std::function<void(FrameHandler)> requestPlayers;
-        int replyId = 0;
-        /// Reads one part of the list.
-        std::function<bool(unsigned long, void*, PlayerListBody&)> parsePlayers;
+        /// Asks for the room's players and hears the parts of the list: `playersFrom` makes it.
+        std::function<void(RoundLoading&)> loadPlayers;
         Roster* roster = nullptr;
         std::function<GameLayerBase*()> makeMain;
         engine::Projection mainProjection = engine::Projection::Perspective;
     };
 
-    /// A `Setup` for a reply message whose body is a player list.
+    /// The players' step of a game whose sender asks for a list of `PlayerListBody` parts.
     template <typename Reply>
-    static bool parseList(unsigned long length, void* frame, PlayerListBody& body);
+    static std::function<void(RoundLoading&)> playersFrom(bool (*send)(const ReplyHandler<Reply>&));
 
     explicit RoundLoading(Setup setup);
 
     void nextStep();
     void loadPlayerList();
-    void reply(unsigned long length, void* frame);
-    void checkFinal(bool last);
     void updateProgress();
 
     engine::Sprite* progressBar() const { return mProgressBar; }
@@ -55,7 +50,11 @@ public:
 
 private:
     void buildScreen();
-    FrameHandler replyHandler();
+    template <typename Reply>
+    void listenToPlayers();
+    static void beginWait(int replyId);
+    void takePlayers(const PlayerListBody& part);
+    void onPlayersLoaded(int replyId, PagedReply::End end);
 
     Setup mSetup;
     engine::Sprite* mProgressBar = nullptr;
@@ -66,11 +65,22 @@ private:
 };
 
 template <typename Reply>
-bool RoundLoading::parseList(unsigned long length, void* frame, PlayerListBody& body)
+std::function<void(RoundLoading&)> RoundLoading::playersFrom(bool (*send)(const ReplyHandler<Reply>&))
 {
-    Reply reply;
-    if (!ClientHelper::AnalyseMsg(&reply, length, frame))
-        return false;
-    body = std::move(static_cast<PlayerListBody&>(reply));
-    return true;
+    static_assert(std::is_base_of_v<PlayerListBody, Reply>);
+    return [send](RoundLoading& loading) {
+        loading.listenToPlayers<Reply>();
+        send({});
+    };
+}
+
+template <typename Reply>
+void RoundLoading::listenToPlayers()
+{
+    PagedReply::listen<Reply>(this, {
+                                        .isLast = [](const Reply& part) { return part.last != 0; },
+                                        .take = [this](const Reply& part) { takePlayers(part); },
+                                        .done = [this](PagedReply::End end) { onPlayersLoaded(Reply::kId, end); },
+                                    });
+    beginWait(Reply::kId);
 }

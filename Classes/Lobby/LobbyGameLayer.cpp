@@ -195,19 +195,18 @@ void LobbyGameLayer::select(int index)
 void LobbyGameLayer::unlockWithKey(int kind, int index)
 {
     const std::shared_ptr<CGameInfoBase> game = hub().games().getGameInfo(size_t(kind));
-    req_unlock_game request;
-    request.serverGameType = static_cast<uint8_t>(game->serverType);
-    ClientHelper::DoRequest(
-        &request, res_unlock_game::kId, awaitReply(this, [this, game, index](const res_unlock_game& reply) {
-            // A refusal says nothing: the key count is the server's to tell.
-            if (reply.result != 0)
-                return;
-            game->unlocked = true;
-            mEntries[size_t(index)]->unlock([] {
-                MenuTips::ShowTips(TextMng::get("KeyUnlockOK"));
-                GameScene::notify(&GameLayerBase::onGameEvent, std::string("check_unlock_tip"), int64_t{0});
-            });
-        }));
+    req_unlock_game unlock;
+    unlock.serverGameType = static_cast<uint8_t>(game->serverType);
+    request(this, unlock, [this, game, index](const res_unlock_game& reply) {
+        // A refusal says nothing: the key count is the server's to tell.
+        if (reply.result != 0)
+            return;
+        game->unlocked = true;
+        mEntries[size_t(index)]->unlock([] {
+            MenuTips::ShowTips(TextMng::get("KeyUnlockOK"));
+            GameScene::notify(&GameLayerBase::onGameEvent, std::string("check_unlock_tip"), int64_t{0});
+        });
+    });
 }
 
 void LobbyGameLayer::checkUnlockTip()

@@ -21,6 +21,7 @@
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuLayer.h"
 #include "MySrc.h"
+#include "PagedReply.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/Client.h"
 #include "Protocol/CoreMessages.h"
@@ -181,8 +182,9 @@ void LobbyLoadingLayer::load(Send send)
 void LobbyLoadingLayer::loadMyDetailInfo()
 {
     const uint32_t uid = hub().self->uid;
-    load<res_get_player_detail_info>(
-        [uid](const ClientHelper::Handler& handler) { ClientHelper::DoRequestGetPlayerDetailInfo(uid, handler); });
+    load<res_get_player_detail_info>([uid](const ReplyHandler<res_get_player_detail_info>& handler) {
+        ClientHelper::DoRequestGetPlayerDetailInfo(uid, handler);
+    });
 }
 
 void LobbyLoadingLayer::loadItemsInfo()
@@ -219,24 +221,36 @@ void LobbyLoadingLayer::loadFriendsList()
 {
     velk::Log::Verbose(velk::kTraceTag, "Get Friends List");
     hub().friends().friends.clear();
-    Client::Get()->setKeepHandler(res_get_friends_list::kId, onReply(this, [this](const res_get_friends_list& reply) {
-                                      velk::Log::Verbose(velk::kTraceTag, "Get Friends List2");
-                                      LobbyLoadReplies::store(reply);
-                                      if (!LobbyLoadReplies::isLastFriendsPage(reply)) {
-                                          velk::Log::Verbose(velk::kTraceTag, "Get Friends List4");
-                                          return onLoadFriends(reply.page + 1);
-                                      }
-                                      velk::Log::Verbose(velk::kTraceTag, "Get Friends List3");
-                                      Client::Get()->setKeepHandler(res_get_friends_list::kId, {});
-                                      nextStep();
-                                  }));
-    onLoadFriends(1);
+    PagedReply::listen<res_get_friends_list>(
+        this, {
+                  .ask = [this](int page) { onLoadFriends(page); },
+                  .number = [](const res_get_friends_list& page) { return int(page.page); },
+                  .isLast = LobbyLoadReplies::isLastFriendsPage,
+                  .take =
+                      [](const res_get_friends_list& page) {
+                          velk::Log::Verbose(velk::kTraceTag, "Get Friends List2");
+                          LobbyLoadReplies::store(page);
+                      },
+                  .done = [this](PagedReply::End end) { onFriendsLoaded(end); },
+              });
 }
 
 void LobbyLoadingLayer::onLoadFriends(int page)
 {
+    if (page > 1)
+        velk::Log::Verbose(velk::kTraceTag, "Get Friends List4");
     mSecondsStill = 0;
     ClientHelper::DoGetFriendsList(page, {});
+}
+
+void LobbyLoadingLayer::onFriendsLoaded(PagedReply::End end)
+{
+    // The parser's alert has told of a bad page, and the loading stops there like any other step. A list that
+    // repeats a page or never ends is kept as far as it went.
+    if (end == PagedReply::End::kBadFrame)
+        return;
+    velk::Log::Verbose(velk::kTraceTag, "Get Friends List3");
+    nextStep();
 }
 
 void LobbyLoadingLayer::loadCommonInfo()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "GameLayerBase.h"
+#include "PagedReply.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -55,6 +56,7 @@ private:
     void loadLevelUpInfo();
     void loadFriendsList();
     void onLoadFriends(int page);
+    void onFriendsLoaded(PagedReply::End end);
     void loadCommonInfo();
     void loadGameList();
     void loadServerTime();

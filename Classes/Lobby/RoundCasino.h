@@ -57,7 +57,7 @@ protected:
 
     /// Sends the list's request; its reply rebuilds the rooms and shows them.
     template <class Reply>
-    void requestRooms(bool (*send)(const ClientHelper::Handler&), void (*rebuild)(const Reply&))
+    void requestRooms(bool (*send)(const ReplyHandler<Reply>&), void (*rebuild)(const Reply&))
     {
         const bool sent =
             send(awaitReply(this, [this, rebuild](const Reply& reply) { _onListResult(reply, rebuild); }));
@@ -67,7 +67,7 @@ protected:
 
     /// The same, for a list whose rooms are the reply's as they come, kept in `game()`.
     template <class Reply, class Game>
-    void requestRooms(bool (*send)(const ClientHelper::Handler&), Game& (*game)())
+    void requestRooms(bool (*send)(const ReplyHandler<Reply>&), Game& (*game)())
     {
         const bool sent = send(awaitReply(this, [this, game](const Reply& reply) {
             RoundRooms::rebuild(game(), reply.rooms);

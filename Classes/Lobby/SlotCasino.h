@@ -43,7 +43,7 @@ protected:
 
     /// Sends the list's request; its reply rebuilds the machine's rooms and shows them.
     template <class Info, class Reply>
-    void requestRooms(bool (*send)(const ClientHelper::Handler&), Info* (GameMng::*game)() const)
+    void requestRooms(bool (*send)(const ReplyHandler<Reply>&), Info* (GameMng::*game)() const)
     {
         const bool sent = send(awaitReply(
             this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games().*game)(), reply); }));

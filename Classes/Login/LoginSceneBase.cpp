@@ -81,7 +81,7 @@ void LoginSceneBase::_onVerifyVersion(const res_verify_version& reply, const std
     sendLogin();
 }
 
-FrameHandler LoginSceneBase::awaitLoginResult(const char* tipKey)
+ReplyHandler<res_role_login> LoginSceneBase::awaitLoginResult(const char* tipKey)
 {
     return awaitReply(this, [this](const res_role_login& reply) { onLoginResult(reply); },
                       {.textKey = tipKey, .onMalformed = [] { alertMalformed("Error msg"); }});

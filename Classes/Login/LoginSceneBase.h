@@ -21,7 +21,7 @@ protected:
     /// Connects on the next frame, or reuses the open connection.
     void tryConnectToServer(std::function<void(bool)> callback);
     /// The handler of the login reply for a login sender, with its wait open under that tip.
-    FrameHandler awaitLoginResult(const char* tipKey);
+    ReplyHandler<res_role_login> awaitLoginResult(const char* tipKey);
 
     /// Null outside a game scene.
     static WaitLayer* waitLayer();

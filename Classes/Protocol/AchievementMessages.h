@@ -15,6 +15,7 @@ struct [[gnu::packed]] AchieveProgress {
 static_assert(sizeof(AchieveProgress) == 11);
 
 struct req_get_achievement_info : Message<req_get_achievement_info, 1200> {
+    using Reply = struct res_get_achievement_info;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }

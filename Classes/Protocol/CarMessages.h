@@ -20,7 +20,9 @@ struct [[gnu::packed]] BenzBmwHistoryItem {
 };
 static_assert(sizeof(BenzBmwHistoryItem) == 9);
 
-struct req_benz_bmw_list : Message<req_benz_bmw_list, 1050> {};
+struct req_benz_bmw_list : Message<req_benz_bmw_list, 1050> {
+    using Reply = struct res_benz_bmw_list;
+};
 
 struct res_benz_bmw_list : Message<res_benz_bmw_list, 1051> {
     std::vector<BenzBmwCasinoInfo> rooms;
@@ -28,7 +30,9 @@ struct res_benz_bmw_list : Message<res_benz_bmw_list, 1051> {
     bool fields(auto& visit) { return visit(rooms); }
 };
 
-struct req_benz_bmw_player_list : Message<req_benz_bmw_player_list, 1052> {};
+struct req_benz_bmw_player_list : Message<req_benz_bmw_player_list, 1052> {
+    using Reply = struct res_benz_bmw_player_list;
+};
 struct res_benz_bmw_player_list : Message<res_benz_bmw_player_list, 1053, PlayerListBody> {};
 
 /// The pay table counts when betting opens, the rest with the result.
@@ -41,7 +45,9 @@ struct ntf_benz_bmw_status : Message<ntf_benz_bmw_status, 1054, RoundStatusHead>
     bool fields(auto& visit) { return visit(phase, secondsLeft, payTable, resultKind, positions, value); }
 };
 
-struct req_benz_bmw_bets : Message<req_benz_bmw_bets, 1056, RoundBetsBody> {};
+struct req_benz_bmw_bets : Message<req_benz_bmw_bets, 1056, RoundBetsBody> {
+    using Reply = struct res_benz_bmw_bets;
+};
 struct res_benz_bmw_bets : Message<res_benz_bmw_bets, 1057, RoundBetAnswerBody> {};
 struct ntf_benz_bmw_all_bets : Message<ntf_benz_bmw_all_bets, 1058, RoundAllBetsBody> {};
 struct ntf_benz_bmw_score_list : Message<ntf_benz_bmw_score_list, 1059, RoundScoresBody> {};

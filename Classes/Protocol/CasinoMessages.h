@@ -34,6 +34,7 @@ struct PlayerListBody {
 };
 
 struct req_enter_casino : Message<req_enter_casino, 400> {
+    using Reply = struct res_enter_casino;
     uint8_t roomId = 0;
 
     bool fields(auto& visit) { return visit(roomId); }
@@ -46,7 +47,9 @@ struct res_enter_casino : Message<res_enter_casino, 401> {
     bool fields(auto& visit) { return visit(result, reserved); }
 };
 
-struct req_leave_casino : Message<req_leave_casino, 402> {};
+struct req_leave_casino : Message<req_leave_casino, 402> {
+    using Reply = struct res_leave_casino;
+};
 struct res_leave_casino : Message<res_leave_casino, 403, ResultOnly> {};
 
 struct ntf_casino_action : Message<ntf_casino_action, 404> {

@@ -24,6 +24,7 @@ struct [[gnu::packed]] RedPkgConfigInfo {
 static_assert(sizeof(RedPkgConfigInfo) == 12);
 
 struct req_chat : Message<req_chat, 900> {
+    using Reply = struct res_chat;
     uint8_t channel = 0;
     std::string text;
 
@@ -54,7 +55,9 @@ struct ntf_chat : Message<ntf_chat, 902> {
     }
 };
 
-struct req_red_envelope_list : Message<req_red_envelope_list, 903> {};
+struct req_red_envelope_list : Message<req_red_envelope_list, 903> {
+    using Reply = struct res_red_envelope_list;
+};
 
 struct res_red_envelope_list : Message<res_red_envelope_list, 904> {
     std::vector<RedPkgConfigInfo> envelopes;
@@ -64,6 +67,7 @@ struct res_red_envelope_list : Message<res_red_envelope_list, 904> {
 
 /// Sends an envelope.
 struct req_red_envelope : Message<req_red_envelope, 905> {
+    using Reply = struct res_red_envelope;
     uint8_t channel = 0;
     uint8_t kind = 0;
     uint8_t choice = 0; ///< Counted from 1 among the envelopes of that kind.
@@ -91,6 +95,7 @@ struct ntf_red_envelope : Message<ntf_red_envelope, 907> {
 };
 
 struct req_grab_red_envelope : Message<req_grab_red_envelope, 908> {
+    using Reply = struct res_grab_red_envelope;
     uint64_t envelopeId = 0;
 
     bool fields(auto& visit) { return visit(envelopeId); }
@@ -106,6 +111,7 @@ struct res_grab_red_envelope : Message<res_grab_red_envelope, 909> {
 };
 
 struct req_grabber_list : Message<req_grabber_list, 910> {
+    using Reply = struct res_grabber_list;
     uint64_t envelopeId = 0;
 
     bool fields(auto& visit) { return visit(envelopeId); }

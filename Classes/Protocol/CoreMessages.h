@@ -15,7 +15,9 @@ struct ntf_interrupt_client : Message<ntf_interrupt_client, 150> {
     bool fields(auto& visit) { return visit(kind, text); }
 };
 
-struct req_heartbeat : Message<req_heartbeat, 151> {};
+struct req_heartbeat : Message<req_heartbeat, 151> {
+    using Reply = struct res_heartbeat;
+};
 struct res_heartbeat : Message<res_heartbeat, 152> {};
 
 /// Between servers only. No reply.
@@ -36,7 +38,9 @@ struct req_http_post : Message<req_http_post, 154> {
     bool fields(auto& visit) { return visit(url, content); }
 };
 
-struct req_get_server_time : Message<req_get_server_time, 155> {};
+struct req_get_server_time : Message<req_get_server_time, 155> {
+    using Reply = struct res_get_server_time;
+};
 
 struct res_get_server_time : Message<res_get_server_time, 156> {
     uint32_t time = 0; ///< Seconds since 1970.
@@ -44,7 +48,9 @@ struct res_get_server_time : Message<res_get_server_time, 156> {
     bool fields(auto& visit) { return visit(time); }
 };
 
-struct req_get_game_switches : Message<req_get_game_switches, 157> {};
+struct req_get_game_switches : Message<req_get_game_switches, 157> {
+    using Reply = struct res_get_game_switches;
+};
 
 /// The open games, as GameKind values, in the order that the lobby shows them.
 struct res_get_game_switches : Message<res_get_game_switches, 158> {

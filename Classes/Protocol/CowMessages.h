@@ -13,7 +13,9 @@ struct [[gnu::packed]] CowGameCasinoInfo {
 };
 static_assert(sizeof(CowGameCasinoInfo) == 44);
 
-struct req_cow_game_list : Message<req_cow_game_list, 1000> {};
+struct req_cow_game_list : Message<req_cow_game_list, 1000> {
+    using Reply = struct res_cow_game_list;
+};
 
 struct res_cow_game_list : Message<res_cow_game_list, 1001> {
     std::vector<CowGameCasinoInfo> rooms;
@@ -21,7 +23,9 @@ struct res_cow_game_list : Message<res_cow_game_list, 1001> {
     bool fields(auto& visit) { return visit(rooms); }
 };
 
-struct req_cow_game_player_list : Message<req_cow_game_player_list, 1002> {};
+struct req_cow_game_player_list : Message<req_cow_game_player_list, 1002> {
+    using Reply = struct res_cow_game_player_list;
+};
 struct res_cow_game_player_list : Message<res_cow_game_player_list, 1003, PlayerListBody> {};
 
 struct ntf_cow_game_status : Message<ntf_cow_game_status, 1004, RoundStatusHead> {
@@ -30,7 +34,9 @@ struct ntf_cow_game_status : Message<ntf_cow_game_status, 1004, RoundStatusHead>
     bool fields(auto& visit) { return visit(phase, secondsLeft, cards); }
 };
 
-struct req_cow_game_bets : Message<req_cow_game_bets, 1006, RoundBetsBody> {};
+struct req_cow_game_bets : Message<req_cow_game_bets, 1006, RoundBetsBody> {
+    using Reply = struct res_cow_game_bets;
+};
 struct res_cow_game_bets : Message<res_cow_game_bets, 1007, RoundBetAnswerBody> {};
 struct ntf_cow_game_all_bets : Message<ntf_cow_game_all_bets, 1008, RoundAllBetsBody> {};
 struct ntf_cow_game_score_list : Message<ntf_cow_game_score_list, 1009, RoundScoresBody> {};

@@ -24,7 +24,9 @@ struct [[gnu::packed]] FishingCasinoInfo {
 };
 static_assert(sizeof(FishingCasinoInfo) == 315);
 
-struct req_fishing_list : Message<req_fishing_list, 500> {};
+struct req_fishing_list : Message<req_fishing_list, 500> {
+    using Reply = struct res_fishing_list;
+};
 
 struct res_fishing_list : Message<res_fishing_list, 501> {
     std::vector<FishingCasinoInfo> rooms;
@@ -33,7 +35,9 @@ struct res_fishing_list : Message<res_fishing_list, 501> {
 };
 
 /// Asks for a simulated player to take a free cannon.
-struct req_fishing_add_robot : Message<req_fishing_add_robot, 504> {};
+struct req_fishing_add_robot : Message<req_fishing_add_robot, 504> {
+    using Reply = struct res_fishing_add_robot;
+};
 
 struct res_fishing_add_robot : Message<res_fishing_add_robot, 505> {
     uint8_t result = 0;
@@ -43,6 +47,7 @@ struct res_fishing_add_robot : Message<res_fishing_add_robot, 505> {
 };
 
 struct req_fishing_remove_robot : Message<req_fishing_remove_robot, 506> {
+    using Reply = struct res_fishing_remove_robot;
     uint32_t robotId = 0;
 
     bool fields(auto& visit) { return visit(robotId); }
@@ -61,6 +66,7 @@ struct req_fishing_kill_boss : Message<req_fishing_kill_boss, 510> {
 
 /// A hit of the player's own bullet.
 struct req_fishing2_bet_info : Message<req_fishing2_bet_info, 511> {
+    using Reply = struct res_fishing2_bet_info;
     uint32_t fishId = 0;
     uint32_t fishKind = 0;
     uint32_t bet = 0;
@@ -82,7 +88,9 @@ struct res_fishing2_bet_info : Message<res_fishing2_bet_info, 512> {
 };
 
 /// Unlocks the room's next bet value.
-struct req_fishing_unlock_bet : Message<req_fishing_unlock_bet, 513> {};
+struct req_fishing_unlock_bet : Message<req_fishing_unlock_bet, 513> {
+    using Reply = struct res_fishing_unlock_bet;
+};
 
 struct res_fishing_unlock_bet : Message<res_fishing_unlock_bet, 514> {
     uint8_t result = 0;

@@ -4,9 +4,13 @@
 
 #include "Protocol/RoundMessages.h"
 
-struct req_forest_party_list : Message<req_forest_party_list, 700> {};
+struct req_forest_party_list : Message<req_forest_party_list, 700> {
+    using Reply = struct res_forest_party_list;
+};
 struct res_forest_party_list : Message<res_forest_party_list, 701, RoundRoomsBody> {};
-struct req_forest_party_player_list : Message<req_forest_party_player_list, 702> {};
+struct req_forest_party_player_list : Message<req_forest_party_player_list, 702> {
+    using Reply = struct res_forest_party_player_list;
+};
 struct res_forest_party_player_list : Message<res_forest_party_player_list, 703, PlayerListBody> {};
 
 /// The pay type and the seed count when betting opens, the word with the result.
@@ -18,7 +22,9 @@ struct ntf_forest_party_status : Message<ntf_forest_party_status, 704, RoundStat
     bool fields(auto& visit) { return visit(phase, secondsLeft, payType, colourSeed, resultWord); }
 };
 
-struct req_forest_party_bets : Message<req_forest_party_bets, 706, RoundBetsBody> {};
+struct req_forest_party_bets : Message<req_forest_party_bets, 706, RoundBetsBody> {
+    using Reply = struct res_forest_party_bets;
+};
 struct res_forest_party_bets : Message<res_forest_party_bets, 707, RoundBetAnswerBody> {};
 struct ntf_forest_party_all_bets : Message<ntf_forest_party_all_bets, 708, RoundAllBetsBody> {};
 struct ntf_forest_party_score_list : Message<ntf_forest_party_score_list, 709, RoundScoresBody> {};

@@ -14,6 +14,7 @@ struct [[gnu::packed]] FriendPlayerInfo {
 static_assert(sizeof(FriendPlayerInfo) == 145);
 
 struct req_get_friends_list : Message<req_get_friends_list, 250> {
+    using Reply = struct res_get_friends_list;
     uint8_t page = 0; ///< The first is 1.
 
     bool fields(auto& visit) { return visit(page); }
@@ -29,6 +30,7 @@ struct res_get_friends_list : Message<res_get_friends_list, 251> {
 
 /// Asks who wants to become the player's friend.
 struct req_get_appl_list : Message<req_get_appl_list, 252> {
+    using Reply = struct res_get_appl_list;
     uint8_t page = 0; ///< The first is 1.
 
     bool fields(auto& visit) { return visit(page); }
@@ -43,6 +45,7 @@ struct res_get_appl_list : Message<res_get_appl_list, 253> {
 };
 
 struct req_add_friend : Message<req_add_friend, 254> {
+    using Reply = struct res_add_friend;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -53,6 +56,7 @@ struct res_add_friend : Message<res_add_friend, 255, ResultOnly> {
 };
 
 struct req_accept_friend : Message<req_accept_friend, 256> {
+    using Reply = struct res_accept_friend;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -63,6 +67,7 @@ struct res_accept_friend : Message<res_accept_friend, 257, ResultOnly> {
 };
 
 struct req_refuse_friend : Message<req_refuse_friend, 258> {
+    using Reply = struct res_refuse_friend;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -71,6 +76,7 @@ struct req_refuse_friend : Message<req_refuse_friend, 258> {
 struct res_refuse_friend : Message<res_refuse_friend, 259, ResultOnly> {};
 
 struct req_remove_friend : Message<req_remove_friend, 260> {
+    using Reply = struct res_remove_friend;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }

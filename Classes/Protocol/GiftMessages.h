@@ -5,7 +5,9 @@
 #include "Protocol/Message.h"
 #include "Protocol/Records.h"
 
-struct req_gift_list : Message<req_gift_list, 1250> {};
+struct req_gift_list : Message<req_gift_list, 1250> {
+    using Reply = struct res_gift_list;
+};
 
 /// One gift. It arrives unasked.
 struct res_gift_list : Message<res_gift_list, 1251> {
@@ -19,6 +21,7 @@ struct res_gift_list : Message<res_gift_list, 1251> {
 };
 
 struct req_gift_get : Message<req_gift_get, 1252> {
+    using Reply = struct res_gift_get;
     uint16_t giftId = 0;
 
     bool fields(auto& visit) { return visit(giftId); }

@@ -22,6 +22,7 @@ struct [[gnu::packed]] GmTicketStock {
 static_assert(sizeof(GmTicketStock) == 10);
 
 struct req_gm_cmd : Message<req_gm_cmd, 550> {
+    using Reply = struct res_gm_cmd;
     std::string command;
     std::vector<std::string> arguments;
 
@@ -35,7 +36,9 @@ struct res_gm_cmd : Message<res_gm_cmd, 551> {
     bool fields(auto& visit) { return visit(result, lines); }
 };
 
-struct req_get_online_info : Message<req_get_online_info, 552> {};
+struct req_get_online_info : Message<req_get_online_info, 552> {
+    using Reply = struct res_get_online_info;
+};
 
 struct res_get_online_info : Message<res_get_online_info, 553> {
     uint8_t result = 0;
@@ -44,7 +47,9 @@ struct res_get_online_info : Message<res_get_online_info, 553> {
     bool fields(auto& visit) { return visit(result, counts); }
 };
 
-struct req_get_online_list : Message<req_get_online_list, 554> {};
+struct req_get_online_list : Message<req_get_online_list, 554> {
+    using Reply = struct res_get_online_list;
+};
 
 struct res_get_online_list : Message<res_get_online_list, 555> {
     uint8_t result = 0;
@@ -54,6 +59,7 @@ struct res_get_online_list : Message<res_get_online_list, 555> {
 };
 
 struct req_gm_red_envelope : Message<req_gm_red_envelope, 556> {
+    using Reply = struct res_gm_red_envelope;
     uint16_t shares = 0;
     uint32_t score = 0;
     uint8_t vipLevelNeeded = 0;
@@ -64,6 +70,7 @@ struct req_gm_red_envelope : Message<req_gm_red_envelope, 556> {
 struct res_gm_red_envelope : Message<res_gm_red_envelope, 557, ResultOnly> {};
 
 struct req_set_activity_time : Message<req_set_activity_time, 558> {
+    using Reply = struct res_set_activity_time;
     uint32_t startTime = 0;
     uint32_t endTime = 0;
 
@@ -71,7 +78,9 @@ struct req_set_activity_time : Message<req_set_activity_time, 558> {
 };
 
 struct res_set_activity_time : Message<res_set_activity_time, 559, ResultOnly> {};
-struct req_get_ticket_item_stocks : Message<req_get_ticket_item_stocks, 560> {};
+struct req_get_ticket_item_stocks : Message<req_get_ticket_item_stocks, 560> {
+    using Reply = struct res_get_ticket_item_stocks;
+};
 
 struct res_get_ticket_item_stocks : Message<res_get_ticket_item_stocks, 561> {
     std::vector<GmTicketStock> stocks;
@@ -80,6 +89,7 @@ struct res_get_ticket_item_stocks : Message<res_get_ticket_item_stocks, 561> {
 };
 
 struct req_set_ticket_item_stock : Message<req_set_ticket_item_stock, 562> {
+    using Reply = struct res_set_ticket_item_stock;
     uint16_t itemId = 0;
     uint32_t stock = 0;
 
@@ -94,7 +104,9 @@ struct res_set_ticket_item_stock : Message<res_set_ticket_item_stock, 563> {
     bool fields(auto& visit) { return visit(result, itemId, stock); }
 };
 
-struct req_gm_get_mails : Message<req_gm_get_mails, 564> {};
+struct req_gm_get_mails : Message<req_gm_get_mails, 564> {
+    using Reply = struct res_gm_get_mails;
+};
 
 struct res_gm_get_mails : Message<res_gm_get_mails, 565> {
     uint8_t result = 0;

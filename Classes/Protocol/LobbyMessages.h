@@ -39,7 +39,9 @@ struct [[gnu::packed]] PrayerInfo {
 };
 static_assert(sizeof(PrayerInfo) == 151);
 
-struct req_game_list : Message<req_game_list, 350> {};
+struct req_game_list : Message<req_game_list, 350> {
+    using Reply = struct res_game_list;
+};
 
 struct res_game_list : Message<res_game_list, 351> {
     uint16_t reserved = 0;
@@ -49,17 +51,22 @@ struct res_game_list : Message<res_game_list, 351> {
 };
 
 struct req_enter_game : Message<req_enter_game, 352> {
+    using Reply = struct res_enter_game;
     uint8_t serverGameType = 0;
 
     bool fields(auto& visit) { return visit(serverGameType); }
 };
 
 struct res_enter_game : Message<res_enter_game, 353, ResultOnly> {};
-struct req_leave_game : Message<req_leave_game, 354> {};
+struct req_leave_game : Message<req_leave_game, 354> {
+    using Reply = struct res_leave_game;
+};
 struct res_leave_game : Message<res_leave_game, 355, ResultOnly> {};
 
 /// Reports that the player has rated the app.
-struct req_comment_reward : Message<req_comment_reward, 356> {};
+struct req_comment_reward : Message<req_comment_reward, 356> {
+    using Reply = struct res_comment_reward;
+};
 
 struct res_comment_reward : Message<res_comment_reward, 357> {
     uint8_t result = 0;
@@ -69,7 +76,9 @@ struct res_comment_reward : Message<res_comment_reward, 357> {
 };
 
 /// Reports that the player has shared the app.
-struct req_share_reward : Message<req_share_reward, 358> {};
+struct req_share_reward : Message<req_share_reward, 358> {
+    using Reply = struct res_share_reward;
+};
 
 struct res_share_reward : Message<res_share_reward, 359> {
     enum Result : uint8_t { kQuietRefusal = 1 };
@@ -88,6 +97,7 @@ struct ntf_reaction : Message<ntf_reaction, 360> {
 
 /// Redeems a gift code.
 struct req_cdkey : Message<req_cdkey, 361> {
+    using Reply = struct res_cdkey;
     std::string code;
 
     bool fields(auto& visit) { return visit(code); }
@@ -119,6 +129,7 @@ struct res_cdkey : Message<res_cdkey, 362> {
 
 /// Spends a key on a locked game.
 struct req_unlock_game : Message<req_unlock_game, 363> {
+    using Reply = struct res_unlock_game;
     uint8_t serverGameType = 0;
 
     bool fields(auto& visit) { return visit(serverGameType); }
@@ -127,6 +138,7 @@ struct req_unlock_game : Message<req_unlock_game, 363> {
 struct res_unlock_game : Message<res_unlock_game, 364, ResultOnly> {};
 
 struct req_rank_list : Message<req_rank_list, 366> {
+    using Reply = struct res_rank_list;
     uint8_t rankId = 0;
     uint8_t page = 0; ///< The first is 1.
 
@@ -143,7 +155,9 @@ struct res_rank_list : Message<res_rank_list, 367> {
     bool fields(auto& visit) { return visit(result, reserved, pageMarker, ownPosition, rows); }
 };
 
-struct req_get_activity_time : Message<req_get_activity_time, 368> {};
+struct req_get_activity_time : Message<req_get_activity_time, 368> {
+    using Reply = struct res_get_activity_time;
+};
 
 struct res_get_activity_time : Message<res_get_activity_time, 369> {
     uint32_t startTime = 0;
@@ -156,6 +170,7 @@ struct res_get_activity_time : Message<res_get_activity_time, 369> {
 struct ntf_activity_status_changed : Message<ntf_activity_status_changed, 370> {};
 
 struct req_pray_joss : Message<req_pray_joss, 371> {
+    using Reply = struct res_pray_joss;
     uint32_t ownerId = 0;
 
     bool fields(auto& visit) { return visit(ownerId); }
@@ -173,6 +188,7 @@ struct res_pray_joss : Message<res_pray_joss, 372> {
 };
 
 struct req_get_prayers : Message<req_get_prayers, 373> {
+    using Reply = struct res_get_prayers;
     uint32_t ownerId = 0;
 
     bool fields(auto& visit) { return visit(ownerId); }
@@ -187,6 +203,7 @@ struct res_get_prayers : Message<res_get_prayers, 374> {
 
 /// Reports a step of the player's way through the screens.
 struct req_retained_node_completed : Message<req_retained_node_completed, 375> {
+    using Reply = struct res_retained_node_completed;
     uint16_t node = 0;
 
     bool fields(auto& visit) { return visit(node); }

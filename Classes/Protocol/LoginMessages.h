@@ -5,6 +5,7 @@
 #include "Protocol/Message.h"
 
 struct req_verify_version : Message<req_verify_version, 200> {
+    using Reply = struct res_verify_version;
     std::string version;
 
     bool fields(auto& visit) { return visit(version); }
@@ -15,6 +16,7 @@ struct res_verify_version : Message<res_verify_version, 201, ResultOnly> {};
 
 /// For the operators' tools.
 struct req_gm_login : Message<req_gm_login, 202> {
+    using Reply = struct res_gm_login;
     std::string account;
     std::string password;
 
@@ -30,6 +32,7 @@ struct res_gm_login : Message<res_gm_login, 203> {
 
 /// Registers an own account.
 struct req_rawreg : Message<req_rawreg, 204> {
+    using Reply = struct res_rawreg;
     std::string account;
     std::string password;
     std::string deviceId;
@@ -43,6 +46,7 @@ struct res_rawreg : Message<res_rawreg, 205, ResultOnly> {
 
 /// Turns the tourist who is logged in into an own account.
 struct req_bind_tourist : Message<req_bind_tourist, 206> {
+    using Reply = struct res_bind_tourist;
     std::string account;
     std::string password;
 
@@ -75,6 +79,7 @@ struct res_role_login : Message<res_role_login, 208> {
 };
 
 struct req_tourist_login : Message<req_tourist_login, 209> {
+    using Reply = struct res_role_login;
     std::string deviceId;
 
     bool fields(auto& visit) { return visit(deviceId); }
@@ -82,6 +87,7 @@ struct req_tourist_login : Message<req_tourist_login, 209> {
 
 /// Logs in to an own account.
 struct req_raw_login : Message<req_raw_login, 210> {
+    using Reply = struct res_role_login;
     std::string account;
     std::string password;
     std::string deviceId;
@@ -91,6 +97,7 @@ struct req_raw_login : Message<req_raw_login, 210> {
 
 /// Logs in with a channel SDK's result of a single line.
 struct req_xy_login : Message<req_xy_login, 211> {
+    using Reply = struct res_role_login;
     std::string account;
     std::string deviceId;
 
@@ -99,6 +106,7 @@ struct req_xy_login : Message<req_xy_login, 211> {
 
 /// A partner login that this client does not use.
 struct req_yijie_login : Message<req_yijie_login, 212> {
+    using Reply = struct res_role_login;
     uint64_t userId = 0;
     std::string appId;
     std::string channelId;
@@ -112,6 +120,7 @@ struct req_yijie_login : Message<req_yijie_login, 212> {
 
 /// Logs in with the first and the second line of the partner SDK's result.
 struct req_pendra_login : Message<req_pendra_login, 213> {
+    using Reply = struct res_role_login;
     std::string account;
     std::string token;
     std::string deviceId;
@@ -121,6 +130,7 @@ struct req_pendra_login : Message<req_pendra_login, 213> {
 
 /// Logs in with a channel SDK's result of two lines or more.
 struct req_common_login : Message<req_common_login, 214> {
+    using Reply = struct res_role_login;
     std::string deviceId;
     std::vector<std::string> lines;
 

@@ -5,7 +5,9 @@
 #include "Protocol/Message.h"
 #include "Protocol/Records.h"
 
-struct req_mail_list : Message<req_mail_list, 650> {};
+struct req_mail_list : Message<req_mail_list, 650> {
+    using Reply = struct res_mail_list;
+};
 
 struct res_mail_list : Message<res_mail_list, 651> {
     std::vector<MailSimpleInfo> mails;
@@ -14,6 +16,7 @@ struct res_mail_list : Message<res_mail_list, 651> {
 };
 
 struct req_mail_detail : Message<req_mail_detail, 652> {
+    using Reply = struct res_mail_detail;
     uint16_t mailId = 0;
 
     bool fields(auto& visit) { return visit(mailId); }
@@ -27,13 +30,16 @@ struct res_mail_detail : Message<res_mail_detail, 653> {
 };
 
 struct req_get_attachment : Message<req_get_attachment, 654> {
+    using Reply = struct res_get_attachment;
     uint16_t mailId = 0;
 
     bool fields(auto& visit) { return visit(mailId); }
 };
 
 struct res_get_attachment : Message<res_get_attachment, 655, ResultOnly> {};
-struct req_get_all_attachments : Message<req_get_all_attachments, 656> {};
+struct req_get_all_attachments : Message<req_get_all_attachments, 656> {
+    using Reply = struct res_get_all_attachments;
+};
 
 struct res_get_all_attachments : Message<res_get_all_attachments, 657> {
     uint8_t result = 0;
@@ -43,6 +49,7 @@ struct res_get_all_attachments : Message<res_get_all_attachments, 657> {
 };
 
 struct req_send_mail : Message<req_send_mail, 658> {
+    using Reply = struct res_send_mail;
     uint32_t receiverId = 0;
     MailInfo mail;
 
@@ -58,6 +65,7 @@ struct ntf_new_mail : Message<ntf_new_mail, 660> {
 };
 
 struct req_block_private_msg : Message<req_block_private_msg, 661> {
+    using Reply = struct res_block_private_msg;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -66,6 +74,7 @@ struct req_block_private_msg : Message<req_block_private_msg, 661> {
 struct res_block_private_msg : Message<res_block_private_msg, 662, ResultOnly> {};
 
 struct req_mail_delete : Message<req_mail_delete, 663> {
+    using Reply = struct res_mail_delete;
     uint16_t mailId = 0;
 
     bool fields(auto& visit) { return visit(mailId); }
@@ -75,6 +84,7 @@ struct res_mail_delete : Message<res_mail_delete, 664, ResultOnly> {};
 
 /// A letter to another player.
 struct req_private_msg : Message<req_private_msg, 912> {
+    using Reply = struct res_private_msg;
     static constexpr size_t kMaxTextBytes = 998;
 
     uint32_t receiverId = 0;
@@ -89,6 +99,7 @@ struct res_private_msg : Message<res_private_msg, 913, ResultOnly> {
 };
 
 struct req_report_player : Message<req_report_player, 916> {
+    using Reply = struct res_report_player;
     uint32_t playerId = 0;
     std::string reason;
 

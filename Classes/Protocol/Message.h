@@ -21,7 +21,8 @@ struct ResultOnly {
 /// Makes a message class from an id and one list of fields, which serves both directions.
 ///
 /// `Self` hands its fields to a visitor in wire order, or takes them from a `Body` that it shares with other messages.
-/// The list is a template, so a file compiles only the messages that it uses.
+/// The list is a template, so a file compiles only the messages that it uses. A request that is answered names its
+/// reply, `using Reply = struct res_x;`, which also declares the reply where it comes further down.
 template <class Self, uint16_t Id, class Body = NoFields>
 struct Message : ExternalMessageBase, Body {
     static constexpr uint16_t kId = Id;

@@ -13,9 +13,13 @@ struct [[gnu::packed]] NineGatesHistoryItem {
 };
 static_assert(sizeof(NineGatesHistoryItem) == 16);
 
-struct req_nine_gates_list : Message<req_nine_gates_list, 1150> {};
+struct req_nine_gates_list : Message<req_nine_gates_list, 1150> {
+    using Reply = struct res_nine_gates_list;
+};
 struct res_nine_gates_list : Message<res_nine_gates_list, 1151, RoundRoomsBody> {};
-struct req_nine_gates_player_list : Message<req_nine_gates_player_list, 1152> {};
+struct req_nine_gates_player_list : Message<req_nine_gates_player_list, 1152> {
+    using Reply = struct res_nine_gates_player_list;
+};
 struct res_nine_gates_player_list : Message<res_nine_gates_player_list, 1153, PlayerListBody> {};
 
 struct ntf_nine_gates_status : Message<ntf_nine_gates_status, 1154, RoundStatusHead> {
@@ -25,7 +29,9 @@ struct ntf_nine_gates_status : Message<ntf_nine_gates_status, 1154, RoundStatusH
     bool fields(auto& visit) { return visit(phase, secondsLeft, payType, result); }
 };
 
-struct req_nine_gates_bets : Message<req_nine_gates_bets, 1156, RoundBetsBody> {};
+struct req_nine_gates_bets : Message<req_nine_gates_bets, 1156, RoundBetsBody> {
+    using Reply = struct res_nine_gates_bets;
+};
 struct res_nine_gates_bets : Message<res_nine_gates_bets, 1157, RoundBetAnswerBody> {};
 struct ntf_nine_gates_all_bets : Message<ntf_nine_gates_all_bets, 1158, RoundAllBetsBody> {};
 struct ntf_nine_gates_score_list : Message<ntf_nine_gates_score_list, 1159, RoundScoresBody> {};

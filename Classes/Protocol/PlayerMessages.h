@@ -39,6 +39,7 @@ struct SameWinBody {
 };
 
 struct req_change_nickname : Message<req_change_nickname, 300> {
+    using Reply = struct res_change_nickname;
     std::string nickname;
 
     bool fields(auto& visit) { return visit(nickname); }
@@ -55,6 +56,7 @@ struct res_change_nickname : Message<res_change_nickname, 301> {
 
 /// Picks a stock avatar.
 struct req_change_head : Message<req_change_head, 302> {
+    using Reply = struct res_change_head;
     uint8_t avatarId = 0;
 
     bool fields(auto& visit) { return visit(avatarId); }
@@ -68,6 +70,7 @@ struct res_change_head : Message<res_change_head, 303> {
 };
 
 struct req_get_player_detail_info : Message<req_get_player_detail_info, 304> {
+    using Reply = struct res_get_player_detail_info;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -80,7 +83,9 @@ struct res_get_player_detail_info : Message<res_get_player_detail_info, 305> {
     bool fields(auto& visit) { return visit(result, player); }
 };
 
-struct req_crate_info : Message<req_crate_info, 306> {};
+struct req_crate_info : Message<req_crate_info, 306> {
+    using Reply = struct res_crate_info;
+};
 
 struct res_crate_info : Message<res_crate_info, 307> {
     uint8_t currentCrate = 0; ///< Counted from 1. 0 or beyond the list: none is left.
@@ -90,7 +95,9 @@ struct res_crate_info : Message<res_crate_info, 307> {
     bool fields(auto& visit) { return visit(currentCrate, secondsLeft, crates); }
 };
 
-struct req_open_crate : Message<req_open_crate, 308> {};
+struct req_open_crate : Message<req_open_crate, 308> {
+    using Reply = struct res_open_crate;
+};
 
 /// Names the crate that is current now, whatever the result.
 struct res_open_crate : Message<res_open_crate, 309> {
@@ -103,7 +110,9 @@ struct res_open_crate : Message<res_open_crate, 309> {
     bool fields(auto& visit) { return visit(result, currentCrate, secondsLeft); }
 };
 
-struct req_sign_in_info : Message<req_sign_in_info, 310> {};
+struct req_sign_in_info : Message<req_sign_in_info, 310> {
+    using Reply = struct res_sign_in_info;
+};
 
 struct res_sign_in_info : Message<res_sign_in_info, 311> {
     uint8_t today = 0; ///< The day that signing in would claim, counted from 0.
@@ -113,7 +122,9 @@ struct res_sign_in_info : Message<res_sign_in_info, 311> {
     bool fields(auto& visit) { return visit(today, signedToday, days); }
 };
 
-struct req_sign_in : Message<req_sign_in, 312> {};
+struct req_sign_in : Message<req_sign_in, 312> {
+    using Reply = struct res_sign_in;
+};
 
 struct res_sign_in : Message<res_sign_in, 313> {
     enum Result : uint8_t { kAlreadySigned = 1, kCannotSign = 2, kCannotSignLast = 3 };
@@ -140,7 +151,9 @@ struct ntf_set_player_geo_addr : Message<ntf_set_player_geo_addr, 315> {
 };
 
 /// Collects today's month-card score.
-struct req_get_month_card : Message<req_get_month_card, 316> {};
+struct req_get_month_card : Message<req_get_month_card, 316> {
+    using Reply = struct res_get_month_card;
+};
 
 struct res_get_month_card : Message<res_get_month_card, 317> {
     uint8_t result = 0;
@@ -157,7 +170,9 @@ struct ntf_vip_level_up : Message<ntf_vip_level_up, 318> {
     bool fields(auto& visit) { return visit(vipLevel, vipExp, rewards); }
 };
 
-struct req_vip_info : Message<req_vip_info, 319> {};
+struct req_vip_info : Message<req_vip_info, 319> {
+    using Reply = struct res_vip_info;
+};
 
 struct res_vip_info : Message<res_vip_info, 320> {
     std::vector<VIPClientInfo> levels; ///< Element k is VIP level k.
@@ -188,7 +203,9 @@ struct ntf_level_up : Message<ntf_level_up, 322> {
     bool fields(auto& visit) { return visit(level, exp); }
 };
 
-struct req_level_up_info : Message<req_level_up_info, 323> {};
+struct req_level_up_info : Message<req_level_up_info, 323> {
+    using Reply = struct res_level_up_info;
+};
 
 struct res_level_up_info : Message<res_level_up_info, 324> {
     std::vector<LevelUpClientInfo> gifts;
@@ -197,6 +214,7 @@ struct res_level_up_info : Message<res_level_up_info, 324> {
 };
 
 struct req_get_level_up_gifts : Message<req_get_level_up_gifts, 325> {
+    using Reply = struct res_get_level_up_gifts;
     uint16_t level = 0;
 
     bool fields(auto& visit) { return visit(level); }
@@ -209,7 +227,9 @@ struct res_get_level_up_gifts : Message<res_get_level_up_gifts, 326> {
     bool fields(auto& visit) { return visit(result, rewards); }
 };
 
-struct req_get_common_info : Message<req_get_common_info, 327> {};
+struct req_get_common_info : Message<req_get_common_info, 327> {
+    using Reply = struct res_get_common_info;
+};
 
 struct res_get_common_info : Message<res_get_common_info, 328> {
     MonthCardInfo monthCard;
@@ -219,9 +239,13 @@ struct res_get_common_info : Message<res_get_common_info, 328> {
     bool fields(auto& visit) { return visit(monthCard, commentReward, reserved); }
 };
 
-struct req_get_sh_same_win_info : Message<req_get_sh_same_win_info, 329> {};
+struct req_get_sh_same_win_info : Message<req_get_sh_same_win_info, 329> {
+    using Reply = struct res_get_sh_same_win_info;
+};
 struct res_get_sh_same_win_info : Message<res_get_sh_same_win_info, 330, SameWinBody> {};
-struct req_get_month_card_info : Message<req_get_month_card_info, 331> {};
+struct req_get_month_card_info : Message<req_get_month_card_info, 331> {
+    using Reply = struct res_get_month_card_info;
+};
 
 /// Also arrives unasked.
 struct res_get_month_card_info : Message<res_get_month_card_info, 332> {
@@ -230,11 +254,15 @@ struct res_get_month_card_info : Message<res_get_month_card_info, 332> {
     bool fields(auto& visit) { return visit(monthCard); }
 };
 
-struct req_get_yzm_same_win_info : Message<req_get_yzm_same_win_info, 333> {};
+struct req_get_yzm_same_win_info : Message<req_get_yzm_same_win_info, 333> {
+    using Reply = struct res_get_yzm_same_win_info;
+};
 struct res_get_yzm_same_win_info : Message<res_get_yzm_same_win_info, 334, SameWinBody> {};
 
 /// Asks whether the player may upload a picture now.
-struct req_query_change_custom_head : Message<req_query_change_custom_head, 335> {};
+struct req_query_change_custom_head : Message<req_query_change_custom_head, 335> {
+    using Reply = struct res_query_change_custom_head;
+};
 
 /// Any other refusal means that pictures are for VIP players only.
 struct res_query_change_custom_head : Message<res_query_change_custom_head, 336, ResultOnly> {
@@ -242,7 +270,9 @@ struct res_query_change_custom_head : Message<res_query_change_custom_head, 336,
 };
 
 /// Reports that the picture is on the avatar server.
-struct req_changed_custom_head : Message<req_changed_custom_head, 337> {};
+struct req_changed_custom_head : Message<req_changed_custom_head, 337> {
+    using Reply = struct res_changed_custom_head;
+};
 
 struct res_changed_custom_head : Message<res_changed_custom_head, 338> {
     uint8_t result = 0;
@@ -252,6 +282,7 @@ struct res_changed_custom_head : Message<res_changed_custom_head, 338> {
 };
 
 struct req_like_someone : Message<req_like_someone, 339> {
+    using Reply = struct res_like_someone;
     uint32_t playerId = 0;
 
     bool fields(auto& visit) { return visit(playerId); }
@@ -266,15 +297,20 @@ struct res_like_someone : Message<res_like_someone, 340> {
     bool fields(auto& visit) { return visit(result, count); }
 };
 
-struct req_get_player_info : Message<req_get_player_info, 341> {};
+struct req_get_player_info : Message<req_get_player_info, 341> {
+    using Reply = struct res_get_player_info;
+};
 struct res_get_player_info : Message<res_get_player_info, 342, PersonalInfoBody> {};
-struct req_modify_player_info : Message<req_modify_player_info, 343, PersonalInfoBody> {};
+struct req_modify_player_info : Message<req_modify_player_info, 343, PersonalInfoBody> {
+    using Reply = struct res_modify_player_info;
+};
 
 struct res_modify_player_info : Message<res_modify_player_info, 344, ResultOnly> {
     enum Result : uint8_t { kEmptyField = 2 };
 };
 
 struct req_show_geo_addr : Message<req_show_geo_addr, 345> {
+    using Reply = struct res_show_geo_addr;
     uint8_t show = 0;
 
     bool fields(auto& visit) { return visit(show); }
@@ -283,6 +319,7 @@ struct req_show_geo_addr : Message<req_show_geo_addr, 345> {
 struct res_show_geo_addr : Message<res_show_geo_addr, 346, ResultOnly> {};
 
 struct req_bank_operate : Message<req_bank_operate, 347> {
+    using Reply = struct res_bank_operate;
     enum Operation : uint8_t { kDeposit = 1, kWithdraw = 2 };
 
     uint8_t operation = 0;

@@ -4,9 +4,13 @@
 
 #include "Protocol/RoundMessages.h"
 
-struct req_gold_shark_list : Message<req_gold_shark_list, 950> {};
+struct req_gold_shark_list : Message<req_gold_shark_list, 950> {
+    using Reply = struct res_gold_shark_list;
+};
 struct res_gold_shark_list : Message<res_gold_shark_list, 951, RoundRoomsBody> {};
-struct req_gold_shark_player_list : Message<req_gold_shark_player_list, 952> {};
+struct req_gold_shark_player_list : Message<req_gold_shark_player_list, 952> {
+    using Reply = struct res_gold_shark_player_list;
+};
 struct res_gold_shark_player_list : Message<res_gold_shark_player_list, 953, PlayerListBody> {};
 
 /// The pay type and the multiplier count when betting opens, the positions with the result.
@@ -24,7 +28,9 @@ struct ntf_gold_shark_status : Message<ntf_gold_shark_status, 954, RoundStatusHe
     }
 };
 
-struct req_gold_shark_bets : Message<req_gold_shark_bets, 956, RoundBetsBody> {};
+struct req_gold_shark_bets : Message<req_gold_shark_bets, 956, RoundBetsBody> {
+    using Reply = struct res_gold_shark_bets;
+};
 struct res_gold_shark_bets : Message<res_gold_shark_bets, 957, RoundBetAnswerBody> {};
 struct ntf_gold_shark_all_bets : Message<ntf_gold_shark_all_bets, 958, RoundAllBetsBody> {};
 struct ntf_gold_shark_score_list : Message<ntf_gold_shark_score_list, 960, RoundScoresBody> {};

@@ -68,21 +68,33 @@ struct SlotRewardBody {
     bool fields(auto& visit) { return visit(rewardKind, amount, detail, winner); }
 };
 
-struct req_shuihu_list : Message<req_shuihu_list, 450> {};
+struct req_shuihu_list : Message<req_shuihu_list, 450> {
+    using Reply = struct res_shuihu_list;
+};
 struct res_shuihu_list : Message<res_shuihu_list, 451, SlotRoomsBody> {};
-struct req_shuihu_player_list : Message<req_shuihu_player_list, 452> {};
+struct req_shuihu_player_list : Message<req_shuihu_player_list, 452> {
+    using Reply = struct res_shuihu_player_list;
+};
 struct res_shuihu_player_list : Message<res_shuihu_player_list, 453, PlayerListBody> {};
-struct req_shuihu_bet : Message<req_shuihu_bet, 454, SlotBetBody> {};
+struct req_shuihu_bet : Message<req_shuihu_bet, 454, SlotBetBody> {
+    using Reply = struct res_shuihu_bet;
+};
 struct res_shuihu_bet : Message<res_shuihu_bet, 455, SlotSpinBody> {};
 struct ntf_shuihu_jackpot : Message<ntf_shuihu_jackpot, 456, SlotPoolsBody> {};
 struct ntf_shuihu_got_jackpot : Message<ntf_shuihu_got_jackpot, 457, SlotJackpotWinBody> {};
 struct ntf_shuihu_got_rewards : Message<ntf_shuihu_got_rewards, 458, SlotRewardBody> {};
 
-struct req_yzm_list : Message<req_yzm_list, 1100> {};
+struct req_yzm_list : Message<req_yzm_list, 1100> {
+    using Reply = struct res_yzm_list;
+};
 struct res_yzm_list : Message<res_yzm_list, 1101, SlotRoomsBody> {};
-struct req_yzm_player_list : Message<req_yzm_player_list, 1102> {};
+struct req_yzm_player_list : Message<req_yzm_player_list, 1102> {
+    using Reply = struct res_yzm_player_list;
+};
 struct res_yzm_player_list : Message<res_yzm_player_list, 1103, PlayerListBody> {};
-struct req_yzm_bet : Message<req_yzm_bet, 1104, SlotBetBody> {};
+struct req_yzm_bet : Message<req_yzm_bet, 1104, SlotBetBody> {
+    using Reply = struct res_yzm_bet;
+};
 struct res_yzm_bet : Message<res_yzm_bet, 1105, SlotSpinBody> {};
 struct ntf_yzm_jackpot : Message<ntf_yzm_jackpot, 1106, SlotPoolsBody> {};
 struct ntf_yzm_got_jackpot : Message<ntf_yzm_got_jackpot, 1107, SlotJackpotWinBody> {};

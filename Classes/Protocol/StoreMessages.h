@@ -43,7 +43,9 @@ struct ReceiptBody {
     bool fields(auto& visit) { return visit(part, orderId, receipt); }
 };
 
-struct req_store_items : Message<req_store_items, 600> {};
+struct req_store_items : Message<req_store_items, 600> {
+    using Reply = struct res_store_items;
+};
 
 struct res_store_items : Message<res_store_items, 601> {
     std::vector<StoreItem> packs;
@@ -52,7 +54,9 @@ struct res_store_items : Message<res_store_items, 601> {
     bool fields(auto& visit) { return visit(packs, tips); }
 };
 
-struct req_recharge_order : Message<req_recharge_order, 604, OrderRequestBody> {};
+struct req_recharge_order : Message<req_recharge_order, 604, OrderRequestBody> {
+    using Reply = struct res_recharge_order;
+};
 
 struct res_recharge_order : Message<res_recharge_order, 605> {
     uint8_t result = 0;
@@ -75,10 +79,15 @@ struct res_recharge_verify : Message<res_recharge_verify, 606> {
     bool fields(auto& visit) { return visit(result, orderId, reserved1, shopIndex, reserved2, detailCode, reserved3); }
 };
 
-struct req_apple_recharge_verify : Message<req_apple_recharge_verify, 607, ReceiptBody> {};
-struct req_gplay_recharge_verify : Message<req_gplay_recharge_verify, 608, ReceiptBody> {};
+struct req_apple_recharge_verify : Message<req_apple_recharge_verify, 607, ReceiptBody> {
+    using Reply = struct res_recharge_verify;
+};
+struct req_gplay_recharge_verify : Message<req_gplay_recharge_verify, 608, ReceiptBody> {
+    using Reply = struct res_recharge_verify;
+};
 
 struct req_common_recharge_verify : Message<req_common_recharge_verify, 610> {
+    using Reply = struct res_recharge_verify;
     uint8_t part = 0; ///< A ReceiptPart.
     uint64_t orderId = 0;
     std::vector<std::string> texts;
@@ -95,7 +104,9 @@ struct req_recharge_feedback : Message<req_recharge_feedback, 612> {
     bool fields(auto& visit) { return visit(choice); }
 };
 
-struct req_wx_recharge_order : Message<req_wx_recharge_order, 613, OrderRequestBody> {};
+struct req_wx_recharge_order : Message<req_wx_recharge_order, 613, OrderRequestBody> {
+    using Reply = struct res_wx_recharge_order;
+};
 
 /// The four parameters go to the payment SDK in this order.
 struct res_wx_recharge_order : Message<res_wx_recharge_order, 614> {
@@ -113,10 +124,13 @@ struct res_wx_recharge_order : Message<res_wx_recharge_order, 614> {
     }
 };
 
-struct req_aibei_recharge_order : Message<req_aibei_recharge_order, 617, OrderRequestBody> {};
+struct req_aibei_recharge_order : Message<req_aibei_recharge_order, 617, OrderRequestBody> {
+    using Reply = struct res_aibei_recharge_order;
+};
 struct res_aibei_recharge_order : Message<res_aibei_recharge_order, 618, PartnerOrderBody> {};
 
 struct req_weibei_recharge_order : Message<req_weibei_recharge_order, 619> {
+    using Reply = struct res_weibei_recharge_order;
     uint8_t count = 0; ///< The client always sends 1.
     uint8_t shopIndex = 0;
     uint32_t value = 0;
@@ -134,6 +148,7 @@ struct ntf_weibei_data : Message<ntf_weibei_data, 621> {
 };
 
 struct req_common_recharge_order : Message<req_common_recharge_order, 622> {
+    using Reply = struct res_common_recharge_order;
     uint8_t shopIndex = 0;
     std::vector<std::string> arguments; ///< The first is the payment channel's word.
 
@@ -149,7 +164,9 @@ struct res_common_recharge_order : Message<res_common_recharge_order, 623> {
     bool fields(auto& visit) { return visit(result, orderId, reserved, parameters); }
 };
 
-struct req_newbie_store_items : Message<req_newbie_store_items, 624> {};
+struct req_newbie_store_items : Message<req_newbie_store_items, 624> {
+    using Reply = struct res_newbie_store_items;
+};
 
 /// The three lists are matched by position.
 struct res_newbie_store_items : Message<res_newbie_store_items, 625> {
@@ -161,7 +178,9 @@ struct res_newbie_store_items : Message<res_newbie_store_items, 625> {
     bool fields(auto& visit) { return visit(bought, packs, tips, secondsLeft); }
 };
 
-struct req_vip_store_items : Message<req_vip_store_items, 626> {};
+struct req_vip_store_items : Message<req_vip_store_items, 626> {
+    using Reply = struct res_vip_store_items;
+};
 
 /// The three lists are matched by position.
 struct res_vip_store_items : Message<res_vip_store_items, 627> {
@@ -174,6 +193,7 @@ struct res_vip_store_items : Message<res_vip_store_items, 627> {
 
 /// Carries the payment result's text before and after its first line feed.
 struct req_huawei_recharge_verify : Message<req_huawei_recharge_verify, 628> {
+    using Reply = struct res_recharge_verify;
     uint64_t orderId = 0;
     std::string data;
     std::string signature;
@@ -183,6 +203,7 @@ struct req_huawei_recharge_verify : Message<req_huawei_recharge_verify, 628> {
 
 /// Recovers missed orders.
 struct req_vivo_recharge_verify : Message<req_vivo_recharge_verify, 629> {
+    using Reply = struct res_vivo_recharge_verify;
     uint8_t flag = 0;                ///< 1 when the SDK's result begins with the field "Y".
     std::vector<std::string> orders; ///< Its further fields.
 

@@ -26,7 +26,9 @@ struct [[gnu::packed]] TicketHistoryItem {
 };
 static_assert(sizeof(TicketHistoryItem) == 70);
 
-struct req_ticket_store_list : Message<req_ticket_store_list, 800> {};
+struct req_ticket_store_list : Message<req_ticket_store_list, 800> {
+    using Reply = struct res_ticket_store_list;
+};
 
 struct res_ticket_store_list : Message<res_ticket_store_list, 801> {
     std::vector<TicketStoreItem> prizes;
@@ -35,6 +37,7 @@ struct res_ticket_store_list : Message<res_ticket_store_list, 801> {
 };
 
 struct req_exchange_tickets : Message<req_exchange_tickets, 803> {
+    using Reply = struct res_exchange_tickets;
     uint16_t itemId = 0;
 
     bool fields(auto& visit) { return visit(itemId); }
@@ -44,7 +47,9 @@ struct res_exchange_tickets : Message<res_exchange_tickets, 804, ResultOnly> {
     enum Result : uint8_t { kInfoTooLong = 3, kNotEnoughTickets = 4, kNoStock = 10 };
 };
 
-struct req_get_tickets_history : Message<req_get_tickets_history, 805> {};
+struct req_get_tickets_history : Message<req_get_tickets_history, 805> {
+    using Reply = struct res_get_tickets_history;
+};
 
 struct res_get_tickets_history : Message<res_get_tickets_history, 806> {
     uint8_t last = 0; ///< 0: another reply follows.

@@ -154,5 +154,5 @@ void Purchase::listenForVerification(void (*onResult)(const res_recharge_verify&
         onResult(reply);
         Log::Verbose(kTraceTag, "**** _OnVerifyResult ok");
     };
-    Client::Get()->setKeepHandler(res_recharge_verify::kId, onReply(nullptr, onVerifyMsg));
+    keepReplies(nullptr, onVerifyMsg);
 }

@@ -20,16 +20,13 @@ struct Wait {
 
     /// A handler for a request sender: it ends the wait, then passes on the reply if that parses.
     template <class Callback>
-    FrameHandler endedBy(Callback callback) const
+    auto endedBy(Callback callback) const
     {
-        return [wait = *this, handler = onReply(nullptr, std::move(callback))](unsigned long length, void* frame) {
-            wait.end();
-            handler(length, frame);
-        };
+        return onReply(nullptr, std::move(callback)).after([wait = *this] { wait.end(); });
     }
 
     template <class Reply>
-    FrameHandler endedBy(void (*callback)(const Reply&)) const
+    ReplyHandler<Reply> endedBy(void (*callback)(const Reply&)) const
     {
         return endedBy([callback](const Reply& reply) { callback(reply); });
     }

@@ -9,59 +9,59 @@
 
 using namespace Requests;
 
-bool ClientHelper::DoRequestGameList(const Handler& handler)
+bool ClientHelper::DoRequestGameList(const ReplyHandler<res_game_list>& handler)
 {
-    return ask<req_game_list, res_game_list>(handler);
+    return ask<req_game_list>(handler);
 }
 
-bool ClientHelper::DoRequestEnterGame(int serverGameType, const Handler& handler)
+bool ClientHelper::DoRequestEnterGame(int serverGameType, const ReplyHandler<res_enter_game>& handler)
 {
-    return ask<req_enter_game, res_enter_game>(handler, serverGameType);
+    return ask<req_enter_game>(handler, serverGameType);
 }
 
-bool ClientHelper::DoRequestLeaveGame(const Handler& handler)
+bool ClientHelper::DoRequestLeaveGame(const ReplyHandler<res_leave_game>& handler)
 {
-    return ask<req_leave_game, res_leave_game>(handler);
+    return ask<req_leave_game>(handler);
 }
 
-bool ClientHelper::DoRequestEnterCasino(int roomId, const Handler& handler)
+bool ClientHelper::DoRequestEnterCasino(int roomId, const ReplyHandler<res_enter_casino>& handler)
 {
-    return ask<req_enter_casino, res_enter_casino>(handler, roomId);
+    return ask<req_enter_casino>(handler, roomId);
 }
 
-bool ClientHelper::DoRequestLeaveCasino(const Handler& handler)
+bool ClientHelper::DoRequestLeaveCasino(const ReplyHandler<res_leave_casino>& handler)
 {
-    return ask<req_leave_casino, res_leave_casino>(handler);
+    return ask<req_leave_casino>(handler);
 }
 
-bool ClientHelper::DoGetCommentReward(const Handler& handler)
+bool ClientHelper::DoGetCommentReward(const ReplyHandler<res_comment_reward>& handler)
 {
-    return ask<req_comment_reward, res_comment_reward>(handler);
+    return ask<req_comment_reward>(handler);
 }
 
-bool ClientHelper::DoGetShareReward(const Handler& handler)
+bool ClientHelper::DoGetShareReward(const ReplyHandler<res_share_reward>& handler)
 {
-    return ask<req_share_reward, res_share_reward>(handler);
+    return ask<req_share_reward>(handler);
 }
 
-bool ClientHelper::DoCheckCode(const std::string& code, const Handler& handler)
+bool ClientHelper::DoCheckCode(const std::string& code, const ReplyHandler<res_cdkey>& handler)
 {
-    return ask<req_cdkey, res_cdkey>(handler, code);
+    return ask<req_cdkey>(handler, code);
 }
 
-bool ClientHelper::DoRequestRank(int rankId, int page, const Handler& handler)
+bool ClientHelper::DoRequestRank(int rankId, int page, const ReplyHandler<res_rank_list>& handler)
 {
-    return ask<req_rank_list, res_rank_list>(handler, rankId, page);
+    return ask<req_rank_list>(handler, rankId, page);
 }
 
-bool ClientHelper::DoPrayJoss(uint32_t ownerUid, const Handler& handler)
+bool ClientHelper::DoPrayJoss(uint32_t ownerUid, const ReplyHandler<res_pray_joss>& handler)
 {
-    return ask<req_pray_joss, res_pray_joss>(handler, ownerUid);
+    return ask<req_pray_joss>(handler, ownerUid);
 }
 
-bool ClientHelper::DoGetPrayJossList(uint32_t ownerUid, const Handler& handler)
+bool ClientHelper::DoGetPrayJossList(uint32_t ownerUid, const ReplyHandler<res_get_prayers>& handler)
 {
-    return ask<req_get_prayers, res_get_prayers>(handler, ownerUid);
+    return ask<req_get_prayers>(handler, ownerUid);
 }
 
 bool ClientHelper::DoLogAction(int node)

@@ -7,39 +7,40 @@
 
 using namespace Requests;
 
-bool ClientHelper::DoRequestChangeNickname(const std::string& nickname, const Handler& handler)
+bool ClientHelper::DoRequestChangeNickname(const std::string& nickname,
+                                           const ReplyHandler<res_change_nickname>& handler)
 {
-    return ask<req_change_nickname, res_change_nickname>(handler, nickname);
+    return ask<req_change_nickname>(handler, nickname);
 }
 
-bool ClientHelper::DoRequsetChangeAvatar(int avatarId, const Handler& handler)
+bool ClientHelper::DoRequsetChangeAvatar(int avatarId, const ReplyHandler<res_change_head>& handler)
 {
-    return ask<req_change_head, res_change_head>(handler, avatarId);
+    return ask<req_change_head>(handler, avatarId);
 }
 
-bool ClientHelper::DoRequestGetPlayerDetailInfo(uint32_t uid, const Handler& handler)
+bool ClientHelper::DoRequestGetPlayerDetailInfo(uint32_t uid, const ReplyHandler<res_get_player_detail_info>& handler)
 {
-    return ask<req_get_player_detail_info, res_get_player_detail_info>(handler, uid);
+    return ask<req_get_player_detail_info>(handler, uid);
 }
 
-bool ClientHelper::DoRequestGetCrateInfo(const Handler& handler)
+bool ClientHelper::DoRequestGetCrateInfo(const ReplyHandler<res_crate_info>& handler)
 {
-    return ask<req_crate_info, res_crate_info>(handler);
+    return ask<req_crate_info>(handler);
 }
 
-bool ClientHelper::DoRequestOpenCrate(const Handler& handler)
+bool ClientHelper::DoRequestOpenCrate(const ReplyHandler<res_open_crate>& handler)
 {
-    return ask<req_open_crate, res_open_crate>(handler);
+    return ask<req_open_crate>(handler);
 }
 
-bool ClientHelper::DoRequestGetSignInInfo(const Handler& handler)
+bool ClientHelper::DoRequestGetSignInInfo(const ReplyHandler<res_sign_in_info>& handler)
 {
-    return ask<req_sign_in_info, res_sign_in_info>(handler);
+    return ask<req_sign_in_info>(handler);
 }
 
-bool ClientHelper::DoRequestSignIn(const Handler& handler)
+bool ClientHelper::DoRequestSignIn(const ReplyHandler<res_sign_in>& handler)
 {
-    return ask<req_sign_in, res_sign_in>(handler);
+    return ask<req_sign_in>(handler);
 }
 
 bool ClientHelper::DoUpdateCity(const std::string& city)
@@ -47,78 +48,78 @@ bool ClientHelper::DoUpdateCity(const std::string& city)
     return tell<ntf_set_player_geo_addr>(city);
 }
 
-bool ClientHelper::DoReceiveMonthCardScore(const Handler& handler)
+bool ClientHelper::DoReceiveMonthCardScore(const ReplyHandler<res_get_month_card>& handler)
 {
-    return ask<req_get_month_card, res_get_month_card>(handler);
+    return ask<req_get_month_card>(handler);
 }
 
-bool ClientHelper::DoRequestVipInfo(const Handler& handler)
+bool ClientHelper::DoRequestVipInfo(const ReplyHandler<res_vip_info>& handler)
 {
-    return ask<req_vip_info, res_vip_info>(handler);
+    return ask<req_vip_info>(handler);
 }
 
-bool ClientHelper::DoGetLevelUpInfo(const Handler& handler)
+bool ClientHelper::DoGetLevelUpInfo(const ReplyHandler<res_level_up_info>& handler)
 {
-    return ask<req_level_up_info, res_level_up_info>(handler);
+    return ask<req_level_up_info>(handler);
 }
 
-bool ClientHelper::DoGetLevelUpGift(int level, const Handler& handler)
+bool ClientHelper::DoGetLevelUpGift(int level, const ReplyHandler<res_get_level_up_gifts>& handler)
 {
-    return ask<req_get_level_up_gifts, res_get_level_up_gifts>(handler, level);
+    return ask<req_get_level_up_gifts>(handler, level);
 }
 
-bool ClientHelper::DoGetCommonInfo(const Handler& handler)
+bool ClientHelper::DoGetCommonInfo(const ReplyHandler<res_get_common_info>& handler)
 {
-    return ask<req_get_common_info, res_get_common_info>(handler);
+    return ask<req_get_common_info>(handler);
 }
 
-bool ClientHelper::DoGetSHFull(const Handler& handler)
+bool ClientHelper::DoGetSHFull(const ReplyHandler<res_get_sh_same_win_info>& handler)
 {
-    return ask<req_get_sh_same_win_info, res_get_sh_same_win_info>(handler);
+    return ask<req_get_sh_same_win_info>(handler);
 }
 
-bool ClientHelper::DoGetYZMFull(const Handler& handler)
+bool ClientHelper::DoGetYZMFull(const ReplyHandler<res_get_yzm_same_win_info>& handler)
 {
-    return ask<req_get_yzm_same_win_info, res_get_yzm_same_win_info>(handler);
+    return ask<req_get_yzm_same_win_info>(handler);
 }
 
-bool ClientHelper::DoCustomAvatarBegin(const Handler& handler)
+bool ClientHelper::DoCustomAvatarBegin(const ReplyHandler<res_query_change_custom_head>& handler)
 {
-    return ask<req_query_change_custom_head, res_query_change_custom_head>(handler);
+    return ask<req_query_change_custom_head>(handler);
 }
 
-bool ClientHelper::DoCustomAvatarEnd(const Handler& handler)
+bool ClientHelper::DoCustomAvatarEnd(const ReplyHandler<res_changed_custom_head>& handler)
 {
-    return ask<req_changed_custom_head, res_changed_custom_head>(handler);
+    return ask<req_changed_custom_head>(handler);
 }
 
-bool ClientHelper::DoLikeSomeone(uint32_t uid, const Handler& handler)
+bool ClientHelper::DoLikeSomeone(uint32_t uid, const ReplyHandler<res_like_someone>& handler)
 {
-    return ask<req_like_someone, res_like_someone>(handler, uid);
+    return ask<req_like_someone>(handler, uid);
 }
 
-bool ClientHelper::DoGetMyPersonalInfo(const Handler& handler)
+bool ClientHelper::DoGetMyPersonalInfo(const ReplyHandler<res_get_player_info>& handler)
 {
-    return ask<req_get_player_info, res_get_player_info>(handler);
+    return ask<req_get_player_info>(handler);
 }
 
 bool ClientHelper::DoModMyPersonalInfo(const std::string& name, const std::string& phone, const std::string& address,
-                                       const Handler& handler)
+                                       const ReplyHandler<res_modify_player_info>& handler)
 {
-    return ask<req_modify_player_info, res_modify_player_info>(handler, name, phone, address);
+    return ask<req_modify_player_info>(handler, name, phone, address);
 }
 
-bool ClientHelper::DoSetShowCity(bool show, const Handler& handler)
+bool ClientHelper::DoSetShowCity(bool show, const ReplyHandler<res_show_geo_addr>& handler)
 {
-    return ask<req_show_geo_addr, res_show_geo_addr>(handler, show);
+    return ask<req_show_geo_addr>(handler, show);
 }
 
-bool ClientHelper::DoGetAchieveInfo(uint32_t uid, const Handler& handler)
+bool ClientHelper::DoGetAchieveInfo(uint32_t uid, const ReplyHandler<res_get_achievement_info>& handler)
 {
-    return ask<req_get_achievement_info, res_get_achievement_info>(handler, uid);
+    return ask<req_get_achievement_info>(handler, uid);
 }
 
-bool ClientHelper::DoCollectGift(int giftId, const Handler& handler)
+bool ClientHelper::DoCollectGift(int giftId, const ReplyHandler<res_gift_get>& handler)
 {
-    return ask<req_gift_get, res_gift_get>(handler, giftId);
+    return ask<req_gift_get>(handler, giftId);
 }

@@ -21,6 +21,7 @@ Request make(const Values&... values)
     return request;
 }
 
+/// For a request whose reply, if it has one, nobody awaits.
 template <class Request>
 bool tell(const auto&... values)
 {
@@ -28,18 +29,19 @@ bool tell(const auto&... values)
     return ClientHelper::DoRequest(&request);
 }
 
-template <class Request, class Reply>
-bool ask(const ClientHelper::Handler& handler, const auto&... values)
+/// The handler must be one of the reply that the request names.
+template <class Request>
+bool ask(const ReplyHandler<typename Request::Reply>& handler, const auto&... values)
 {
     auto request = make<Request>(values...);
-    return ClientHelper::DoRequest(&request, Reply::kId, handler);
+    return ClientHelper::DoRequest(request, handler);
 }
 
 /// Sends a round game's bets by area, each cut to 32 bits.
-template <class Request, class Reply>
-bool sendBets(bool isFinal, std::span<const int64_t> bets, const ClientHelper::Handler& handler = {})
+template <class Request>
+bool sendBets(bool isFinal, std::span<const int64_t> bets, const ReplyHandler<typename Request::Reply>& handler = {})
 {
-    return ask<Request, Reply>(handler, isFinal, std::vector<uint32_t>(bets.begin(), bets.end()));
+    return ask<Request>(handler, isFinal, std::vector<uint32_t>(bets.begin(), bets.end()));
 }
 
 } // namespace Requests

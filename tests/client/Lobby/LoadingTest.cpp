@@ -12,6 +12,7 @@
 #include "Data/VipMng.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuLayer.h"
+#include "PagedReply.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/FriendMessages.h"
@@ -95,6 +96,33 @@ protected:
         return reply;
     }
 
+    /// Answers each page asked for with the page given, which says that there is one more. Checks that the loading
+    /// goes on once the list ends and hears no more of it; gives the number of friends taken.
+    size_t answerFriendsWith(uint8_t (*pageGiven)(uint8_t asked))
+    {
+        answerUpToFriends();
+        for (uint8_t asked = 1; pending() == std::vector<int>{req_get_friends_list::kId}; ++asked) {
+            EXPECT_EQ(mServer.take<req_get_friends_list>().page, asked);
+            const uint8_t given = pageGiven(asked);
+            mServer.push(friendsPage(given, uint8_t(given + 1), 2000u + asked));
+            wait(kTick);
+            if (asked > PagedReply::kMostPages) {
+                ADD_FAILURE() << "the client asks on";
+                break;
+            }
+        }
+        EXPECT_THAT(pending(), ElementsAre(req_get_common_info::kId)) << "the next step";
+        mServer.forgetRequests();
+        const size_t taken = mHub.friends().friends.size();
+
+        // A late page is nobody's.
+        mServer.push(friendsPage(1, 2, 3000));
+        wait(kTick);
+        EXPECT_EQ(mHub.friends().friends.size(), taken);
+        EXPECT_THAT(pending(), IsEmpty());
+        return taken;
+    }
+
     float barWidth() const
     {
         for (engine::Sprite* sprite : shown<engine::Sprite>())
@@ -168,6 +196,30 @@ TEST_F(LobbyLoadingTest, FriendsArePagedWhileThePageIsBelowTheCount)
         friends.push_back(pal.uid);
     EXPECT_THAT(friends, ElementsAre(2001, 2002, 2003));
     EXPECT_TRUE(mHub.players().getPlayer(2003));
+}
+
+TEST_F(LobbyLoadingTest, AFriendsListThatRepeatsAPageEndsThereAndTheLoadingGoesOn)
+{
+    EXPECT_EQ(answerFriendsWith([](uint8_t) -> uint8_t { return 1; }), 1u);
+}
+
+TEST_F(LobbyLoadingTest, AFriendsListThatNeverEndsStopsAtTheMostPagesAndTheLoadingGoesOn)
+{
+    EXPECT_EQ(answerFriendsWith([](uint8_t asked) { return asked; }), size_t(PagedReply::kMostPages));
+}
+
+TEST_F(LobbyLoadingTest, ALoadingThatClosesStopsHearingTheFriendsList)
+{
+    answerUpToFriends();
+    mServer.take<req_get_friends_list>();
+    scene().replaceGame(new GameLayerBase);
+    wait(kTick);
+    mServer.push(friendsPage(1, 3, 2001));
+    std::vector<int> unclaimed;
+    Client::Get()->tryHandleRecvedMsg([&](int id, unsigned long, void*) { unclaimed.push_back(id); });
+    EXPECT_THAT(unclaimed, ElementsAre(res_get_friends_list::kId));
+    EXPECT_THAT(mHub.friends().friends, IsEmpty());
+    EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(LobbyLoadingTest, StoresTheVipTableAsWhatEachLevelNeedsToBeLeft)

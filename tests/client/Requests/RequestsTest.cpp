@@ -27,62 +27,80 @@ protected:
         return mReplies > before;
     }
 
+    /// Counts the frames of whichever reply a sender awaits.
+    struct Counting {
+        int* replies;
+
+        template <class Reply>
+        operator ReplyHandler<Reply>() const
+        {
+            return ReplyHandler<Reply>::ofFrames([replies = replies](unsigned long, void*) { ++*replies; });
+        }
+    };
+
+    /// A sender of no arguments, whatever its reply.
+    template <class Reply>
+    std::function<bool()> by(bool (*send)(const ReplyHandler<Reply>&)) const
+    {
+        return [send, handler = mHandler] { return send(handler); };
+    }
+
     int mReplies = 0;
-    const H::Handler mHandler = [this](unsigned long, void*) { ++mReplies; };
+    const Counting mHandler{&mReplies};
 };
 
 } // namespace
 
 TEST_F(Requesting, PlainRequestsAwaitTheNextIdOnce)
 {
-    const std::pair<bool (*)(const H::Handler&), int> senders[] = {{H::DoGetRealTime, 155},
-                                                                   {H::DoReqGames, 157},
-                                                                   {H::DoRequestGetCrateInfo, 306},
-                                                                   {H::DoRequestOpenCrate, 308},
-                                                                   {H::DoRequestGetSignInInfo, 310},
-                                                                   {H::DoRequestSignIn, 312},
-                                                                   {H::DoReceiveMonthCardScore, 316},
-                                                                   {H::DoRequestVipInfo, 319},
-                                                                   {H::DoGetLevelUpInfo, 323},
-                                                                   {H::DoGetCommonInfo, 327},
-                                                                   {H::DoGetSHFull, 329},
-                                                                   {H::DoGetYZMFull, 333},
-                                                                   {H::DoCustomAvatarBegin, 335},
-                                                                   {H::DoCustomAvatarEnd, 337},
-                                                                   {H::DoGetMyPersonalInfo, 341},
-                                                                   {H::DoRequestGameList, 350},
-                                                                   {H::DoRequestLeaveGame, 354},
-                                                                   {H::DoGetCommentReward, 356},
-                                                                   {H::DoGetShareReward, 358},
-                                                                   {H::DoRequestLeaveCasino, 402},
-                                                                   {H::DoRequestShuihuList, 450},
-                                                                   {H::DoGetShuihuPlayers, 452},
-                                                                   {H::DoRequestFishList, 500},
-                                                                   {H::DoRequestFishPlayerIn, 504},
-                                                                   {H::DoReqFishUnlock, 513},
-                                                                   {H::DoRequestShopInfo, 600},
-                                                                   {H::DoRequestNewbieInfo, 624},
-                                                                   {H::DoRequestVipStoreInfo, 626},
-                                                                   {H::DoRequestMailList, 650},
-                                                                   {H::DoRequestForestList, 700},
-                                                                   {H::DoGetForestPlayers, 702},
-                                                                   {H::DoRequestTicketStoreList, 800},
-                                                                   {H::DoGetTicketExchangeHistory, 805},
-                                                                   {H::DoRequestItemsInfo, 850},
-                                                                   {H::DoRequestBag, 852},
-                                                                   {H::DoRequestRedPkgList, 903},
-                                                                   {H::DoRequestGoldSharkList, 950},
-                                                                   {H::DoRequestSharkPlayerList, 952},
-                                                                   {H::DoRequestDNRooms, 1000},
-                                                                   {H::DoRequestDNUsers, 1002},
-                                                                   {H::DoRequestCarsList, 1050},
-                                                                   {H::DoRequestCarsPlayers, 1052},
-                                                                   {H::DoRequestYZMList, 1100},
-                                                                   {H::DoGetYZMPlayers, 1102},
-                                                                   {H::DoRequestNineLightsList, 1150},
-                                                                   {H::DoRequestNineLightsPlayers, 1152}};
+    const std::pair<std::function<bool()>, int> senders[] = {{by(H::DoGetRealTime), 155},
+                                                             {by(H::DoReqGames), 157},
+                                                             {by(H::DoRequestGetCrateInfo), 306},
+                                                             {by(H::DoRequestOpenCrate), 308},
+                                                             {by(H::DoRequestGetSignInInfo), 310},
+                                                             {by(H::DoRequestSignIn), 312},
+                                                             {by(H::DoReceiveMonthCardScore), 316},
+                                                             {by(H::DoRequestVipInfo), 319},
+                                                             {by(H::DoGetLevelUpInfo), 323},
+                                                             {by(H::DoGetCommonInfo), 327},
+                                                             {by(H::DoGetSHFull), 329},
+                                                             {by(H::DoGetYZMFull), 333},
+                                                             {by(H::DoCustomAvatarBegin), 335},
+                                                             {by(H::DoCustomAvatarEnd), 337},
+                                                             {by(H::DoGetMyPersonalInfo), 341},
+                                                             {by(H::DoRequestGameList), 350},
+                                                             {by(H::DoRequestLeaveGame), 354},
+                                                             {by(H::DoGetCommentReward), 356},
+                                                             {by(H::DoGetShareReward), 358},
+                                                             {by(H::DoRequestLeaveCasino), 402},
+                                                             {by(H::DoRequestShuihuList), 450},
+                                                             {by(H::DoGetShuihuPlayers), 452},
+                                                             {by(H::DoRequestFishList), 500},
+                                                             {by(H::DoRequestFishPlayerIn), 504},
+                                                             {by(H::DoReqFishUnlock), 513},
+                                                             {by(H::DoRequestShopInfo), 600},
+                                                             {by(H::DoRequestNewbieInfo), 624},
+                                                             {by(H::DoRequestVipStoreInfo), 626},
+                                                             {by(H::DoRequestMailList), 650},
+                                                             {by(H::DoRequestForestList), 700},
+                                                             {by(H::DoGetForestPlayers), 702},
+                                                             {by(H::DoRequestTicketStoreList), 800},
+                                                             {by(H::DoGetTicketExchangeHistory), 805},
+                                                             {by(H::DoRequestItemsInfo), 850},
+                                                             {by(H::DoRequestBag), 852},
+                                                             {by(H::DoRequestRedPkgList), 903},
+                                                             {by(H::DoRequestGoldSharkList), 950},
+                                                             {by(H::DoRequestSharkPlayerList), 952},
+                                                             {by(H::DoRequestDNRooms), 1000},
+                                                             {by(H::DoRequestDNUsers), 1002},
+                                                             {by(H::DoRequestCarsList), 1050},
+                                                             {by(H::DoRequestCarsPlayers), 1052},
+                                                             {by(H::DoRequestYZMList), 1100},
+                                                             {by(H::DoGetYZMPlayers), 1102},
+                                                             {by(H::DoRequestNineLightsList), 1150},
+                                                             {by(H::DoRequestNineLightsPlayers), 1152}};
     for (const auto& [send, id] : senders) {
-        ASSERT_TRUE(send(mHandler)) << id;
+        ASSERT_TRUE(send()) << id;
         EXPECT_THAT(mServer.requestIds(), ElementsAre(id));
         mServer.forgetRequests();
         EXPECT_TRUE(isAwaited(id + 1)) << id;
@@ -137,7 +155,7 @@ TEST_F(Requesting, ArgumentsReachTheirFields)
     EXPECT_EQ(mServer.take<req_report_player>().reason, "");
 
     const int64_t bets[] = {100, 0, (int64_t{1} << 32) + 5};
-    Requests::sendBets<req_benz_bmw_bets, res_benz_bmw_bets>(true, bets);
+    Requests::sendBets<req_benz_bmw_bets>(true, bets);
     const auto finalBets = mServer.take<req_benz_bmw_bets>();
     EXPECT_THAT(std::tie(finalBets.isFinal, finalBets.bets), FieldsAre(1, ElementsAre(100, 0, 5)));
 }
