@@ -421,7 +421,7 @@ void FishMain::leaveTick()
         return;
     cancelTimer("Leave");
     FishGameDataMng::Get()->leave();
-    Client::Get()->setKeepHandler(res_fishing2_bet_info::kId, {});
+    stopKeeping<res_fishing2_bet_info>();
     Global::leaveGame(false);
 
     // A fish that left the sea this frame lives until the frame's end; the next frame begins with these tasks.
