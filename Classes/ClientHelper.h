@@ -13,7 +13,8 @@ class ExternalMessageBase;
 
 /// A sender returns whether the request went out. Only then is its handler, which may be empty, called once with the
 /// reply. The handler names its reply, so that a handler of another reply does not compile: `awaitReply` (Reply.h)
-/// makes one from a callback that takes the reply. The senders are defined in Requests/.
+/// makes one from a callback that takes the reply. `struct res_x` in a parameter declares the reply, so this header
+/// needs no message header. The senders are defined in Requests/.
 class ClientHelper {
 public:
     /// Gets a whole frame, to be read with AnalyseMsg().

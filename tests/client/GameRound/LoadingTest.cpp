@@ -70,6 +70,11 @@ TEST_F(LoadingTest, AListThatDoesNotReadKeepsTheWaitAndSaysSo)
     EXPECT_THAT(mJava.alerts(), ElementsAre(ElementsAre("Error", "Msg Error:1053"), ElementsAre("Error", "Error Msg")));
     EXPECT_TRUE(isWaiting());
     EXPECT_EQ(loading->stepsDone(), 0);
+
+    // The list is heard no more: a good last part does not end the step.
+    sendPart(true, {{11, "Ann"}});
+    EXPECT_EQ(loading->stepsDone(), 0);
+    EXPECT_THAT(mModel.users, IsEmpty());
 }
 
 } // namespace

@@ -49,3 +49,38 @@ TEST(Catalogue, EveryTruncationFailsInBothDirections)
         }
     }
 }
+
+namespace {
+
+/// The reply's id of each request that names one, by the request's id.
+template <class... Messages>
+std::map<int, int> namedReplies(MessageList<Messages...>)
+{
+    std::map<int, int> replies;
+    (
+        [&] {
+            if constexpr (requires { typename Messages::Reply; })
+                replies[Messages::kId] = Messages::Reply::kId;
+        }(),
+        ...);
+    return replies;
+}
+
+} // namespace
+
+TEST(Catalogue, EachRequestNamesTheReplyThatAnswersIt)
+{
+    constexpr int kLoginReply = 208;
+    constexpr int kVerificationReply = 606;
+    const std::set<int> logins{209, 210, 211, 212, 213, 214};
+    const std::set<int> verifications{607, 608, 610, 628};
+
+    const std::map<int, int> replies = namedReplies(MessageCatalogue{});
+    for (const auto& [request, reply] : replies) {
+        const int expected = logins.contains(request)          ? kLoginReply
+                             : verifications.contains(request) ? kVerificationReply
+                                                               : request + 1;
+        EXPECT_EQ(reply, expected) << request;
+    }
+    EXPECT_EQ(replies.size(), 127u);
+}
