@@ -1,11 +1,8 @@
 #include "Screens.h"
 
-#include "GameCars/GCDataMng.h"
-#include "GameCars/GCLoading.h"
-#include "GameFish2/FishGameDataMng.h"
-#include "GameFish2/FishLoading.h"
 #include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
+#include "Games.h"
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
@@ -14,7 +11,6 @@
 #include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
-#include "Protocol/GameKind.h"
 #include "engine/Stage.h"
 #include "velk/Log.h"
 
@@ -56,63 +52,18 @@ void showLobby(bool fromRoom)
 
 // Games
 
-namespace {
-
-void enterFishRoom(int roomIndex)
-{
-    FishGameDataMng::Get()->init(roomIndex);
-    GameScene::Get()->replaceGame(new FishLoading);
-}
-
-void enterCarRoom(int roomIndex)
-{
-    GCDataMng::Get()->init(roomIndex);
-    GameScene::Get()->replaceGame(new GCLoading);
-}
-
-struct GameEntry {
-    const char* loadingLayer;
-    /// Null for a game that is not built.
-    void (*enterRoom)(int roomIndex);
-};
-
-/// By game kind.
-const GameEntry kGames[kGameKindCount] = {
-    {"GSLoading", nullptr},
-
-    {"FPLoading", nullptr},
-
-    {"SHLoading", nullptr},
-
-    {"FishLoading", enterFishRoom},
-
-    {"GCLoading", enterCarRoom},
-
-    {"YZMLoading", nullptr},
-
-    {"NLLoading", nullptr},
-
-    {"DNLoading", nullptr},
-};
-
-bool isGameKind(int gameKind)
-{
-    return gameKind >= 0 && gameKind < kGameKindCount;
-}
-
-} // namespace
-
 bool isGameBuilt(int gameKind)
 {
-    return isGameKind(gameKind) && kGames[gameKind].enterRoom;
+    return Games::isBuilt(gameKind);
 }
 
 void showGameLoading(int gameKind, int roomIndex)
 {
-    if (isGameBuilt(gameKind))
-        kGames[gameKind].enterRoom(roomIndex);
+    const Games::Row* game = Games::find(gameKind);
+    if (game && game->enterRoom)
+        game->enterRoom.call(roomIndex);
     else
-        notBuilt(isGameKind(gameKind) ? kGames[gameKind].loadingLayer : "That game");
+        notBuilt(game ? game->loadingLayer : "That game");
 }
 
 void openFishHelp()

@@ -1,7 +1,7 @@
 #include "Config/SourceMaper.h"
 
 #include "Config/RemoteConfig.h"
-#include "Protocol/GameKind.h"
+#include "Games.h"
 #include "engine/Files.h"
 #include "shared/android/Files.h"
 #include "shared/android/SaveRecord.h"
@@ -25,20 +25,6 @@ constexpr Group sSrcSize[] = {
     {"res_zoo3d", 14500}, {"res_yzm", 12300},
     {"res_nine", 1400},   {"res_nine3d", 2900},
     {"res_dn", 2900},     {SourceMaper::kTicketGroup, 98},
-};
-
-const struct {
-    GameKind kind;
-    std::vector<std::string> groups;
-} kGames[] = {
-    {kGameWaterMargin, {"res_shz"}},
-    {kGameFishing, {"res_fish"}},
-    {kGameCars, {"res_cars", "res_zoo", "res_zoo3d"}},
-    {kGameShark, {"res_shark", "res_shark3d", "res_zoo", "res_zoo3d"}},
-    {kGameForest, {"res_forest", "res_forest3d", "res_zoo", "res_zoo3d"}},
-    {kGameThreeBoard, {"res_yzm"}},
-    {kGameCow, {"res_dn"}},
-    {kGameNineLights, {"res_nine", "res_nine3d", "res_zoo", "res_zoo3d"}},
 };
 
 constexpr const char* kAlwaysPackaged[] = {"res_sound", "res_image", "pre_image"};
@@ -76,8 +62,8 @@ void SourceMaper::init()
         addSearchPath(Zorv::GetDocPath(kTicketGroup));
 
     mGameGroups.clear();
-    for (const auto& game : kGames)
-        std::ranges::remove_copy_if(game.groups, std::back_inserter(mGameGroups[game.kind]), isPackaged);
+    for (const Games::Row& game : Games::all())
+        std::ranges::remove_copy_if(game.resourceGroups, std::back_inserter(mGameGroups[game.kind]), isPackaged);
 
     // Last, so that a packaged file wins over a downloaded one.
     for (const Group& group : sSrcSize)

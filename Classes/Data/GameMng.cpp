@@ -2,40 +2,20 @@
 
 #include "Config/TextMng.h"
 #include "Data/Lookup.h"
-
-namespace {
-
-template <class Info>
-std::shared_ptr<CGameInfoBase> makeGame()
-{
-    return std::make_shared<Info>();
-}
-
-/// By game kind.
-constexpr struct {
-    std::shared_ptr<CGameInfoBase> (*make)();
-    const char* titleKey;
-} kGames[kGameKindCount] = {
-    {makeGame<CSharkGameInfo>, "GameJinShaYinSha"},    {makeGame<CForestGameInfo>, "GameMirokavelta"},
-    {makeGame<CShuihuGameInfo>, "GameShuiHuZhuan"},    {makeGame<CFishGameInfo>, "GameFish"},
-    {makeGame<CCarsGameInfo>, "GameBenChiBaoMa"},      {makeGame<CYZMGameInfo>, "GameYangZhouMeng"},
-    {makeGame<CNineLightsGameInfo>, "GameNineLights"}, {makeGame<CDouNiuGameInfo>, "GameDouNiu"},
-};
-
-} // namespace
+#include "Games.h"
 
 void GameMng::initGame()
 {
     currentGame = kNoGame;
     mGames.clear();
-    for (const auto& game : kGames)
-        mGames.push_back(game.make());
+    for (const Games::Row& game : Games::all())
+        mGames.push_back(game.makeInfo.call());
 }
 
 void GameMng::initGameTitle()
 {
     for (size_t kind = 0; kind < mGames.size(); ++kind)
-        mGames[kind]->title = TextMng::get(kGames[kind].titleKey);
+        mGames[kind]->title = TextMng::get(Games::all()[kind].titleKey);
 }
 
 std::shared_ptr<CGameInfoBase> GameMng::getGameInfo(size_t kind) const

@@ -22,6 +22,9 @@ struct CGameInfoBase {
     bool unlocked = false;
     /// When the room list last arrived, by the device's clock.
     int64_t listTime = 0;
+
+    /// The head of the room at that position in the last list; null past its end.
+    virtual const CRoomBase* roomAt(size_t index) const = 0;
 };
 
 template <class RoomClass>
@@ -29,6 +32,8 @@ struct CGameInfo : CGameInfoBase {
     using Room = RoomClass;
 
     std::vector<Room> rooms;
+
+    const CRoomBase* roomAt(size_t index) const final { return index < rooms.size() ? &rooms[index] : nullptr; }
 };
 
 template <class RoomClass>

@@ -55,3 +55,36 @@ void GCDataMng::clearOutcome()
     myWins = {};
     allWins = {};
 }
+
+void GCDataMng::take(const ntf_benz_bmw_status& status)
+{
+    const CarPlaying::Result drawn{
+        status.resultKind, {status.positions.begin(), status.positions.end()}, static_cast<int32_t>(status.value)};
+    switch (status.phase) {
+    case kPhaseBetting: beginBet(status.payTable, status.secondsLeft); break;
+    case kPhaseClosed:
+        takeLatePays(status.payTable);
+        endBet(status.secondsLeft);
+        break;
+    case kPhaseResult:
+        // Read as signed, a train too long for the ring would pass for a short one.
+        if (accept(status.kId, CarPlaying::isValid(drawn) && CarPlaying::fitsOnRing(status.resultKind, status.value))) {
+            takeLatePays(status.payTable);
+            runResult(drawn, status.secondsLeft);
+        } else {
+            missResult(status.secondsLeft);
+        }
+        break;
+    }
+}
+
+void GCDataMng::take(const ntf_benz_bmw_histories& past)
+{
+    std::vector<GCHis> entries;
+    for (const BenzBmwHistoryItem& item : past.history) {
+        if (accept(past.kId, item.resultKind < CarPlaying::kResultKindCount && CarPlaying::isOnRing(item.position) &&
+                                 CarPlaying::fitsOnRing(item.resultKind, item.value)))
+            entries.push_back({item.resultKind, static_cast<uint8_t>(item.value), static_cast<uint8_t>(item.position)});
+    }
+    initHistory(entries);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameRound/BetBook.h"
+#include "Protocol/CarMessages.h"
 #include "Rules/CarPlaying.h"
 
 using GCUser = RoundUser;
@@ -29,6 +30,11 @@ public:
     void takeLatePays(uint64_t payTableNo);
     void runResult(const CarPlaying::Result& drawn, int seconds);
     void initHistory(const std::vector<GCHis>& entries) { history.assign(entries.begin(), entries.end()); }
+
+    /// The room's notifications. A value out of range is logged and goes no further; a result that is out of range
+    /// still ends betting, as a round without confirmed bets.
+    void take(const ntf_benz_bmw_status& status);
+    void take(const ntf_benz_bmw_histories& past);
 
     uint64_t payNo = 0;
     Rules::AreaPays payTable{};

@@ -121,3 +121,22 @@ void DNDataMng::enter(State next, int seconds)
     state = next;
     startPhase(seconds);
 }
+
+void DNDataMng::take(const ntf_cow_game_status& status)
+{
+    switch (status.phase) {
+    case kPhaseBetting: stateToBeginBet(status.secondsLeft); break;
+    case kPhaseClosed: stateToWait(status.secondsLeft); break;
+    case kPhaseResult:
+        if (accept(status.kId, status.cards.empty() || NNPLaying::isValid(status.cards))) {
+            setResult(status.cards);
+            stateToResult(status.secondsLeft);
+        }
+        break;
+    }
+}
+
+void DNDataMng::take(const ntf_cow_game_histories& past)
+{
+    initHistory(past.history);
+}

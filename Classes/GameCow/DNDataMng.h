@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameRound/RoundData.h"
+#include "Protocol/CowMessages.h"
 #include "Rules/NNPLaying.h"
 
 using DNUserData = RoundUser;
@@ -31,6 +32,10 @@ public:
     void stateToResult(int seconds);
     /// Appends a round for every four multipliers.
     void initHistory(const std::vector<int8_t>& multipliers);
+
+    /// The room's notifications. A value out of range is logged and goes no further.
+    void take(const ntf_cow_game_status& status);
+    void take(const ntf_cow_game_histories& past);
 
     void setJP(uint32_t uid, int64_t pool, int64_t drop);
     void getJP(uint32_t& uid, int64_t& pool, int64_t& drop) const;

@@ -64,3 +64,34 @@ void FPDataMng::endGame(uint32_t resultWord)
     }
     roundBegun = false;
 }
+
+void FPDataMng::take(const ntf_forest_party_status& status)
+{
+    switch (status.phase) {
+    case kPhaseBetting:
+        // The round opens even without its pays: the last round's bets must not be sent again when this one closes.
+        stateToBeginBet(status.secondsLeft);
+        if (accept(status.kId, status.payType < Rules::kPayRowCount))
+            beginGame(status.colourSeed, status.payType);
+        break;
+    case kPhaseClosed: stateToWait(status.secondsLeft); break;
+    case kPhaseResult:
+        if (accept(status.kId, FPPlaying::isValid(status.resultWord))) {
+            stateToResult(status.secondsLeft);
+            endGame(status.resultWord);
+        } else {
+            missResult(status.secondsLeft);
+        }
+        break;
+    }
+}
+
+void FPDataMng::take(const ntf_forest_party_histories& past)
+{
+    std::vector<uint8_t> codes;
+    for (const uint8_t code : past.history) {
+        if (accept(past.kId, FPPlaying::Client::getHistory(code).color < Rules::kColorCount))
+            codes.push_back(code);
+    }
+    initHistories(codes);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameRound/BetBook.h"
+#include "Protocol/ForestMessages.h"
 #include "Rules/FPPlaying.h"
 
 using ForestUser = RoundUser;
@@ -30,6 +31,11 @@ public:
     /// Evaluates the round only if its beginning was seen and the player's final bets were confirmed.
     void endGame(uint32_t resultWord);
     void initHistories(const std::vector<uint8_t>& codes) { histories.assign(codes.begin(), codes.end()); }
+
+    /// The room's notifications. A value out of range is logged and goes no further; a result that is out of range
+    /// still ends betting, as a round without confirmed bets.
+    void take(const ntf_forest_party_status& status);
+    void take(const ntf_forest_party_histories& past);
 
     /// One for each lamp, and one pay for each area, also before the first round.
     std::vector<int> colors;

@@ -4,6 +4,7 @@
 #include "Data/GameMng.h"
 
 #include <algorithm>
+#include <iostream>
 
 NLHis NLHis::of(const NLPlaying::PlayResult& result)
 {
@@ -48,4 +49,40 @@ void NLDataMng::clearOutcome()
     betOK = false;
     myWin = {};
     allWin = {};
+}
+
+namespace {
+
+NLPlaying::PlayResult toResult(const NineGatesHistoryItem& item)
+{
+    return {item.cell, item.specialIndex, item.secondCell, item.extra};
+}
+
+} // namespace
+
+void NLDataMng::take(const ntf_nine_gates_status& status)
+{
+    const NLPlaying::PlayResult drawn = toResult(status.result);
+    switch (status.phase) {
+    case kPhaseBetting: beginBet(status.payType, status.secondsLeft); break;
+    case kPhaseClosed: endBet(status.secondsLeft); break;
+    case kPhaseResult:
+        std::cout << "run>> " << drawn.pos << ", " << drawn.special << ", " << drawn.pos2 << ", " << drawn.extra
+                  << std::endl;
+        if (accept(status.kId, NLPlaying::isValid(drawn)))
+            runResult(drawn, status.secondsLeft);
+        else
+            missResult(status.secondsLeft);
+        break;
+    }
+}
+
+void NLDataMng::take(const ntf_nine_gates_histories& past)
+{
+    std::vector<NLHis> entries;
+    for (const NineGatesHistoryItem& item : past.history) {
+        if (const NLPlaying::PlayResult result = toResult(item); accept(past.kId, NLPlaying::isValid(result)))
+            entries.push_back(NLHis::of(result));
+    }
+    initHistory(entries);
 }

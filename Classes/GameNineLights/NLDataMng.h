@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameRound/BetBook.h"
+#include "Protocol/NineLightsMessages.h"
 #include "Rules/NLPlaying.h"
 
 using NLUser = RoundUser;
@@ -32,6 +33,11 @@ public:
     void beginBet(uint64_t type, int seconds);
     void runResult(const NLPlaying::PlayResult& drawn, int seconds);
     void initHistory(const std::vector<NLHis>& entries) { histories.assign(entries.begin(), entries.end()); }
+
+    /// The room's notifications. A value out of range is logged and goes no further; a result that is out of range
+    /// still ends betting, as a round without confirmed bets.
+    void take(const ntf_nine_gates_status& status);
+    void take(const ntf_nine_gates_histories& past);
 
     uint64_t payType = 0;
     Rules::AreaPays pays{};

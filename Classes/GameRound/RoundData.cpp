@@ -1,6 +1,7 @@
 #include "GameRound/RoundData.h"
 
 #include "velk/Clock.h"
+#include "velk/Log.h"
 
 int64_t RoundData::getChipAt(int index) const
 {
@@ -16,4 +17,11 @@ void RoundData::startPhase(int seconds)
 int64_t RoundData::secondsToDeadline() const
 {
     return endTime - velk::Clock::wallSeconds();
+}
+
+bool RoundData::accept(int messageId, bool isValid)
+{
+    if (!isValid)
+        velk::Log::Error(velk::kErrorTag, "Skipped a value out of range in message %d", messageId);
+    return isValid;
 }

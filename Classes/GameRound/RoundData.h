@@ -32,6 +32,9 @@ public:
 
 protected:
     using Roster::Roster;
+
+    /// False, and a line in the log, for a value of that message that is out of range: it must go no further.
+    static bool accept(int messageId, bool isValid);
     ~RoundData() = default;
 
     void startPhase(int seconds);

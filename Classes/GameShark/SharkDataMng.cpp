@@ -64,3 +64,41 @@ void SharkDataMng::onBetAccepted(int area) const
 {
     velk::Log::Verbose(velk::kTraceTag, "BET#%s", SharkPlaying::Names.at(area));
 }
+
+void SharkDataMng::take(const ntf_gold_shark_status& status)
+{
+    using velk::kTraceTag;
+    using velk::Log;
+
+    const SharkPlaying::PlayResult drawn{status.firstPosition, status.secondPosition};
+    const int seconds = status.secondsLeft;
+    switch (status.phase) {
+    case kPhaseBetting:
+        beginBet(status.payType, status.jackpotMultiplier, seconds);
+        Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Bet:%d p:%d-%d", seconds, status.payType,
+                     status.jackpotMultiplier);
+        break;
+    case kPhaseClosed:
+        endBet(seconds);
+        Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Wait:%d", seconds);
+        break;
+    case kPhaseResult:
+        if (accept(status.kId, SharkPlaying::isValid(drawn)))
+            runResult(drawn, seconds);
+        else
+            missResult(seconds);
+        Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Result:%d r:%d %d", seconds,
+                     static_cast<int8_t>(drawn.endLamp), static_cast<int8_t>(drawn.sharkLamp));
+        break;
+    }
+}
+
+void SharkDataMng::take(const ntf_gold_shark_histories& past)
+{
+    std::vector<uint8_t> codes;
+    for (const uint8_t code : past.history) {
+        if (accept(past.kId, isHistoryCode(code)))
+            codes.push_back(code);
+    }
+    initHistory(codes);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameRound/BetBook.h"
+#include "Protocol/SharkMessages.h"
 #include "Rules/SharkPlaying.h"
 
 using SharkUser = RoundUser;
@@ -19,6 +20,11 @@ public:
     /// One byte a round: the species, plus 16 after a silver shark or 32 after a golden one.
     void initHistory(const std::vector<uint8_t>& codes);
     static bool isHistoryCode(uint8_t code);
+
+    /// The room's notifications. A value out of range is logged and goes no further; a result that is out of range
+    /// still ends betting, as a round without confirmed bets.
+    void take(const ntf_gold_shark_status& status);
+    void take(const ntf_gold_shark_histories& past);
 
     uint64_t payType = 0;
     int jpTimes = 0;

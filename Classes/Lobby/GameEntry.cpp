@@ -3,14 +3,7 @@
 #include "Audio.h"
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
-#include "Lobby/GameEntryCars.h"
-#include "Lobby/GameEntryDouNiu.h"
-#include "Lobby/GameEntryFish.h"
-#include "Lobby/GameEntryForestBall.h"
-#include "Lobby/GameEntryNine.h"
-#include "Lobby/GameEntryShark.h"
-#include "Lobby/GameEntryShuihu.h"
-#include "Lobby/GameEntryYZM.h"
+#include "Games.h"
 #include "Lobby/LobbyLock.h"
 #include "Lobby/SelectedLight.h"
 #include "Part/SimpleAction.h"
@@ -62,17 +55,8 @@ constexpr float kBeatPause = 1.6f;
 
 GameEntry* GameEntry::Create(int kind, Callback onTap)
 {
-    switch (kind) {
-    case kGameShark: return new GameEntryShark(std::move(onTap));
-    case kGameForest: return new GameEntryForestBall(std::move(onTap));
-    case kGameWaterMargin: return new GameEntryShuihu(std::move(onTap));
-    case kGameFishing: return new GameEntryFish(std::move(onTap));
-    case kGameCars: return new GameEntryCars(std::move(onTap));
-    case kGameThreeBoard: return new GameEntryYZM(std::move(onTap));
-    case kGameNineLights: return new GameEntryNine(std::move(onTap));
-    case kGameCow: return new GameEntryDouNiu(std::move(onTap));
-    default: return new GameEntry(kNoGame);
-    }
+    const Games::Row* game = Games::find(kind);
+    return game ? game->makeEntry.call(std::move(onTap)) : new GameEntry(kNoGame);
 }
 
 GameEntry::GameEntry(int kind)

@@ -1,22 +1,17 @@
 #include "Lobby/LobbyCasinoLayer.h"
 
+// Ahead of the kit, whose `using namespace engine` would make the reply helpers' own names ambiguous.
+#include "Reply.h"
+
 #include "Audio.h"
 #include "ClientHelper.h"
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
-#include "Lobby/CarsCasino.h"
-#include "Lobby/DouNiuCasino.h"
-#include "Lobby/FishCasino.h"
-#include "Lobby/ForestCasino.h"
-#include "Lobby/NineLightsCasino.h"
+#include "Games.h"
 #include "Lobby/OtherCasino.h"
-#include "Lobby/SharkCasino.h"
-#include "Lobby/ShuihuCasino.h"
-#include "Lobby/YZMCasino.h"
 #include "Part/WidgetKit.h"
 #include "Protocol/GameKind.h"
 #include "Protocol/LobbyMessages.h"
-#include "Reply.h"
 #include "shared/android/Alert.h"
 #include "velk/Log.h"
 
@@ -56,17 +51,8 @@ LobbyCasinoLayer::LobbyCasinoLayer(int gameKind, std::function<void()> onLeft)
 
 engine::Node* LobbyCasinoLayer::CreateRoomList(int gameKind)
 {
-    switch (gameKind) {
-    case kGameShark: return new SharkCasino;
-    case kGameForest: return new ForestCasino;
-    case kGameWaterMargin: return new ShuihuCasino;
-    case kGameFishing: return new FishCasino;
-    case kGameCars: return new CarsCasino;
-    case kGameThreeBoard: return new YZMCasino;
-    case kGameNineLights: return new NineLightsCasino;
-    case kGameCow: return new DouNiuCasino;
-    default: return new OtherCasino;
-    }
+    const Games::Row* game = Games::find(gameKind);
+    return game ? game->makeRoomList.call() : new OtherCasino;
 }
 
 void LobbyCasinoLayer::buildBackButton()

@@ -17,14 +17,6 @@
 
 namespace {
 
-template <class Game>
-const CRoomBase* roomIn(const Game* game, int roomIndex)
-{
-    if (!game || roomIndex < 0 || size_t(roomIndex) >= game->rooms.size())
-        return nullptr;
-    return &game->rooms[size_t(roomIndex)];
-}
-
 void showTip(const std::string& text)
 {
     GameScene::ShowMenuLit(new MenuTips(text, MenuTips::kUntilPressed, {}));
@@ -76,18 +68,8 @@ void _onEnterResult(int roomIndex, int gameKind, const res_enter_casino& reply)
 
 const CRoomBase* LobbyRoomOf(int gameKind, int roomIndex)
 {
-    const GameMng& games = DataMng::Get()->games();
-    switch (gameKind) {
-    case kGameShark: return roomIn(games.getSharkGame(), roomIndex);
-    case kGameForest: return roomIn(games.getForestGame(), roomIndex);
-    case kGameWaterMargin: return roomIn(games.getShuihuGame(), roomIndex);
-    case kGameFishing: return roomIn(games.getFishGame(), roomIndex);
-    case kGameCars: return roomIn(games.getCarsGame(), roomIndex);
-    case kGameThreeBoard: return roomIn(games.getYZMGame(), roomIndex);
-    case kGameNineLights: return roomIn(games.getNineLightsGame(), roomIndex);
-    case kGameCow: return roomIn(games.getDouNiuGame(), roomIndex);
-    default: return nullptr;
-    }
+    const auto game = gameKind >= 0 ? DataMng::Get()->games().getGameInfo(size_t(gameKind)) : nullptr;
+    return game && roomIndex >= 0 ? game->roomAt(size_t(roomIndex)) : nullptr;
 }
 
 void OnLobbyEnterRoom(int roomIndex, int gameKind)

@@ -1,5 +1,7 @@
 #include "Notifications/Routes.h"
 
+#include "Games.h"
+
 #include <iostream>
 
 namespace {
@@ -12,7 +14,10 @@ Routes allRoutes()
     addSocialRoutes(routes);
     addChatRoutes(routes);
     addRoomRoutes(routes);
-    addRoundRoutes(routes);
+    for (const Games::Row& game : Games::all()) {
+        if (game.addRoutes)
+            game.addRoutes.call(routes);
+    }
     return routes;
 }
 

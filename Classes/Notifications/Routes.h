@@ -44,4 +44,3 @@ void addPlayerRoutes(Routes& routes);
 void addSocialRoutes(Routes& routes);
 void addChatRoutes(Routes& routes);
 void addRoomRoutes(Routes& routes);
-void addRoundRoutes(Routes& routes);

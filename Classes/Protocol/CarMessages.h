@@ -57,3 +57,18 @@ struct ntf_benz_bmw_histories : Message<ntf_benz_bmw_histories, 1060> {
 
     bool fields(auto& visit) { return visit(history); }
 };
+
+/// The messages of the car game's rounds.
+struct CarFamily {
+    using List = req_benz_bmw_list;
+    using ListReply = res_benz_bmw_list;
+    using Players = req_benz_bmw_player_list;
+    using PlayersReply = res_benz_bmw_player_list;
+    using Status = ntf_benz_bmw_status;
+    using Bets = req_benz_bmw_bets;
+    using BetAnswer = res_benz_bmw_bets;
+    using AllBets = ntf_benz_bmw_all_bets;
+    using Scores = ntf_benz_bmw_score_list;
+    using Histories = ntf_benz_bmw_histories;
+};
+static_assert(RoundFamily<CarFamily>);

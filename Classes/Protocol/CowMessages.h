@@ -55,3 +55,18 @@ struct ntf_cow_game_drop_jp : Message<ntf_cow_game_drop_jp, 1011> {
 
     bool fields(auto& visit) { return visit(winnerId, pool, amount); }
 };
+
+/// The messages of the cow game's rounds.
+struct CowFamily {
+    using List = req_cow_game_list;
+    using ListReply = res_cow_game_list;
+    using Players = req_cow_game_player_list;
+    using PlayersReply = res_cow_game_player_list;
+    using Status = ntf_cow_game_status;
+    using Bets = req_cow_game_bets;
+    using BetAnswer = res_cow_game_bets;
+    using AllBets = ntf_cow_game_all_bets;
+    using Scores = ntf_cow_game_score_list;
+    using Histories = ntf_cow_game_histories;
+};
+static_assert(RoundFamily<CowFamily>);

@@ -34,3 +34,18 @@ struct ntf_forest_party_histories : Message<ntf_forest_party_histories, 710> {
 
     bool fields(auto& visit) { return visit(history); }
 };
+
+/// The messages of the forest party's rounds.
+struct ForestFamily {
+    using List = req_forest_party_list;
+    using ListReply = res_forest_party_list;
+    using Players = req_forest_party_player_list;
+    using PlayersReply = res_forest_party_player_list;
+    using Status = ntf_forest_party_status;
+    using Bets = req_forest_party_bets;
+    using BetAnswer = res_forest_party_bets;
+    using AllBets = ntf_forest_party_all_bets;
+    using Scores = ntf_forest_party_score_list;
+    using Histories = ntf_forest_party_histories;
+};
+static_assert(RoundFamily<ForestFamily>);

@@ -41,3 +41,18 @@ struct ntf_nine_gates_histories : Message<ntf_nine_gates_histories, 1160> {
 
     bool fields(auto& visit) { return visit(history); }
 };
+
+/// The messages of nine lights's rounds.
+struct NineLightsFamily {
+    using List = req_nine_gates_list;
+    using ListReply = res_nine_gates_list;
+    using Players = req_nine_gates_player_list;
+    using PlayersReply = res_nine_gates_player_list;
+    using Status = ntf_nine_gates_status;
+    using Bets = req_nine_gates_bets;
+    using BetAnswer = res_nine_gates_bets;
+    using AllBets = ntf_nine_gates_all_bets;
+    using Scores = ntf_nine_gates_score_list;
+    using Histories = ntf_nine_gates_histories;
+};
+static_assert(RoundFamily<NineLightsFamily>);

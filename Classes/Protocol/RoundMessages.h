@@ -4,6 +4,8 @@
 
 #include "Protocol/CasinoMessages.h"
 
+#include <concepts>
+
 /// The first field of every status. Other values are ignored.
 enum RoundPhaseByte : uint8_t { kPhaseBetting = 1, kPhaseClosed = 2, kPhaseResult = 3 };
 
@@ -66,3 +68,20 @@ struct RoundScoresBody {
 
     bool fields(auto& visit) { return visit(scores); }
 };
+
+/// One round game's messages, by their part in a round: each game's header names its own in a family record, and
+/// code for all five games takes the record. A record that lacks a message, or names one of another shape, does not
+/// compile where it is used.
+template <class Family>
+concept RoundFamily = requires
+{
+    typename Family::List;
+    typename Family::ListReply;
+    typename Family::Players;
+    typename Family::Status;
+    typename Family::Histories;
+}
+&&std::derived_from<typename Family::PlayersReply, PlayerListBody>&& std::derived_from<
+    typename Family::Status, RoundStatusHead>&& std::derived_from<typename Family::Bets, RoundBetsBody>&&
+    std::derived_from<typename Family::BetAnswer, RoundBetAnswerBody>&& std::derived_from<
+        typename Family::AllBets, RoundAllBetsBody>&& std::derived_from<typename Family::Scores, RoundScoresBody>;

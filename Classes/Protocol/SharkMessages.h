@@ -41,3 +41,18 @@ struct ntf_gold_shark_histories : Message<ntf_gold_shark_histories, 961> {
 
     bool fields(auto& visit) { return visit(history); }
 };
+
+/// The messages of the gold shark's rounds.
+struct SharkFamily {
+    using List = req_gold_shark_list;
+    using ListReply = res_gold_shark_list;
+    using Players = req_gold_shark_player_list;
+    using PlayersReply = res_gold_shark_player_list;
+    using Status = ntf_gold_shark_status;
+    using Bets = req_gold_shark_bets;
+    using BetAnswer = res_gold_shark_bets;
+    using AllBets = ntf_gold_shark_all_bets;
+    using Scores = ntf_gold_shark_score_list;
+    using Histories = ntf_gold_shark_histories;
+};
+static_assert(RoundFamily<SharkFamily>);
