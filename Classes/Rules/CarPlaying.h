@@ -1,6 +1,7 @@
 /// The car game's ring, its seven result kinds and what each of them pays.
 #pragma once
 
+#include "Rules/RoundTimes.h"
 #include "Rules/Wheel.h"
 
 #include <vector>
@@ -61,6 +62,24 @@ constexpr bool fitsOnRing(int64_t kind, int64_t value)
 constexpr int areaAt(int position)
 {
     return Rules::areaOf(CarKind.at(position), ColorNo.at(position));
+}
+
+/// The result phase lasts as long as its result takes to show: `resultSeconds`.
+inline constexpr Rules::RoundTimes kRoundTimes{.betting = 20, .closed = 5};
+
+/// A single stop with nothing extra: the light runs, the winners' cars show and the panel pays.
+inline constexpr int kPlainResultSeconds = 33;
+/// A result that first shows a special's title, or fills and clears the ring.
+inline constexpr int kSpecialResultSeconds = 38;
+/// A scatter or a train, whose light stops at several positions before the cars show.
+inline constexpr int kManyStopsResultSeconds = 56;
+
+/// The length of the result phase: as long as the screens take to show that result and to pay it out.
+constexpr int resultSeconds(const Result& result)
+{
+    if (result.kind == kScatter || result.kind == kTrain)
+        return kManyStopsResultSeconds;
+    return result.kind == kSingle && result.value == 0 ? kPlainResultSeconds : kSpecialResultSeconds;
 }
 
 /// Whether a result from the wire can be shown: its kind is known, it has the positions that the kind needs, they are

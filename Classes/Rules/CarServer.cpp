@@ -15,9 +15,7 @@ constexpr int kGuardCandidates = 8;
 
 constexpr Rules::Range kBonus{2, 80};
 constexpr Rules::Range kCommonMultiplier{2, 9};
-constexpr Rules::Range kScatterCount{2, 6};
 constexpr Rules::Range kScatterStep{1, 3};
-constexpr Rules::Range kTrainLength{2, 12};
 
 constexpr std::array<float, Rules::kKindCount> kCarWeights = {19, 14, 9, 4};
 

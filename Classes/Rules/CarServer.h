@@ -14,6 +14,10 @@ int getRandRound(velk::Random& random = CasinoRandom);
 
 class Server {
 public:
+    /// The longest shows that it draws: their result phase must hold them.
+    static constexpr Rules::Range kScatterCount{2, 6};
+    static constexpr Rules::Range kTrainLength{2, 12};
+
     explicit Server(velk::Random& random = CasinoRandom) : mRandom(random) {}
 
     /// The last two scale the default chances of special and of grand results.

@@ -9,17 +9,6 @@ constexpr float kTargetReturn = 0.9f;
 constexpr float kUnsteeredShare = 0.1f;
 constexpr size_t kHistoryLength = 20;
 
-constexpr int kBettingSeconds = 20;
-constexpr int kClosedSeconds = 5;
-
-/// As long as the screens take to show it and to pay out.
-int secondsToShow(const Result& result)
-{
-    if (result.kind == kScatter || result.kind == kTrain)
-        return 56;
-    return result.kind == kSingle && result.value == 0 ? 33 : 38;
-}
-
 BetInfo byArea(const Bets& bets)
 {
     BetInfo amounts{};
@@ -36,7 +25,7 @@ CarGame::CarGame(velk::Random& random) : mRules(random)
 
 RoundGame::Shape CarGame::shape() const
 {
-    return {kGameCars, Rules::kAreaCount, kBettingSeconds, kClosedSeconds};
+    return {kGameCars, Rules::kAreaCount, kRoundTimes.betting, kRoundTimes.closed};
 }
 
 void CarGame::openRound()
@@ -52,7 +41,7 @@ int CarGame::drawResult(const Bets& totals, Rules::ForcedKind forced)
         mHistory.erase(mHistory.begin());
     const uint32_t firstPosition = mResult.positions.empty() ? 0 : mResult.positions.front();
     mHistory.push_back({uint8_t(mResult.kind), firstPosition, uint32_t(mResult.value)});
-    return secondsToShow(mResult);
+    return resultSeconds(mResult);
 }
 
 int64_t CarGame::payFor(const Bets& bets) const

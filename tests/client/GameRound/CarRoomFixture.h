@@ -8,9 +8,9 @@
 
 class CarRoomFixture : public SceneFixture {
 protected:
-    static constexpr int kBettingSeconds = 20;
-    /// How long a result phase lasts, the show and the payout.
-    static constexpr int kResultSeconds = 33;
+    static constexpr int kBettingSeconds = CarPlaying::kRoundTimes.betting;
+    /// How long the result phase of a plain single stop lasts, the show and the payout.
+    static constexpr int kResultSeconds = CarPlaying::kPlainResultSeconds;
 
     CarRoomFixture()
     {
@@ -46,7 +46,7 @@ protected:
         user->win = win;
     }
 
-    void closeBetting() { mModel.endBet(5); }
+    void closeBetting() { mModel.endBet(CarPlaying::kRoundTimes.closed); }
 
     void showResult(CarPlaying::Result result) { mModel.runResult(result, kResultSeconds); }
 
