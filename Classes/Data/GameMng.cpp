@@ -24,49 +24,53 @@ std::shared_ptr<CGameInfoBase> GameMng::getGameInfo(size_t kind) const
 }
 
 template <class Info>
-Info* GameMng::gameAs(GameKind kind) const
+Info* GameMng::gameAs() const
 {
-    return dynamic_cast<Info*>(getGameInfo(kind).get());
+    for (const auto& game : mGames) {
+        if (auto* info = dynamic_cast<Info*>(game.get()))
+            return info;
+    }
+    return nullptr;
 }
 
 CSharkGameInfo* GameMng::getSharkGame() const
 {
-    return gameAs<CSharkGameInfo>(kGameShark);
+    return gameAs<CSharkGameInfo>();
 }
 
 CForestGameInfo* GameMng::getForestGame() const
 {
-    return gameAs<CForestGameInfo>(kGameForest);
+    return gameAs<CForestGameInfo>();
 }
 
 CShuihuGameInfo* GameMng::getShuihuGame() const
 {
-    return gameAs<CShuihuGameInfo>(kGameWaterMargin);
+    return gameAs<CShuihuGameInfo>();
 }
 
 CFishGameInfo* GameMng::getFishGame() const
 {
-    return gameAs<CFishGameInfo>(kGameFishing);
+    return gameAs<CFishGameInfo>();
 }
 
 CCarsGameInfo* GameMng::getCarsGame() const
 {
-    return gameAs<CCarsGameInfo>(kGameCars);
+    return gameAs<CCarsGameInfo>();
 }
 
 CYZMGameInfo* GameMng::getYZMGame() const
 {
-    return gameAs<CYZMGameInfo>(kGameThreeBoard);
+    return gameAs<CYZMGameInfo>();
 }
 
 CNineLightsGameInfo* GameMng::getNineLightsGame() const
 {
-    return gameAs<CNineLightsGameInfo>(kGameNineLights);
+    return gameAs<CNineLightsGameInfo>();
 }
 
 CDouNiuGameInfo* GameMng::getDouNiuGame() const
 {
-    return gameAs<CDouNiuGameInfo>(kGameCow);
+    return gameAs<CDouNiuGameInfo>();
 }
 
 std::string GameMng::getGameNameByGameType(int serverType) const

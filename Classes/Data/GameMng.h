@@ -82,8 +82,9 @@ public:
     int64_t reserved = 0;
 
 private:
+    /// The games' records differ in their type, which the table of games gives to each kind.
     template <class Info>
-    Info* gameAs(GameKind kind) const;
+    Info* gameAs() const;
 
     std::vector<std::shared_ptr<CGameInfoBase>> mGames;
 };
