@@ -4,8 +4,6 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameFish2/FishGameDataMng.h"
-#include "GameLayerBase.h"
-#include "GameScene.h"
 #include "GameSlots/SHDataMng.h"
 #include "Global.h"
 #include "engine/Application.h"
@@ -63,7 +61,7 @@ std::string setVipLevel(const Argument& argument)
 {
     const int level = argument.whole >= 0 && argument.whole <= kHighestVipLevel ? argument.whole : 0;
     DataMng::Get()->self->vipLevel = level;
-    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    DataMng::Get()->self->infoChanged.emit();
     return TextMng::Format("set vip %d", level);
 }
 

@@ -3,7 +3,8 @@
 
 #include "velk_engine2dx/BaseNodes.h"
 
-/// Raise an event with `GameScene::notify(&GameLayerBase::onUpdateBagState)`.
+/// The callbacks of the data hub's changes (the own score and record, mail, bag, marks and friends) hear the hub's
+/// announcements; raise the others with `GameScene::notify(&GameLayerBase::onLeave)`.
 class GameLayerBase : public velk::MyLayer {
 public:
     explicit GameLayerBase(std::string name = {});
@@ -13,7 +14,8 @@ public:
     /// The player's level, VIP level, experience, name or avatar.
     virtual void onSelfInfoChange() {}
     virtual void onSelfScoreChange() {}
-    /// Stores the server's figure. Flag 1 says that it includes the round's bets, so the local variation is dropped.
+    /// Hands the server's figure to the own record, which announces it. Flag 1 says that it includes the round's bets,
+    /// so the local variation is dropped.
     virtual void onSelfScoreSync(int64_t change, int64_t score, int flag);
     virtual void onCrateInfoChange() {}
     /// A purchase has been verified.

@@ -54,7 +54,7 @@ bool hasNewMail()
 bool hasAvatarMark()
 {
     DataMng& data = *DataMng::Get();
-    return data.state().newAvatar || data.levelUpInfo().canGet(data.self->level) || data.state().hasNewProp() ||
+    return data.state().hasNewAvatar() || data.levelUpInfo().canGet(data.self->level) || data.state().hasNewProp() ||
            data.achievements().hasAnyNewAchieve();
 }
 

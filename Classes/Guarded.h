@@ -1,6 +1,8 @@
-/// The guard for answers that may come after their screen is gone: replies, text input, alerts and SDK results.
+/// The guard for answers that may come after their screen is gone: replies, text input, alerts, SDK results and the
+/// data hub's announcements.
 #pragma once
 
+#include "Signal.h"
 #include "engine/Node.h"
 
 /// A callback that passes its arguments on while the node is in the scene, and does nothing otherwise, so `callback`
@@ -14,4 +16,19 @@ auto guarded(engine::Node* node, Callback callback)
         if (node && node->isRunning())
             callback(std::forward<decltype(arguments)>(arguments)...);
     };
+}
+
+/// Subscribes `callback` to `signal` for the life of `node`: it is called while the node is in the scene, like a
+/// guarded callback, and dropped once the node is gone.
+///
+///     listen(DataMng::Get()->mail().changed, this, [this] { refreshList(); });
+template <typename... Arguments, typename Callback>
+void listen(Signal<Arguments...>& signal, engine::Node* node, Callback callback)
+{
+    const engine::WeakRef<engine::Node> owner(node);
+    signal.keep([owner] { return owner.get() != nullptr; },
+                [owner, callback = std::move(callback)](const Arguments&... arguments) {
+                    if (owner->isRunning())
+                        callback(arguments...);
+                });
 }

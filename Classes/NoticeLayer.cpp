@@ -5,6 +5,7 @@
 #include "Config/RemoteConfig.h"
 #include "Data/ChatMng.h"
 #include "Data/DataMng.h"
+#include "Guarded.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/ButtonChat.h"
 #include "Part/ChatPanel.h"
@@ -55,6 +56,7 @@ std::optional<size_t> cornerAt(Vec2 point)
 NoticeLayer::NoticeLayer() : mMarquee(addChild(new NoticeNode))
 {
     schedule("Notice", kNoticeInterval, [this] { showNextNotice(); });
+    listen(DataMng::Get()->chat().changed, this, [this](int channel) { updateChatMsg(unsigned(channel)); });
     if (Const::DebugMode) {
         AddOneByOneTouch(this, false, [this](const Touch& touch) {
             onCornerTap(touch.location);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/CItemPair.h"
+#include "Signal.h"
 
 #include <deque>
 
@@ -9,4 +10,6 @@ struct BagMng {
     void init() { items.clear(); }
 
     std::deque<CItemPair> items;
+    /// The items have changed. Whoever writes them says so.
+    Signal<> changed;
 };

@@ -2,6 +2,8 @@
 
 #include "Config/LocalConfig.h"
 
+#include <utility>
+
 namespace {
 
 constexpr uint32_t kLastUidWithoutPrefix = 9;
@@ -11,6 +13,20 @@ constexpr uint32_t kLastUidWithoutPrefix = 9;
 void CPlayerSimpleInfo::setName(const std::string& name)
 {
     mName = uid > kLastUidWithoutPrefix ? LocalConfig::GetPrefix(uid) + name : name;
+}
+
+void CPlayerDetailInfo::announceScoreVar(int64_t variation)
+{
+    if (std::exchange(scoreVar, variation) != variation)
+        scoreChanged.emit();
+}
+
+void CPlayerDetailInfo::syncScore(int64_t serverScore, bool settled)
+{
+    score = serverScore;
+    if (settled)
+        scoreVar = 0;
+    scoreChanged.emit();
 }
 
 void CPlayerDetailInfo::reset()

@@ -1,6 +1,8 @@
 /// The client's record of a player, shared by every screen that shows that player.
 #pragma once
 
+#include "Signal.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,15 @@ public:
 
     int64_t getScoreShow() const { return score + scoreVar; }
     void setScoreVar(int64_t variation) { scoreVar = variation; }
+    /// Sets the variation for all who show the score, announcing a change.
+    void announceScoreVar(int64_t variation);
+    /// Takes the server's figure. A settled one includes the round's bets, so the local variation is dropped.
+    void syncScore(int64_t serverScore, bool settled);
+
+    /// The shown score has changed.
+    Signal<> scoreChanged;
+    /// The level, VIP level, experience, a counter, the name or the avatar has changed. Whoever writes them says so.
+    Signal<> infoChanged;
 
     int64_t bankDeposit = 0;
     int64_t exp = 0;

@@ -1,6 +1,8 @@
 /// The latest lines of the two chat channels.
 #pragma once
 
+#include "Signal.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -56,4 +58,6 @@ struct ChatMng {
     /// The channel that the player reads and writes.
     int channel = kWorld;
     std::array<ChatCache, 2> caches;
+    /// The cache of this index has a new line. Whoever adds it says so.
+    Signal<int> changed;
 };

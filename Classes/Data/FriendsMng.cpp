@@ -21,3 +21,15 @@ void FriendsMng::removeAppl(uint32_t uid)
 {
     eraseFirst(requests, uid);
 }
+
+void FriendsMng::addMark(int mark)
+{
+    marks |= mark;
+    changed.emit();
+}
+
+void FriendsMng::clearMarks()
+{
+    marks = 0;
+    changed.emit();
+}

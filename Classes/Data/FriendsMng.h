@@ -1,6 +1,8 @@
 /// The player's friends, and those who have asked to become one. Their cards are in the PlayerCache.
 #pragma once
 
+#include "Signal.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +29,12 @@ struct FriendsMng {
     void removeAppl(uint32_t uid);
 
     std::vector<FriendData> friends;
+    void addMark(int mark);
+    void clearMarks();
+
     std::vector<uint32_t> requests;
     /// What has happened since the friends dialog was last opened.
     int marks = 0;
+    /// The lists or the marks have changed. Whoever writes the lists says so.
+    Signal<> changed;
 };

@@ -10,6 +10,7 @@ std::shared_ptr<MailItemData> MailMng::addMail()
 void MailMng::sort()
 {
     std::ranges::stable_sort(mMails, std::greater(), &MailItemData::getValue);
+    changed.emit();
 }
 
 std::shared_ptr<MailItemData> MailMng::getMail(size_t index) const
@@ -26,4 +27,5 @@ std::shared_ptr<MailItemData> MailMng::getMailByMailId(int mailId) const
 void MailMng::removeMailByMailId(int mailId)
 {
     eraseFirst(mMails, mailId, &MailItemData::mailId);
+    changed.emit();
 }

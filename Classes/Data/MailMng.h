@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/CItemPair.h"
+#include "Signal.h"
 
 #include <deque>
 #include <memory>
@@ -39,7 +40,7 @@ class MailMng {
 public:
     void init() { mMails.clear(); }
 
-    /// Appends an empty mail for the caller to fill. Call sort() after the last.
+    /// Appends an empty mail for the caller to fill. Call sort() after the last: it announces the change.
     std::shared_ptr<MailItemData> addMail();
     void sort();
 
@@ -49,7 +50,11 @@ public:
     std::shared_ptr<MailItemData> getMail(size_t index) const;
     std::shared_ptr<MailItemData> getMailByMailId(int mailId) const;
 
+    /// Announces the change.
     void removeMailByMailId(int mailId);
+
+    /// A mail has come, gone or been sorted in.
+    Signal<> changed;
 
 private:
     std::deque<std::shared_ptr<MailItemData>> mMails;

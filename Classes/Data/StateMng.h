@@ -1,6 +1,8 @@
 /// The red marks on what the player has not looked at yet.
 #pragma once
 
+#include "Signal.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,11 +14,16 @@ public:
     void onGetNewProp(uint32_t itemId);
     bool checkIsNewProp(uint32_t itemId) const;
     bool hasNewProp() const { return !mNewItems.empty(); }
-    void resetNewProp() { mNewItems.clear(); }
+    void resetNewProp();
 
-    /// A VIP level-up has unlocked avatars.
-    bool newAvatar = false;
+    bool hasNewAvatar() const { return mNewAvatar; }
+    /// A VIP level-up has unlocked avatars, or the player has seen them.
+    void setNewAvatar(bool unseen);
+
+    /// A mark has come or gone.
+    Signal<> changed;
 
 private:
     std::vector<uint32_t> mNewItems;
+    bool mNewAvatar = false;
 };

@@ -4,9 +4,7 @@
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
-#include "GameLayerBase.h"
 #include "GameRound/BetBook.h"
-#include "GameScene.h"
 #include "Part/AutoRemoveParticle.h"
 #include "Part/BorderHalo.h"
 #include "Part/GlowNumber.h"
@@ -86,7 +84,6 @@ void AreaButton::onTap()
             mOnBet();
         carLogo->run(sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)));
         addChild(new AutoRemoveParticle("hit_bet_btn.plist"), kHitZ);
-        GameScene::notify(&GameLayerBase::onSelfScoreChange);
         break;
     case BetBook::kNotEnoughScore:
         Audio::getInstance()->play("sound_press_1.mp3");

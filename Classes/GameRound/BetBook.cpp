@@ -131,5 +131,5 @@ void BetBook::enter(State next, int seconds)
 void BetBook::setMyBets(const Rules::AreaAmounts& bets)
 {
     myBets = bets;
-    DataMng::Get()->self->setScoreVar(-int64_t{Rules::sum32(myBets)});
+    DataMng::Get()->self->announceScoreVar(-int64_t{Rules::sum32(myBets)});
 }

@@ -3,9 +3,7 @@
 #include "Audio.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
-#include "GameLayerBase.h"
 #include "GameRound/BetBook.h"
-#include "GameScene.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/GlowNumber.h"
 #include "Part/RisingScore.h"
@@ -51,15 +49,6 @@ constexpr int kCoinsOfFirstChip = 1;
 } // namespace SrcBetPanel
 
 using namespace SrcBetPanel;
-
-namespace {
-
-void notifyScore()
-{
-    GameScene::notify(&GameLayerBase::onSelfScoreChange);
-}
-
-} // namespace
 
 BetPanel::BetPanel(const Layout& layout, BetBook& book, std::function<void()> hide)
     : mLayout(layout), mBook(book), mHide(std::move(hide))
@@ -173,7 +162,6 @@ void BetPanel::onClear()
         Audio::getInstance()->play("sound_shark_time.mp3");
     }
     updateAllBet();
-    notifyScore();
 }
 
 void BetPanel::onBetAgain()
@@ -182,7 +170,6 @@ void BetPanel::onBetAgain()
     case BetBook::kPlaced:
         Audio::getInstance()->play("sound_shark_bet_cc.mp3");
         updateAllBet();
-        notifyScore();
         if (Rules::sum32(mBook.myBets) != 0)
             mBtnClear->setEnabled(true);
         break;
@@ -250,10 +237,8 @@ void BetPanel::stateOfBet()
             if (Rules::sum32(mBook.myBets) != 0)
                 mBtnClear->setEnabled(true);
             updateAllBet();
-            notifyScore();
         }
     }
-    notifyScore();
     updateAllBet();
     updateWinScore(0);
 }
@@ -398,8 +383,7 @@ void BetPanel::glowWin(int64_t win, int64_t stake)
 
 void BetPanel::glowScore(int64_t win, int64_t stake)
 {
-    DataMng::Get()->self->setScoreVar(win - stake);
-    notifyScore();
+    DataMng::Get()->self->announceScoreVar(win - stake);
     Audio::getInstance()->play("sound_flush_bet_score.mp3");
     scheduleOnce("PayCoin", kPayAfterScore, [this] { _payCoin(); });
 }

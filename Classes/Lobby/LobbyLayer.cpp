@@ -144,8 +144,7 @@ void LobbyLayer::buildButtons()
     if (on.lob_friend)
         mFriends = mark(bottom, btFriends, [] {
             Screens::openFriends();
-            DataMng::Get()->friends().marks = 0;
-            GameScene::notify(&GameLayerBase::onUpdateFriends);
+            DataMng::Get()->friends().clearMarks();
         });
     if (on.lob_mail)
         mMail = mark(bottom, btMail, Screens::openMail);

@@ -4,8 +4,6 @@
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/StateMng.h"
-#include "GameLayerBase.h"
-#include "GameScene.h"
 #include "Menu/DialogKit.h"
 #include "Part/ItemPropUtil.h"
 #include "velk_engine2dx/Kit.h"
@@ -106,8 +104,6 @@ void MenuGotItem::flyTicket()
 void MenuGotItem::onLanded()
 {
     DataMng::Get()->state().onGetNewProp(uint32_t(mItemId));
-    GameScene::notify(&GameLayerBase::onUpdateBagState);
-    GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
     closeMenu();
 }
 

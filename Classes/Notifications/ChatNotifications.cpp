@@ -6,8 +6,6 @@
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/PlayerCache.h"
-#include "GameScene.h"
-#include "NoticeLayer.h"
 #include "Notifications/Routes.h"
 #include "Protocol/ChatMessages.h"
 #include "velk/Clock.h"
@@ -33,9 +31,9 @@ void fileLine(uint8_t channelByte, ChatMsgItem line)
 {
     const int channel = channelByte == kChannelWorld ? ChatMng::kWorld : ChatMng::kLocal;
     line.time = velk::Clock::wallSeconds();
-    *DataMng::Get()->chat().caches[channel].addNew() = std::move(line);
-    if (GameScene* scene = GameScene::Get())
-        scene->noticeLayer()->updateChatMsg(channel);
+    ChatMng& chat = DataMng::Get()->chat();
+    *chat.caches[channel].addNew() = std::move(line);
+    chat.changed.emit(channel);
 }
 
 /// Empty when the sender is the system, whose record no message may change.

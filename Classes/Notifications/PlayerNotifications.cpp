@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kCollectSound = "sound_token_collect.mp3";
 constexpr const char* kLevelUpSound = "sound_level_up.mp3";
+constexpr int kScoreSettled = 1;
 
 CPlayerDetailInfo& self()
 {
@@ -51,22 +52,23 @@ void setKeys(int64_t keys)
         GameScene::notify(&GameLayerBase::onGameEvent, "got-key", keys - before);
 }
 
+// The record takes the figure also between two screens, when no full-screen layer is there to hear it.
 void onScoreChanged(const ntf_player_score_changed& change)
 {
-    GameScene::notify(&GameLayerBase::onSelfScoreSync, change.reserved, change.score, change.betSettled);
+    self().syncScore(change.score, change.betSettled == kScoreSettled);
 }
 
 void onAttribute(const ntf_attr_changed& change)
 {
     ClientHelper::OnAttributeChanged(change.attribute, change.value);
-    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    self().infoChanged.emit();
 }
 
 void onVipLevelUp(const ntf_vip_level_up& levelUp)
 {
     self().vipExp = levelUp.vipExp;
     const int before = std::exchange(self().vipLevel, levelUp.vipLevel);
-    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    self().infoChanged.emit();
     if (!GameScene::Get() || levelUp.vipLevel <= before)
         return;
 
@@ -74,12 +76,10 @@ void onVipLevelUp(const ntf_vip_level_up& levelUp)
     const std::vector<CItemPair> rewards = MsgTrans::ToItems(levelUp.rewards);
     for (const CItemPair& reward : rewards)
         state.onGetNewProp(reward.id);
-    state.newAvatar = true;
+    state.setNewAvatar(true);
 
-    GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
     Audio::getInstance()->play(kLevelUpSound);
     Screens::openVipLevelUp(levelUp.vipLevel, rewards);
-    GameScene::notify(&GameLayerBase::onUpdateBagState);
 }
 
 bool hasGiftWaitingAt(int level)
@@ -92,7 +92,7 @@ void onLevelUp(const ntf_level_up& levelUp)
 {
     self().exp = levelUp.exp;
     const int before = std::exchange(self().level, levelUp.level);
-    GameScene::notify(&GameLayerBase::onSelfInfoChange);
+    self().infoChanged.emit();
     if (!GameScene::Get() || levelUp.level <= before)
         return;
 
@@ -140,7 +140,7 @@ void ClientHelper::OnAttributeChanged(uint8_t id, int64_t value)
     }
     // The score has a notification and a layer event of its own.
     if (id != kItemScore)
-        GameScene::notify(&GameLayerBase::onSelfInfoChange);
+        self().infoChanged.emit();
 }
 
 void addPlayerRoutes(Routes& routes)

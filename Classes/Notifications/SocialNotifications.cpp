@@ -36,12 +36,6 @@ constexpr auto kTopNotices = std::to_array<TopNotice>({
     {ntf_top::kPrayedAt, "JossByPlayer_S", 1},
 });
 
-void markFriends(int mark)
-{
-    DataMng::Get()->friends().marks |= mark;
-    GameScene::notify(&GameLayerBase::onUpdateFriends);
-}
-
 void onFriendModified(const ntf_friend_modified& news)
 {
     FriendsMng& friends = DataMng::Get()->friends();
@@ -49,12 +43,12 @@ void onFriendModified(const ntf_friend_modified& news)
 
     if (news.change == ntf_friend_modified::kAdded && !friends.isMyFriend(uid)) {
         friends.addMyFriend(uid);
-        markFriends(FriendsMng::kNewFriendMark);
+        friends.addMark(FriendsMng::kNewFriendMark);
     } else if (news.change == ntf_friend_modified::kRemoved) {
         friends.removeMyFriend(uid);
     } else if (news.change == ntf_friend_modified::kApplied && !friends.hasAppl(uid)) {
         friends.requests.push_back(uid);
-        markFriends(FriendsMng::kNewRequestMark);
+        friends.addMark(FriendsMng::kNewRequestMark);
     }
 }
 
@@ -62,9 +56,8 @@ void onNewMail(const ntf_new_mail& news)
 {
     MailMng& mailbox = DataMng::Get()->mail();
     MsgTrans::Copy(*mailbox.addMail(), news.mail);
-    mailbox.sort();
     GameScene::notify(&GameLayerBase::onSelfInfoChange);
-    GameScene::notify(&GameLayerBase::onUpdateMailState);
+    mailbox.sort();
 }
 
 void onTopNotice(const ntf_top& news)

@@ -139,10 +139,11 @@ TEST_F(Notified, AVipLevelUpMarksItsRewardsAndTheNewAvatars)
 {
     const std::vector<ItemPair> rewards = {{kItemScore, 500}, {70, 1}};
     EXPECT_THAT(tell<ntf_vip_level_up>(0, 50, rewards), ElementsAre("info"));
-    EXPECT_FALSE(mHub.state().newAvatar || mHub.state().hasNewProp());
+    EXPECT_FALSE(mHub.state().hasNewAvatar() || mHub.state().hasNewProp());
 
     EXPECT_THAT(tell<ntf_vip_level_up>(1, 600, rewards), IsSupersetOf({"info", "avatar mark", "bag", kLevelUpSound}));
-    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp, mHub.state().newAvatar), FieldsAre(1, 600, true));
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(1, 600));
+    EXPECT_TRUE(mHub.state().hasNewAvatar());
     EXPECT_TRUE(mHub.state().checkIsNewProp(70));
     EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
     EXPECT_THAT(mHub.bag().items, IsEmpty());
@@ -164,12 +165,12 @@ TEST_F(Notified, FriendsAndRequestsAreListedOnce)
     using enum ntf_friend_modified::Change;
     EXPECT_THAT(tell<ntf_friend_modified>(kApplied, 42), ElementsAre("friends"));
     EXPECT_THAT(tell<ntf_friend_modified>(kApplied, 42), IsEmpty());
-    EXPECT_THAT(mHub.friends(), FieldsAre(IsEmpty(), ElementsAre(42), 2));
+    EXPECT_THAT(mHub.friends(), FieldsAre(IsEmpty(), ElementsAre(42), 2, _));
 
     EXPECT_THAT(tell<ntf_friend_modified>(kAdded, 43), ElementsAre("friends"));
     EXPECT_THAT(tell<ntf_friend_modified>(kAdded, 43), IsEmpty());
     EXPECT_THAT(tell<ntf_friend_modified>(kRemoved, 44), IsEmpty());
-    EXPECT_THAT(mHub.friends(), FieldsAre(ElementsAre(FieldsAre(43, true, 0)), ElementsAre(42), 3));
+    EXPECT_THAT(mHub.friends(), FieldsAre(ElementsAre(FieldsAre(43, true, 0)), ElementsAre(42), 3, _));
 
     EXPECT_THAT(tell<ntf_friend_modified>(kRemoved, 43), IsEmpty());
     EXPECT_FALSE(mHub.friends().isMyFriend(43));
@@ -293,12 +294,28 @@ TEST_F(NotifiedEarly, TheDataChangesAndNothingIsShown)
     mServer.deliver(make<ntf_attr_changed>(kItemKey, 1));
     mServer.deliver(make<ntf_marquee_msg>(0, 0, "news"));
     mServer.deliver(res_gift_list());
-    EXPECT_THAT(std::tie(mSelf.level, mSelf.vipLevel, mSelf.tickets, mSelf.keys), FieldsAre(5, 2, 3, 1));
+    mServer.deliver(make<ntf_player_score_changed>(0, 700, 1));
+    EXPECT_THAT(std::tie(mSelf.level, mSelf.vipLevel, mSelf.tickets, mSelf.keys, mSelf.score),
+                FieldsAre(5, 2, 3, 1, 700));
     EXPECT_EQ(mHub.chat().caches[ChatMng::kWorld].size(), 1u);
     EXPECT_THAT(engine::audio::sounding(), IsEmpty());
 
     mServer.deliver(make<ntf_message_box>("Title", "Hello"));
     EXPECT_THAT(mJava.alerts(), ElementsAre(IsSupersetOf({"Title", "Hello"})));
+}
+
+TEST_F(Notified, AScoreThatComesBetweenTwoScreensIsShownByTheNext)
+{
+    scene().replaceGame(nullptr);
+    mSelf.setScoreVar(-30);
+    mServer.deliver(make<ntf_player_score_changed>(0, 800, 1));
+    EXPECT_EQ(mSelf.getScoreShow(), 800);
+
+    Texts heard;
+    scene().replaceGame(new ListeningLayer(heard));
+    mServer.deliver(make<ntf_player_score_changed>(0, 900, 0));
+    EXPECT_THAT(heard, ElementsAre("score"));
+    EXPECT_EQ(mSelf.getScoreShow(), 900);
 }
 
 TEST_F(NotifiedEarly, ABrokenFrameIsDroppedAndTheNextOneHandled)
