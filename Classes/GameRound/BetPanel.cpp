@@ -239,6 +239,8 @@ void BetPanel::stateOfBet()
             updateAllBet();
         }
     }
+    // Betting opens on the score as it stands: whoever shows it takes it again, and the round sends the bets it holds.
+    DataMng::Get()->self->scoreChanged.emit();
     updateAllBet();
     updateWinScore(0);
 }
