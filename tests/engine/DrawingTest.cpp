@@ -110,6 +110,21 @@ TEST_F(Drawing, APictureAtItsOwnSizeIsExactUnderBothProjections)
     }
 }
 
+TEST_F(Drawing, APictureAtItsOwnSizeCentredOnAHalfPixelKeepsItsTexelsWhole)
+{
+    // One pixel wider than the screen, so that its edges fall on half pixels: filtered, each pixel would be the mean
+    // of two texels, and no texel is the mean of its neighbours here.
+    const auto colorAt = [](int x, int y) {
+        return Color{uint8_t(x * 53), uint8_t(y * 29), uint8_t((x + y) % 2 * 255)};
+    };
+    screen.add(new Sprite(Frame::of(paintTexture(201, 200, colorAt))), {100, 100});
+    const Screenshot shot = screen.shot();
+
+    const int offset = shot.at(0, 199) == colorAt(0, 0) ? 0 : 1;
+    for (int i = 0; i < 200 * 200; ++i)
+        ASSERT_EQ(shot.at(i % 200, 199 - i / 200), colorAt(i % 200 + offset, i / 200)) << i;
+}
+
 TEST_F(Drawing, TheFlatProjectionDrawsDepthsOfAThousandAtTheirSize)
 {
     stage().setProjection(Projection::Flat);
@@ -229,12 +244,16 @@ TEST_F(Drawing, SpendsCallsOnlyOnWhatCanBeSeen)
         screen.add(square(kRed), {-50, i});
         screen.add(square(kRed), {i, i})->setOpacity(0);
     }
-    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+    const FrameStats sprites = screen.drawFrame();
+    EXPECT_EQ(sprites.drawCalls, 1);
+    EXPECT_EQ(sprites.triangles, 2 * 100);
 
     Sprite* cover = screen.add(square(kGreen, 200), {100, 100});
-    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+    EXPECT_EQ(screen.drawFrame().triangles, 2);
     cover->setX(101);
-    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    const FrameStats uncovered = screen.drawFrame();
+    EXPECT_EQ(uncovered.drawCalls, 2);
+    EXPECT_EQ(uncovered.triangles, 2 * 100 + 2);
     EXPECT_EQ(screen.shot().at(0, 150), kBlack);
 }
 

@@ -39,7 +39,9 @@ void stats(Session& session, Words&)
     print("frames", frames.size());
     print("cpu_ms_p99", percentile(frames, &FrameStats::cpuMilliseconds, 99));
     print("frame_ms_p99", percentile(frames, &FrameStats::totalMilliseconds, 99));
+    print("draw_calls_p99", percentile(frames, &FrameStats::drawCalls, 99));
     print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
+    print("triangles_max", percentile(frames, &FrameStats::triangles, 100));
     print("nodes", RefCounted::liveCount());
     print("rss_mb", residentMegabytes());
     print("score_shown", DataMng::Get()->self->getScoreShow());

@@ -89,7 +89,8 @@ std::string Witness::log() const
 }
 
 Session::Session(const Options& options)
-    : mOptions(options), mRandom(options.seed), mApplication({.frameSize = options.frameSize, .offscreen = true})
+    : mOptions(options), mRandom(options.seed),
+      mApplication({.frameSize = options.frameSize, .offscreen = true, .decodesOnLoad = options.draw})
 {
     velk::Seed::fix(options.seed);
     if (options.host.gateHost.empty())

@@ -4,12 +4,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Mesa's software rasteriser, which draws where there is no GPU, takes its number of threads from this.
+constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 
 class TemporaryFolder {
 public:
@@ -74,6 +79,7 @@ int main(int argc, char** argv)
     options.host.assetsFolder = programFolder() / "assets";
     std::pair<int, int> size{options.frameSize.width, options.frameSize.height};
     std::vector<std::string> scripts;
+    std::optional<int> rasteriserThreads;
 
     CLI::App app("Plays scripts against Game Hall with no window. docs/scripted-play.md lists the commands.");
     app.add_option("--seed", options.seed, "The same seed gives the same run");
@@ -82,11 +88,18 @@ int main(int argc, char** argv)
     app.add_option("--gate", options.host.gateHost, "Play against the server at this host, in real time");
     app.add_option("--size", size, "The screen in pixels")->delimiter('x')->type_name("WxH")->allow_extra_args(false);
     app.add_flag("--draw", options.draw, "Draw every frame, not only screenshots");
+    app.add_option("--threads", rasteriserThreads,
+                   "Draw on this many threads of the software rasteriser, as a phone's four cores would; 0 draws on "
+                   "the main thread alone. By default it takes one a processor")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--withhold", options.withheldGroups,
                    "Leave this resource group out of the client's packaged assets");
     app.add_option("SCRIPT", scripts, "Played one after another; - is standard input")->required();
     CLI11_PARSE(app, argc, argv);
     options.frameSize = {size.first, size.second};
+    // The software rasteriser reads its own setting when the GL context is made, which is at the first drawn frame.
+    if (rasteriserThreads)
+        setenv(kRasteriserThreads, std::to_string(*rasteriserThreads).c_str(), 1);
 
     try {
         return play(options, scripts) ? 0 : 1;

@@ -38,14 +38,22 @@ struct ViewOptions {
     Size frameSize{1334, 750};
     /// No window and no display. The GL context is made only once pixels are asked for.
     bool offscreen = false;
+    /// Pictures are decoded as they load, so that no frame that draws one waits for it. A window always has this.
+    /// Without it, an offscreen view checks only a file's structure at the load and decodes the picture when it is
+    /// first drawn: cheaper for a run that draws few of its frames.
+    bool decodesOnLoad = false;
 };
 
 struct FrameStats {
-    /// Update and traversal, in processor time of the main thread.
+    /// The main thread's whole frame in its own processor time: update, traversal, and in a drawn frame the
+    /// submission to GL up to the finished picture. A driver that defers its work to the flush does it here too, on
+    /// this thread; the time spent waiting for the rasteriser's other threads is not counted.
     double cpuMilliseconds = 0;
-    /// The same with drawing finished.
+    /// From the start of the frame to its finished picture, waiting included.
     double totalMilliseconds = 0;
     int drawCalls = 0;
+    /// Drawn, counting each camera that draws them.
+    int triangles = 0;
 };
 
 /// The pixels of one frame.

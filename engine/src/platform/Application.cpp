@@ -112,13 +112,13 @@ struct Application::State {
         });
     }
 
-    /// Draws what was visited, and returns the number of draw calls.
-    int draw()
+    /// Draws what was visited, and counts what that took.
+    DrawCounts draw()
     {
-        int drawCalls = 0;
-        contain([&] { drawCalls = device->draw(renderer.list()); });
+        DrawCounts counts;
+        contain([&] { counts = device->draw(renderer.list()); });
         renderer.endFrame();
-        return drawCalls;
+        return counts;
     }
 
     void redraw()
@@ -151,7 +151,7 @@ Application::Application(ViewOptions options) : mState(std::make_unique<State>()
 {
     if (gApplication)
         throw std::logic_error("there is an application already");
-    textures::setDecodingAtOnce(!options.offscreen);
+    textures::setDecodingAtOnce(!options.offscreen || options.decodesOnLoad);
     mState->options = std::move(options);
     gApplication = this;
 }
@@ -296,15 +296,18 @@ FrameStats Application::runFrame(float seconds, bool draw)
     const double startOfWork = threadMilliseconds();
     stage().update(seconds);
     state.visit(draw);
-    frame.cpuMilliseconds = threadMilliseconds() - startOfWork;
-
     if (draw) {
-        frame.drawCalls = state.draw();
+        const DrawCounts counts = state.draw();
+        frame.drawCalls = counts.calls;
+        frame.triangles = counts.triangles;
+        // The driver may only queue the calls; a software one shades vertices and sets up triangles on this thread
+        // at the flush, so the frame's own work ends with the finished picture.
         if (state.hasScreen())
             state.window->present();
         else
             state.device->finish();
     }
+    frame.cpuMilliseconds = threadMilliseconds() - startOfWork;
     frame.totalMilliseconds = millisecondsSince(start);
 
     if (state.stats)

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr size_t kTrianglesInQuad = std::size(kQuadIndices) / 3;
 
 GLenum toGl(BlendFactor factor)
 {
@@ -110,12 +111,12 @@ GlDevice::GlDevice()
     glClearColor(0, 0, 0, 1);
 }
 
-int GlDevice::draw(const DrawList& list)
+DrawCounts GlDevice::draw(const DrawList& list)
 {
     const std::vector<GLuint> unused = mBin->takeAll();
     glDeleteTextures(GLsizei(unused.size()), unused.data());
     mShaders.forgetCurrent();
-    mDrawCalls = 0;
+    mCounts = {};
 
     clear(list);
     glViewport(list.viewport.x, list.viewport.y, list.viewport.width, list.viewport.height);
@@ -135,7 +136,7 @@ int GlDevice::draw(const DrawList& list)
                 drawBatch(batch, camera.projection * camera.view);
         }
     }
-    return mDrawCalls;
+    return mCounts;
 }
 
 void GlDevice::finish()
@@ -245,7 +246,7 @@ void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass
     setScissor(draw.scissor);
     pointAttributes<MeshVertex>(reinterpret_cast<uintptr_t>(draw.mesh->vertices.data()));
     glDrawElements(GL_TRIANGLES, GLsizei(draw.mesh->indices.size()), GL_UNSIGNED_SHORT, draw.mesh->indices.data());
-    ++mDrawCalls;
+    count(draw.mesh->indices.size() / 3);
 }
 
 void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
@@ -264,7 +265,13 @@ void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
     setStencil(state.stencilUse, state.stencilLevel);
     pointAttributes<DrawVertex>(batch.firstVertex * sizeof(DrawVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
-    ++mDrawCalls;
+    count(batch.quadCount * kTrianglesInQuad);
+}
+
+void GlDevice::count(size_t triangles)
+{
+    ++mCounts.calls;
+    mCounts.triangles += int(triangles);
 }
 
 void GlDevice::bind(Texture& texture, bool filtered)

@@ -8,12 +8,17 @@
 
 namespace engine {
 
+/// What one frame asked of GL.
+struct DrawCounts {
+    int calls = 0;
+    int triangles = 0;
+};
+
 class GlDevice {
 public:
     GlDevice();
 
-    /// Returns the number of draw calls.
-    int draw(const DrawList& list);
+    DrawCounts draw(const DrawList& list);
     /// Waits until every pixel is drawn.
     void finish();
     Screenshot readPixels(Size frameSize);
@@ -34,6 +39,7 @@ private:
     void drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass pass);
     void drawBatch(const Batch& batch, const Transform& matrix);
 
+    void count(size_t triangles);
     void bind(Texture& texture, bool filtered);
     void upload(Texture& texture);
     void setBlend(Blend blend, bool needed);
@@ -44,7 +50,7 @@ private:
     GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
     std::vector<BillboardView> mBillboardViews;
-    int mDrawCalls = 0;
+    DrawCounts mCounts;
 };
 
 } // namespace engine

@@ -160,9 +160,9 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
 
     BatchState state = stateOf(paint);
     state.opaque = paint.blend == kNormalBlend && color.a == 255 && (!paint.texture || paint.texture->data().opaque);
-    const Corners corners = cornersOf(transform, box, uv, color);
+    Corners corners = cornersOf(transform, box, uv, color);
     if (isOnScreenPlane(paint, transform)) {
-        const Rect pixels = pixelsOf(corners);
+        Rect pixels = pixelsOf(corners);
         if (!overlaps(pixels, state.scissor))
             return;
         if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
@@ -172,16 +172,11 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
 }
 
 /// For a large upright quad: spares it what it does not need, and drops whatever it hides.
-void Renderer::economise(BatchState& state, const Corners& corners, const Rect& pixels)
+void Renderer::economise(BatchState& state, Corners& corners, Rect& pixels)
 {
     if (state.texture) {
-        const Size size = state.texture->size();
-        const Vec2 from(corners[0].uv.x * size.width, corners[0].uv.y * size.height);
-        const Vec2 to(corners[2].uv.x * size.width, corners[2].uv.y * size.height);
         state.tinted = corners[0].color != kWhite;
-        state.aligned = isWhole(pixels.x) && isWhole(pixels.maxY()) && isWhole(from.x) && isWhole(from.y) &&
-                        std::abs(std::abs(to.x - from.x) - pixels.width) < kAlignmentTolerance &&
-                        std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
+        state.aligned = snapToPixels(*state.texture, corners, pixels);
     }
 
     if (!state.opaque || !mStencils.empty() || state.scissor != mList.viewport || !covers(pixels, mList.viewport))
@@ -191,6 +186,31 @@ void Renderer::economise(BatchState& state, const Corners& corners, const Rect& 
         mList.flatBatches.clear();
         mList.hidesDepth = true;
     }
+}
+
+/// A picture shown at its own size lies on whole pixels, where each texel is one pixel and needs no filtering: a
+/// picture centred on the screen, one an odd number of pixels wider than it, would otherwise have its edge at a half
+/// pixel and come out blurred by half a pixel all over. Moves it by less than a pixel; false when it is not at its
+/// size.
+bool Renderer::snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const
+{
+    const Size size = texture.size();
+    const Vec2 from(corners[0].uv.x * size.width, corners[0].uv.y * size.height);
+    const Vec2 to(corners[2].uv.x * size.width, corners[2].uv.y * size.height);
+    const bool atOwnSize = isWhole(from.x) && isWhole(from.y) &&
+                           std::abs(std::abs(to.x - from.x) - pixels.width) < kAlignmentTolerance &&
+                           std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
+    if (!atOwnSize)
+        return false;
+
+    const Vec2 shift(std::round(pixels.x) - pixels.x, std::round(pixels.maxY()) - pixels.maxY());
+    pixels.x += shift.x;
+    pixels.y += shift.y;
+    for (DrawVertex& corner : corners) {
+        corner.position.x += shift.x / mPixelScale.x;
+        corner.position.y += shift.y / mPixelScale.y;
+    }
+    return true;
 }
 
 void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform)

@@ -97,7 +97,8 @@ private:
     BatchState stateOf(const Paint& paint) const;
     bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
     Rect pixelsOf(const Corners& corners) const;
-    void economise(BatchState& state, const Corners& corners, const Rect& pixels);
+    void economise(BatchState& state, Corners& corners, Rect& pixels);
+    bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
     void append(const BatchState& state, const Corners& corners);
 
