@@ -20,14 +20,28 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr Size kScreen{1334, 750};
-constexpr int kSpriteSide = 80;
 constexpr Vec2 kTravel{90, 50};
 
-// One picture holds both, so that the raw frame can be a single call. No pixel of it is opaque or clear, so that
-// the renderer has to blend every one.
+/// Two ways to spend a frame: on filling pixels, and on the scene graph's own work of one quad a node.
+struct SpriteLoad {
+    const char* name;
+    int layers;
+    int sprites;
+    int side;
+};
+constexpr SpriteLoad kFillBound{"sprites", 2, 1000, 80};
+constexpr SpriteLoad kNodeBound{"small_sprites", 0, 10000, 8};
+constexpr int kLargestSide = 80;
+
+// One picture holds them all, so that the raw frame binds a single texture. No pixel of it is opaque or clear, so
+// that the renderer has to blend every one.
 constexpr Rect kLayerRect({}, kScreen);
-constexpr Rect kSpriteRect(0, kScreen.height, kSpriteSide, kSpriteSide);
-constexpr Size kAtlas(kScreen.width, kScreen.height + kSpriteSide);
+constexpr Size kAtlas(kScreen.width, kScreen.height + kLargestSide);
+
+constexpr Rect spriteRect(int side)
+{
+    return {0, kScreen.height, float(side), float(side)};
+}
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 position;
@@ -50,7 +64,7 @@ std::vector<Color> atlasPixels()
 }
 
 /// Starts a scene of still layers under sprites that move to and fro, and returns them all in drawing order.
-std::vector<Sprite*> populate(int layers, int sprites)
+std::vector<Sprite*> populate(int layers, int sprites, int side = kLargestSide)
 {
     const TexturePtr atlas = Texture::fromPixels("atlas", int(kAtlas.width), atlasPixels());
     auto* scene = new Scene;
@@ -62,7 +76,7 @@ std::vector<Sprite*> populate(int layers, int sprites)
     std::vector<Sprite*> nodes;
     for (int i = 0; i < layers + sprites; ++i) {
         Sprite* node =
-            nodes.emplace_back(scene->addChild(new Sprite(Frame{atlas, i < layers ? kLayerRect : kSpriteRect})));
+            nodes.emplace_back(scene->addChild(new Sprite(Frame{atlas, i < layers ? kLayerRect : spriteRect(side)})));
         node->setPosition(kScreen.centre());
         if (i < layers)
             continue;
@@ -72,10 +86,11 @@ std::vector<Sprite*> populate(int layers, int sprites)
     return nodes;
 }
 
-/// The least GL that draws the sprites where they stand. What it makes goes with the context.
+/// The least GL that draws the sprites where they stand, filtered as the renderer filters them: the layers lie on
+/// whole pixels and are sampled as they are, the moving sprites bilinearly. What it makes goes with the context.
 class RawDrawing {
 public:
-    RawDrawing() : mProgram(glCreateProgram())
+    explicit RawDrawing(int layers) : mLayers(layers), mProgram(glCreateProgram())
     {
         for (const auto& [kind, source] :
              {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
@@ -92,7 +107,6 @@ public:
         glBindTexture(GL_TEXTURE_2D, mTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(kAtlas.width), GLsizei(kAtlas.height), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, atlasPixels().data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
@@ -114,7 +128,13 @@ public:
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(mCorners.size()));
+        const auto layerCorners = GLsizei(mLayers * kCornersInQuad);
+        if (layerCorners > 0) {
+            setFilter(GL_NEAREST);
+            glDrawArrays(GL_TRIANGLES, 0, layerCorners);
+        }
+        setFilter(GL_LINEAR);
+        glDrawArrays(GL_TRIANGLES, layerCorners, GLsizei(mCorners.size()) - layerCorners);
         glFinish();
         if (glGetError() != GL_NO_ERROR)
             throw std::runtime_error("the raw frame was not drawn");
@@ -126,10 +146,17 @@ private:
         Vec2 position;
         Vec2 uv;
     };
+    static constexpr size_t kCornersInQuad = 6;
+
+    static void setFilter(GLint filter)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
 
     void addQuad(Rect box, Rect source)
     {
-        constexpr Vec2 kTwoTriangles[] = {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}};
+        constexpr std::array<Vec2, kCornersInQuad> kTwoTriangles = {{{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}}};
         for (const auto [x, y] : kTwoTriangles) {
             mCorners.push_back(
                 {{(box.x + x * box.width) / kScreen.width * 2 - 1, (box.y + y * box.height) / kScreen.height * 2 - 1},
@@ -137,10 +164,28 @@ private:
         }
     }
 
+    int mLayers;
     GLuint mProgram;
     GLuint mTexture = 0;
     std::vector<Corner> mCorners;
 };
+
+/// The raw side is timed from its first GL call: working out its quads is left out, where the engine's frame also
+/// runs the actions, visits the nodes and works out theirs.
+void sprites(const SpriteLoad& load)
+{
+    Application application({.frameSize = kScreen, .offscreen = true});
+    const std::vector<Sprite*> nodes = populate(load.layers, load.sprites, load.side);
+    application.runFrame(kFrameSeconds, true);
+
+    RawDrawing raw(load.layers);
+    const Comparison frame = compareMedians([&] { return application.runFrame(kFrameSeconds, true).totalMilliseconds; },
+                                            [&] { return raw.draw(nodes); });
+    const std::string name = load.name;
+    report(name + "_frame_ms", frame.subject);
+    report(name + "_raw_gl_ms", frame.baseline);
+    report(name + "_vs_raw_gl", frame.ratio());
+}
 
 } // namespace
 
@@ -149,7 +194,8 @@ void scene()
     Application application({.frameSize = kScreen, .offscreen = true});
     populate(0, 2000);
 
-    // A drawn frame's share includes working out the quads, which a frame that is only visited leaves out.
+    // A drawn frame's share includes working out the quads and handing them to GL, which a frame that is only
+    // visited leaves out.
     const Comparison frame = compareMedians([&] { return application.runFrame(kFrameSeconds, true).cpuMilliseconds; },
                                             [&] { return application.runFrame(kFrameSeconds, false).cpuMilliseconds; });
     report("scene_cpu_ms", frame.subject);
@@ -158,16 +204,8 @@ void scene()
 
 void sprites()
 {
-    Application application({.frameSize = kScreen, .offscreen = true});
-    const std::vector<Sprite*> nodes = populate(2, 1000);
-    application.runFrame(kFrameSeconds, true);
-
-    RawDrawing raw;
-    const Comparison frame = compareMedians([&] { return application.runFrame(kFrameSeconds, true).totalMilliseconds; },
-                                            [&] { return raw.draw(nodes); });
-    report("sprites_frame_ms", frame.subject);
-    report("sprites_raw_gl_ms", frame.baseline);
-    report("sprites_vs_raw_gl", frame.ratio());
+    sprites(kFillBound);
+    sprites(kNodeBound);
 }
 
 } // namespace bench

@@ -19,7 +19,8 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"decode", "descrambling and parsing a full player list", bench::decode},
     {"scene", "updating and visiting 2,000 sprites that each run an action", bench::scene},
-    {"sprites", "drawing 1,000 sprites through the scene graph, against one raw GL call", bench::sprites},
+    {"sprites", "drawing 1,000 large sprites, and then 10,000 small ones, through the scene graph against raw GL",
+     bench::sprites},
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
 };
 

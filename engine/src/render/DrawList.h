@@ -41,8 +41,6 @@ struct BatchState {
     bool opaque = false;
     /// Texels fall exactly on pixels, and need no filtering.
     bool aligned = false;
-    /// False when every vertex is white.
-    bool tinted = true;
 
     bool operator==(const BatchState&) const = default;
 };
@@ -55,6 +53,9 @@ struct Batch {
     TexturePtr keptTexture;
     size_t firstVertex = 0;
     size_t quadCount = 0;
+    /// Some vertex is not white. Most pictures are drawn as they are, and a shader that need not colour them costs
+    /// a software rasteriser less for each vertex and each pixel.
+    bool tinted = false;
 };
 
 /// A run of `DrawList::billboardBatches` whose vertices are relative to the origin, along the camera's axes.

@@ -253,7 +253,7 @@ void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
 {
     const BatchState& state = batch.state;
     const Program& program =
-        mShaders.use((state.texture ? kTextured : 0u) | (state.tinted ? kTinted : 0u) | (state.grey ? kGreyed : 0u) |
+        mShaders.use((state.texture ? kTextured : 0u) | (batch.tinted ? kTinted : 0u) | (state.grey ? kGreyed : 0u) |
                      (state.stencilUse == StencilUse::Raise ? kCutOut : 0u));
     glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &matrix[0].x);
     glUniform1f(program.alphaThreshold, state.alphaThreshold);

@@ -174,10 +174,8 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
 /// For a large upright quad: spares it what it does not need, and drops whatever it hides.
 void Renderer::economise(BatchState& state, Corners& corners, Rect& pixels)
 {
-    if (state.texture) {
-        state.tinted = corners[0].color != kWhite;
+    if (state.texture)
         state.aligned = snapToPixels(*state.texture, corners, pixels);
-    }
 
     if (!state.opaque || !mStencils.empty() || state.scissor != mList.viewport || !covers(pixels, mList.viewport))
         return;
@@ -342,6 +340,7 @@ void Renderer::append(const BatchState& state, const Corners& corners)
 
     mBatchClosed = false;
     ++list.back().quadCount;
+    list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
 }
 
