@@ -47,6 +47,12 @@ RoundUserList::RoundUserList(RoundData& room) : mRoom(room)
 {
     setStatusNode(new RoundUserListStatus(room));
     table()->setOnTouchCallBack([this](int row) { openProfile(row); });
+    // A full room holds a couple of hundred players, of whom the window shows seven.
+    table()->makeRowsWhenNear(OtherUserNode::kCellSize, [this](size_t index) {
+        RoundUserRow* row = newRow();
+        fillRow(*row, mRoom.users.at(index), mMode);
+        return row;
+    });
 }
 
 void RoundUserList::setStatusNode(RoundUserListStatus* status)
@@ -63,15 +69,13 @@ void RoundUserList::initList()
 
 void RoundUserList::updateBetList(int mode)
 {
-    auto& rows = table()->rows();
-    while (rows.size() > mRoom.users.size())
-        rows.pop_back();
-    while (rows.size() < mRoom.users.size())
-        rows.emplace_back(newRow());
+    mMode = mode;
+    table()->rows().resize(mRoom.users.size());
+    for (size_t i = 0; i < rowCount(); ++i) {
+        if (RoundUserRow* row = rowAt<RoundUserRow>(i))
+            fillRow(*row, mRoom.users[i], mode);
+    }
     table()->updateData();
-
-    for (size_t i = 0; i < mRoom.users.size(); ++i)
-        fillRow(*rowAt<RoundUserRow>(i), mRoom.users[i], mode);
 }
 
 void RoundUserList::fillRow(RoundUserRow& row, const RoundUser& user, int mode) const
@@ -104,8 +108,10 @@ void RoundUserList::updateWin()
 
 void RoundUserList::updateScore()
 {
-    for (size_t i = 0; i < rowCount(); ++i)
-        rowAt(i)->updateInfo(rowAt(i)->uid(), variationOf(rowAt(i)->uid(), 0), 0);
+    for (size_t i = 0; i < rowCount(); ++i) {
+        if (OtherUserNode* row = rowAt(i))
+            row->updateInfo(row->uid(), variationOf(row->uid(), 0), 0);
+    }
 }
 
 void RoundUserList::openProfile(int row) const
@@ -114,7 +120,7 @@ void RoundUserList::openProfile(int row) const
     if (row < 0 || size_t(row) >= rowCount())
         return;
     // A player who has just left may be gone from the cache; the row then opens nothing.
-    const uint32_t uid = rowAt(size_t(row))->uid();
-    if (DataMng::Get()->players().getPlayer(uid))
-        Screens::openProfileOf(uid, true);
+    const OtherUserNode* tapped = rowAt(size_t(row));
+    if (tapped && DataMng::Get()->players().getPlayer(tapped->uid()))
+        Screens::openProfileOf(tapped->uid(), true);
 }

@@ -27,7 +27,7 @@ public:
     explicit RoundUserList(RoundData& room);
 
     void initList();
-    /// One row for each player of the roster, in its order.
+    /// One row for each player of the roster, in its order; only those near the window are made.
     void updateBetList(int mode);
     void updateOnlineAndBetAll(unsigned long total) { mStatusNode->updateStatisticInfo(total); }
     void updateBet();
@@ -49,4 +49,6 @@ private:
 
     RoundData& mRoom;
     RoundUserListStatus* mStatusNode = nullptr;
+    /// What a row made now shows.
+    int mMode = kLastWins;
 };

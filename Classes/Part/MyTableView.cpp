@@ -36,6 +36,25 @@ void MyTableView::updateData()
     mTable->setOffset(offset);
 }
 
+void MyTableView::makeRowsWhenNear(Size rowSize, std::function<MyTableViewCell*(size_t)> make)
+{
+    mRowSize = rowSize;
+    mMakeRow = std::move(make);
+    mTable->setCellsMadeWhenNear(true);
+}
+
+Node* MyTableView::cellAt(size_t index)
+{
+    if (!mRows[index])
+        mRows[index] = mMakeRow(index);
+    return mRows[index];
+}
+
+Size MyTableView::cellSizeAt(size_t index) const
+{
+    return mMakeRow ? mRowSize : mRows[index]->getCellSize();
+}
+
 void MyTableView::setOnTouchCallBack(std::function<void(int)> callback)
 {
     mTable->setOnCellTapped(std::move(callback));

@@ -17,6 +17,9 @@ public:
     /// Row 0 first. The owner changes them and then calls `updateData`.
     std::vector<engine::Ref<MyTableViewCell>>& rows() { return mRows; }
     void updateData();
+    /// For a long list of rows alike: a row is made, by `make` with its index, only once it comes near the window.
+    /// The owner leaves the places of the others empty in `rows()`.
+    void makeRowsWhenNear(engine::Size rowSize, std::function<MyTableViewCell*(size_t)> make);
 
     void setOnTouchCallBack(std::function<void(int row)> callback);
     /// Told how many updates have come while the player was scrolled away from the top.
@@ -29,12 +32,14 @@ public:
 
 private:
     size_t cellCount() const override { return mRows.size(); }
-    engine::Node* cellAt(size_t index) override { return mRows[index]; }
-    engine::Size cellSizeAt(size_t index) const override { return mRows[index]->getCellSize(); }
+    engine::Node* cellAt(size_t index) override;
+    engine::Size cellSizeAt(size_t index) const override;
 
     bool overflows() const { return mTable->topOffset().y < 0; }
 
     std::vector<engine::Ref<MyTableViewCell>> mRows;
+    std::function<MyTableViewCell*(size_t)> mMakeRow;
+    engine::Size mRowSize;
     engine::TableView* mTable;
     int mUpdateCount = 0;
     std::function<void(int)> mOnUnseenUpdate;

@@ -10,9 +10,11 @@ class AvatarIcon;
 
 class OtherUserNode : public MyTableViewCell {
 public:
+    static constexpr engine::Size kCellSize{329, 86};
+
     OtherUserNode();
 
-    engine::Size getCellSize() const override { return {329, 86}; }
+    engine::Size getCellSize() const override { return kCellSize; }
 
     /// The variation is written to the cached player, so it shows wherever that player's score does. The badge is a
     /// place from 1 to 3, or 0 for none.

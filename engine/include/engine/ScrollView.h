@@ -46,6 +46,8 @@ protected:
     bool isDragging() const { return mDragging; }
     /// The nearest offset that shows nothing beyond the content's ends.
     Vec2 restingOffset(Vec2 offset) const;
+    /// Hears every change of the offset before the owner's callback does.
+    virtual void onOffsetChanged() {}
 
 private:
     void moveContainer(Vec2 offset);

@@ -25,6 +25,9 @@ public:
 
     /// Of a vertical table; a horizontal one runs from the left. Takes effect at the next `reload`.
     void setOrder(Order order) { mOrder = order; }
+    /// Asks the source for a cell only once it comes near the window, so that a long list holds the cells that have
+    /// been seen and no others. Their sizes are still asked for at each `reload`. Takes effect at the next one.
+    void setCellsMadeWhenNear(bool onlyNear) { mCellsMadeWhenNear = onlyNear; }
     /// Takes the cells from the source again, leaving their timers and actions running. A list that was empty or
     /// that fits the window shows its first cell; otherwise the offset stays as near as the new length allows.
     void reload();
@@ -34,13 +37,18 @@ public:
 protected:
     void onTouchEnded(const Touch& touch) override;
     bool restsAtBottom() const override { return mOrder == Order::BottomUp; }
+    void onOffsetChanged() override { addCellsInReach(); }
 
 private:
     std::vector<Rect> layOutCells();
+    void addCellsInReach();
 
     TableSource& mSource;
     Order mOrder = Order::TopDown;
+    bool mCellsMadeWhenNear = false;
     std::vector<Rect> mCellBoxes;
+    /// Since the last reload, by index.
+    std::vector<bool> mCellAdded;
     std::function<void(size_t)> mOnCellTapped;
 };
 

@@ -59,6 +59,7 @@ void ScrollView::moveContainer(Vec2 target)
     if (target == offset())
         return;
     mContainer->setPosition(target);
+    onOffsetChanged();
     if (mOnScroll)
         mOnScroll();
 }

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// Of the window's size.
+constexpr float kReachBeyondWindow = 0.5f;
+
+} // namespace
 
 TableView::TableView(Size viewSize, Direction direction, TableSource& source)
     : ScrollView(viewSize, direction), mSource(source)
@@ -15,12 +21,25 @@ void TableView::reload()
         cell->detach();
 
     mCellBoxes = layOutCells();
+    mCellAdded.assign(mCellBoxes.size(), false);
+    setOffset(restingOffset(startsOver ? topOffset() : offset()));
+    addCellsInReach();
+}
+
+void TableView::addCellsInReach()
+{
+    // Half a window beyond each edge: a glide shows no empty place before the next step adds what it reaches.
+    const Size margin = size() * kReachBeyondWindow;
+    const Rect reach(-offset().x - margin.width, -offset().y - margin.height, size().width + 2 * margin.width,
+                     size().height + 2 * margin.height);
     for (size_t i = 0; i < mCellBoxes.size(); ++i) {
+        if (mCellAdded[i] || (mCellsMadeWhenNear && !mCellBoxes[i].intersects(reach)))
+            continue;
         Node* cell = mSource.cellAt(i);
         cell->setPosition(mCellBoxes[i].origin());
         container()->addChild(cell);
+        mCellAdded[i] = true;
     }
-    setOffset(restingOffset(startsOver ? topOffset() : offset()));
 }
 
 std::vector<Rect> TableView::layOutCells()

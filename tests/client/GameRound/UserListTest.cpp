@@ -65,6 +65,38 @@ TEST_F(UserListTest, TheResultSortsByBetThenByWinAndSettlesLater)
     EXPECT_EQ(row(0).badge(), 0);
 }
 
+TEST_F(UserListTest, AFullRoomMakesRowsOnlyForThePlayersNearTheWindow)
+{
+    // Each robot stakes more than the three players of the fixture, and the robots stake more the higher their ids.
+    constexpr uint32_t kFirstUid = 1000;
+    constexpr size_t kPlayers = 190;
+    for (uint32_t uid = kFirstUid; uid < kFirstUid + kPlayers - 3; ++uid)
+        addPlayer(uid, "Robot", uid, 0);
+    const auto madeRows = [&] {
+        size_t made = 0;
+        for (size_t i = 0; i < list.rowCount(); ++i)
+            made += list.rowAt(i) != nullptr;
+        return made;
+    };
+
+    list.initList();
+    list.updateBet();
+    wait(1.1f);
+    ASSERT_EQ(list.rowCount(), kPlayers);
+    const size_t shown = madeRows();
+    EXPECT_GE(shown, 7u);
+    EXPECT_LE(shown, 14u);
+    EXPECT_EQ(row(0).uid(), kFirstUid + kPlayers - 4);
+    EXPECT_EQ(row(0).sideNumber()->value(), int64_t(kFirstUid + kPlayers - 4));
+
+    // Scrolled to the end, the last rows are made as the list stands, and the ones seen before are kept.
+    list.table()->getTabelView()->setOffset({});
+    EXPECT_LE(madeRows(), 2 * shown);
+    EXPECT_EQ(row(kPlayers - 1).uid(), 13u);
+    EXPECT_TRUE(row(kPlayers - 1).sideIcon()->isVisible());
+    EXPECT_EQ(row(0).uid(), kFirstUid + kPlayers - 4);
+}
+
 TEST_F(UserListTest, ThePlayersOwnRowLeavesTheStakeOfTheRoundAlone)
 {
     mModel.addUser(kSelfUid);
