@@ -137,6 +137,29 @@ TEST(Shapes, FaceOutwardAlsoWhenMirrored)
     }
 }
 
+TEST(Shapes, SpendTheirTrianglesWhereTheyShow)
+{
+    const auto triangles = [](const Surface& surface) { return surface.indices.size() / 3; };
+    EXPECT_LT(triangles(makeBall({1, 1, 1}, 0, {1, 1})), triangles(makeBall({5, 5, 5}, 0, {1, 1})));
+    EXPECT_LT(triangles(makeBall({5, 5, 5}, 0, {1, 1})), triangles(makeBall({5, 5, 5}, 0, {1, 1}, 2)));
+
+    // A bent rod is one tube, with no caps inside it, and as thick at its bend as elsewhere.
+    const std::vector<glm::vec3> path{{0, 0, 0}, {0, 2, 0}, {2, 2, 0}};
+    Surface apart = makeRod({path[0], path[1]}, 0.5f, 0.5f);
+    apart.add(makeRod({path[1], path[2]}, 0.5f, 0.5f), glm::mat4(1));
+    const Surface bent = makeRod(path, 0.5f, 0.5f);
+    EXPECT_LT(triangles(bent), triangles(apart) * 3 / 4);
+    const auto fromPath = [&](glm::vec3 p) {
+        const auto fromSegment = [&](glm::vec3 a, glm::vec3 b) {
+            return glm::distance(p,
+                                 a + (b - a) * std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f));
+        };
+        return std::min(fromSegment(path[0], path[1]), fromSegment(path[1], path[2]));
+    };
+    for (const Surface::Vertex& vertex : bent.vertices)
+        ASSERT_GT(fromPath(vertex.position), 0.49f);
+}
+
 TEST_F(MediaRecipes, ABadRecipeNamesItsLine)
 {
     const struct {
@@ -154,6 +177,8 @@ TEST_F(MediaRecipes, ABadRecipeNamesItsLine)
         {"a.c3b", "{joints: {arm: {parent: body}}}", "no joint 'body'"},
         {"a.c3b", "{joints: {arm: {parts: {rod: [0, 0], radius: 1}}}}", "different points"},
         {"a.c3b", "{joints: {arm: {parts: {ball: [1, 0, 1]}}}}", "above 0"},
+        {"a.c3b", "{triangles: 100, joints: {arm: {parts: {ball: 3}}}}", "over its budget of 100; joint 'arm' has"},
+        {"a.c3b", "{joints: {arm: {parts: {for: {n: 1..30}, ball: 5, at: [n, 0, 0]}}}}", "over its budget of 3000"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { build(c.name, c.recipe); },

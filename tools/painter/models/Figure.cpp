@@ -25,6 +25,14 @@ glm::vec3 Motion::at(float progress) const
                            from + 1 < spans ? keys[from + 2] : afterEnd, place - float(from));
 }
 
+size_t triangleCount(const Figure& figure)
+{
+    size_t triangles = 0;
+    for (const Joint& joint : figure.joints)
+        triangles += joint.surface.indices.size() / 3;
+    return triangles;
+}
+
 glm::mat4 rotationOf(glm::vec3 degrees)
 {
     const glm::vec3 radians = glm::radians(degrees);

@@ -36,6 +36,8 @@ struct Figure {
     std::vector<Motion> motions;
 };
 
+size_t triangleCount(const Figure& figure);
+
 /// Turns by degrees about Z, then X, then Y.
 glm::mat4 rotationOf(glm::vec3 degrees);
 

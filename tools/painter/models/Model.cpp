@@ -15,6 +15,10 @@ namespace {
 constexpr glm::vec2 kPaintUv{0.25f, 0.5f};
 constexpr glm::vec2 kWhiteUv{0.75f, 0.5f};
 
+/// A figure some 200 pixels tall on a phone needs no more: beyond it, triangles shrink to a few pixels each, and a
+/// software rasteriser pays for every one of them on the thread that draws.
+constexpr int kDefaultTriangleBudget = 3000;
+
 const glm::mat4 kIdentity(1);
 const glm::mat4 kMirror = glm::scale(kIdentity, {-1, 1, 1});
 
@@ -52,9 +56,9 @@ glm::vec<N, float> readSize(const Value& value)
     return size;
 }
 
-Surface readParts(const Value& parts);
+Surface readParts(const Value& parts, float detail);
 
-Surface readShape(const Value& part)
+Surface readShape(const Value& part, float detail)
 {
     const auto allow = [&](std::vector<std::string_view> own) {
         own.insert(own.end(), {"for", "at", "turn", "scale", "mirror", "colour", "painted"});
@@ -64,22 +68,22 @@ Surface readShape(const Value& part)
         constexpr double kSquarest = 0.95;
         allow({"ball", "square", "taper"});
         return makeBall(readSize<3>(part["ball"]), float(std::clamp(part["square"].number(0), 0.0, kSquarest)),
-                        readSize<2>(part["taper"]));
+                        readSize<2>(part["taper"]), detail);
     }
     if (part["rod"]) {
         allow({"rod", "radius"});
         const glm::vec2 radius = readSize<2>(part.required("radius"));
-        return makeRod(readPoints<3>(part["rod"], 2), radius.x, radius.y);
+        return makeRod(readPoints<3>(part["rod"], 2), radius.x, radius.y, detail);
     }
     if (part["cone"]) {
         allow({"cone", "height"});
         const glm::vec2 radius = readVector<2>(part["cone"]);
-        return makeCone(radius.x, radius.y, readSize<1>(part.required("height")).x);
+        return makeCone(radius.x, radius.y, readSize<1>(part.required("height")).x, detail);
     }
     if (part["ring"]) {
         allow({"ring"});
         const glm::vec2 radius = readSize<2>(part["ring"]);
-        return makeRing(radius.x, radius.y);
+        return makeRing(radius.x, radius.y, detail);
     }
     if (part["fin"]) {
         allow({"fin", "thickness"});
@@ -88,12 +92,12 @@ Surface readShape(const Value& part)
     if (!part["parts"])
         part.fail("a part has one of: ball, rod, cone, ring, fin, parts");
     allow({"parts"});
-    return readParts(part["parts"]);
+    return readParts(part["parts"], detail);
 }
 
-void addPart(Surface& surface, const Value& part)
+void addPart(Surface& surface, const Value& part, float detail)
 {
-    Surface shape = readShape(part);
+    Surface shape = readShape(part, detail);
     if (!part["parts"] || part["colour"] || part["painted"]) {
         const Colour colour = Colour::read(part["colour"], kWhite);
         const glm::vec2 uv = part["painted"].flag() ? kPaintUv : kWhiteUv;
@@ -109,16 +113,16 @@ void addPart(Surface& surface, const Value& part)
         surface.add(shape, kMirror * place);
 }
 
-Surface readParts(const Value& parts)
+Surface readParts(const Value& parts, float detail)
 {
     const DepthGuard guard(parts);
     Surface surface;
     for (const Value& part : parts.items()) {
         if (part.isList())
-            surface.add(readParts(part), kIdentity);
+            surface.add(readParts(part, detail), kIdentity);
         else
             for (const Bindings& member : familyMembers(part["for"], "i"))
-                addPart(surface, part.resolved().with(member));
+                addPart(surface, part.resolved().with(member), detail);
     }
     return surface;
 }
@@ -132,7 +136,7 @@ int jointIndex(const Figure& figure, const Value& name)
 }
 
 /// Recipes give pivots and parts in the space of the whole figure at rest.
-void addJoints(Figure& figure, const Value& joints)
+void addJoints(Figure& figure, const Value& joints, float detail)
 {
     std::vector<glm::vec3> pivots(figure.joints.size(), glm::vec3(0));
     const int body = int(figure.joints.size()) - 1;
@@ -142,7 +146,7 @@ void addJoints(Figure& figure, const Value& joints)
         const glm::vec3 pivot = side * glm::vec4(readVector<3>(recipe["pivot"]), 1);
         Joint joint{.name = name, .parent = recipe["parent"] ? jointIndex(figure, recipe["parent"]) : body};
         joint.offset = pivot - pivots[size_t(joint.parent)];
-        joint.surface.add(readParts(recipe["parts"]), glm::translate(kIdentity, -pivot) * side);
+        joint.surface.add(readParts(recipe["parts"], detail), glm::translate(kIdentity, -pivot) * side);
         if (joint.surface.vertices.size() > UINT16_MAX)
             recipe.fail("this joint has too many vertices; share its parts out");
         figure.joints.push_back(std::move(joint));
@@ -169,11 +173,26 @@ void addMotions(Figure& figure, const Value& motions)
     }
 }
 
+/// A model that shows larger or smaller than most may set a budget of its own; the fault names the heaviest joint.
+void checkBudget(const Figure& figure, const Value& recipe)
+{
+    const Value budget = recipe["triangles"];
+    const size_t most = size_t(budget ? readSize<1>(budget).x : kDefaultTriangleBudget);
+    if (const size_t triangles = triangleCount(figure); triangles > most) {
+        const auto heaviest = std::ranges::max_element(figure.joints, {},
+                                                       [](const Joint& joint) { return joint.surface.indices.size(); });
+        (budget ? budget : recipe)
+            .fail("the figure has " + std::to_string(triangles) + " triangles, over its budget of " +
+                  std::to_string(most) + "; joint '" + heaviest->name + "' has " +
+                  std::to_string(heaviest->surface.indices.size() / 3));
+    }
+}
+
 } // namespace
 
 Figure readFigure(const Value& recipe)
 {
-    recipe.allowKeys({"for", "joints", "picture", "at", "turn", "scale", "seconds", "motions"});
+    recipe.allowKeys({"for", "joints", "picture", "at", "turn", "scale", "seconds", "motions", "detail", "triangles"});
     Figure figure;
     figure.texture = recipe["picture"].text("");
     figure.joints.push_back({.name = "stand",
@@ -181,10 +200,11 @@ Figure readFigure(const Value& recipe)
                              .turn = readVector<3>(recipe["turn"]),
                              .scale = readSize<3>(recipe["scale"])});
     figure.joints.push_back({.name = "figure", .parent = 0});
-    addJoints(figure, recipe.required("joints"));
+    addJoints(figure, recipe.required("joints"), recipe["detail"] ? readSize<1>(recipe["detail"]).x : 1);
     addMotions(figure, recipe["motions"]);
     if (!figure.motions.empty())
         figure.seconds = readSize<1>(recipe.required("seconds")).x;
+    checkBudget(figure, recipe);
     return figure;
 }
 

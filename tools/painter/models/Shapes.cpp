@@ -13,17 +13,22 @@ namespace {
 
 constexpr float kPi = glm::pi<float>();
 
-/// Large shapes get more sides than small ones; always a multiple of four, so that they are symmetric.
-int sidesFor(float diameter)
+/// Large shapes get more sides than small ones; always a multiple of four, so that they are symmetric. With smooth
+/// shading, sixteen keep the outline of a body round at the size that most figures are shown; a figure shown larger
+/// asks for more detail.
+int sidesFor(float diameter, float detail)
 {
-    return 4 * std::clamp(int(2.5f + diameter * 1.2f), 2, 7);
+    constexpr int kFewestQuarters = 2;
+    constexpr int kMostQuarters = 4;
+    const int most = std::max(kFewestQuarters, int(float(kMostQuarters) * detail));
+    return 4 * std::clamp(int(1.5f + diameter * detail * 0.6f), kFewestQuarters, most);
 }
 
 /// With smooth shading, a square is round enough for a thin tube.
-int sidesForTube(float diameter)
+int sidesForTube(float diameter, float detail)
 {
-    constexpr float kThin = 0.45f;
-    return diameter < kThin ? 4 : sidesFor(diameter);
+    constexpr float kThin = 0.85f;
+    return diameter * detail < kThin ? 4 : sidesFor(diameter, detail);
 }
 
 /// Joins `rows + 1` closed loops of `sides` points each. `point(row, side)` runs upwards and anticlockwise from above.
@@ -34,12 +39,22 @@ Surface loft(int rows, int sides, Point point)
     for (int row = 0; row <= rows; ++row)
         for (int side = 0; side < sides; ++side)
             surface.vertices.push_back(point(row, side));
+    // A pole, or a loop that repeats the one before with other normals, would give triangles without area.
+    const auto apart = [&](uint32_t a, uint32_t b) {
+        constexpr float kRoundingError = 1e-5f;
+        return glm::distance(surface.vertices[a].position, surface.vertices[b].position) > kRoundingError;
+    };
+    const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+        if (apart(a, b) && apart(b, c) && apart(c, a))
+            surface.indices.insert(surface.indices.end(), {a, b, c});
+    };
     for (int row = 0; row < rows; ++row) {
         for (int side = 0; side < sides; ++side) {
             const auto here = uint32_t(row * sides + side);
             const auto next = uint32_t(row * sides + (side + 1) % sides);
             const auto up = uint32_t(sides);
-            surface.indices.insert(surface.indices.end(), {here, next, next + up, here, next + up, here + up});
+            addTriangle(here, next, next + up);
+            addTriangle(here, next + up, here + up);
         }
     }
     return surface;
@@ -70,14 +85,38 @@ void addArc(std::vector<ProfilePoint>& profile, glm::vec2 centre, float radius, 
     }
 }
 
-Surface makeCapsule(float length, float bottomRadius, float topRadius)
+/// A cross-section of a rod: a loop around `centre`, or part of a cap where `lift` (radians) leans it along the rod.
+struct Ring {
+    glm::vec3 centre;
+    glm::vec3 along;
+    glm::vec3 across;
+    float radius = 0;
+    float lift = 0;
+};
+
+/// Carries the cross-sections' first axis from point to point without twisting it, and mitres the bends.
+std::vector<Ring> ringsThrough(const std::vector<glm::vec3>& points, float first, float last)
 {
-    const int sides = sidesForTube(2 * std::max(bottomRadius, topRadius));
-    const float seam = std::asin(std::clamp((bottomRadius - topRadius) / length, -1.f, 1.f));
-    std::vector<ProfilePoint> profile;
-    addArc(profile, {0, 0}, bottomRadius, -kPi / 2, seam, sides / 4);
-    addArc(profile, {0, length}, topRadius, seam, kPi / 2, sides / 4);
-    return lathe(profile, sides);
+    // A ring at a bend is tilted half-way, and widened so that the tube keeps its girth; a hairpin does not widen it
+    // past this.
+    constexpr float kWidestMitre = 2;
+    std::vector<Ring> rings;
+    glm::vec3 across(0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const glm::vec3 before = glm::normalize(points[std::max<size_t>(i, 1)] - points[std::max<size_t>(i, 1) - 1]);
+        const glm::vec3 after = i + 1 < points.size() ? glm::normalize(points[i + 1] - points[i]) : before;
+        const glm::vec3 sum = before + after;
+        const glm::vec3 along = glm::length(sum) > 0 ? glm::normalize(sum) : after;
+        across -= along * glm::dot(across, along);
+        if (glm::length(across) < 0.5f) {
+            const glm::vec3 other = std::abs(along.z) < std::abs(along.x) ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+            across = glm::cross(along, other);
+        }
+        across = glm::normalize(across);
+        const float radius = glm::mix(first, last, float(i) / float(points.size() - 1));
+        rings.push_back({points[i], along, across, radius * std::min(1 / glm::dot(along, after), kWidestMitre)});
+    }
+    return rings;
 }
 
 } // namespace
@@ -97,9 +136,9 @@ void Surface::add(const Surface& other, const glm::mat4& transform)
         std::reverse(indices.end() - std::ptrdiff_t(other.indices.size()), indices.end());
 }
 
-Surface makeBall(glm::vec3 size, float square, glm::vec2 taper)
+Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, float detail)
 {
-    const int sides = sidesFor((size.x + size.y + size.z) / 3);
+    const int sides = sidesFor((size.x + size.y + size.z) / 3, detail);
     std::vector<ProfilePoint> profile;
     addArc(profile, {0, 0}, 1, -kPi / 2, kPi / 2, sides / 2);
     Surface ball = lathe(profile, sides);
@@ -122,22 +161,30 @@ Surface makeBall(glm::vec3 size, float square, glm::vec2 taper)
     return ball;
 }
 
-Surface makeRod(const std::vector<glm::vec3>& points, float first, float last)
+Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, float detail)
 {
-    Surface rod;
-    const auto radiusAt = [&](size_t i) { return glm::mix(first, last, float(i) / float(points.size() - 1)); };
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const glm::vec3 along = glm::normalize(points[i + 1] - points[i]);
-        const glm::vec3 other = std::abs(along.z) < std::abs(along.x) ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
-        const glm::vec3 across = glm::normalize(glm::cross(along, other));
-        const glm::mat4 frame(glm::vec4(across, 0), glm::vec4(along, 0), glm::vec4(glm::cross(across, along), 0),
-                              glm::vec4(points[i], 1));
-        rod.add(makeCapsule(glm::distance(points[i], points[i + 1]), radiusAt(i), radiusAt(i + 1)), frame);
-    }
-    return rod;
+    const int sides = sidesForTube(2 * std::max(first, last), detail);
+    const int capSteps = sides / 4;
+    const std::vector<Ring> middle = ringsThrough(points, first, last);
+
+    // One tube through all the points, rounded off at its two ends only.
+    std::vector<Ring> rings;
+    for (int step = 0; step < capSteps; ++step)
+        rings.emplace_back(middle.front()).lift = -kPi / 2 * float(capSteps - step) / float(capSteps);
+    rings.insert(rings.end(), middle.begin(), middle.end());
+    for (int step = 1; step <= capSteps; ++step)
+        rings.emplace_back(middle.back()).lift = kPi / 2 * float(step) / float(capSteps);
+
+    return loft(int(rings.size()) - 1, sides, [&](int row, int side) {
+        const Ring& ring = rings[size_t(row)];
+        const float angle = 2 * kPi * float(side) / float(sides);
+        const glm::vec3 out = ring.across * std::sin(angle) + glm::cross(ring.across, ring.along) * std::cos(angle);
+        const glm::vec3 normal = out * std::cos(ring.lift) + ring.along * std::sin(ring.lift);
+        return Surface::Vertex{ring.centre + normal * ring.radius, normal};
+    });
 }
 
-Surface makeCone(float bottomRadius, float topRadius, float height)
+Surface makeCone(float bottomRadius, float topRadius, float height, float detail)
 {
     const float top = height / 2;
     const glm::vec2 side = glm::normalize(glm::vec2(height, bottomRadius - topRadius));
@@ -147,14 +194,14 @@ Surface makeCone(float bottomRadius, float topRadius, float height)
                   {{topRadius, top}, side},
                   {{topRadius, top}, {0, 1}},
                   {{0, top}, {0, 1}}},
-                 sidesFor(2 * std::max(bottomRadius, topRadius)));
+                 sidesFor(2 * std::max(bottomRadius, topRadius), detail));
 }
 
-Surface makeRing(float radius, float tubeRadius)
+Surface makeRing(float radius, float tubeRadius, float detail)
 {
     std::vector<ProfilePoint> profile;
-    addArc(profile, {radius, 0}, tubeRadius, -kPi, kPi, sidesForTube(2 * tubeRadius));
-    return lathe(profile, sidesFor(2 * (radius + tubeRadius)));
+    addArc(profile, {radius, 0}, tubeRadius, -kPi, kPi, sidesForTube(2 * tubeRadius, detail));
+    return lathe(profile, sidesFor(2 * (radius + tubeRadius), detail));
 }
 
 Surface makeFin(const std::vector<glm::vec2>& outline, float thickness)
