@@ -55,6 +55,25 @@ protected:
         return billboard;
     }
 
+    /// An opaque layer with that box on the screen, which says so.
+    ColorLayer* addCover(Rect box, Node* parent = nullptr)
+    {
+        auto* cover = new ColorLayer(kBlue, box.size());
+        cover->setOpaqueBox(Rect({}, box.size()));
+        (parent ? parent : stage().runningScene())->addChild(cover)->setPosition(box.origin());
+        return cover;
+    }
+
+    /// How many meshes one frame would submit.
+    size_t meshesDrawn()
+    {
+        Renderer renderer;
+        renderer.beginFrame({200, 200}, {200, 200}, stage().projection(), true);
+        stage().runningScene()->visit(renderer, Transform(1));
+        renderer.dropUnseenMeshes();
+        return renderer.list().meshes.size();
+    }
+
     Screen screen{{200, 200}};
 };
 
@@ -173,6 +192,96 @@ TEST_F(Cameras, AModelPressedFlatKeepsItsDetailsInFront)
     holder->addChild(new Plate(kRed, 1))->setDepth(0.001f);
     holder->addChild(new Plate(kBlue, 2));
     EXPECT_EQ(screen.shot().at(100, 100), kRed);
+}
+
+TEST_F(Cameras, AModelThatOpaqueLayersHideIsNotDrawn)
+{
+    // The plate covers 80 to 120 both ways.
+    const struct {
+        const char* layers;
+        std::vector<Rect> covers;
+        bool drawn;
+        void (*change)(ColorLayer&) = nullptr;
+    } cases[] = {
+        {"none", {}, true},
+        {"one over it", {{70, 70, 60, 60}}, false},
+        {"one that leaves a strip", {{70, 70, 45, 60}}, true},
+        {"two that meet", {{0, 0, 100, 200}, {100, 70, 30, 60}}, false},
+        {"two with a gap", {{0, 0, 100, 200}, {101, 70, 30, 60}}, true},
+        {"four round a hole", {{0, 0, 90, 200}, {110, 0, 90, 200}, {0, 0, 200, 90}, {0, 110, 200, 90}}, true},
+        {"a fading one", {{70, 70, 60, 60}}, true, [](ColorLayer& layer) { layer.setOpacity(254); }},
+        {"a tilted one", {{70, 70, 60, 60}}, true, [](ColorLayer& layer) { layer.setRotation(1); }},
+        {"a hidden one", {{70, 70, 60, 60}}, true, [](ColorLayer& layer) { layer.setVisible(false); }},
+        {"one that a stage camera draws",
+         {{70, 70, 60, 60}},
+         true,
+         [](ColorLayer& layer) { layer.setCameraMask(kStageCamera); }},
+    };
+    stage().setProjection(Projection::Flat);
+    for (const auto& c : cases) {
+        stage().runningScene()->removeAllChildren();
+        add(new Plate(kRed, 40), {100, 100, 0});
+        for (const Rect& box : c.covers) {
+            ColorLayer* layer = addCover(box);
+            if (c.change)
+                c.change(*layer);
+        }
+        EXPECT_EQ(meshesDrawn(), c.drawn ? 1u : 0u) << c.layers;
+    }
+}
+
+TEST_F(Cameras, ALargeOpaquePictureHidesAModelWithoutBeingTold)
+{
+    stage().setProjection(Projection::Flat);
+    add(new Plate(kRed, 40), {100, 100, 0});
+    constexpr int kSide = 150;
+    Sprite* picture = add(square(kBlue, kSide), {100, 100, 0});
+    EXPECT_EQ(meshesDrawn(), 0u);
+
+    picture->setTexture(paintTexture(kSide, kSide, [](int x, int y) { return x + y == 0 ? kClear : kBlue; }));
+    EXPECT_EQ(meshesDrawn(), 1u) << "one clear pixel";
+}
+
+TEST_F(Cameras, ALayerCutByAStencilHidesNothing)
+{
+    stage().setProjection(Projection::Flat);
+    add(new Plate(kRed, 40), {100, 100, 0});
+    ClipNode* clip = add(new ClipNode(square(kWhite, 10), 0.5f), {100, 100, 0});
+    addCover({-100, -100, 200, 200}, clip);
+    EXPECT_EQ(meshesDrawn(), 1u);
+}
+
+TEST_F(Cameras, AModelOutOfEveryCamerasSightIsNotDrawn)
+{
+    addCamera({0, 0, 40});
+    Plate* plate = add(new Plate(kRed, 10, kStageCamera), {0, 0, 0});
+    EXPECT_EQ(meshesDrawn(), 1u);
+
+    const Vec3 unseen[] = {{0, 0, 60}, {500, 0, 0}, {0, -100, 20}};
+    for (const Vec3 place : unseen) {
+        plate->setPosition3D(place);
+        EXPECT_EQ(meshesDrawn(), 0u) << place;
+    }
+
+    // Reaching past the eye, it may show anywhere.
+    plate->setPosition3D({0, 0, 40});
+    plate->setRotationY(60);
+    plate->setScale(20);
+    EXPECT_EQ(meshesDrawn(), 1u);
+}
+
+TEST_F(Cameras, ALayerHidesAModelUnderAStageCameraByWhereItLandsOnTheScreen)
+{
+    addCamera({0, 0, 40});
+    // 10 units at a distance of 40, under 90 degrees: some 25 pixels around the middle.
+    add(new Plate(kRed, 10, kStageCamera), {0, 0, 0});
+    ColorLayer* layer = addCover({80, 80, 40, 40});
+    EXPECT_EQ(meshesDrawn(), 0u);
+    EXPECT_EQ(screen.shot().at(100, 100), kBlue);
+
+    layer->setPosition({80, 95});
+    EXPECT_EQ(meshesDrawn(), 1u);
+    EXPECT_EQ(screen.shot().at(100, 90), kRed);
 }
 
 } // namespace

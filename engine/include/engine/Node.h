@@ -9,6 +9,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,11 @@ public:
     void setGrey(bool grey) { mGrey = grey; }
     bool isGrey() const { return mGrey; }
 
+    /// Promises that, while the node is shown at full opacity, what its subtree draws covers the box (in the node's
+    /// own space) with opaque colour, so that the models behind it need not be drawn. `std::nullopt` withdraws it.
+    void setOpaqueBox(std::optional<Rect> box) { mOpaqueBox = box; }
+    const std::optional<Rect>& opaqueBox() const { return mOpaqueBox; }
+
     CameraMask cameraMask() const { return mCameraMask; }
     /// Also sets it on the descendants present now.
     void setCameraMask(CameraMask mask);
@@ -243,6 +249,7 @@ private:
     bool mPlacedByCorner = false;
 
     Color mColor;
+    std::optional<Rect> mOpaqueBox;
     CameraMask mCameraMask = kDefaultCamera;
     bool mVisible = true;
     bool mGrey = false;

@@ -122,7 +122,10 @@ Color toColor(glm::vec4 value)
 
 Mesh readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive)
 {
-    Mesh mesh;
+    struct {
+        std::vector<MeshVertex> vertices;
+        std::vector<uint16_t> indices;
+    } mesh;
     const auto readAttribute = [&](const char* name, int components, auto assign) {
         const auto found = primitive.attributes.find(name);
         if (found == primitive.attributes.end())
@@ -149,7 +152,7 @@ Mesh readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive)
         }
     }
     require(mesh.indices.size() % 3 == 0, "a triangle is incomplete");
-    return mesh;
+    return {std::move(mesh.vertices), std::move(mesh.indices)};
 }
 
 void readMaterial(const tinygltf::Model& file, const tinygltf::Material& material, ModelData::Piece& piece)

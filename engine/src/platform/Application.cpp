@@ -110,6 +110,7 @@ struct Application::State {
             if (stats)
                 stats->visit(renderer, identity);
         });
+        renderer.dropUnseenMeshes();
     }
 
     /// Draws what was visited, and counts what that took.

@@ -3,6 +3,8 @@
 
 #include "engine/Sprite.h"
 
+#include <algorithm>
+
 namespace engine {
 
 struct MeshVertex {
@@ -15,9 +17,25 @@ struct MeshVertex {
 };
 
 struct Mesh {
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint16_t> indices)
+        : vertices(std::move(vertices)), indices(std::move(indices))
+    {
+        if (this->vertices.empty())
+            return;
+        lowest = highest = this->vertices.front().position;
+        for (const MeshVertex& vertex : this->vertices) {
+            const Vec3 p = vertex.position;
+            lowest = {std::min(lowest.x, p.x), std::min(lowest.y, p.y), std::min(lowest.z, p.z)};
+            highest = {std::max(highest.x, p.x), std::max(highest.y, p.y), std::max(highest.z, p.z)};
+        }
+    }
+
     std::vector<MeshVertex> vertices;
     /// Three to a triangle, all within `vertices`. Both sides of a triangle are drawn.
     std::vector<uint16_t> indices;
+    /// The corners of the box around the vertices.
+    Vec3 lowest;
+    Vec3 highest;
 };
 
 struct MeshLook {

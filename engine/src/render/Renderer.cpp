@@ -19,6 +19,7 @@ constexpr float kDefaultDepthRange = 2048;
 constexpr float kLargeQuad = 128 * 128;
 /// Pixels.
 constexpr float kAlignmentTolerance = 0.02f;
+constexpr uint8_t kOpaque = 255;
 
 CameraView defaultCamera(Size design, Projection projection)
 {
@@ -114,6 +115,7 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
     mIgnoredStencils = 0;
     mScissors.assign(1, mList.viewport);
     mStencils.clear();
+    mCovers.clear();
 }
 
 void Renderer::endFrame()
@@ -177,7 +179,12 @@ void Renderer::economise(BatchState& state, Corners& corners, Rect& pixels)
     if (state.texture)
         state.aligned = snapToPixels(*state.texture, corners, pixels);
 
-    if (!state.opaque || !mStencils.empty() || state.scissor != mList.viewport || !covers(pixels, mList.viewport))
+    if (!state.opaque || !mStencils.empty())
+        return;
+    // Billboards are drawn before the models; all else after them.
+    if (mBillboardDepth == 0)
+        mCovers.add(pixels, state.scissor);
+    if (state.scissor != mList.viewport || !covers(pixels, mList.viewport))
         return;
     mList.covered = true;
     if (mBillboardDepth == 0) {
@@ -220,6 +227,26 @@ void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, 
     draw.look.translucent |= look.color.a < 255 || (look.texture && !survey(*look.texture).opaque);
     if (mBillboardDepth > 0)
         draw.transform[3] += glm::vec4(mList.billboards.back().origin, 0);
+}
+
+void Renderer::addCover(const Node& node, const Transform& transform, Rect box)
+{
+    const bool upright = transform[0].y == 0 && transform[1].x == 0;
+    if (mDrawing && mStencils.empty() && mBillboardDepth == 0 && upright &&
+        isOnScreenPlane(Paint::of(node), transform) && node.shownColor().a == kOpaque)
+        mCovers.add(pixelsOf(cornersOf(transform, box, {}, {})), mScissors.back());
+}
+
+void Renderer::dropUnseenMeshes()
+{
+    std::erase_if(mList.meshes, [&](const MeshDraw& draw) {
+        return std::ranges::none_of(mList.cameras, [&](const CameraView& camera) {
+            if (!(draw.look.cameras & camera.flag))
+                return false;
+            const std::optional<Rect> seen = screenBoxOf(draw, camera, mList.viewport);
+            return seen && !mCovers.hide(*seen);
+        });
+    });
 }
 
 void Renderer::addCamera(const CameraView& camera)

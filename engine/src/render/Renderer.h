@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Stage.h"
+#include "render/Covers.h"
 #include "render/DrawList.h"
 
 #include <array>
@@ -58,6 +59,10 @@ public:
     /// `uv` starts at the box's top-left corner; a negative side flips. `color` is premultiplied.
     void drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color);
     void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform);
+    /// Takes the box as covered with opaque colour by what the node draws. Since all 2D drawing comes after the
+    /// models, a model that such boxes hide is not drawn. Only a box upright on the screen's plane counts, under the
+    /// default camera and outside any stencil.
+    void addCover(const Node& node, const Transform& transform, Rect box);
 
     void addCamera(const CameraView& camera);
 
@@ -81,6 +86,8 @@ public:
     // For the application
 
     void beginFrame(Size frameSize, Size designSize, Projection projection, bool drawing);
+    /// After the visit: leaves out the meshes that no camera can see, or that the covers hide.
+    void dropUnseenMeshes();
     const DrawList& list() const { return mList; }
     /// Lets go of the frame's textures and meshes.
     void endFrame();
@@ -113,6 +120,7 @@ private:
     bool mBatchClosed = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
+    Covers mCovers;
 };
 
 /// The largest box of the design's shape in the middle of the frame.

@@ -1,6 +1,8 @@
 // Where a node is, how it looks, and the walk that draws it.
 #include "engine/Node.h"
 
+#include "render/Renderer.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -135,8 +137,12 @@ void Node::setCameraMask(CameraMask mask)
 
 void Node::visit(Renderer& renderer, const Transform& parentTransform)
 {
-    if (mVisible)
-        drawSubtree(renderer, parentTransform * localTransform());
+    if (!mVisible)
+        return;
+    const Transform transform = parentTransform * localTransform();
+    if (mOpaqueBox)
+        renderer.addCover(*this, transform, *mOpaqueBox);
+    drawSubtree(renderer, transform);
 }
 
 void Node::drawSubtree(Renderer& renderer, const Transform& transform)
