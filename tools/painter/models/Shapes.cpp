@@ -20,8 +20,11 @@ int sidesFor(float diameter, float detail)
 {
     constexpr int kFewestQuarters = 2;
     constexpr int kMostQuarters = 4;
+    // A quarter of sides more for every 1.7 units across; rounded, from one for a point.
+    constexpr float kQuartersPerUnit = 0.6f;
+    constexpr float kRounded = 1.5f;
     const int most = std::max(kFewestQuarters, int(float(kMostQuarters) * detail));
-    return 4 * std::clamp(int(1.5f + diameter * detail * 0.6f), kFewestQuarters, most);
+    return 4 * std::clamp(int(kRounded + diameter * detail * kQuartersPerUnit), kFewestQuarters, most);
 }
 
 /// With smooth shading, a square is round enough for a thin tube.
@@ -100,6 +103,8 @@ std::vector<Ring> ringsThrough(const std::vector<glm::vec3>& points, float first
     // A ring at a bend is tilted half-way, and widened so that the tube keeps its girth; a hairpin does not widen it
     // past this.
     constexpr float kWidestMitre = 2;
+    // Once carried round a sharp bend, the axis may lie almost along the rod; it is chosen afresh.
+    constexpr float kShortestAcross = 0.5f;
     std::vector<Ring> rings;
     glm::vec3 across(0);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -108,7 +113,7 @@ std::vector<Ring> ringsThrough(const std::vector<glm::vec3>& points, float first
         const glm::vec3 sum = before + after;
         const glm::vec3 along = glm::length(sum) > 0 ? glm::normalize(sum) : after;
         across -= along * glm::dot(across, along);
-        if (glm::length(across) < 0.5f) {
+        if (glm::length(across) < kShortestAcross) {
             const glm::vec3 other = std::abs(along.z) < std::abs(along.x) ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
             across = glm::cross(along, other);
         }
