@@ -103,12 +103,9 @@ std::vector<std::string> searchPaths()
     return places()->searchPaths;
 }
 
-// Called for every picture that a screen builds, so it makes one path at a time and stops at the first file.
-std::optional<std::string> find(const std::string& name)
+// Called for every picture that a screen builds, so it makes one path at a time and stops at the first folder.
+std::optional<std::string> findFolder(const std::function<bool(const std::string& folder)>& holds)
 {
-    if (name.starts_with('/'))
-        return isRegularFile(name) ? std::optional(name) : std::nullopt;
-
     const std::shared_ptr<const Places> where = places();
     std::string path;
     for (const std::string& folder : where->searchPaths) {
@@ -116,14 +113,25 @@ std::optional<std::string> find(const std::string& name)
         if (!folder.starts_with('/'))
             path += where->assets;
         path += folder;
-        path += name;
-        if (isRegularFile(path))
+        if (holds(path))
             return path;
     }
-    path = where->assets + name;
-    if (isRegularFile(path))
-        return path;
+    if (holds(where->assets))
+        return where->assets;
     return std::nullopt;
+}
+
+std::optional<std::string> find(const std::string& name)
+{
+    if (name.starts_with('/'))
+        return isRegularFile(name) ? std::optional(name) : std::nullopt;
+
+    std::string path;
+    const auto holds = [&](const std::string& folder) {
+        path.assign(folder).append(name);
+        return isRegularFile(path);
+    };
+    return findFolder(holds) ? std::optional(path) : std::nullopt;
 }
 
 bool exists(const std::string& name)

@@ -194,8 +194,13 @@ TEST(Completeness, EveryAssetThatTheClientNamesIsPackaged)
     std::set<std::string> packaged;
     for (const auto folder : packagedFolders())
         if (const fs::path path = fs::path(packagedAssetsFolder()) / folder; fs::exists(path))
-            for (const fs::path& file : fs::directory_iterator(path))
+            for (const fs::path& file : fs::directory_iterator(path)) {
                 packaged.insert(file.filename());
+                // Pictures packed onto shared pages are listed there.
+                std::istringstream listing(file.filename() == "atlases" ? readFile(file) : "");
+                for (std::string line; std::getline(listing, line);)
+                    packaged.insert(line.substr(0, line.find(' ')));
+            }
 
     int checked = 0;
     const std::regex platformSign("\\*p");

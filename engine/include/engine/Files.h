@@ -1,6 +1,7 @@
 /// Finding and reading packaged and downloaded files. Thread-safe; a miss is never remembered.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ std::vector<std::string> searchPaths();
 
 /// The full path of a regular file; an absolute name is taken as it is.
 std::optional<std::string> find(const std::string& name);
+/// The first of the folders that names are looked for in, in that order, that `holds` accepts. Each is a full path
+/// with a closing "/".
+std::optional<std::string> findFolder(const std::function<bool(const std::string& folder)>& holds);
 bool exists(const std::string& name);
 std::optional<std::string> read(const std::string& name);
 

@@ -28,6 +28,7 @@ enum class StencilUse : uint8_t { Test, Raise, Lower };
 
 /// What the quads of one draw call share.
 struct BatchState {
+    /// The page, for pictures that are packed onto one: they all draw together.
     Texture* texture = nullptr;
     Blend blend;
     PixelBox scissor;

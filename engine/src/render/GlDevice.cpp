@@ -240,8 +240,10 @@ void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass
     glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0].x);
     glUniform4fv(program.tint, 1, &tint.x);
 
+    const UvPlace place = look.texture ? uvPlaceOf(*look.texture) : UvPlace{};
+    glUniform4f(program.uvPlace, place.offset.x, place.offset.y, place.scale.x, place.scale.y);
     if (look.texture)
-        bind(*look.texture, true);
+        bind(drawnTexture(*look.texture), true);
     setBlend(look.blend, pass != MeshPass::Solid);
     setScissor(draw.scissor);
     pointAttributes<MeshVertex>(reinterpret_cast<uintptr_t>(draw.mesh->vertices.data()));

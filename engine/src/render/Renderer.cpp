@@ -140,10 +140,11 @@ void Renderer::drawQuads(const Paint& paint, const Transform& transform, std::sp
 
     const BatchState state = stateOf(paint);
     const bool onScreenPlane = isOnScreenPlane(paint, transform);
+    const UvPlace place = paint.texture ? uvPlaceOf(*paint.texture) : UvPlace{};
     for (const Quad& quad : quads) {
         Corners corners;
         for (size_t i = 0; i < quad.size(); ++i)
-            corners[i] = {apply(transform, quad[i].position), quad[i].uv, quad[i].color};
+            corners[i] = {apply(transform, quad[i].position), place.of(quad[i].uv), quad[i].color};
         if (!onScreenPlane || overlaps(pixelsOf(corners), state.scissor))
             append(state, corners);
     }
@@ -162,6 +163,8 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
 
     BatchState state = stateOf(paint);
     state.opaque = paint.blend == kNormalBlend && color.a == 255 && (!paint.texture || paint.texture->data().opaque);
+    if (paint.texture)
+        uv = uvPlaceOf(*paint.texture).of(uv);
     Corners corners = cornersOf(transform, box, uv, color);
     if (isOnScreenPlane(paint, transform)) {
         Rect pixels = pixelsOf(corners);
@@ -320,7 +323,7 @@ void Renderer::popStencil()
 
 BatchState Renderer::stateOf(const Paint& paint) const
 {
-    BatchState state{.texture = paint.texture,
+    BatchState state{.texture = paint.texture ? &drawnTexture(*paint.texture) : nullptr,
                      .blend = paint.blend,
                      .scissor = mScissors.back(),
                      .cameras = paint.cameras,

@@ -56,7 +56,8 @@ public:
     bool mayShow(const Paint& paint, const Transform& transform, Rect box) const;
 
     void drawQuads(const Paint& paint, const Transform& transform, std::span<const Quad> quads);
-    /// `uv` starts at the box's top-left corner; a negative side flips. `color` is premultiplied.
+    /// `uv` is in fractions of the picture, also of one that is packed onto a page, and starts at the box's top-left
+    /// corner; a negative side flips. `color` is premultiplied.
     void drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color);
     void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform);
     /// Takes the box as covered with opaque colour by what the node draws. Since all 2D drawing comes after the

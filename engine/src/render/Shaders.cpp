@@ -14,6 +14,7 @@ constexpr const char* kVertexSource = R"(
 uniform mat4 matrix;
 uniform mat3 normalMatrix;
 uniform vec4 tint;
+uniform vec4 uvPlace;
 attribute vec4 position;
 attribute vec2 uv;
 attribute vec4 color;
@@ -29,6 +30,8 @@ void main()
     texel = uv;
     shade = color;
 #ifdef MESHED
+    // A model's picture may be packed onto a page with others.
+    texel = uvPlace.xy + uv * uvPlace.zw;
     shade *= tint;
     shade.rgb *= shade.a;
 #endif
@@ -105,8 +108,12 @@ Program build(unsigned features)
         glDeleteProgram(name);
         throw std::runtime_error(std::string("OpenGL ES refused a shader: ") + log);
     }
-    return {name, glGetUniformLocation(name, "matrix"), glGetUniformLocation(name, "normalMatrix"),
-            glGetUniformLocation(name, "tint"), glGetUniformLocation(name, "alphaThreshold")};
+    return {name,
+            glGetUniformLocation(name, "matrix"),
+            glGetUniformLocation(name, "normalMatrix"),
+            glGetUniformLocation(name, "tint"),
+            glGetUniformLocation(name, "alphaThreshold"),
+            glGetUniformLocation(name, "uvPlace")};
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct Program {
     GLint normalMatrix = -1;
     GLint tint = -1;
     GLint alphaThreshold = -1;
+    /// Offset and scale from a model's texture coordinates to those of the texture that it is drawn from.
+    GLint uvPlace = -1;
 };
 
 /// The programs go with their context.

@@ -1,21 +1,31 @@
 #include "engine/Diagnostics.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
+#include "texture/AtlasListing.h"
 #include "texture/TextureData.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <thread>
 #include <unordered_map>
 
 namespace engine::textures {
 namespace {
 
+/// A page goes with the listing that it was read for: a download may bring both anew.
+struct Page {
+    std::weak_ptr<Texture> texture;
+    std::weak_ptr<const AtlasListing> listing;
+};
+
 /// Keyed by full path, so that a file arriving in an earlier search path takes over.
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, TexturePtr> byPath;
+    /// The shared pages that packed pictures are drawn from, which live as long as one of their pictures.
+    std::unordered_map<std::string, Page> pages;
     DecodingHook hook;
     std::atomic<bool> decodesAtOnce = false;
 };
@@ -31,9 +41,47 @@ void removeIf(Predicate matches)
 {
     const std::lock_guard lock(cache().mutex);
     std::erase_if(cache().byPath, [&](const auto& entry) { return matches(entry.first, entry.second); });
+    std::erase_if(cache().pages, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
-TexturePtr read(const std::string& name, const std::string& path, const DecodingHook& hook)
+/// Where a name was found: in a file of its own, or packed onto a page.
+struct Source {
+    /// The file, or the page and the name; the key of the cache.
+    std::string path;
+    std::string folder;
+    std::shared_ptr<const AtlasListing> listing;
+    const AtlasListing::Entry* packed = nullptr;
+};
+
+/// Each folder in turn may hold the name as a file or in its listing, so that a file in an earlier folder wins
+/// over a packed copy, and a file beside its own packed copy wins too.
+std::optional<Source> locate(const std::string& name)
+{
+    Source source;
+    if (name.starts_with('/')) {
+        source.path = files::find(name).value_or("");
+        return source.path.empty() ? std::nullopt : std::optional(source);
+    }
+    const auto folder = files::findFolder([&](const std::string& folder) {
+        std::error_code ignored;
+        source.path.assign(folder).append(name);
+        if (std::filesystem::is_regular_file(source.path, ignored))
+            return true;
+        source.listing = AtlasListing::of(folder);
+        source.packed = source.listing ? source.listing->find(name) : nullptr;
+        return source.packed != nullptr;
+    });
+    if (!folder)
+        return std::nullopt;
+    source.folder = *folder;
+    if (source.packed)
+        source.path = source.folder + source.packed->page + ":" + name;
+    return source;
+}
+
+/// `parts` are the boxes of the pictures on a page.
+TexturePtr read(const std::string& name, const std::string& path, const DecodingHook& hook,
+                const std::vector<Rect>& parts = {})
 {
     std::optional<std::string> bytes = files::read(path);
     if (!bytes)
@@ -42,7 +90,53 @@ TexturePtr read(const std::string& name, const std::string& path, const Decoding
         hook(reinterpret_cast<unsigned char*>(bytes->data()), bytes->size());
 
     TexturePtr texture = Texture::decode(name, std::move(*bytes));
-    return texture && (!cache().decodesAtOnce || decodePixels(*texture)) ? texture : nullptr;
+    if (!texture)
+        return nullptr;
+    for (const Rect& box : parts)
+        texture->data().parts.push_back({box});
+    return !cache().decodesAtOnce || decodePixels(*texture) ? texture : nullptr;
+}
+
+bool liesWithin(const Rect& box, Size page)
+{
+    return box.x >= 0 && box.y >= 0 && box.maxX() <= page.width && box.maxY() <= page.height;
+}
+
+/// Reports its own faults.
+TexturePtr readPart(const std::string& name, const Source& source, const DecodingHook& hook)
+{
+    const std::string& pageName = source.packed->page;
+    const std::string pagePath = source.folder + pageName;
+    // Under the lock: the entry for this version of the listing.
+    const auto livePage = [&]() -> Page& {
+        Page& page = cache().pages[pagePath];
+        if (page.listing.lock() != source.listing)
+            page = {{}, source.listing};
+        return page;
+    };
+    std::unique_lock lock(cache().mutex);
+    TexturePtr page = livePage().texture.lock();
+    lock.unlock();
+    if (!page) {
+        page = read(pageName, pagePath, hook, source.listing->partsOf(pageName));
+        if (!page) {
+            reportFault(Fault::Asset, name + ": its page " + pageName + " is missing or no whole PNG");
+            return nullptr;
+        }
+        // Another thread may have read it meanwhile.
+        lock.lock();
+        std::weak_ptr<Texture>& kept = livePage().texture;
+        if (TexturePtr live = kept.lock())
+            page = std::move(live);
+        else
+            kept = page;
+        lock.unlock();
+    }
+    if (!liesWithin(page->data().parts[source.packed->part].box, page->size())) {
+        reportFault(Fault::Asset, name + ": its place lies outside its page " + pageName);
+        return nullptr;
+    }
+    return makePart(name, std::move(page), source.packed->part);
 }
 
 /// Loads one file after the other on a thread that starts with the first.
@@ -115,25 +209,26 @@ Loader& loader()
 
 TexturePtr load(const std::string& name)
 {
-    const auto path = files::find(name);
-    if (!path) {
+    const auto source = locate(name);
+    if (!source) {
         reportFault(Fault::Asset, name + ": no such file");
         return nullptr;
     }
 
     std::unique_lock lock(cache().mutex);
-    if (const auto found = cache().byPath.find(*path); found != cache().byPath.end())
+    if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end())
         return found->second;
     const DecodingHook hook = cache().hook;
     lock.unlock();
 
-    TexturePtr texture = read(name, *path, hook);
+    TexturePtr texture = source->packed ? readPart(name, *source, hook) : read(name, source->path, hook);
     if (!texture) {
-        reportFault(Fault::Asset, name + ": not a whole PNG or JPEG");
+        if (!source->packed)
+            reportFault(Fault::Asset, name + ": not a whole PNG or JPEG");
         return nullptr;
     }
     lock.lock();
-    return cache().byPath.try_emplace(*path, std::move(texture)).first->second;
+    return cache().byPath.try_emplace(source->path, std::move(texture)).first->second;
 }
 
 void loadAsync(const std::string& name, std::function<void(TexturePtr)> done)
@@ -161,6 +256,9 @@ void removeUnused()
 void removeAll()
 {
     removeIf([](const std::string&, const TexturePtr&) { return true; });
+    // Pages in use stay valid for their pictures; the next load reads its page again, as it would its own file.
+    const std::lock_guard lock(cache().mutex);
+    cache().pages.clear();
 }
 
 void setDecodingHook(DecodingHook hook)

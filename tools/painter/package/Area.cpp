@@ -1,6 +1,7 @@
 #include "package/Area.h"
 
 #include "Makers.h"
+#include "package/AreaAtlases.h"
 #include "package/Files.h"
 
 #include <sstream>
@@ -31,10 +32,21 @@ void makeArea(const fs::path& recipeFile, const fs::path& area)
     fs::remove(area / kManifest);
 
     std::string manifest;
+    std::vector<MadePicture> pictures;
     for (const Asset& asset : recipes.assets()) {
-        writeFile(area / asset.folder / asset.name, make(asset));
+        std::string bytes = make(asset);
+        writeFile(area / asset.folder / asset.name, bytes);
         manifest += asset.folder + " " + asset.name + " " + asset.recipe.place() + "\n";
+        if (isPictureName(asset.name))
+            pictures.push_back({asset.folder, asset.name, std::move(bytes)});
     }
+    // The pictures stay beside their pages, to be looked at and to be packaged alone should a file replace them.
+    const AreaAtlases atlases = packArea(recipeFile.stem().string(), pictures);
+    for (const PackedPage& page : atlases.pages) {
+        writeFile(area / page.folder / page.name, page.bytes);
+        manifest += page.folder + " " + page.name + " " + recipeFile.string() + "\n";
+    }
+    writeAreaListing(area, atlases.entries);
 
     std::string dependencies = escapedForMake(area / kManifest) + ":";
     for (const fs::path& source : recipes.sources())

@@ -14,8 +14,9 @@ struct MadeAsset {
     std::string place;
 };
 
-/// Replaces the contents of `area` with the file's assets, their list ("manifest") and a dependency file for the
-/// build ("manifest.d").
+/// Replaces the contents of `area` with the file's assets, the pages that its pictures are packed onto with their
+/// listing (see AreaAtlases.h), the list of all made files ("manifest") and a dependency file for the build
+/// ("manifest.d").
 void makeArea(const std::filesystem::path& recipeFile, const std::filesystem::path& area);
 
 std::vector<MadeAsset> readManifest(const std::filesystem::path& area);

@@ -1,6 +1,7 @@
 #include "package/Package.h"
 
 #include "package/Area.h"
+#include "package/AreaAtlases.h"
 #include "package/Files.h"
 #include "package/Folders.h"
 #include "package/TextTable.h"
@@ -55,6 +56,23 @@ Contents gather(const fs::path& sources, const std::vector<fs::path>& areas)
     return contents;
 }
 
+/// Takes the packed pictures out of the contents, and returns the listing of each folder that has pages. A picture
+/// that a ready-made file replaces is shipped alone and left out of the listing, so that the client finds the file.
+std::map<fs::path, std::string> takePacked(Contents& contents, const std::vector<fs::path>& areas)
+{
+    std::map<fs::path, std::string> listings;
+    for (const fs::path& area : areas) {
+        for (const PackedEntry& entry : readAreaListing(area)) {
+            const fs::path path = fs::path(entry.folder) / entry.name;
+            if (contents[path] != area / path)
+                continue;
+            contents.erase(path);
+            listings[fs::path(entry.folder) / kAtlasListing] += entry.line() + "\n";
+        }
+    }
+    return listings;
+}
+
 std::string digestOf(std::string_view bytes)
 {
     velk::MD5Util md5;
@@ -87,14 +105,19 @@ void package(const fs::path& sources, const std::vector<fs::path>& areas, const 
     std::map<fs::path, std::string> listings;
     for (const auto group : resourceGroups())
         listings[group];
-    for (const auto& [path, file] : gather(sources, areas)) {
-        std::string bytes = readFile(file);
+    const auto shipListed = [&](const fs::path& path, std::string bytes) {
         if (scrambled && isPictureName(path))
             velk::applyKeystream(bytes.data(), bytes.size());
         if (const auto listing = listings.find(path.parent_path()); listing != listings.end())
             listing->second += path.filename().string() + " " + digestOf(bytes) + "\n";
         ship(path, bytes);
-    }
+    };
+    Contents contents = gather(sources, areas);
+    const auto atlasListings = takePacked(contents, areas);
+    for (const auto& [path, file] : contents)
+        shipListed(path, readFile(file));
+    for (const auto& [path, listing] : atlasListings)
+        shipListed(path, listing);
     for (const auto& [group, listing] : listings)
         ship(group / "index", indexOf(listing));
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
+#include <stdexcept>
 #include <zlib.h>
 
 namespace painter {
@@ -23,9 +24,9 @@ void straighten(const unsigned char* from, std::vector<unsigned char>& row)
     }
 }
 
-} // namespace
-
-std::string encodePng(const Image& image)
+/// `fillRow(y, row)` gives each row as straight RGBA.
+template <typename RowFiller>
+std::string writePng(int width, int height, RowFiller fillRow)
 {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -37,17 +38,51 @@ std::string encodePng(const Image& image)
     // Several times as fast as the defaults, for files that are little larger.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_compression_strategy(png, Z_RLE);
-    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<unsigned char> row(4 * image.width());
-    for (int y = 0; y < image.height(); ++y) {
-        straighten(image.row(y), row);
+    std::vector<unsigned char> row(4 * size_t(width));
+    for (int y = 0; y < height; ++y) {
+        fillRow(y, row);
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
+}
+
+} // namespace
+
+std::string encodePng(const Image& image)
+{
+    return writePng(image.width(), image.height(),
+                    [&](int y, std::vector<unsigned char>& row) { straighten(image.row(y), row); });
+}
+
+std::string encodePng(const RgbaPixels& pixels)
+{
+    const size_t rowBytes = 4 * size_t(pixels.width);
+    return writePng(pixels.width, pixels.height, [&](int y, std::vector<unsigned char>& row) {
+        std::copy_n(pixels.bytes.begin() + std::ptrdiff_t(size_t(y) * rowBytes), rowBytes, row.begin());
+    });
+}
+
+RgbaPixels decodePng(std::string_view bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    RgbaPixels pixels;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.bytes.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr)) {
+            pixels.width = int(image.width);
+            pixels.height = int(image.height);
+            return pixels;
+        }
+    }
+    png_image_free(&image);
+    throw std::runtime_error(std::string("not a PNG that can be read: ") + image.message);
 }
 
 std::string encodeJpeg(const Image& image)

@@ -1,0 +1,112 @@
+#include "package/Atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace painter {
+namespace {
+
+/// A picture that would take more than this share of a page keeps a file of its own.
+constexpr int kLargestShareOfPage = 8;
+/// The page widths tried. The fewest pages win, since a screen draws one page at a time, then the least area.
+constexpr int kPageWidths[] = {256, 512, 1024, kLargestAtlasSide};
+constexpr int kChannels = 4;
+
+int padded(int side)
+{
+    return side + 2 * kAtlasPadding;
+}
+
+/// Shelves, filled left to right, the tallest pictures first.
+std::vector<AtlasPage> shelve(const std::vector<AtlasPicture>& pictures, int pageWidth)
+{
+    std::vector<AtlasPage> pages(1);
+    int x = 0;
+    int shelfTop = 0;
+    int shelfHeight = 0;
+    for (const AtlasPicture& picture : pictures) {
+        if (x + padded(picture.width) > pageWidth) {
+            shelfTop += shelfHeight;
+            x = shelfHeight = 0;
+        }
+        if (shelfTop + padded(picture.height) > kLargestAtlasSide) {
+            pages.emplace_back();
+            x = shelfTop = shelfHeight = 0;
+        }
+        AtlasPage& page = pages.back();
+        const PixelBox place{x + kAtlasPadding, shelfTop + kAtlasPadding, picture.width, picture.height};
+        page.pictures.push_back({picture.name, place});
+        x += padded(picture.width);
+        shelfHeight = std::max(shelfHeight, padded(picture.height));
+        page.width = std::max(page.width, x);
+        page.height = std::max(page.height, shelfTop + shelfHeight);
+    }
+    return pages;
+}
+
+long areaOf(const std::vector<AtlasPage>& pages)
+{
+    long area = 0;
+    for (const AtlasPage& page : pages)
+        area += long(page.width) * page.height;
+    return area;
+}
+
+} // namespace
+
+bool isWorthPacking(int width, int height)
+{
+    const long page = long(kLargestAtlasSide) * kLargestAtlasSide;
+    return width > 0 && height > 0 && padded(width) <= kLargestAtlasSide && padded(height) <= kLargestAtlasSide &&
+           long(width) * height * kLargestShareOfPage <= page;
+}
+
+std::vector<AtlasPage> layOutAtlas(std::vector<AtlasPicture> pictures)
+{
+    if (pictures.empty())
+        return {};
+    for (const AtlasPicture& picture : pictures)
+        if (!isWorthPacking(picture.width, picture.height))
+            throw std::invalid_argument(picture.name + " is too large to share a page");
+    std::ranges::sort(pictures, [](const AtlasPicture& a, const AtlasPicture& b) {
+        return std::tie(b.height, b.width, a.name) < std::tie(a.height, a.width, b.name);
+    });
+    const int widest = padded(std::ranges::max(pictures, {}, &AtlasPicture::width).width);
+
+    std::vector<AtlasPage> best;
+    for (const int width : kPageWidths) {
+        if (width < widest)
+            continue;
+        std::vector<AtlasPage> pages = shelve(pictures, width);
+        const auto cost = [](const std::vector<AtlasPage>& layout) { return std::pair(layout.size(), areaOf(layout)); };
+        if (best.empty() || cost(pages) < cost(best))
+            best = std::move(pages);
+    }
+    return best;
+}
+
+std::vector<unsigned char> drawAtlasPage(const AtlasPage& page, const std::vector<const unsigned char*>& pictures)
+{
+    std::vector<unsigned char> pixels(size_t(page.width) * size_t(page.height) * kChannels);
+    const auto at = [&](int x, int y) {
+        return pixels.data() + (size_t(y) * size_t(page.width) + size_t(x)) * kChannels;
+    };
+    for (size_t i = 0; i < page.pictures.size(); ++i) {
+        const PixelBox& box = page.pictures[i].place;
+        const size_t rowBytes = size_t(box.width) * kChannels;
+        // Each row is copied, then its end pixels are stretched outward; the end rows are stretched likewise.
+        for (int y = -kAtlasPadding; y < box.height + kAtlasPadding; ++y) {
+            const int source = std::clamp(y, 0, box.height - 1);
+            unsigned char* row = at(box.x, box.y + y);
+            std::memcpy(row, pictures[i] + size_t(source) * rowBytes, rowBytes);
+            for (int pad = 1; pad <= kAtlasPadding; ++pad) {
+                std::memcpy(row - pad * kChannels, row, kChannels);
+                std::memcpy(row + rowBytes + size_t(pad - 1) * kChannels, row + rowBytes - kChannels, kChannels);
+            }
+        }
+    }
+    return pixels;
+}
+
+} // namespace painter
