@@ -257,6 +257,23 @@ TEST_F(Drawing, SpendsCallsOnlyOnWhatCanBeSeen)
     EXPECT_EQ(screen.shot().at(0, 150), kBlack);
 }
 
+TEST_F(Drawing, LargeQuadsOnWholePixelsShareACallWithSmallOnes)
+{
+    const Frame frame = Frame::of(quarters(200));
+    screen.add(new Sprite(frame), {100, 100});
+    Sprite* small = screen.add(new Sprite(frame), {150, 50});
+    small->setScale(0.25f);
+    small->setColor({255, 255, 0});
+    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(50, 150), kRed);
+    EXPECT_EQ(shot.at(190, 10), kWhite);
+    EXPECT_EQ(shot.at(150, 150), kGreen);
+    EXPECT_THAT(shot.at(137, 62), LooksLike(kRed));
+    EXPECT_THAT(shot.at(162, 37), LooksLike(Color{255, 255, 0}));
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallHolds)
 {
     auto* shapes = screen.add(new ShapeNode);

@@ -88,6 +88,14 @@ bool covers(const Rect& pixels, const PixelBox& box)
            pixels.maxY() > centres.maxY();
 }
 
+/// Whether quads of the two states can share a draw call, once it filters them all: a quad whose texels fall on
+/// pixels looks the same filtered.
+bool isJoinable(BatchState a, const BatchState& b)
+{
+    a.aligned = b.aligned;
+    return a == b;
+}
+
 } // namespace
 
 PixelBox letterbox(Size frameSize, Size designSize)
@@ -362,13 +370,14 @@ Rect Renderer::pixelsOf(const Corners& corners) const
 void Renderer::append(const BatchState& state, const Corners& corners)
 {
     std::vector<Batch>& list = batches();
-    const bool joins = !mBatchClosed && !list.empty() && list.back().state == state &&
+    const bool joins = !mBatchClosed && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
                        list.back().firstVertex + list.back().quadCount * corners.size() == mList.vertices.size();
     if (!joins)
         list.push_back({state, state.texture ? state.texture->shared_from_this() : nullptr, mList.vertices.size()});
 
     mBatchClosed = false;
+    list.back().state.aligned &= state.aligned;
     ++list.back().quadCount;
     list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
