@@ -274,6 +274,30 @@ TEST_F(Drawing, LargeQuadsOnWholePixelsShareACallWithSmallOnes)
     EXPECT_THAT(shot.at(162, 37), LooksLike(Color{255, 255, 0}));
 }
 
+TEST_F(Drawing, QuadsOfOneTextureJoinPastOthersThatTheyMiss)
+{
+    // Cells of a plate with a badge on it, as a bet panel has them.
+    const Frame plate = Frame::of(quarters());
+    const Frame badge = Frame::of(paintTexture(8, 8, [](int, int) { return kBlue; }));
+    for (const int x : {20, 60, 100, 140}) {
+        screen.add(new Sprite(plate), {x, 100});
+        screen.add(new Sprite(badge), {x, 100});
+    }
+    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    Screenshot shot = screen.shot();
+    for (const int x : {20, 60, 100, 140}) {
+        EXPECT_EQ(shot.at(x, 100), kBlue) << x;
+        EXPECT_EQ(shot.at(x - 6, 106), kRed) << x;
+    }
+
+    // A plate over the last badge draws after it.
+    screen.add(new Sprite(plate), {144, 100});
+    EXPECT_EQ(screen.drawFrame().drawCalls, 3);
+    shot = screen.shot();
+    EXPECT_EQ(shot.at(141, 102), kRed);
+    EXPECT_EQ(shot.at(100, 100), kBlue);
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallHolds)
 {
     auto* shapes = screen.add(new ShapeNode);

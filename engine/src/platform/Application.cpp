@@ -117,7 +117,7 @@ struct Application::State {
     DrawCounts draw()
     {
         DrawCounts counts;
-        contain([&] { counts = device->draw(renderer.list()); });
+        contain([&] { counts = device->draw(renderer.finishList()); });
         renderer.endFrame();
         return counts;
     }

@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <optional>
+
 namespace engine {
 
 struct DrawVertex {
@@ -57,6 +59,10 @@ struct Batch {
     /// Some vertex is not white. Most pictures are drawn as they are, and a shader that need not colour them costs
     /// a software rasteriser less for each vertex and each pixel.
     bool tinted = false;
+    /// The frame's pixels that its quads may touch; unknown off the screen's plane.
+    std::optional<Rect> reach;
+    /// No quad drawn later may be drawn before it: it begins a stencil, or what a stencil bounds.
+    bool fence = false;
 };
 
 /// A run of `DrawList::billboardBatches` whose vertices are relative to the origin, along the camera's axes.

@@ -1,5 +1,7 @@
 #include "render/Renderer.h"
 
+#include "render/BatchMerging.h"
+
 #include "texture/TextureData.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -88,14 +90,6 @@ bool covers(const Rect& pixels, const PixelBox& box)
            pixels.maxY() > centres.maxY();
 }
 
-/// Whether quads of the two states can share a draw call, once it filters them all: a quad whose texels fall on
-/// pixels looks the same filtered.
-bool isJoinable(BatchState a, const BatchState& b)
-{
-    a.aligned = b.aligned;
-    return a == b;
-}
-
 } // namespace
 
 PixelBox letterbox(Size frameSize, Size designSize)
@@ -153,8 +147,10 @@ void Renderer::drawQuads(const Paint& paint, const Transform& transform, std::sp
         Corners corners;
         for (size_t i = 0; i < quad.size(); ++i)
             corners[i] = {apply(transform, quad[i].position), place.of(quad[i].uv), quad[i].color};
-        if (!onScreenPlane || overlaps(pixelsOf(corners), state.scissor))
-            append(state, corners);
+        if (!onScreenPlane)
+            append(state, corners, std::nullopt);
+        else if (const Rect pixels = pixelsOf(corners); overlaps(pixels, state.scissor))
+            append(state, corners, pixels);
     }
 }
 
@@ -174,14 +170,14 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
     if (paint.texture)
         uv = uvPlaceOf(*paint.texture).of(uv);
     Corners corners = cornersOf(transform, box, uv, color);
-    if (isOnScreenPlane(paint, transform)) {
-        Rect pixels = pixelsOf(corners);
-        if (!overlaps(pixels, state.scissor))
-            return;
-        if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
-            economise(state, corners, pixels);
-    }
-    append(state, corners);
+    if (!isOnScreenPlane(paint, transform))
+        return append(state, corners, std::nullopt);
+    Rect pixels = pixelsOf(corners);
+    if (!overlaps(pixels, state.scissor))
+        return;
+    if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
+        economise(state, corners, pixels);
+    append(state, corners, pixels);
 }
 
 /// For a large upright quad: spares it what it does not need, and drops whatever it hides.
@@ -367,20 +363,32 @@ Rect Renderer::pixelsOf(const Corners& corners) const
             (high.y - low.y) * mPixelScale.y};
 }
 
-void Renderer::append(const BatchState& state, const Corners& corners)
+void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels)
 {
     std::vector<Batch>& list = batches();
     const bool joins = !mBatchClosed && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
                        list.back().firstVertex + list.back().quadCount * corners.size() == mList.vertices.size();
-    if (!joins)
-        list.push_back({state, state.texture ? state.texture->shared_from_this() : nullptr, mList.vertices.size()});
+    if (!joins) {
+        list.push_back({.state = state,
+                        .keptTexture = state.texture ? state.texture->shared_from_this() : nullptr,
+                        .firstVertex = mList.vertices.size(),
+                        .reach = pixels,
+                        .fence = mBatchClosed});
+    } else {
+        join(list.back(), state, pixels);
+    }
 
     mBatchClosed = false;
-    list.back().state.aligned &= state.aligned;
     ++list.back().quadCount;
     list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
+}
+
+const DrawList& Renderer::finishList()
+{
+    mergeBatches(mList);
+    return mList;
 }
 
 } // namespace engine

@@ -89,6 +89,8 @@ public:
     void beginFrame(Size frameSize, Size designSize, Projection projection, bool drawing);
     /// After the visit: leaves out the meshes that no camera can see, or that the covers hide.
     void dropUnseenMeshes();
+    /// Joins what the drawing order allows into fewer batches, and returns the frame, ready to draw.
+    const DrawList& finishList();
     const DrawList& list() const { return mList; }
     /// Lets go of the frame's textures and meshes.
     void endFrame();
@@ -108,7 +110,8 @@ private:
     void economise(BatchState& state, Corners& corners, Rect& pixels);
     bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
-    void append(const BatchState& state, const Corners& corners);
+    /// `pixels` are the quad's, where it lies on the screen's plane.
+    void append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels);
 
     DrawList mList;
     Vec2 mPixelScale{1, 1};

@@ -1,0 +1,108 @@
+#include "render/BatchMerging.h"
+
+namespace engine {
+namespace {
+
+/// How many earlier batches a batch looks back over for one to join; a frame has some tens.
+constexpr size_t kLookBack = 96;
+constexpr size_t kNone = SIZE_MAX;
+
+Rect unionOf(const Rect& a, const Rect& b)
+{
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
+
+/// Edges that only touch count as apart: a pixel lies inside one or the other.
+bool meet(const Rect& a, const Rect& b)
+{
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+/// The batch that `batch` may join, if any: none of those that draw between them reaches its pixels.
+size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host, size_t batch)
+{
+    const Batch& moving = batches[batch];
+    if (!moving.reach || moving.fence)
+        return kNone;
+    const size_t earliest = batch > kLookBack ? batch - kLookBack : 0;
+    for (size_t i = batch; i-- > earliest;) {
+        const Batch& other = batches[i];
+        if (host[i] != i)
+            continue;
+        if (isJoinable(other.state, moving.state) && other.quadCount + moving.quadCount <= kMostQuadsInBatch)
+            return i;
+        if (!other.reach || meet(*other.reach, *moving.reach) || other.fence)
+            return kNone;
+    }
+    return kNone;
+}
+
+} // namespace
+
+bool isJoinable(BatchState a, const BatchState& b)
+{
+    a.aligned = b.aligned;
+    return a == b;
+}
+
+void join(Batch& batch, const BatchState& state, const std::optional<Rect>& reach)
+{
+    batch.state.aligned &= state.aligned;
+    batch.reach = batch.reach && reach ? std::optional(unionOf(*batch.reach, *reach)) : std::nullopt;
+}
+
+void mergeBatches(DrawList& list)
+{
+    std::vector<Batch>& batches = list.flatBatches;
+    // Each batch is drawn by its host, after the host's own quads and those of the batches that joined it before.
+    std::vector<size_t> host(batches.size());
+    std::vector<std::vector<size_t>> guests(batches.size());
+    bool moved = false;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        host[i] = hostOf(batches, host, i);
+        if (host[i] == kNone) {
+            host[i] = i;
+            continue;
+        }
+        Batch& joined = batches[host[i]];
+        join(joined, batches[i].state, batches[i].reach);
+        joined.tinted |= batches[i].tinted;
+        joined.quadCount += batches[i].quadCount;
+        guests[host[i]].push_back(i);
+        moved = true;
+    }
+    if (!moved)
+        return;
+
+    constexpr size_t kCorners = 4;
+    std::vector<DrawVertex> vertices;
+    vertices.reserve(list.vertices.size());
+    const auto copy = [&](const Batch& batch, size_t quads) {
+        const auto first = list.vertices.begin() + std::ptrdiff_t(batch.firstVertex);
+        vertices.insert(vertices.end(), first, first + std::ptrdiff_t(quads * kCorners));
+    };
+    for (Batch& batch : list.billboardBatches) {
+        copy(batch, batch.quadCount);
+        batch.firstVertex = vertices.size() - batch.quadCount * kCorners;
+    }
+    std::vector<Batch> merged;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (host[i] != i)
+            continue;
+        Batch batch = batches[i];
+        size_t ownQuads = batch.quadCount;
+        for (const size_t guest : guests[i])
+            ownQuads -= batches[guest].quadCount;
+        batch.firstVertex = vertices.size();
+        copy(batches[i], ownQuads);
+        for (const size_t guest : guests[i])
+            copy(batches[guest], batches[guest].quadCount);
+        merged.push_back(std::move(batch));
+    }
+    batches = std::move(merged);
+    list.vertices = std::move(vertices);
+}
+
+} // namespace engine
