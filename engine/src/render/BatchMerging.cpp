@@ -53,56 +53,60 @@ void join(Batch& batch, const BatchState& state, const std::optional<Rect>& reac
     batch.reach = batch.reach && reach ? std::optional(unionOf(*batch.reach, *reach)) : std::nullopt;
 }
 
-void mergeBatches(DrawList& list)
+void BatchMerger::merge(DrawList& list)
 {
     std::vector<Batch>& batches = list.flatBatches;
-    // Each batch is drawn by its host, after the host's own quads and those of the batches that joined it before.
-    std::vector<size_t> host(batches.size());
-    std::vector<std::vector<size_t>> guests(batches.size());
+    mHost.assign(batches.size(), kNone);
+    mFirstGuest.assign(batches.size(), kNone);
+    mLastGuest.assign(batches.size(), kNone);
+    mNextGuest.assign(batches.size(), kNone);
     bool moved = false;
     for (size_t i = 0; i < batches.size(); ++i) {
-        host[i] = hostOf(batches, host, i);
-        if (host[i] == kNone) {
-            host[i] = i;
+        const size_t host = hostOf(batches, mHost, i);
+        if (host == kNone) {
+            mHost[i] = i;
             continue;
         }
-        Batch& joined = batches[host[i]];
+        mHost[i] = host;
+        Batch& joined = batches[host];
         join(joined, batches[i].state, batches[i].reach);
         joined.tinted |= batches[i].tinted;
         joined.quadCount += batches[i].quadCount;
-        guests[host[i]].push_back(i);
+        (mLastGuest[host] == kNone ? mFirstGuest[host] : mNextGuest[mLastGuest[host]]) = i;
+        mLastGuest[host] = i;
         moved = true;
     }
     if (!moved)
         return;
 
     constexpr size_t kCorners = 4;
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(list.vertices.size());
+    mVertices.clear();
     const auto copy = [&](const Batch& batch, size_t quads) {
         const auto first = list.vertices.begin() + std::ptrdiff_t(batch.firstVertex);
-        vertices.insert(vertices.end(), first, first + std::ptrdiff_t(quads * kCorners));
+        mVertices.insert(mVertices.end(), first, first + std::ptrdiff_t(quads * kCorners));
     };
     for (Batch& batch : list.billboardBatches) {
         copy(batch, batch.quadCount);
-        batch.firstVertex = vertices.size() - batch.quadCount * kCorners;
+        batch.firstVertex = mVertices.size() - batch.quadCount * kCorners;
     }
-    std::vector<Batch> merged;
+    mMerged.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
-        if (host[i] != i)
+        if (mHost[i] != i)
             continue;
         Batch batch = batches[i];
         size_t ownQuads = batch.quadCount;
-        for (const size_t guest : guests[i])
+        for (size_t guest = mFirstGuest[i]; guest != kNone; guest = mNextGuest[guest])
             ownQuads -= batches[guest].quadCount;
-        batch.firstVertex = vertices.size();
+        batch.firstVertex = mVertices.size();
         copy(batches[i], ownQuads);
-        for (const size_t guest : guests[i])
+        for (size_t guest = mFirstGuest[i]; guest != kNone; guest = mNextGuest[guest])
             copy(batches[guest], batches[guest].quadCount);
-        merged.push_back(std::move(batch));
+        mMerged.push_back(std::move(batch));
     }
-    batches = std::move(merged);
-    list.vertices = std::move(vertices);
+    // The lists swap places, so that each keeps what it has grown to for the next frame.
+    batches.swap(mMerged);
+    mMerged.clear();
+    list.vertices.swap(mVertices);
 }
 
 } // namespace engine

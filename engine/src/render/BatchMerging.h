@@ -14,6 +14,21 @@ void join(Batch& batch, const BatchState& state, const std::optional<Rect>& reac
 
 /// Moves each flat batch into the latest earlier one that it can join, past batches whose reach it misses, so that a
 /// panel of many cells (a plate, a badge and digits each) draws each kind once. Billboards stay as they are.
-void mergeBatches(DrawList& list);
+///
+/// It keeps its working lists from frame to frame, so that a frame like the last allocates nothing.
+class BatchMerger {
+public:
+    void merge(DrawList& list);
+
+private:
+    /// Each batch is drawn by its host, after the host's own quads and those of the batches that joined it before.
+    std::vector<size_t> mHost;
+    /// The batches that joined a host, in order: the first and the last of each host's, and the one after each.
+    std::vector<size_t> mFirstGuest;
+    std::vector<size_t> mLastGuest;
+    std::vector<size_t> mNextGuest;
+    std::vector<DrawVertex> mVertices;
+    std::vector<Batch> mMerged;
+};
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "render/Renderer.h"
 
-#include "render/BatchMerging.h"
-
 #include "texture/TextureData.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -387,7 +385,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
 
 const DrawList& Renderer::finishList()
 {
-    mergeBatches(mList);
+    mMerger.merge(mList);
     return mList;
 }
 

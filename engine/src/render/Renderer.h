@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Stage.h"
+#include "render/BatchMerging.h"
 #include "render/Covers.h"
 #include "render/DrawList.h"
 
@@ -125,6 +126,7 @@ private:
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
     Covers mCovers;
+    BatchMerger mMerger;
 };
 
 /// The largest box of the design's shape in the middle of the frame.
