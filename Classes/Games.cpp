@@ -10,6 +10,9 @@
 #include "GameNineLights/NLDataMng.h"
 #include "GameScene.h"
 #include "GameShark/SharkDataMng.h"
+#include "GameSlots/SHDataMng.h"
+#include "GameSlots/SlotLoading.h"
+#include "GameSlots/YZMDataMng.h"
 #include "Lobby/CarsCasino.h"
 #include "Lobby/DouNiuCasino.h"
 #include "Lobby/FishCasino.h"
@@ -58,6 +61,20 @@ void enter(int roomIndex)
 {
     Model::Get()->init(roomIndex);
     GameScene::Get()->replaceGame(new Loading);
+}
+
+/// The water margin's loading layer opens its special room too, which the full-win collection enters.
+void enterWaterMargin(int roomIndex)
+{
+    SHDataMng::Get()->initGame(roomIndex);
+    GameScene::Get()->replaceGame(new SHLoading(false));
+}
+
+/// The room decides the board.
+void enterThreeBoard(int roomIndex)
+{
+    YZMDataMng::Get()->initGame(roomIndex);
+    GameScene::Get()->replaceGame(new YZMLoading(roomIndex));
 }
 
 /// For a round game whose notifications are the five of the scheme, read in the common way.
@@ -137,7 +154,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryShuihu>,
         .makeRoomList = rooms<ShuihuCasino>,
         .loadingLayer = "SHLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enterWaterMargin,
         .addRoutes = kNoRoutes,
     },
     {
@@ -173,7 +190,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryYZM>,
         .makeRoomList = rooms<YZMCasino>,
         .loadingLayer = "YZMLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enterThreeBoard,
         .addRoutes = kNoRoutes,
     },
     {

@@ -70,7 +70,10 @@ void RoundLoading::nextStep()
 void RoundLoading::loadPlayerList()
 {
     DataMng::Get()->players().init();
-    mSetup.roster->removeAllUsers();
+    if (mSetup.roster)
+        mSetup.roster->removeAllUsers();
+    else
+        mSetup.clearPlayers();
     mSetup.loadPlayers(*this);
 }
 
@@ -84,8 +87,16 @@ void RoundLoading::takePlayers(const PlayerListBody& part)
 {
     for (const PlayerSimpleInfo& record : part.players) {
         MsgTrans::Copy(*DataMng::Get()->players().getPlayerOrNew(record.playerId), record);
-        mSetup.roster->addUser(record.playerId);
+        if (mSetup.roster)
+            mSetup.roster->addUser(record.playerId);
+        else
+            mSetup.addPlayer(record);
     }
+}
+
+size_t RoundLoading::headCount() const
+{
+    return mSetup.roster ? mSetup.roster->headCount(DataMng::Get()->self->uid) : mSetup.playerCount();
 }
 
 void RoundLoading::onPlayersLoaded(int replyId, PagedReply::End end)
@@ -99,6 +110,5 @@ void RoundLoading::onPlayersLoaded(int replyId, PagedReply::End end)
         scene->waitLayer()->endWait(replyId);
     ++mStepsDone;
     nextStep();
-    mPlayersLabel->setText(
-        TextMng::getFmt("OnlinePlayers_D", int(mSetup.roster->headCount(DataMng::Get()->self->uid))));
+    mPlayersLabel->setText(TextMng::getFmt("OnlinePlayers_D", int(headCount())));
 }

@@ -30,6 +30,10 @@ public:
         /// Asks for the room's players and hears the parts of the list: `playersFrom` makes it.
         std::function<void(RoundLoading&)> loadPlayers;
         Roster* roster = nullptr;
+        /// In place of a roster: empties the room's list, takes each player, and counts everyone in the room.
+        std::function<void()> clearPlayers;
+        std::function<void(const PlayerSimpleInfo&)> addPlayer;
+        std::function<size_t()> playerCount;
         std::function<GameLayerBase*()> makeMain;
         engine::Projection mainProjection = engine::Projection::Perspective;
     };
@@ -55,6 +59,7 @@ private:
     static void beginWait(int replyId);
     void takePlayers(const PlayerListBody& part);
     void onPlayersLoaded(int replyId, PagedReply::End end);
+    size_t headCount() const;
 
     Setup mSetup;
     engine::Sprite* mProgressBar = nullptr;

@@ -38,6 +38,7 @@ void SlotData::enterRoom(int index, const CSlotRoom& room, bool isLastRoom, int6
     roomIndex = index;
     bets = playableStakes(room.bets);
     betIndex = static_cast<int>(bets.size() / 2);
+    maxScore = room.maxScore;
     if (isLastRoom)
         jackpot.fill(room.firstSmallPool);
     else

@@ -46,6 +46,8 @@ public:
     /// Each is the whole stake of one spin.
     std::vector<int64_t> bets;
     int betIndex = 0;
+    /// A player whose score has passed it has to leave.
+    int64_t maxScore = 0;
 
     /// The board of the last spin, as the server sent it.
     uint64_t boardCode = 0;

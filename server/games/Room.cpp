@@ -3,6 +3,7 @@
 #include "server/games/CarGame.h"
 #include "server/games/FishingRoom.h"
 #include "server/games/RoundRoom.h"
+#include "server/games/SlotRoom.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rewards.h"
 #include "server/tables/Rooms.h"
@@ -93,7 +94,7 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
             rooms.push_back(std::make_unique<FishingRoom>(hall, info));
         break;
     case kGameWaterMargin:
-    case kGameThreeBoard: addWithoutPlay(tables::slotRooms(game).rooms); break;
+    case kGameThreeBoard: addSlotRooms(hall, game, rooms); break;
     case kGameShark:
     case kGameForest:
     case kGameNineLights:

@@ -15,13 +15,21 @@ namespace server {
 struct Controls {
     using Games = std::bitset<kGameKindCount>;
 
-    Games openGames{1 << kGameFishing | 1 << kGameCars};
+    Games openGames{1 << kGameFishing | 1 << kGameCars | 1 << kGameWaterMargin | 1 << kGameThreeBoard};
     /// Each player has to unlock these with a key.
     Games lockedGames;
     bool refuseVersion = false;
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;
+    /// What a slot's next spin gives, whoever spins it.
+    struct SlotForce {
+        enum Kind { Plain, Bonus, Full, Refuse } kind = Plain;
+        /// The kind of a full board (0 draws one), or the code of a refusal.
+        int detail = 0;
+    };
+    /// By game.
+    std::array<std::deque<SlotForce>, kGameKindCount> forcedSpins;
     /// Whether each of the next hits on a fish catches it.
     std::deque<bool> forcedCatches;
 

@@ -12,6 +12,7 @@ Handlers::Handlers()
     addLobbyHandlers(*this);
     addRoomHandlers(*this);
     addFishingHandlers(*this);
+    addSlotHandlers(*this);
     addStoreHandlers(*this);
 }
 

@@ -54,6 +54,7 @@ void addPlayerHandlers(Handlers& handlers);
 void addLobbyHandlers(Handlers& handlers);
 void addRoomHandlers(Handlers& handlers);
 void addFishingHandlers(Handlers& handlers);
+void addSlotHandlers(Handlers& handlers);
 void addStoreHandlers(Handlers& handlers);
 
 } // namespace server

@@ -80,7 +80,7 @@ std::vector<FishingCasinoInfo> fishingRooms()
     return rooms;
 }
 
-SlotRoomsBody slotRooms(GameKind game)
+SlotRoomsBody slotRooms(GameKind)
 {
     SlotRoomsBody list{kBigPool};
     for (const uint32_t units : kSlotUnitsByRoom) {
@@ -90,8 +90,6 @@ SlotRoomsBody slotRooms(GameKind game)
             room.chips[i] = bet * kSlotBetSteps[i];
         list.rooms.push_back(room);
     }
-    if (game == kGameThreeBoard)
-        list.rooms.pop_back();
     return list;
 }
 

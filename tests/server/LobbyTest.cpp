@@ -41,7 +41,7 @@ TEST_F(Lobby, ListsEveryGamesRooms)
     expectRooms(client.ask<req_gold_shark_list, res_gold_shark_list>(), 4);
     expectRooms(client.ask<req_nine_gates_list, res_nine_gates_list>(), 4);
     expectRooms(client.ask<req_cow_game_list, res_cow_game_list>(), 4);
-    expectRooms(client.ask<req_yzm_list, res_yzm_list>(), 4);
+    expectRooms(client.ask<req_yzm_list, res_yzm_list>(), 5);
     expectRooms(client.ask<req_shuihu_list, res_shuihu_list>(), 5);
     expectRooms(client.ask<req_fishing_list, res_fishing_list>(), 5);
 }

@@ -3,6 +3,8 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameSlots/SlotBoard.h"
+#include "Part/ActiveNumber.h"
 #include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
@@ -187,9 +189,29 @@ void push(Session& session, Words& words)
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }
 
+bool isSlot(GameKind game)
+{
+    return game == kGameWaterMargin || game == kGameThreeBoard;
+}
+
+/// `result SLOT plain|bonus|full KIND|refuse CODE`: a plain spin has a line win, and a full board of kind 0 draws one.
+server::Controls::SlotForce slotForce(Words& words)
+{
+    using Force = server::Controls::SlotForce;
+    static const Names<Force::Kind> kinds = {
+        {"plain", Force::Plain}, {"bonus", Force::Bonus}, {"full", Force::Full}, {"refuse", Force::Refuse}};
+    const Force::Kind kind = choose(words, kinds);
+    const bool hasDetail = kind == Force::Full || kind == Force::Refuse;
+    return {kind, hasDetail ? int(words.number()) : 0};
+}
+
 void forceResult(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (isSlot(game)) {
+        session.server().controls().forcedSpins[game].push_back(slotForce(words));
+        return;
+    }
     const int kind = game == kGameCars && !words.nextIsNumber() ? choose(words, kCarResults) : int(words.number());
     session.server().controls().forcedResults[game].push_back(kind);
 }
@@ -314,7 +336,18 @@ void expectDrawnLamp(Session& session, Words& words)
     }
 }
 
-/// `paid GAME`: a glowing number, such as a panel's win, is what the last round of the game paid the player.
+/// The win meter of the slot board on the screen.
+std::string slotWinShown()
+{
+    const auto boards = findVisible([](engine::Node& node) { return dynamic_cast<SlotBoard*>(&node); });
+    if (boards.empty())
+        throw Failure("no slot board is on the screen");
+    const std::string* text = textOf(*static_cast<SlotBoard*>(boards.front())->winNumber().label());
+    return text ? *text : "";
+}
+
+/// `paid GAME`: a glowing number, such as a panel's win, is what the last round of the game paid the player; on a
+/// slot, its win meter shows what the last spin's lines paid.
 void expectPaidShown(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
@@ -324,6 +357,11 @@ void expectPaidShown(Session& session, Words& words)
     if (paid == record.paid.end())
         throw Failure("the player had no part in the last round");
     const std::string shown = std::to_string(paid->second);
+    if (isSlot(game)) {
+        if (const std::string meter = slotWinShown(); meter != shown)
+            throw Failure("the server paid " + shown + " and the win meter shows " + meter);
+        return;
+    }
     const auto isWin = [&](engine::Node& node) {
         return textOf(node) && *textOf(node) == shown && dynamic_cast<GlowNumber*>(node.parent());
     };

@@ -1,0 +1,139 @@
+#include "GameSlots/SlotMain.h"
+
+#include "Audio.h"
+#include "Config/RemoteConfig.h"
+#include "Config/TextMng.h"
+#include "GameScene.h"
+#include "GameSlots/SHBoard.h"
+#include "GameSlots/SHDataMng.h"
+#include "GameSlots/SlotData.h"
+#include "GameSlots/YZMBoard.h"
+#include "GameSlots/YZMDataMng.h"
+#include "Global.h"
+#include "Menu/MenuGotItem.h"
+#include "Menu/MenuNotice.h"
+#include "NoticeLayer.h"
+#include "Part/AvatarIcon.h"
+#include "Part/ButtonCrate.h"
+#include "Part/ShopButtons.h"
+#include "Part/SideMenu.h"
+#include "Part/UserList.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+
+namespace SrcSlotMain {
+constexpr Vec2 posUserList{-1, 0};
+constexpr Vec2 posStore{392, 702};
+constexpr Vec2 posCrate{1281, 702};
+constexpr Vec2 posGotItem{82, 666};
+constexpr float kNoticeSeconds = 1;
+} // namespace SrcSlotMain
+
+using namespace SrcSlotMain;
+
+SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard) : mModel(model)
+{
+    Audio::getInstance()->stopMusic();
+    // The room's players fill this list with the room's life around the reels.
+    mUserList = addChild(placed(new UserList, posUserList), kUserListZ);
+    mBoard = makeBoard([this] { onSpinStart(); }, [this] { onSpinEnd(); });
+    mBoard->setScale(SlotBoard::kScale);
+    mBoard->setPosition(SlotBoard::kPosition);
+    addChild(mBoard, kBoardZ);
+    buildCorners();
+    addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
+    onUpdateAvatarMark();
+    if (GameScene::Get())
+        GameScene::Get()->noticeLayer()->showChat(true);
+}
+
+void SlotMain::buildCorners()
+{
+    if (!RemoteConfig::Get()->k_no_store)
+        addChild(placed(new ButtonStore, posStore), kCornerZ);
+    if (Screens::hasCrateBox())
+        mCrate = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+}
+
+void SlotMain::onSpinStart()
+{
+    mBetted = true;
+}
+
+void SlotMain::onSpinEnd()
+{
+    mUserList->updateMyScore();
+    mBetted = false;
+}
+
+/// A bonus game or an overlay runs on: the player leaves once it is over.
+bool SlotMain::mayLeave()
+{
+    if (mBoard->tryLeave())
+        return true;
+    GameScene::ShowMenu(new MenuNotice(TextMng::get("MenuNoticeWaitEndToQuit"), kNoticeSeconds));
+    return false;
+}
+
+void SlotMain::onLeave()
+{
+    if (mBetted)
+        GameScene::ShowMenu(new MenuNotice(TextMng::get("LeaveGameBettedTips"), kNoticeSeconds));
+}
+
+void SlotMain::onSelfInfoChange()
+{
+    mUserList->updateMyInfo();
+}
+
+/// While the spin's answer is awaited the score is the server's before it: the shown one has the stake out already.
+void SlotMain::onSelfScoreChange()
+{
+    if (mBoard->awaitingReply())
+        return;
+    mUserList->updateMyScore();
+    mBoard->updateMyScore();
+}
+
+void SlotMain::onCrateInfoChange()
+{
+    if (mCrate)
+        mCrate->updateTime();
+}
+
+void SlotMain::onUpdateAvatarMark()
+{
+    mUserList->profile()->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
+}
+
+void SlotMain::onGotItem(int itemId, int64_t count)
+{
+    GameScene::ShowMenu(new MenuGotItem(itemId, count, posGotItem));
+}
+
+void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
+{
+    enum Action : int { kRenamed = 0, kEntered = 1, kLeft = 2 };
+    if (action == kLeft || action == kRenamed)
+        mModel.removeUser(uid);
+    if (action == kEntered || action == kRenamed)
+        mModel.addUser(uid, vip);
+    else if (action != kLeft)
+        for (SlotData::User& user : mModel.users)
+            if (user.uid == uid)
+                user.vip = vip;
+}
+
+SHMain::SHMain(bool lastJP)
+    : SlotMain(*SHDataMng::Get(), [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
+          return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
+      })
+{}
+
+YZMMain::YZMMain(int room)
+    : SlotMain(*YZMDataMng::Get(), [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
+          if (room % 2 == 0)
+              return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
+          return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
+      })
+{}

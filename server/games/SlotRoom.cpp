@@ -1,0 +1,143 @@
+#include "server/games/SlotRoom.h"
+
+#include "Rules/SHServer.h"
+#include "Rules/YZMServer.h"
+#include "server/hall/Grants.h"
+#include "server/hall/Hall.h"
+#include "server/tables/Rooms.h"
+
+namespace server {
+namespace {
+
+constexpr int kVipLevelsPerDrawLevel = 2;
+/// A draw for a plain spin that finds no line win in this many boards takes the last one.
+constexpr int kPlainTries = 200;
+
+template <class Rules, class BoardType, void (*check)(const BoardType&, Slot::WinResult&, int64_t)>
+class DrawOf final : public SlotDraw {
+public:
+    explicit DrawOf(velk::Random& random) : mRules(random) {}
+
+    Slot::Spin play(int64_t bet, int level, int64_t payout, int64_t stake) override
+    {
+        return mRules.play(bet, true, level, payout, stake);
+    }
+
+    Slot::Spin playPlain(int64_t bet) override
+    {
+        BoardType board;
+        Slot::WinResult result;
+        for (int tries = 0; tries < kPlainTries; ++tries) {
+            mRules.genNormalBoard(board, Slot::kOrdinaryTable);
+            check(board, result, bet);
+            if (result.win > 0 && result.fullKind == Slot::kNotFull && result.bonusCount == 0)
+                break;
+        }
+        return {Slot::board2srn(board), result};
+    }
+
+    Slot::Spin playWinBonus(int64_t bet) override { return mRules.playWinBonus(bet); }
+    Slot::Spin playWinFull(int64_t bet, int kind) override { return mRules.playWinFull(bet, kind); }
+    Slot::BonusGame playBonus(int64_t bet, int32_t lives) override { return mRules.playBonus(bet, lives); }
+
+private:
+    Rules mRules;
+};
+
+using WaterMarginDraw = DrawOf<SHPlaying::Server, SHPlaying::Board, SHPlaying::checkResult>;
+using WideDraw = DrawOf<YZMPlaying::Server, YZMPlaying::Board, YZMPlaying::checkResult>;
+using SquareDraw = DrawOf<YZMPlaying::Server33, YZMPlaying::Board33, YZMPlaying::checkResult>;
+
+/// The three-board machine's rooms alternate between its square board and its wide one.
+std::unique_ptr<SlotDraw> makeDraw(GameKind game, size_t roomIndex, velk::Random& random)
+{
+    if (game == kGameWaterMargin)
+        return std::make_unique<WaterMarginDraw>(random);
+    if (roomIndex % 2 == 0)
+        return std::make_unique<SquareDraw>(random);
+    return std::make_unique<WideDraw>(random);
+}
+
+} // namespace
+
+SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info)
+    : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random()))
+{}
+
+int SlotRoom::drawLevel(const Account& account)
+{
+    return Slot::clampLevel(account.vipLevel() / kVipLevelsPerDrawLevel);
+}
+
+void SlotRoom::enter(Player& player)
+{
+    Room::enter(player);
+    mSeats[player.id()] = {};
+}
+
+void SlotRoom::leave(Player& player)
+{
+    mSeats.erase(player.id());
+    Room::leave(player);
+}
+
+std::optional<uint8_t> SlotRoom::refusalOf(const Player& player, uint8_t betIndex) const
+{
+    // The first 0 ends the room's bets.
+    for (uint8_t i = 0; i <= betIndex; ++i)
+        if (i == std::size(mInfo.chips) || mInfo.chips[i] == 0)
+            return kNoSuchBet;
+    if (player.account().score < int64_t(mInfo.chips[betIndex]))
+        return kScoreTooLow;
+    return std::nullopt;
+}
+
+SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
+{
+    std::deque<Controls::SlotForce>& forced = hall().controls().forcedSpins[mGame];
+    if (!forced.empty() && forced.front().kind == Controls::SlotForce::Refuse) {
+        const auto code = uint8_t(forced.front().detail);
+        forced.pop_front();
+        return {.result = code};
+    }
+    if (const auto refusal = refusalOf(player, betIndex))
+        return {.result = *refusal};
+
+    const int64_t bet = mInfo.chips[betIndex];
+    Seat& seat = mSeats[player.id()];
+    const Slot::Spin spin = draw(seat, bet, player.account());
+    const Slot::BonusGame bonus =
+        spin.result.bonusCount > 0 ? mDraw->playBonus(bet, spin.result.bonusCount) : Slot::BonusGame{};
+    const int64_t won = spin.result.win + bonus.result.total;
+    seat.staked += bet;
+    seat.paid += won;
+
+    player.update([&](Account& account) { account.score += won - bet; });
+    hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
+    player.reportScore();
+    grantExpForStake(player, bet);
+    return {.result = 0, .board = spin.word, .bonusRounds = bonus.words};
+}
+
+Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
+{
+    std::deque<Controls::SlotForce>& forced = hall().controls().forcedSpins[mGame];
+    if (forced.empty())
+        return mDraw->play(bet, drawLevel(account), seat.paid, seat.staked);
+
+    const Controls::SlotForce force = forced.front();
+    forced.pop_front();
+    switch (force.kind) {
+    case Controls::SlotForce::Bonus: return mDraw->playWinBonus(bet);
+    case Controls::SlotForce::Full: return mDraw->playWinFull(bet, force.detail);
+    default: return mDraw->playPlain(bet);
+    }
+}
+
+void addSlotRooms(Hall& hall, GameKind game, std::vector<std::unique_ptr<Room>>& rooms)
+{
+    for (const SlotCasinoInfo& info : tables::slotRooms(game).rooms)
+        rooms.push_back(std::make_unique<SlotRoom>(hall, game, rooms.size(), info));
+}
+
+} // namespace server

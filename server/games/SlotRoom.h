@@ -1,0 +1,73 @@
+/// A room of either slot machine. A spin is the spinner's alone: the server draws the board and its bonus game, books
+/// what they pay at once, and reports the settled score before it answers, so that the screen can leave the win out of
+/// what it shows until the player collects it.
+#pragma once
+
+#include "Protocol/SlotMessages.h"
+#include "Rules/SlotServer.h"
+#include "server/games/Room.h"
+
+#include <map>
+#include <memory>
+
+namespace server {
+
+/// One machine's draw of a board, whichever its shape.
+class SlotDraw {
+public:
+    virtual ~SlotDraw() = default;
+
+    /// A real player's spin; `level` runs from 0 to 5.
+    virtual Slot::Spin play(int64_t bet, int level, int64_t payout, int64_t stake) = 0;
+    /// A board with a line win, and neither a full board nor a bonus game.
+    virtual Slot::Spin playPlain(int64_t bet) = 0;
+    virtual Slot::Spin playWinBonus(int64_t bet) = 0;
+    /// Kind 0 draws the kind.
+    virtual Slot::Spin playWinFull(int64_t bet, int kind) = 0;
+    virtual Slot::BonusGame playBonus(int64_t bet, int32_t lives) = 0;
+};
+
+class SlotRoom final : public Room {
+public:
+    /// Why a spin is refused. Each shows in the client's alert.
+    enum Refusal : uint8_t { kNoSuchBet = 2, kScoreTooLow = 3, kNotInTheRoom = 4 };
+
+    SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info);
+
+    /// Answers a spin of a player who is in no slot room.
+    template <class Reply>
+    static void refuse(Player& player, uint8_t code)
+    {
+        player.sendAs<Reply>(SlotSpinBody{.result = code});
+    }
+
+    void enter(Player& player) override;
+    void leave(Player& player) override;
+
+    /// Answers exactly once.
+    SlotSpinBody spin(Player& player, uint8_t betIndex);
+
+    /// The level of a player's draw: every two VIP levels make one.
+    static int drawLevel(const Account& account);
+
+private:
+    /// What lasts as long as one player's stay.
+    struct Seat {
+        int64_t paid = 0;
+        int64_t staked = 0;
+    };
+
+    std::optional<uint8_t> refusalOf(const Player& player, uint8_t betIndex) const;
+    Slot::Spin draw(Seat& seat, int64_t bet, const Account& account);
+
+    GameKind mGame;
+    SlotCasinoInfo mInfo;
+    std::unique_ptr<SlotDraw> mDraw;
+    /// By player id.
+    std::map<uint32_t, Seat> mSeats;
+};
+
+/// The rooms of a slot machine, in the order of their ids.
+void addSlotRooms(Hall& hall, GameKind game, std::vector<std::unique_ptr<Room>>& rooms);
+
+} // namespace server
