@@ -114,6 +114,7 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
 
     player.update([&](Account& account) { account.score += won - bet; });
     hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
+    ++hall().controls().spinsPaid[mGame];
     player.reportScore();
     grantExpForStake(player, bet);
     return {.result = 0, .board = spin.word, .bonusRounds = bonus.words};

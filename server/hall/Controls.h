@@ -30,6 +30,8 @@ struct Controls {
     };
     /// By game.
     std::array<std::deque<SlotForce>, kGameKindCount> forcedSpins;
+    /// By game: how many spins its slot rooms have paid.
+    std::array<int64_t, kGameKindCount> spinsPaid{};
     /// Whether each of the next hits on a fish catches it.
     std::deque<bool> forcedCatches;
 

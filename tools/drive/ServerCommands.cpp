@@ -369,6 +369,17 @@ void expectPaidShown(Session& session, Words& words)
         throw Failure("the server paid " + shown + " and no glowing number on the screen says so");
 }
 
+/// `spun SLOT N`: the slot's rooms have paid at least N spins since the start.
+void expectSpins(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    const auto wanted = int64_t(words.number());
+    int64_t paid = 0;
+    session.server().withHall([&](server::Hall& hall) { paid = hall.controls().spinsPaid[game]; });
+    if (paid < wanted)
+        throw Failure("the server has paid " + std::to_string(paid) + " spins, not " + std::to_string(wanted));
+}
+
 /// `mangle KIND [PERCENT] [ID]...`: the tally of what was mangled is kept across changes.
 void mangle(Session& session, Words& words)
 {
@@ -392,6 +403,7 @@ void serverCommand(Session& session, Words& words)
         {"agrees", expectAgreement},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
+        {"spun", expectSpins},
         {"push", push},
         {"result", forceResult},
         {"catch", forceHits(true)},
