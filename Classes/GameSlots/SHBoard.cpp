@@ -1,6 +1,7 @@
 #include "GameSlots/SHBoard.h"
 
 #include "ClientHelper.h"
+#include "Debuger.h"
 #include "GameScene.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotCards.h"
@@ -92,6 +93,7 @@ const SlotLook kSHBoardLook{
               .openFullWin = [] { Screens::openFullWin(); },
               .pays = &Slot::kWaterMarginPays,
               .actSounds = actSounds,
+              .debugBonus = []() -> int& { return Debuger::Get()->mSHBonus; },
               .fullWinSet = 0},
     .grid = {.columns = 5,
              .bottomLeftCell = {161, 206},

@@ -90,6 +90,8 @@ private:
     void _showAct();
     void _showWin();
     void _enterBonus();
+    void closeForBonus();
+    void startBonusGame();
     void onBonusEnd();
     void _checkScore();
     void _getScore();

@@ -38,7 +38,6 @@ constexpr int64_t kBigWinBets = 50;
 /// What the alert shows for an answer that cannot be read.
 constexpr int kUnreadableSpin = 255;
 enum Z : int { kCellZ = 0, kLitCellZ = 5, kBigWinZ = 7, kFullWinZ = 8, kDragonZ = 9, kFlagZ = 10 };
-/// On the game's layer, over the board and under the side menu.
 constexpr int kBonusZ = 2;
 } // namespace SrcSlotBoardSpin
 
@@ -330,7 +329,7 @@ void SlotBoard::_showWin()
     _hideAllBorders();
     mLines->setAllLines(false);
     _stopBGAni();
-    if (mResult.bonusCount != 0)
+    if (const int debugBonus = std::exchange(mLook.rules.debugBonus(), 0); debugBonus != 0 || mResult.bonusCount != 0)
         _enterBonus();
     else
         _checkScore();
@@ -344,31 +343,38 @@ void SlotBoard::_enterBonus()
     mBtStart->setEnabled(false);
     if (mAutoMode != kManual)
         _endAuto();
-    addChild(
-        new SlotBonusDragon(*mLook.show,
-                            [this] {
-                                if (mBonusFlag)
-                                    mBonusFlag->removeFromParent();
-                                mBonusFlag = addChild(new SlotBonusFlag(*mLook.show), kFlagZ);
-                                mBonusFlag->close([this] {
-                                    GameLayerBase* layer = GameScene::Get() ? GameScene::Get()->gameLayer() : nullptr;
-                                    if (!layer)
-                                        return onBonusEnd();
-                                    auto* bonus = new SlotBonus(
-                                        *mLook.show, mLook.rules.model(), mScoreNumber->value(),
-                                        [this] { onBonusEnd(); }, mCards, mResult.bonusCount, mTotalBetNumber->value());
-                                    bonus->setScale(kScale);
-                                    bonus->setPosition(kPosition);
-                                    layer->addChild(bonus, kBonusZ);
-                                });
-                            }),
-        kDragonZ);
+    addChild(new SlotBonusDragon(*mLook.show, [this] { closeForBonus(); }), kDragonZ);
+}
+
+void SlotBoard::closeForBonus()
+{
+    if (mBonusFlag)
+        mBonusFlag->removeFromParent();
+    mBonusFlag = addChild(new SlotBonusFlag(*mLook.show), kFlagZ);
+    mBonusFlag->close([this] { startBonusGame(); });
+}
+
+/// On the game's layer, over the board and under the side menu.
+void SlotBoard::startBonusGame()
+{
+    GameLayerBase* layer = GameScene::Get() ? GameScene::Get()->gameLayer() : nullptr;
+    if (!layer)
+        return onBonusEnd();
+    auto* bonus = new SlotBonus(
+        *mLook.show, mLook.rules.model(), mScoreNumber->value(), [this] { onBonusEnd(); }, mCards, mResult.bonusCount,
+        mTotalBetNumber->value());
+    bonus->setScale(kScale);
+    bonus->setPosition(kPosition);
+    layer->addChild(bonus, kBonusZ);
+    // The game covers the board whole: drawing both would cost a screen of fill every frame.
+    setVisible(false);
 }
 
 /// The bonus win shows in the score now, and the line win still waits for the collection.
 void SlotBoard::onBonusEnd()
 {
     mBonusRunning = false;
+    setVisible(true);
     mLastActionTime = velk::Clock::wallSeconds();
     Audio::getInstance()->stopMusic();
     setScoreVar(-mResult.win);

@@ -103,6 +103,8 @@ struct SlotRules {
     /// The lines, over which the bet is split evenly.
     const Slot::PayRules* pays;
     SlotActSounds actSounds;
+    /// The debug console's switch that sends the next win on to the bonus game.
+    int& (*debugBonus)();
     /// Which title sheet the full-board overlay shows.
     int fullWinSet;
 };

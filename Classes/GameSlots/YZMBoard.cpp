@@ -1,6 +1,7 @@
 #include "GameSlots/YZMBoard.h"
 
 #include "ClientHelper.h"
+#include "Debuger.h"
 #include "GameScene.h"
 #include "GameSlots/SlotCards.h"
 #include "GameSlots/YZMDataMng.h"
@@ -138,6 +139,7 @@ SlotRules rulesOf(const Slot::PayRules& pays, int board)
             .openFullWin = [] { Screens::openFullWin(); },
             .pays = &pays,
             .actSounds = actSounds,
+            .debugBonus = []() -> int& { return Debuger::Get()->mYZMBonus; },
             .fullWinSet = board};
 }
 

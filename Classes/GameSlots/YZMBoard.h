@@ -25,13 +25,3 @@ class YZMBoard : public SlotBoard {
 public:
     using SlotBoard::SlotBoard;
 };
-
-class YZMBoard_0 : public YZMBoard {
-public:
-    YZMBoard_0(std::function<void()> onStart, std::function<void()> onTurnEnd);
-};
-
-class YZMBoard_1 : public YZMBoard {
-public:
-    YZMBoard_1(std::function<void()> onStart, std::function<void()> onTurnEnd);
-};

@@ -1,4 +1,5 @@
-#include "GameSlots/YZMBoard.h"
+#include "GameSlots/YZMBoard_1.h"
+
 #include "Rules/SlotTables.h"
 
 using namespace velk::engine2d_helper;

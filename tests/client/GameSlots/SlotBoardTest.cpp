@@ -177,8 +177,11 @@ TEST_F(SlotBoardTest, TheLightEndsEachRoundOnItsStopCell)
     mModel.bonus = {.bet = kBet};
     for (const uint8_t stop : {0, 11, 23})
         mModel.bonus.rounds.push_back({.cards = {1, 2, 3, 4}, .symbol = 0, .position = stop});
-    auto* bonus =
-        scene().addChild(new SlotBonus(kSHShowLook, mModel, kStartingScore, {}, std::make_shared<SHCards>(), 3, kBet));
+    engine::WeakRef<SlotBonus> bonus;
+    int livesAtEnd = -1;
+    bonus = scene().addChild(new SlotBonus(
+        kSHShowLook, mModel, kStartingScore, [&] { livesAtEnd = bonus->lives(); }, std::make_shared<SHCards>(), 3,
+        kBet));
     // The curtain opens for 1 s, the count runs 4 s, and each round's light runs 3.6 s, then 0.5 s to its result
     // and 0.8 s to the next round.
     wait(5 + 3.9f);
@@ -188,7 +191,8 @@ TEST_F(SlotBoardTest, TheLightEndsEachRoundOnItsStopCell)
         EXPECT_EQ(bonus->litCell(), stop);
     }
     wait(2);
-    EXPECT_EQ(bonus->lives(), 0) << "three exits take the three lives";
+    EXPECT_EQ(livesAtEnd, 0) << "three exits take the three lives";
+    EXPECT_FALSE(bonus) << "the game removes itself at its end";
 }
 
 TEST(SlotBigWin, TheHugeTitleComesAtFiftyBets)
