@@ -1,6 +1,7 @@
 #include "GameSlots/SlotBoard.h"
 
 #include "Audio.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"

@@ -2,7 +2,9 @@
 
 #include "Audio.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "GameLayerBase.h"
 #include "GameScene.h"
 #include "GameSlots/SlotBet.h"
 #include "GameSlots/SlotBigWin.h"

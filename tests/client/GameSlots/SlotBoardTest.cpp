@@ -2,6 +2,7 @@
 // bonus game that it plays whatever the lines paid.
 
 #include "GameSlots/SlotBoard.h"
+#include "Data/GameMng.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotBigWin.h"
@@ -38,11 +39,11 @@ class SlotBoardTest : public SceneFixture {
 protected:
     SlotBoardTest()
     {
-        mHub.games.initGame();
+        mHub.games().initGame();
         CShuihuRoom room;
         room.bets = {72, 144, kBet, 576, 720};
         room.maxScore = CRoomBase::kNoMaxScore;
-        mHub.games.getShuihuGame()->rooms = {room, room};
+        mHub.games().getShuihuGame()->rooms = {room, room};
         mSelf.score = kStartingScore;
         mSelf.setScoreVar(0);
         mModel.initGame(0);
@@ -133,7 +134,7 @@ TEST_F(SlotBoardTest, AnAnswerThatCannotBeShownIsARefusalAndTheScoreIsTheServers
 
 TEST_F(SlotBoardTest, ABonusGameThatTheLinesDidNotPayForIsPlayedAndLeavingWaitsForIt)
 {
-    mHub.games.getShuihuGame()->rooms[0].bets = {1};
+    mHub.games().getShuihuGame()->rooms[0].bets = {1};
     mModel.initGame(0);
     SlotBoard& board = enter();
     // Three wilds on the top row from the right: a bonus game, and at a bet of 1 no line pays.
