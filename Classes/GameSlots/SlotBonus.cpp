@@ -3,8 +3,6 @@
 #include "Audio.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
-#include "GameSlots/SlotBigWin.h"
-#include "GameSlots/SlotBonusFlag.h"
 #include "GameSlots/SlotCards.h"
 #include "GameSlots/YZMBoard.h"
 #include "GameSlots/YZMDataMng.h"
@@ -14,10 +12,8 @@
 
 namespace SrcSlotBonus {
 constexpr Vec2 posCanvasMiddle{512, 384};
-constexpr Vec2 posCountdown{512, 414};
 constexpr const char* kMeterStrip = "image_num_num_6.png";
 constexpr const char* kLivesStrip = "image_num_num_8.png";
-constexpr const char* kCountdownStrip = "image_num_num_7.png";
 constexpr size_t kClockGlyphs = 11;
 constexpr int kScoreChars = 7;
 constexpr int kBetChars = 4;
@@ -37,9 +33,6 @@ constexpr float kLapsOffset = 132;
 constexpr float kSpeedDivisor = 40;
 constexpr float kLightFade = 0.2f;
 
-constexpr int kCountdownFrom = 3;
-constexpr float kCountdownZoom = 5;
-constexpr float kCountdownPop = 0.2f;
 constexpr float kResultDelay = 0.5f;
 constexpr float kShowSeconds = 3;
 constexpr int kCellBlinks = 10;
@@ -48,7 +41,6 @@ constexpr float kNoWinDelay = 0.8f;
 constexpr float kScoreRoll = 0.8f;
 constexpr float kAfterScore = 0.9f;
 constexpr float kCreditRoll = 0.6f;
-constexpr float kCloseBigWin = 1.3f;
 
 enum Z : int {
     kBackZ = 0,
@@ -96,7 +88,7 @@ std::vector<Slot::BonusResult::Each> SlotBonus::playableRounds(const Slot::Bonus
 
 SlotBonus::SlotBonus(const SlotShowLook& look, const SlotData& model, int64_t score, std::function<void()> onEnd,
                      std::shared_ptr<SlotCards> cards, int lives, int64_t totalBet)
-    : mLook(look), mOnEnd(std::move(onEnd)), mCards(std::move(cards)), mBet(model.currentBet()),
+    : SlotBonusBase(look, std::move(onEnd)), mCards(std::move(cards)), mBet(model.currentBet()),
       mTotal(model.bonus.total), mTotalBet(totalBet), mRounds(playableRounds(model.bonus)), mLives(std::max(lives, 0))
 {
     addChild(LoadSprite(SpriteInfo{look.bonus.background, posCanvasMiddle}), kBackZ);
@@ -105,30 +97,25 @@ SlotBonus::SlotBonus(const SlotShowLook& look, const SlotData& model, int64_t sc
     buildMeters();
     mScoreNumber->setNumber(score, true);
     mBetNumber->setNumber(mBet, true);
-    mCountdown = addChild(LoadLabel(LabelAtlasInfo{kCountdownStrip, '0', kClockGlyphs, posCountdown}), kTopZ);
-    mCountdown->setOpacity(0);
-    mCurtain = addChild(new SlotBonusFlag(look), kTopZ);
-    mCurtain->open([this] { onReady(); });
-    AddOneByOneTouch(this, true, [](const Touch&) { return true; });
 }
 
 void SlotBonus::buildRing()
 {
     for (size_t i = 0; i < mRing.size(); ++i) {
         const std::string picture =
-            std::string(mLook.bonus.ringPicturePrefix) + std::to_string(Slot::kBonusRing[i]) + ".png";
-        mRing[i] = addChild(LoadSprite(SpriteInfo{picture, mLook.bonus.ring[i], Anchor::kBottomLeft}), kRingZ);
+            std::string(look().bonus.ringPicturePrefix) + std::to_string(Slot::kBonusRing[i]) + ".png";
+        mRing[i] = addChild(LoadSprite(SpriteInfo{picture, look().bonus.ring[i], Anchor::kBottomLeft}), kRingZ);
         mRing[i]->setOpacity(0);
     }
     for (size_t k = 0; k < mLamps.size(); ++k) {
         const Vec2 at{kLampX[k], kLampY};
-        addChild(LoadSprite(strip(mLook.bonus.lampsDark, int(k), int(mLamps.size()), at)), kLampDarkZ);
-        mLamps[k] = addChild(LoadSprite(strip(mLook.bonus.lampsLit, int(k), int(mLamps.size()), at)), kLampLitZ);
+        addChild(LoadSprite(strip(look().bonus.lampsDark, int(k), int(mLamps.size()), at)), kLampDarkZ);
+        mLamps[k] = addChild(LoadSprite(strip(look().bonus.lampsLit, int(k), int(mLamps.size()), at)), kLampLitZ);
         mLamps[k]->setVisible(false);
     }
     for (size_t k = 0; k < mLinks.size(); ++k) {
         const SpriteInfo label =
-            strip(mLook.bonus.links, int(k), int(mLinks.size()), mLook.bonus.linkLabels[k], Anchor::kBottomLeft);
+            strip(look().bonus.links, int(k), int(mLinks.size()), look().bonus.linkLabels[k], Anchor::kBottomLeft);
         mLinks[k] = addChild(hidden(LoadSprite(label)), kLampLitZ);
     }
 }
@@ -139,8 +126,8 @@ void SlotBonus::buildCards()
     for (size_t i = 0; i < mInner.size(); ++i) {
         const auto first = int(1 + Zorv::GetRandom()->next() % (Slot::kSymbolCount - 1));
         mInner[i] =
-            addChild(placed(scaled(LoadSprite(mCards->still(first)), kCardScale), mLook.bonus.cards[i]), kCardZ);
-        mInnerBorders[i] = addChild(placed(hidden(new Sprite(border.frames.front())), mLook.bonus.cards[i]), kCardZ);
+            addChild(placed(scaled(LoadSprite(mCards->still(first)), kCardScale), look().bonus.cards[i]), kCardZ);
+        mInnerBorders[i] = addChild(placed(hidden(new Sprite(border.frames.front())), look().bonus.cards[i]), kCardZ);
         mInnerBorders[i]->run(forever(animate(border)));
     }
 }
@@ -150,40 +137,24 @@ void SlotBonus::buildMeters()
     const auto meter = [this](const char* strip, size_t glyphs, Vec2 at, int chars) {
         return addChild(new ActiveNumber(LabelAtlasInfo{strip, '0', glyphs, at}, 0, chars), kMeterZ);
     };
-    mLivesNumber = meter(kLivesStrip, kClockGlyphs, mLook.bonus.lives, 0);
+    mLivesNumber = meter(kLivesStrip, kClockGlyphs, look().bonus.lives, 0);
     mLivesNumber->setNumber(mLives, false);
-    mScoreNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, mLook.bonus.score, kScoreChars);
-    mWinNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, mLook.bonus.win, kScoreChars);
-    mBetNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, mLook.bonus.bet, kBetChars);
+    mScoreNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, look().bonus.score, kScoreChars);
+    mWinNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, look().bonus.win, kScoreChars);
+    mBetNumber = meter(kMeterStrip, Slot::kSymbolCount + 1, look().bonus.bet, kBetChars);
 }
 
-void SlotBonus::onReady()
+void SlotBonus::onLoadOK()
 {
-    mCount = kCountdownFrom;
-    schedule("OnCount", 1, [this] { onReadyCount(); });
-}
-
-void SlotBonus::onReadyCount()
-{
-    if (mCount <= 0) {
-        cancelTimer("OnCount");
-        mCountdown->removeFromParent();
-        mLit = 0;
-        return doRun();
-    }
-    Audio::getInstance()->play(mLook.sounds.bonusTime);
-    mCountdown->stopAllActions();
-    mCountdown->setOpacity(0);
-    mCountdown->setScale(kCountdownZoom);
-    mCountdown->setText(std::to_string(mCount--));
-    mCountdown->run(spawn({scaleTo(kCountdownPop, 1), fadeIn(kCountdownPop)}));
+    mLit = 0;
+    doRun();
 }
 
 void SlotBonus::doRun()
 {
     if (mNextRound >= mRounds.size())
-        return doExit();
-    Audio::getInstance()->play(mLook.sounds.bonusGo);
+        return doExit(uint64_t(mBet), uint64_t(std::max<int64_t>(mTotal, 0)));
+    Audio::getInstance()->play(look().sounds.bonusGo);
     mRound = mRounds[mNextRound++];
     mRunningWin += mRound.win;
     moveNext();
@@ -269,7 +240,7 @@ void SlotBonus::onResult()
 {
     if (mRound.win == 0)
         return onLifeChange(kNoWinDelay);
-    Audio::getInstance()->play(mLook.sounds.bonusWin);
+    Audio::getInstance()->play(look().sounds.bonusWin);
     if (std::ranges::find(mRound.cards, mRound.symbol) != mRound.cards.end()) {
         mRing[size_t(mLit)]->run(blink(kShowSeconds, kCellBlinks));
         if (mRound.symbol >= 1) {
@@ -318,7 +289,7 @@ void SlotBonus::onLinkInnerEnd(float delay)
 void SlotBonus::onScoreing(float delay)
 {
     scheduleOnce("onScoreing", delay, [this] {
-        Audio::getInstance()->play(mLook.sounds.scoring);
+        Audio::getInstance()->play(look().sounds.scoring);
         mWinNumber->setNumberActive(mRunningWin, kScoreRoll, false);
         onLifeChange(kAfterScore);
     });
@@ -331,37 +302,17 @@ void SlotBonus::onLifeChange(float delay)
         if (mRound.symbol == Slot::kExitSymbol) {
             mLives = std::max(mLives - 1, 0);
             mLivesNumber->setNumber(mLives, true);
-            Audio::getInstance()->play(mLook.sounds.bonusTime);
+            Audio::getInstance()->play(look().sounds.bonusTime);
         }
         doRun();
     });
 }
 
-void SlotBonus::doExit()
+/// The score meter takes what the win meter holds.
+void SlotBonus::onGetCredit()
 {
-    if (mTotal <= 0)
-        return showExitFlag();
-    Audio::getInstance()->stopMusic();
-    mBigWin = addChild(new SlotBigWin(mLook, uint64_t(mBet), uint64_t(mTotal), [this] { onScore(); }), kBigWinZ);
-}
-
-void SlotBonus::onScore()
-{
-    Audio::getInstance()->play(mLook.sounds.bigScoring);
     mScoreNumber->setNumberActive(mScoreNumber->value() + mWinNumber->value(), kCreditRoll, false);
     mWinNumber->setNumberActive(0, kCreditRoll, false);
-    std::exchange(mBigWin, nullptr)->doClose(kCloseBigWin);
-    scheduleOnce("ExitFlag", kCloseBigWin, [this] { showExitFlag(); });
-}
-
-void SlotBonus::showExitFlag()
-{
-    auto* curtain = addChild(new SlotBonusFlag(mLook), kTopZ);
-    curtain->close([this] {
-        if (mOnEnd)
-            mOnEnd();
-        removeFromParent();
-    });
 }
 
 SHBonus::SHBonus(int64_t score, std::function<void()> onEnd, std::shared_ptr<SlotCards> cards, int lives, int totalBet)

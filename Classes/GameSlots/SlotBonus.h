@@ -4,7 +4,7 @@
 /// decided and paid: it counts the win up on its own meters and hands back to the board. It takes every touch.
 #pragma once
 
-#include "GameSlots/SlotShowLook.h"
+#include "GameSlots/SlotBonusBase.h"
 #include "Rules/SlotBonus.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -14,12 +14,10 @@
 #include <memory>
 
 class ActiveNumber;
-class SlotBigWin;
-class SlotBonusFlag;
 class SlotCards;
 class SlotData;
 
-class SlotBonus : public velk::MyLayer {
+class SlotBonus : public SlotBonusBase {
 public:
     /// The light's steps in a round: a few slow ones, a fast run, and five that slow down onto the stop.
     static constexpr int kRunSteps = 52;
@@ -34,6 +32,8 @@ public:
     int lives() const { return mLives; }
 
 protected:
+    void onLoadOK() override;
+    void onGetCredit() override;
     void update(float seconds) override;
 
 private:
@@ -41,8 +41,6 @@ private:
     void buildCards();
     void buildMeters();
 
-    void onReady();
-    void onReadyCount();
     void doRun();
     /// One cell on, clockwise on screen.
     void moveNext();
@@ -55,12 +53,7 @@ private:
     void onLinkInnerEnd(float delay);
     void onScoreing(float delay);
     void onLifeChange(float delay);
-    void doExit();
-    void onScore();
-    void showExitFlag();
 
-    const SlotShowLook& mLook;
-    std::function<void()> mOnEnd;
     std::shared_ptr<SlotCards> mCards;
     int64_t mBet;
     int64_t mTotal;
@@ -80,10 +73,6 @@ private:
     ActiveNumber* mScoreNumber = nullptr;
     ActiveNumber* mWinNumber = nullptr;
     ActiveNumber* mBetNumber = nullptr;
-    engine::StripLabel* mCountdown = nullptr;
-    SlotBonusFlag* mCurtain = nullptr;
-    SlotBigWin* mBigWin = nullptr;
-    int mCount = 0;
 
     int mLit = 0;
     int mStep = 0;
