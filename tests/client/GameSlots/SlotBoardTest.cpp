@@ -206,3 +206,48 @@ TEST(SlotBigWin, TheHugeTitleComesAtFiftyBets)
     for (const auto& c : cases)
         EXPECT_EQ(SlotBigWin::getType(c.bet, c.win), c.title) << c.bet << " " << c.win;
 }
+
+TEST_F(SlotBoardTest, AScoreBelowTheBetStepsItDownToOneBelowTheScoreButNeverTriesTheLowest)
+{
+    SlotBoard& board = enter();
+    const struct {
+        int64_t score;
+        int firstIndex;
+        bool spinsAtOnce;
+    } cases[] = {{kBet, 2, true}, {kBet - 1, 1, true}, {145, 1, true}, {144, 0, false}, {72, 0, false}};
+    for (const auto& c : cases) {
+        mModel.betIndex = 2;
+        mSelf.score = c.score;
+        mServer.forgetRequests();
+        board.onNextStep();
+        EXPECT_EQ(mModel.betIndex, c.firstIndex) << c.score;
+        EXPECT_EQ(board.state(), c.spinsAtOnce ? SlotBoard::kRolling : SlotBoard::kIdle) << c.score;
+        if (!c.spinsAtOnce) {
+            // The store opened instead; the next tap spins at the lowest bet.
+            board.onNextStep();
+            EXPECT_EQ(board.state(), SlotBoard::kRolling) << c.score;
+        }
+        EXPECT_EQ(mServer.take<req_shuihu_bet>().betIndex, mModel.betIndex) << c.score;
+        res_shuihu_bet refused;
+        refused.result = 3;
+        mServer.push(refused);
+        wait(0.5f);
+        for (MenuAlert* alert : shown<MenuAlert>())
+            alert->removeFromParent();
+        wait(0.1f);
+    }
+}
+
+TEST_F(SlotBoardTest, TheBigWinsLoopingTailEndsWithTheOverlay)
+{
+    const auto tailSounds = [] {
+        return std::ranges::count_if(
+            sounds(), [](const std::string& file) { return file.find("big_win_tail") != std::string::npos; });
+    };
+    auto* bigWin = scene().addChild(new SHBigWin(kBet, kBet * 60, {}));
+    wait(3.5f);
+    EXPECT_EQ(tailSounds(), 1);
+    bigWin->removeFromParent();
+    wait(0.1f);
+    EXPECT_EQ(tailSounds(), 0) << "nothing else would stop it";
+}
