@@ -9,7 +9,14 @@
 void SlotData::addUser(uint32_t uid, int vip)
 {
     if (uid != DataMng::Get()->self->uid)
-        users.push_back({.uid = uid, .vip = vip});
+        users.push_back({.uid = uid, .vip = std::clamp(vip, 0, kTopVipLevel)});
+}
+
+void SlotData::setUserVip(uint32_t uid, int vip)
+{
+    for (User& user : users)
+        if (user.uid == uid)
+            user.vip = std::clamp(vip, 0, kTopVipLevel);
 }
 
 void SlotData::removeUser(uint32_t uid)

@@ -11,6 +11,8 @@ struct CSlotRoom;
 class SlotData {
 public:
     enum Pool : int { kFirstSmallPool = 0, kSecondSmallPool = 1, kBigPool = 2, kPoolCount };
+    /// The rockets and rows that show a player's VIP level have pictures up to this one.
+    static constexpr int kTopVipLevel = 10;
 
     struct JPWin {
         uint32_t uid = 0;
@@ -34,8 +36,10 @@ public:
 
     int64_t currentBet() const { return bets.at(betIndex); }
 
-    /// Leaves out the signed-in player. Anybody else is appended, also for a second time.
+    /// Leaves out the signed-in player. Anybody else is appended, also for a second time. A VIP level from the wire
+    /// is held to the levels that have pictures.
     void addUser(uint32_t uid, int vip);
+    void setUserVip(uint32_t uid, int vip);
     void removeUser(uint32_t uid);
     void updateUserWin(uint32_t uid, int kind, int64_t amount);
     /// The latest winner first; then by VIP level.

@@ -120,9 +120,7 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
     if (action == kEntered || action == kRenamed)
         mModel.addUser(uid, vip);
     else if (action != kLeft)
-        for (SlotData::User& user : mModel.users)
-            if (user.uid == uid)
-                user.vip = vip;
+        mModel.setUserVip(uid, vip);
 }
 
 SHMain::SHMain(bool lastJP)

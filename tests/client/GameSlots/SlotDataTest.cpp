@@ -71,3 +71,16 @@ TEST_F(SlotModels, TheLatestWinnerComesFirstThenTheHigherVip)
     EXPECT_THAT(slot.users,
                 ElementsAre(FieldsAre(13, 3, 4, 9000, _), FieldsAre(11, 1, 3, 500, _), FieldsAre(12, 5, 0, 0, 0)));
 }
+
+TEST_F(SlotModels, AVipLevelFromTheWireIsHeldToThoseWithPictures)
+{
+    YZMDataMng& slot = *YZMDataMng::Get();
+    slot.users.clear();
+    slot.addUser(21, 250);
+    slot.addUser(22, -3);
+    slot.setUserVip(22, 7);
+    EXPECT_THAT(slot.users,
+                ElementsAre(Field(&SlotData::User::vip, SlotData::kTopVipLevel), Field(&SlotData::User::vip, 7)));
+    slot.setUserVip(21, 11);
+    EXPECT_EQ(slot.users.front().vip, SlotData::kTopVipLevel);
+}
