@@ -71,6 +71,11 @@ void openFishHelp()
     GameScene::ShowMenu(new MenuFishHelp);
 }
 
+bool hasFullWin()
+{
+    return false;
+}
+
 void openFullWin()
 {
     notBuilt("MenuFullWin");

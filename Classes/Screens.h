@@ -41,6 +41,9 @@ bool isGameBuilt(int gameKind);
 /// Sets the game's data up for the room that the player has entered, and shows its loading layer.
 void showGameLoading(int gameKind, int roomIndex);
 void openFishHelp();
+/// Whether this build has the slots' collections of full boards. Without them the boards leave out their button,
+/// which only opens one.
+bool hasFullWin();
 /// The water-margin slot's collection of full boards.
 void openFullWin();
 

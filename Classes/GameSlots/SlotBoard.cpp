@@ -12,6 +12,7 @@
 #include "GameSlots/SlotLines.h"
 #include "Part/ActiveNumber.h"
 #include "Part/WidgetKit.h"
+#include "Screens.h"
 #include "other/shared/android/Random.h"
 #include "velk/Clock.h"
 
@@ -106,6 +107,7 @@ void SlotBoard::buildButtons()
     mBtAuto->setCallback(clicked([this] { onAutoButton(); }));
     mBtFullWin = menu->addChild(LoadButton(looks.fullWin));
     mBtFullWin->setCallback(clicked(mLook.rules.openFullWin));
+    mBtFullWin->setVisible(Screens::hasFullWin());
     mBtHelp = menu->addChild(LoadButton(looks.help));
     mBtHelp->setCallback(clicked(mLook.rules.openHelp));
     mBtLines = menu->addChild(LoadButton(looks.lines));
