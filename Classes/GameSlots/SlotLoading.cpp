@@ -11,8 +11,7 @@ namespace {
 
 /// The players of a slot room are kept with their VIP levels, which their records carry.
 RoundLoading::Setup slotSetup(SlotData& model, std::function<engine::Node*()> makeEntry,
-                              std::function<void(RoundLoading&)> loadPlayers,
-                              std::function<GameLayerBase*()> makeMain)
+                              std::function<void(RoundLoading&)> loadPlayers, std::function<GameLayerBase*()> makeMain)
 {
     return {
         .makeEntry = std::move(makeEntry),
