@@ -3,8 +3,6 @@
 #include "Audio.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
-#include "GameLayerBase.h"
-#include "GameScene.h"
 #include "GameSlots/SlotBet.h"
 #include "GameSlots/SlotBigWin.h"
 #include "GameSlots/SlotCards.h"
@@ -145,8 +143,7 @@ int64_t SlotBoard::currentBet() const
 
 void SlotBoard::setScoreVar(int64_t variation)
 {
-    DataMng::Get()->self->setScoreVar(variation);
-    GameScene::notify(&GameLayerBase::onSelfScoreChange);
+    DataMng::Get()->self->announceScoreVar(variation);
 }
 
 bool SlotBoard::isShowing() const
