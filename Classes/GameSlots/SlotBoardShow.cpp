@@ -254,6 +254,7 @@ void SlotBoard::_wait()
     mState = kIdle;
     stopSounds();
     _normalAll();
+    // The special room has one spin: after it the board stays still until the player leaves.
     if (mLastJP && mSpinCount != 0)
         return;
     if (DataMng::Get()->self->score > mLook.rules.model().maxScore)
