@@ -4,7 +4,13 @@
 #include "Debuger.h"
 #include "GameScene.h"
 #include "GameSlots/SHDataMng.h"
+#include "GameSlots/SlotBet.h"
+#include "GameSlots/SlotBigWin.h"
+#include "GameSlots/SlotBonus.h"
+#include "GameSlots/SlotBonusFlag.h"
 #include "GameSlots/SlotCards.h"
+#include "GameSlots/SlotFullWin.h"
+#include "GameSlots/SlotLines.h"
 #include "Menu/MenuPagedHelp.h"
 #include "Protocol/SlotMessages.h"
 #include "Rules/SlotTables.h"
@@ -101,6 +107,10 @@ const SlotLook kSHBoardLook{
              .columnAreas = kColumnAreas,
              .border = {"image_game_shuihu_card_border.png", 3, 1, 1.0f / 3}},
     .makeCards = []() -> std::shared_ptr<SlotCards> { return std::make_shared<SHCards>(); },
+    .makeBet = [](std::function<void()> onMinus, std::function<void()> onPlus) -> SlotBet* {
+        return new SHBet(std::move(onMinus), std::move(onPlus));
+    },
+    .makeLines = []() -> SlotLines* { return new SHLines; },
     .buttons = {.start = {"image_game_shuihu_button_bt_start.png", 3, {790, 6}, Anchor::kBottomLeft},
                 .stop = {"image_game_shuihu_button_bt_stop.png", 3, {790, 6}, Anchor::kBottomLeft},
                 .collect = {"image_game_shuihu_button_bt_start_getScore.png", 3, {790, 6}, Anchor::kBottomLeft},
@@ -167,6 +177,19 @@ const SlotShowLook kSHShowLook{
                .bonusWin = "sound_sh_bonus_win.mp3",
                .scoring = "sound_sh_scoring.mp3",
                .bigScoring = "sound_sh_scoringl.mp3"},
+    .make = {
+        .bigWin = [](uint64_t bet, uint64_t win, std::function<void()> onTap) -> SlotBigWin* {
+            return new SHBigWin(bet, win, std::move(onTap));
+        },
+        .fullWin = [](int, int kind, std::function<void()> onTap) -> SlotFullWin* {
+            return new SHFullWin(kind, std::move(onTap));
+        },
+        .dragon = [](std::function<void()> onEnd) -> SlotBonusDragon* { return new SHBonusDragon(std::move(onEnd)); },
+        .flag = []() -> SlotBonusFlag* { return new SHBonusFlag; },
+        .bonus = [](int64_t score, std::function<void()> onEnd, std::shared_ptr<SlotCards> cards, int lives,
+                    int totalBet) -> SlotBonus* {
+            return new SHBonus(score, std::move(onEnd), std::move(cards), lives, totalBet);
+        }},
 };
 
 SHBoard::SHBoard(std::function<void()> onStart, std::function<void()> onTurnEnd, bool lastJP)

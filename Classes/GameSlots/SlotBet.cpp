@@ -1,5 +1,7 @@
 #include "GameSlots/SlotBet.h"
 
+#include "GameSlots/SHBoard.h"
+#include "GameSlots/YZMBoard.h"
 #include "velk_engine2dx/Kit.h"
 
 SlotBet::SlotBet(const Looks& looks, std::function<void()> onMinus, std::function<void()> onPlus)
@@ -56,3 +58,11 @@ void SlotBet::showLook(Look look)
     mLook = look;
     ResetSprite(mSprite, mLooks[size_t(look)]);
 }
+
+SHBet::SHBet(std::function<void()> onMinus, std::function<void()> onPlus)
+    : SlotBet(kSHBoardLook.betLooks, std::move(onMinus), std::move(onPlus))
+{}
+
+YZMBet::YZMBet(std::function<void()> onMinus, std::function<void()> onPlus)
+    : SlotBet(SrcYZMBoard::betLooks(), std::move(onMinus), std::move(onPlus))
+{}

@@ -36,3 +36,13 @@ private:
     Half mPressed = kNone;
     Look mLook = kNormal;
 };
+
+class SHBet : public SlotBet {
+public:
+    SHBet(std::function<void()> onMinus, std::function<void()> onPlus);
+};
+
+class YZMBet : public SlotBet {
+public:
+    YZMBet(std::function<void()> onMinus, std::function<void()> onPlus);
+};

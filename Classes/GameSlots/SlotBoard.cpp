@@ -79,7 +79,7 @@ void SlotBoard::buildCells()
         frame->run(forever(animate(border)));
         mBorders.push_back(frame);
     }
-    mLines = addChild(new SlotLines(mLook.lines), kLinesZ);
+    mLines = addChild(mLook.makeLines(), kLinesZ);
     AddOneByOneTouch(
         this, false,
         [this](const Touch& touch) {
@@ -110,9 +110,7 @@ void SlotBoard::buildButtons()
     mBtHelp->setCallback(clicked(mLook.rules.openHelp));
     mBtLines = menu->addChild(LoadButton(looks.lines));
     mBtLines->setCallback(clicked([this] { onLinesButton(); }));
-    mBet = addChild(new SlotBet(
-                        mLook.betLooks, [this] { stepBet(-1); }, [this] { stepBet(1); }),
-                    kButtonZ);
+    mBet = addChild(mLook.makeBet([this] { stepBet(-1); }, [this] { stepBet(1); }), kButtonZ);
 }
 
 void SlotBoard::buildMeters()

@@ -105,8 +105,8 @@ void SlotBoard::_showAct()
             mCells[i]->setZOrder(kLitCellZ);
             mBorders[i]->setVisible(true);
         }
-        mFullWin = addChild(
-            new SlotFullWin(*mLook.show, mLook.rules.fullWinSet, mResult.fullKind, [this] { _showWin(); }), kFullWinZ);
+        mFullWin = addChild(mLook.show->make.fullWin(mLook.rules.fullWinSet, mResult.fullKind, [this] { _showWin(); }),
+                            kFullWinZ);
         return;
     }
     for (size_t i = 0; i < mCells.size(); ++i) {
@@ -158,14 +158,14 @@ void SlotBoard::_enterBonus()
     mBtStart->setEnabled(false);
     if (mAutoMode != kManual)
         _endAuto();
-    addChild(new SlotBonusDragon(*mLook.show, [this] { closeForBonus(); }), kDragonZ);
+    addChild(mLook.show->make.dragon([this] { closeForBonus(); }), kDragonZ);
 }
 
 void SlotBoard::closeForBonus()
 {
     if (mBonusFlag)
         mBonusFlag->removeFromParent();
-    mBonusFlag = addChild(new SlotBonusFlag(*mLook.show), kFlagZ);
+    mBonusFlag = addChild(mLook.show->make.flag(), kFlagZ);
     mBonusFlag->close([this] { startBonusGame(); });
 }
 
@@ -175,9 +175,8 @@ void SlotBoard::startBonusGame()
     GameLayerBase* layer = GameScene::Get() ? GameScene::Get()->gameLayer() : nullptr;
     if (!layer)
         return onBonusEnd();
-    auto* bonus = new SlotBonus(
-        *mLook.show, mLook.rules.model(), mScoreNumber->value(), [this] { onBonusEnd(); }, mCards, mResult.bonusCount,
-        mTotalBetNumber->value());
+    SlotBonus* bonus = mLook.show->make.bonus(
+        mScoreNumber->value(), [this] { onBonusEnd(); }, mCards, mResult.bonusCount, int(mTotalBetNumber->value()));
     bonus->setScale(kScale);
     bonus->setPosition(kPosition);
     layer->addChild(bonus, kBonusZ);
@@ -208,7 +207,8 @@ void SlotBoard::_checkScore()
     const int64_t bet = currentBet();
     const bool big = bet > 0 && mResult.win / bet >= kBigWinBets && mAutoMode != kFastAuto;
     if (big)
-        mBigWin = addChild(new SlotBigWin(*mLook.show, bet, mResult.win, [this] { _getScore(); }), kBigWinZ);
+        mBigWin =
+            addChild(mLook.show->make.bigWin(uint64_t(bet), uint64_t(mResult.win), [this] { _getScore(); }), kBigWinZ);
     if (mAutoMode != kManual)
         scheduleOnce("GotoGotScore", big ? kBigWinCollect : kCollect, [this] { _getScore(); });
 }

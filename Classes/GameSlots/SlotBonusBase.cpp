@@ -22,7 +22,7 @@ SlotBonusBase::SlotBonusBase(const SlotShowLook& look, std::function<void()> onE
 {
     mCountdown = addChild(LoadLabel(LabelAtlasInfo{kCountdownStrip, '0', kClockGlyphs, posCountdown}), kTopZ);
     mCountdown->setOpacity(0);
-    addChild(new SlotBonusFlag(look), kTopZ)->open([this] { onReady(); });
+    addChild(look.make.flag(), kTopZ)->open([this] { onReady(); });
     AddOneByOneTouch(this, true, [](const Touch&) { return true; });
 }
 
@@ -52,7 +52,7 @@ void SlotBonusBase::doExit(uint64_t bet, uint64_t total)
     if (total == 0)
         return showExitFlag();
     Audio::getInstance()->stopMusic();
-    mBigWin = addChild(new SlotBigWin(mLook, bet, total, [this] { onScore(); }), kBigWinZ);
+    mBigWin = addChild(mLook.make.bigWin(bet, total, [this] { onScore(); }), kBigWinZ);
 }
 
 void SlotBonusBase::onScore()
@@ -65,7 +65,7 @@ void SlotBonusBase::onScore()
 
 void SlotBonusBase::showExitFlag()
 {
-    addChild(new SlotBonusFlag(mLook), kTopZ)->close([this] {
+    addChild(mLook.make.flag(), kTopZ)->close([this] {
         if (mOnEnd)
             mOnEnd();
         removeFromParent();

@@ -1,6 +1,8 @@
 #include "GameSlots/SlotBonusFlag.h"
 
 #include "Audio.h"
+#include "GameSlots/SHBoard.h"
+#include "GameSlots/YZMBoard.h"
 #include "Part/WidgetKit.h"
 
 namespace SrcSlotBonusFlag {
@@ -75,3 +77,8 @@ SlotBonusDragon::SlotBonusDragon(const SlotShowLook& look, std::function<void()>
         removeFromParent();
     });
 }
+
+SHBonusFlag::SHBonusFlag() : SlotBonusFlag(kSHShowLook) {}
+YZMBonusFlag::YZMBonusFlag() : SlotBonusFlag(kYZMShowLook) {}
+SHBonusDragon::SHBonusDragon(std::function<void()> onEnd) : SlotBonusDragon(kSHShowLook, std::move(onEnd)) {}
+YZMBonusDragon::YZMBonusDragon(std::function<void()> onEnd) : SlotBonusDragon(kYZMShowLook, std::move(onEnd)) {}

@@ -33,3 +33,23 @@ class SlotBonusDragon : public velk::MyLayer {
 public:
     SlotBonusDragon(const SlotShowLook& look, std::function<void()> onEnd);
 };
+
+class SHBonusFlag : public SlotBonusFlag {
+public:
+    SHBonusFlag();
+};
+
+class YZMBonusFlag : public SlotBonusFlag {
+public:
+    YZMBonusFlag();
+};
+
+class SHBonusDragon : public SlotBonusDragon {
+public:
+    explicit SHBonusDragon(std::function<void()> onEnd);
+};
+
+class YZMBonusDragon : public SlotBonusDragon {
+public:
+    explicit YZMBonusDragon(std::function<void()> onEnd);
+};

@@ -1,5 +1,6 @@
 #include "GameSlots/SlotLines.h"
 
+#include "GameSlots/SHBoard.h"
 #include "velk_engine2dx/Kit.h"
 
 SlotLines::SlotLines(const SlotLinesLook& look)
@@ -31,3 +32,5 @@ void SlotLines::setAllLines(bool shown)
         for (Sprite* part : line)
             part->setVisible(shown);
 }
+
+SHLines::SHLines() : SlotLines(kSHBoardLook.lines) {}

@@ -17,3 +17,14 @@ private:
     /// The line's picture and its two tags.
     std::vector<std::array<engine::Sprite*, 3>> mLines;
 };
+
+class SHLines : public SlotLines {
+public:
+    SHLines();
+};
+
+/// The base of the three-board slot's two overlays, which its boards' files define.
+class YZMLines : public SlotLines {
+public:
+    using SlotLines::SlotLines;
+};

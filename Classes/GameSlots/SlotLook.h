@@ -9,8 +9,10 @@
 #include <memory>
 #include <span>
 
+class SlotBet;
 class SlotCards;
 class SlotData;
+class SlotLines;
 struct SlotSpinBody;
 
 /// What the card set is cut from: one file of each kind for each symbol, numbered `(symbol + 1) % 9`.
@@ -113,6 +115,9 @@ struct SlotLook {
     SlotRules rules;
     SlotGridLook grid;
     std::shared_ptr<SlotCards> (*makeCards)();
+    /// The machine's own bet rocker and pay lines, drawn from `betLooks` and `lines`.
+    SlotBet* (*makeBet)(std::function<void()> onMinus, std::function<void()> onPlus);
+    SlotLines* (*makeLines)();
     SlotButtons buttons;
     /// Normal, minus pressed, plus pressed, disabled.
     std::array<velk::engine2d_helper::SpriteInfo, 4> betLooks;

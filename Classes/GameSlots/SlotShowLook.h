@@ -4,7 +4,16 @@
 #include "engine/Geometry.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+
+class SlotBigWin;
+class SlotBonus;
+class SlotBonusDragon;
+class SlotBonusFlag;
+class SlotCards;
+class SlotFullWin;
 
 struct SlotBonusLook {
     const char* background;
@@ -42,6 +51,16 @@ struct SlotShowSounds {
     const char* bigScoring;
 };
 
+/// The machine's own class of each show.
+struct SlotShowMakers {
+    SlotBigWin* (*bigWin)(uint64_t bet, uint64_t win, std::function<void()> onTap);
+    SlotFullWin* (*fullWin)(int set, int kind, std::function<void()> onTap);
+    SlotBonusDragon* (*dragon)(std::function<void()> onEnd);
+    SlotBonusFlag* (*flag)();
+    SlotBonus* (*bonus)(int64_t score, std::function<void()> onEnd, std::shared_ptr<SlotCards> cards, int lives,
+                        int totalBet);
+};
+
 struct SlotShowLook {
     /// Four strips: the top one at 50 bets and more, the bottom one below.
     const char* bigWinTitle;
@@ -51,4 +70,5 @@ struct SlotShowLook {
     SlotCurtainLook curtain;
     SlotBonusLook bonus;
     SlotShowSounds sounds;
+    SlotShowMakers make;
 };

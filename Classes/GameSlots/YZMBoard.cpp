@@ -3,7 +3,12 @@
 #include "ClientHelper.h"
 #include "Debuger.h"
 #include "GameScene.h"
+#include "GameSlots/SlotBet.h"
+#include "GameSlots/SlotBigWin.h"
+#include "GameSlots/SlotBonus.h"
+#include "GameSlots/SlotBonusFlag.h"
 #include "GameSlots/SlotCards.h"
+#include "GameSlots/SlotFullWin.h"
 #include "GameSlots/YZMDataMng.h"
 #include "Menu/MenuPagedHelp.h"
 #include "Protocol/SlotMessages.h"
@@ -148,6 +153,11 @@ std::shared_ptr<SlotCards> makeCards()
     return std::make_shared<YZMCards>();
 }
 
+SlotBet* makeBet(std::function<void()> onMinus, std::function<void()> onPlus)
+{
+    return new YZMBet(std::move(onMinus), std::move(onPlus));
+}
+
 } // namespace SrcYZMBoard
 
 const SlotShowLook kYZMShowLook{
@@ -179,4 +189,17 @@ const SlotShowLook kYZMShowLook{
                .bonusWin = "sound_yzm_bonus_win.mp3",
                .scoring = "sound_yzm_scoring.mp3",
                .bigScoring = "sound_yzm_scoringl.mp3"},
+    .make = {
+        .bigWin = [](uint64_t bet, uint64_t win, std::function<void()> onTap) -> SlotBigWin* {
+            return new YZMBigWin(bet, win, std::move(onTap));
+        },
+        .fullWin = [](int set, int kind, std::function<void()> onTap) -> SlotFullWin* {
+            return new YZMFullWin(set, kind, std::move(onTap));
+        },
+        .dragon = [](std::function<void()> onEnd) -> SlotBonusDragon* { return new YZMBonusDragon(std::move(onEnd)); },
+        .flag = []() -> SlotBonusFlag* { return new YZMBonusFlag; },
+        .bonus = [](int64_t score, std::function<void()> onEnd, std::shared_ptr<SlotCards> cards, int lives,
+                    int totalBet) -> SlotBonus* {
+            return new YZMBonus(score, std::move(onEnd), std::move(cards), lives, totalBet);
+        }},
 };

@@ -19,6 +19,7 @@ const velk::engine2d_helper::AnimationInfo& border();
 /// `board` is 0 for the 3 x 3 board and 1 for the 3 x 5 board.
 SlotRules rulesOf(const Slot::PayRules& pays, int board);
 std::shared_ptr<SlotCards> makeCards();
+SlotBet* makeBet(std::function<void()> onMinus, std::function<void()> onPlus);
 } // namespace SrcYZMBoard
 
 class YZMBoard : public SlotBoard {

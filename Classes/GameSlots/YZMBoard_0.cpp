@@ -61,6 +61,8 @@ const SlotLook& squareLook()
                  .columnAreas = kColumnAreas,
                  .border = border()},
         .makeCards = makeCards,
+        .makeBet = makeBet,
+        .makeLines = []() -> SlotLines* { return new YZMLines_0; },
         .buttons = buttons(),
         .betLooks = betLooks(),
         .sounds = sounds(),
@@ -79,3 +81,5 @@ const SlotLook& squareLook()
 YZMBoard_0::YZMBoard_0(std::function<void()> onStart, std::function<void()> onTurnEnd)
     : YZMBoard(squareLook(), std::move(onStart), std::move(onTurnEnd))
 {}
+
+YZMLines_0::YZMLines_0() : YZMLines(squareLook().lines) {}

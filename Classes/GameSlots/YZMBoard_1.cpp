@@ -64,6 +64,8 @@ const SlotLook& wideLook()
                  .columnAreas = kColumnAreas,
                  .border = border()},
         .makeCards = makeCards,
+        .makeBet = makeBet,
+        .makeLines = []() -> SlotLines* { return new YZMLines_1; },
         .buttons = buttons(),
         .betLooks = betLooks(),
         .sounds = sounds(),
@@ -82,3 +84,5 @@ const SlotLook& wideLook()
 YZMBoard_1::YZMBoard_1(std::function<void()> onStart, std::function<void()> onTurnEnd)
     : YZMBoard(wideLook(), std::move(onStart), std::move(onTurnEnd))
 {}
+
+YZMLines_1::YZMLines_1() : YZMLines(wideLook().lines) {}
