@@ -8,6 +8,7 @@
 #include "GameFish2/FishLoading.h"
 #include "GameForest/FPDataMng.h"
 #include "GameNineLights/NLDataMng.h"
+#include "GameNineLights/NLLoading.h"
 #include "GameScene.h"
 #include "GameShark/SharkDataMng.h"
 #include "GameSlots/SHDataMng.h"
@@ -202,7 +203,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryNine>,
         .makeRoomList = rooms<NineLightsCasino>,
         .loadingLayer = "NLLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enter<NLDataMng, NLLoading>,
         .addRoutes = addNineLightsRoutes,
     },
     {

@@ -109,6 +109,7 @@ protected:
     Places stackPositions() const;
 
     RoundHistory* history() const { return mHistory; }
+    AreaButton* areaButton(int area) const { return mButtons.at(size_t(area)); }
 
 private:
     void buildBoard();

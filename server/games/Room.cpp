@@ -2,6 +2,7 @@
 
 #include "server/games/CarGame.h"
 #include "server/games/FishingRoom.h"
+#include "server/games/NineLightsGame.h"
 #include "server/games/RoundRoom.h"
 #include "server/games/SlotRoom.h"
 #include "server/hall/Hall.h"
@@ -89,6 +90,10 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
         for (const RoundCasinoInfo& info : tables::roundRooms())
             rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<CarGame>(hall.random())));
         break;
+    case kGameNineLights:
+        for (const RoundCasinoInfo& info : tables::roundRooms())
+            rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<NineLightsGame>(hall.random())));
+        break;
     case kGameFishing:
         for (const FishingCasinoInfo& info : tables::fishingRooms())
             rooms.push_back(std::make_unique<FishingRoom>(hall, info));
@@ -97,7 +102,6 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
     case kGameThreeBoard: addSlotRooms(hall, game, rooms); break;
     case kGameShark:
     case kGameForest:
-    case kGameNineLights:
     case kGameCow: addWithoutPlay(tables::roundRooms()); break;
     }
     return rooms;

@@ -85,6 +85,7 @@ void addRoomHandlers(Handlers& handlers)
     handlers.add(playerList<req_yzm_player_list, res_yzm_player_list>);
 
     handlers.add(bets<req_benz_bmw_bets, res_benz_bmw_bets, kGameCars>);
+    handlers.add(bets<req_nine_gates_bets, res_nine_gates_bets, kGameNineLights>);
 }
 
 } // namespace server

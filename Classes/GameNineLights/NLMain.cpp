@@ -1,0 +1,161 @@
+#include "GameNineLights/NLMain.h"
+
+#include "Audio.h"
+#include "ClientHelper.h"
+#include "Config/DesignScreen.h"
+#include "Config/RemoteConfig.h"
+#include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "GameNineLights/NLBG.h"
+#include "GameNineLights/NLBetLayer.h"
+#include "GameNineLights/NLDataMng.h"
+#include "GameNineLights/NLRound.h"
+#include "GameNineLights/NLUserList.h"
+#include "GameScene.h"
+#include "NoticeLayer.h"
+#include "Part/ButtonCrate.h"
+#include "Part/ShopButtons.h"
+#include "Part/SideMenu.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+#include "engine/Camera.h"
+#include "engine/Shapes.h"
+#include "engine/Stage.h"
+
+namespace SrcNLMain {
+constexpr Vec2 posCrate{1108, 584};
+constexpr Vec2 posStore{223, 584};
+constexpr const char* kMusic = "sound_nine_bg0.mp3";
+constexpr float kSwitchSeconds = 1;
+constexpr float kRingShowDelay = 2;
+/// Every fifth second of betting, and once more when it has closed.
+constexpr int kSyncSeconds = 5;
+constexpr int kFewestCoinStreams = 2;
+
+const RoundMainLayer::Cycle kCycle{
+    .sendBets = [](bool final) { ClientHelper::DoSyncNineLightsBet(final); },
+    .syncEverySeconds = kSyncSeconds,
+    .closesOnTheClock = true,
+    .fewestCoinStreams = kFewestCoinStreams,
+    .showDelay = kRingShowDelay,
+};
+
+/// The backdrop shows only while the bet panel is up, and then only above the panel's opaque part: drawn whole, it
+/// would cost a software rasteriser a screen of fill every frame for pixels that nobody sees.
+constexpr float kBackdropShowsAbove = 480;
+
+constexpr Lens kLens{.fieldOfView = 20, .aspect = 1334.0f / 750, .nearPlane = 100, .farPlane = 6000};
+constexpr Vec3 posCamera{0, 0, 120};
+constexpr Vec3 posLookAt{0, 3, 0};
+} // namespace SrcNLMain
+
+namespace {
+
+enum ZOrder { kBackdropZ = -1, kRoundZ = 0, kCornerZ = 2, kBetLayerZ = 3, kSideMenuZ = 5, kUserListZ = 21 };
+
+int64_t roomScoreLimit()
+{
+    const NLDataMng& game = *NLDataMng::Get();
+    const auto& rooms = DataMng::Get()->games().getNineLightsGame()->rooms;
+    return size_t(game.roomIndex) < rooms.size() ? rooms[size_t(game.roomIndex)].maxScore : CRoomBase::kNoMaxScore;
+}
+
+} // namespace
+
+NLMain::NLMain() : RoundMainLayer(*NLDataMng::Get(), roomScoreLimit(), SrcNLMain::kCycle)
+{
+    Audio::getInstance()->stopMusic();
+    Audio::getInstance()->stopAllEffects();
+    Audio::getInstance()->playMusic(SrcNLMain::kMusic);
+    if (GameScene::Get())
+        GameScene::Get()->noticeLayer()->showChat(true);
+
+    buildRing();
+    buildPanel();
+    buildCorners();
+    mNineUserList->initList();
+    onUpdateAvatarMark();
+}
+
+void NLMain::buildRing()
+{
+    using namespace SrcNLMain;
+    stage().setProjection(Projection::Perspective);
+    auto* camera = addChild(new Camera(kLens, kCameraMask));
+    camera->setPosition3D(posCamera);
+    camera->lookAt(posLookAt);
+    mRound = addChild(new NLRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
+                                  [this](bool shown) {
+                                      if (mStoreButton)
+                                          mStoreButton->setVisible(shown);
+                                      if (mCrateButton)
+                                          mCrateButton->setVisible(shown);
+                                  }),
+                      kRoundZ);
+    auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);
+    band->setPosition({0, kBackdropShowsAbove});
+    mBackdrop = band->addChild(new NLBG);
+    mBackdrop->setPosition({0, -kBackdropShowsAbove});
+}
+
+void NLMain::buildPanel()
+{
+    mBetLayer = addChild(new NLBetLayer([this] { showBetLayer(false); }), kBetLayerZ);
+    addChild(new SideMenu([] { return true; }), kSideMenuZ);
+    mPanel = mBetLayer;
+    mNineUserList = mBetLayer->addChild(new NLUserList, kUserListZ);
+    mUserList = mNineUserList;
+    // Whichever is covered stays hidden, as after every slide.
+    setRingShown(!mBetLayer->isShownUp());
+}
+
+void NLMain::buildCorners()
+{
+    if (Screens::hasCrateBox())
+        mCrateButton = addChild(placed(new ButtonCrate, SrcNLMain::posCrate), kCornerZ);
+    if (!RemoteConfig::Get()->k_no_store)
+        mStoreButton = addChild(placed(new ButtonStore, SrcNLMain::posStore), kCornerZ);
+}
+
+void NLMain::showBetLayer(bool show)
+{
+    mBetLayer->setShowUp(show);
+    cancelTimer("Switch");
+    mBetLayer->setVisible(true);
+    setRingShown(true);
+    scheduleOnce("Switch", SrcNLMain::kSwitchSeconds, [this, show] {
+        if (show)
+            setRingShown(false);
+        else
+            mBetLayer->setVisible(false);
+    });
+}
+
+void NLMain::setRingShown(bool shown)
+{
+    mRound->setVisible(shown);
+    mBackdrop->setVisible(!shown);
+}
+
+void NLMain::mainStateOfBet()
+{
+    Audio::getInstance()->stopMusic();
+    Audio::getInstance()->playMusic(SrcNLMain::kMusic);
+    if (openBetting())
+        mRound->stateOfBet();
+}
+
+void NLMain::runResult()
+{
+    showBetLayer(false);
+    mRound->stateOfResult();
+    Audio::getInstance()->stopMusic();
+}
+
+void NLMain::onRoundResultEnd()
+{
+    presentResult();
+    const NLDataMng& game = *NLDataMng::Get();
+    if (!game.histories.empty())
+        mBetLayer->updateHistory(game.histories.back());
+}

@@ -1,0 +1,495 @@
+#include "GameNineLights/NLRound.h"
+
+#include "Audio.h"
+#include "GameNineLights/NLBG.h"
+#include "GameNineLights/NLCountdown.h"
+#include "GameNineLights/NLDataMng.h"
+#include "GameNineLights/NLLotus.h"
+#include "GameNineLights/NLMain.h"
+#include "GameNineLights/NLRoundInner.h"
+#include "GameNineLights/NLRoundLight.h"
+#include "GameNineLights/NLSpecial.h"
+#include "GameNineLights/NLWin.h"
+#include "GameRound/LightRun.h"
+#include "Part/AutoRemoveParticle.h"
+#include "Part/WidgetKit.h"
+#include "other/shared/android/Random.h"
+#include "velk/Exception.h"
+#include "velk_engine2dx/MyNode3D.h"
+
+using NLPlaying::kRingSize;
+
+namespace SrcNLRound {
+/// Four laps and the way to the target, five when the light stands on it; a next stop of a many-cell result goes
+/// forward, a lap and the way, or less than a lap to a cell behind.
+constexpr LightRun kRun{.ringSize = kRingSize, .wholeTurns = 4, .turnsPastATargetBehind = false};
+
+/// Where the bet panel opens on a touch: the board inside the ring.
+constexpr float kOpenLeft = 100;
+constexpr float kOpenRight = 1234;
+constexpr float kOpenBottom = 100;
+constexpr float kOpenTop = 650;
+
+/// By bet area.
+constexpr const char* kAreaVoices[Rules::kAreaCount] = {
+    "sound_forest_panda_yellow.mp3", "sound_nine_ele_yellow.mp3",    "sound_nine_tiger_yellow.mp3",
+    "sound_forest_lion_yellow.mp3",  "sound_forest_panda_green.mp3", "sound_nine_ele_green.mp3",
+    "sound_nine_tiger_green.mp3",    "sound_forest_lion_green.mp3",  "sound_forest_panda_red.mp3",
+    "sound_nine_ele_red.mp3",        "sound_nine_tiger_red.mp3",     "sound_forest_lion_red.mp3",
+};
+/// By animal kind.
+constexpr const char* kWinSounds[Rules::kKindCount] = {"sound_nine_lights_win1.mp3", "sound_nine_lights_win2.mp3",
+                                                       "sound_nine_lights_win3.mp3", "sound_nine_lights_win4.mp3"};
+constexpr const char* kRunSound = "sound_nine_run.mp3";
+
+/// The fast light leaves a short tail; the slow one fades each cell for exactly its step.
+constexpr float kTailSeconds = 0.08f;
+constexpr int kSlowSteps = 7;
+constexpr int kRunSoundEnds = 16;
+constexpr int kTickingSteps = 15;
+
+constexpr float kManyScale = 0.4f;
+constexpr float kTrainScale = 0.7f;
+constexpr float kLapScale = 0.15f;
+constexpr float kLotusPause = 1;
+constexpr float kLotusShow = 5;
+constexpr float kManyPause = 1;
+constexpr float kTrainPause = 0.3f;
+constexpr float kWinDelay = 1.5f;
+constexpr float kAllWinDelay = 1;
+constexpr float kShowSeconds = 4;
+constexpr float kAllShowSeconds = 5;
+} // namespace SrcNLRound
+
+using namespace SrcNLRound;
+
+namespace {
+
+enum ZOrder { kBackgroundZ = -1, kCellZ = 1, kParticleZ = 3, kLotusZ = 4, kWinZ = 5 };
+
+int areaOf(int cell)
+{
+    return NLPlaying::BetIndex[size_t(cell)];
+}
+
+} // namespace
+
+NLRound::NLRound(std::function<void()> openBets, std::function<void()> roundEnd,
+                 std::function<void(bool)> switchCallback)
+    : mRoundEnd(std::move(roundEnd)), mSwitch(std::move(switchCallback))
+{
+    addChild(new NLBG, kBackgroundZ);
+    for (int cell = 0; cell < kRingSize; ++cell)
+        mLights.push_back(addChild(new NLRoundLight(cell), kCellZ));
+    mInner = addChild(new NLRoundInner);
+    addChild(new NLCountdown(0, NLCountdown::kOnRing, openBets));
+    for (int kind = 0; kind < Rules::kKindCount; ++kind)
+        mLoadedModels.emplace_back(new velk::MyNode3D(NLWin::model(kind), NLMain::kCameraMask));
+    mLoadedModels.emplace_back(new velk::MyNode3D(NLLotus::kModel, NLMain::kCameraMask));
+    buildTouch(std::move(openBets));
+}
+
+void NLRound::buildTouch(std::function<void()> openBets)
+{
+    AddOneByOneTouch(this, true, [this, openBets = std::move(openBets)](const Touch& touch) {
+        const Vec2 at = toLocal(touch.location);
+        if (at.x > kOpenLeft && at.x < kOpenRight && at.y > kOpenBottom && at.y < kOpenTop) {
+            Audio::getInstance()->play("sound_press_1.mp3");
+            if (openBets)
+                openBets();
+        }
+        return true;
+    });
+}
+
+void NLRound::onExitStarted()
+{
+    stopSound(mRunSound);
+    stopSound(mLotusSound);
+}
+
+void NLRound::stateOfBet()
+{
+    stopUpdate();
+    cancelAllTimers();
+    stopAllActions();
+    for (NLRoundLight* light : mLights)
+        light->setOn(false);
+    mInner->stateOfBet();
+}
+
+void NLRound::stateOfResult()
+{
+    const NLPlaying::PlayResult& result = NLDataMng::Get()->result;
+    // The model takes only results that the ring can show; this one guards the board by itself too.
+    if (!NLPlaying::isValid(result))
+        return;
+    mCells.clear();
+    mPaidCells.clear();
+    mExtra = int(result.extra);
+    mLotusCell = 0;
+    mSpecialIndex = int(result.special);
+    mResultType = NLPlaying::Client::GetResultType(result.pos, result.special);
+
+    if (NLPlaying::Kind[result.pos] == NLPlaying::kLotusKind) {
+        mLotusCell = int(result.pos);
+        switch (mResultType) {
+        case NLPlaying::kNineCells: mPaidCells = NLPlaying::Client::Get9Lotus(result.extra); break;
+        case NLPlaying::kFourCells: mPaidCells = NLPlaying::Client::Get4Sea(result.extra); break;
+        case NLPlaying::kTrain: mPaidCells = NLPlaying::trainCells(result.pos2, result.extra); break;
+        default: mPaidCells = {int(result.pos2)}; break;
+        }
+        // A train of no cells pays nothing, but the light still goes to its head.
+        mCells = mPaidCells.empty() ? std::vector<int>{int(result.pos2)} : mPaidCells;
+    } else {
+        mCells = mPaidCells = {int(result.pos)};
+    }
+
+    if (mResultType == NLPlaying::kNormal)
+        runWinNormal();
+    else
+        runSpecial();
+    mRunSound = Audio::getInstance()->play(kRunSound);
+    mInner->stateOfResult();
+}
+
+void NLRound::startRun(LightMode mode, float speedScale, int target, int steps, bool forward)
+{
+    mLightMode = mode;
+    mSpeedScale = speedScale;
+    mForward = forward;
+    mTarget = target;
+    mElapsed = 0;
+    mStepsDone = 0;
+    mStepsTotal = steps;
+    startUpdate();
+}
+
+void NLRound::startLongRun(LightMode mode, int target)
+{
+    sStopProfile = LightRun::drawStopProfile(*Zorv::GetRandom());
+    startRun(mode, 1, target, kRun.firstRunSteps(mCurrent, target));
+}
+
+void NLRound::runWinNormal()
+{
+    mShowPhase = 0;
+    startLongRun(kChase, mCells.front());
+}
+
+void NLRound::runSpecial()
+{
+    mShowPhase = 0;
+    startLongRun(kChase, mLotusCell);
+}
+
+void NLRound::update(float seconds)
+{
+    mElapsed += seconds;
+    while (mStepsDone != mStepsTotal) {
+        const int stepsLeft = mStepsTotal - mStepsDone - 1;
+        const float stepTime = kRun.stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
+        if (mElapsed < stepTime)
+            return;
+        mElapsed -= stepTime;
+        ++mStepsDone;
+        step(stepsLeft, stepTime);
+    }
+    if (mCurrent != mTarget)
+        throw velk::Exception("error");
+    stopUpdate();
+    onResult();
+}
+
+void NLRound::step(int stepsLeft, float seconds)
+{
+    if (stepsLeft == kRunSoundEnds)
+        stopSound(mRunSound);
+    else if (stepsLeft >= 1 && stepsLeft <= kTickingSteps)
+        Audio::getInstance()->play("sound_shark_run_stop.mp3");
+    else if (stepsLeft == 0)
+        Audio::getInstance()->play("sound_shark_stoping2.mp3");
+
+    mCurrent = kRun.stepFrom(mCurrent, mForward);
+    NLRoundLight& light = *mLights[size_t(mCurrent)];
+    const bool last = stepsLeft == 0;
+    switch (mLightMode) {
+    case kFill: light.setOn(true); break;
+    case kClear: light.setOn(false); break;
+    case kChaseAndKeep:
+        if (last) {
+            light.setOn(true);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        if (last)
+            light.setOn(true);
+        else
+            light.act(stepsLeft <= kSlowSteps ? seconds : kTailSeconds);
+        break;
+    }
+}
+
+void NLRound::onResult()
+{
+    switch (mResultType) {
+    case NLPlaying::kFourCells:
+    case NLPlaying::kNineCells: onRunMany(); break;
+    case NLPlaying::kJackpot: onRunJP(); break;
+    case NLPlaying::kAllAtPay:
+    case NLPlaying::kAllAtExtra: onRunAll(); break;
+    case NLPlaying::kOneColor:
+    case NLPlaying::kLowAnimal:
+    case NLPlaying::kHighAnimal: onRunComb(); break;
+    case NLPlaying::kTrain: onRunSequence(); break;
+    case NLPlaying::kNormal: onRunNormal(); break;
+    default: break;
+    }
+}
+
+void NLRound::onRunNormal()
+{
+    const int cell = mCells.front();
+    mLights[size_t(mCurrent)]->win();
+    showWinParticle(mCurrent);
+    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
+    scheduleOnce("OnWin", kWinDelay, [this, cell] {
+        const int kind = NLPlaying::Kind[size_t(cell)];
+        const NLWinData row{kind, {NLDataMng::Get()->pays[size_t(areaOf(cell))]}};
+        showWin({row, row}, kind);
+        endShow(kShowSeconds);
+    });
+}
+
+void NLRound::onRunJP()
+{
+    lightCurrent();
+    if (mShowPhase == 0) {
+        mShowPhase = 1;
+        scheduleOnce("OnRunJP", kLotusPause, [this] { onRunSpecial(); });
+        return;
+    }
+    const int cell = mCells.front();
+    mLights[size_t(cell)]->win();
+    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
+    scheduleOnce("OnWin", kWinDelay, [this, cell] {
+        removeLotus();
+        const int kind = NLPlaying::Kind[size_t(cell)];
+        const NLWinData row{kind, {mExtra}};
+        showWin({row, row}, kind);
+        endShow(kShowSeconds);
+    });
+}
+
+void NLRound::onRunComb()
+{
+    lightCurrent();
+    if (mShowPhase == 0) {
+        mShowPhase = 1;
+        scheduleOnce("OnRunComb", kLotusPause, [this] { onRunSpecial(); });
+        return;
+    }
+    const int cell = mCells.front();
+    mLights[size_t(cell)]->win();
+    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
+    scheduleOnce("OnWin", kWinDelay, [this, cell] {
+        removeLotus();
+        const Rules::AreaPays& pays = NLDataMng::Get()->pays;
+        const int kind = NLPlaying::Kind[size_t(cell)];
+        std::vector<NLWinData> rows;
+        if (mResultType == NLPlaying::kOneColor) {
+            const int colour = NLPlaying::Color[size_t(cell)];
+            for (int each = 0; each < Rules::kKindCount; ++each)
+                rows.push_back({each, {pays[size_t(Rules::areaOf(each, colour))]}});
+        } else {
+            std::vector<int> multipliers;
+            for (int colour = 0; colour < Rules::kColorCount; ++colour)
+                multipliers.push_back(pays[size_t(Rules::areaOf(kind, colour))]);
+            rows = {{kind, multipliers}, {kind, multipliers}};
+        }
+        showWin(rows, kind);
+        endShow(kShowSeconds);
+    });
+}
+
+void NLRound::onRunMany()
+{
+    onNextOfMany(kManyPause, [this] {
+        const int target = mCells[size_t(mShowPhase)];
+        sStopProfile = 0;
+        mRunSound = Audio::getInstance()->play(kRunSound);
+        startRun(kChaseAndKeep, kManyScale, target, target - mCurrent + kRingSize);
+    });
+}
+
+void NLRound::onRunSequence()
+{
+    onNextOfMany(kTrainPause, [this] {
+        const int next = kRun.stepFrom(mCurrent, true);
+        sStopProfile = 0;
+        const bool overLotus = NLPlaying::Kind[size_t(next)] == NLPlaying::kLotusKind;
+        startRun(kChaseAndKeep, kTrainScale, mCells[size_t(mShowPhase)], overLotus ? 2 : 1);
+    });
+}
+
+void NLRound::onNextOfMany(float pause, std::function<void()> runNext)
+{
+    lightCurrent();
+    if (mShowPhase == 0) {
+        mShowPhase = 1;
+        onRunSpecial();
+        return;
+    }
+    const int stopped = mCells[size_t(mShowPhase - 1)];
+    if (!mPaidCells.empty())
+        Audio::getInstance()->play(kAreaVoices[areaOf(stopped)]);
+    if (size_t(mShowPhase) < mCells.size()) {
+        scheduleOnce("OnRunMany", pause, [this, runNext = std::move(runNext)] {
+            runNext();
+            ++mShowPhase;
+        });
+        return;
+    }
+    scheduleOnce("OnWin", kWinDelay, [this] {
+        showGroupedWin();
+        endShow(kShowSeconds);
+    });
+}
+
+void NLRound::showGroupedWin()
+{
+    removeLotus();
+    const Rules::AreaPays& pays = NLDataMng::Get()->pays;
+    std::vector<NLWinData> rows;
+    int largestKind = 0;
+    for (const int cell : mPaidCells) {
+        const int kind = NLPlaying::Kind[size_t(cell)];
+        const int pay = pays[size_t(areaOf(cell))];
+        const auto row = std::ranges::find(rows, kind, &NLWinData::kind);
+        if (row != rows.end())
+            row->multipliers.push_back(pay);
+        else
+            rows.push_back({kind, {pay}});
+        largestKind = std::max(largestKind, kind);
+        mLights[size_t(cell)]->win();
+    }
+    showWin(rows, largestKind);
+}
+
+void NLRound::onRunAll()
+{
+    lightCurrent();
+    switch (mShowPhase) {
+    case 0:
+        mShowPhase = 1;
+        onRunSpecial();
+        break;
+    case 1:
+        mShowPhase = 2;
+        mCurrent = 0;
+        sStopProfile = 0;
+        startRun(kFill, kLapScale, 0, kRingSize);
+        break;
+    case 2:
+        mShowPhase = 3;
+        sStopProfile = 0;
+        startRun(kClear, kLapScale, mCurrent, kRingSize, false);
+        break;
+    default:
+        scheduleOnce("OnWinAll", kAllWinDelay, [this] {
+            for (NLRoundLight* light : mLights)
+                light->win();
+            const Rules::AreaPays& pays = NLDataMng::Get()->pays;
+            std::vector<NLWinData> rows;
+            for (int kind = 0; kind < Rules::kKindCount; ++kind) {
+                if (mResultType == NLPlaying::kAllAtExtra)
+                    rows.push_back({kind, {mExtra}});
+                else
+                    rows.push_back({kind,
+                                    {pays[size_t(Rules::areaOf(kind, 0))], pays[size_t(Rules::areaOf(kind, 1))],
+                                     pays[size_t(Rules::areaOf(kind, 2))]}});
+            }
+            removeLotus();
+            showWin(rows, Rules::kKindCount - 1);
+            endShow(kAllShowSeconds);
+        });
+        break;
+    }
+}
+
+void NLRound::onRunSpecial()
+{
+    stopSound(mLotusSound);
+    mLotusSound = Audio::getInstance()->play("sound_nine_lights_lotus.mp3");
+    if (mLotus)
+        mLotus->removeFromParent();
+    mLotus = addChild(new NLLotus, kLotusZ);
+    Audio::getInstance()->play("sound_nine_on_lotus.mp3");
+    scheduleOnce("onRunSpecial", kLotusShow, [this] {
+        mInner->run(mSpecialIndex, [this] { onInnerDone(); });
+        Audio::getInstance()->play("sound_nine_lights_inner.mp3");
+    });
+}
+
+void NLRound::onInnerDone()
+{
+    removeBanner();
+    mBanner = addChild(new NLSpecial(NLPlaying::Special[size_t(mSpecialIndex)], mExtra), kLotusZ);
+    if (mResultType == NLPlaying::kAllAtPay || mResultType == NLPlaying::kAllAtExtra) {
+        onRunAll();
+        return;
+    }
+    stopSound(mRunSound);
+    mRunSound = Audio::getInstance()->play(kRunSound);
+    startLongRun(kChaseAndKeep, mCells.front());
+}
+
+void NLRound::showWin(const std::vector<NLWinData>& rows, int soundKind)
+{
+    // The lotus hums until the winners' fanfare.
+    stopSound(mLotusSound);
+    Audio::getInstance()->play(kWinSounds[size_t(std::clamp(soundKind, 0, Rules::kKindCount - 1))]);
+    addChild(new NLWin(rows), kWinZ);
+}
+
+void NLRound::endShow(float after)
+{
+    scheduleOnce("OnCheckScore", after, [this] {
+        removeBanner();
+        if (mRoundEnd)
+            mRoundEnd();
+    });
+}
+
+void NLRound::showWinParticle(int cell)
+{
+    addChild(placed(new AutoRemoveParticle("shark_result.plist"), NLRoundLight::ringPlace(cell)), kParticleZ);
+}
+
+void NLRound::lightCurrent()
+{
+    showWinParticle(mCurrent);
+    mLights[size_t(mCurrent)]->setOn(true);
+}
+
+void NLRound::removeLotus()
+{
+    if (mLotus)
+        mLotus->removeFromParent();
+    mLotus = nullptr;
+}
+
+void NLRound::removeBanner()
+{
+    if (mBanner)
+        mBanner->removeFromParent();
+    mBanner = nullptr;
+}
+
+void NLRound::stopSound(int& id)
+{
+    if (id > 0)
+        Audio::getInstance()->stop(unsigned(id));
+    id = -1;
+}

@@ -1,0 +1,103 @@
+/// The nine-lights board: the 28-cell light ring with its four lotus cells, the inner ring of specials, a backdrop and
+/// the countdown. At the result a light runs four laps and the way to the drawn cell. An animal wins alone; a lotus
+/// opens, the inner ring picks the special, its banner comes up and the special plays its second part: one more run,
+/// several, a train of cells, or a lap that fills the ring and one that clears it. Each show ends in the win display,
+/// and a few seconds later in the round-end callback.
+#pragma once
+
+#include "GameNineLights/NLWinData.h"
+#include "engine/Ref.h"
+#include "velk_engine2dx/BaseNodes.h"
+
+#include <functional>
+#include <vector>
+
+class NLLotus;
+class NLRoundInner;
+class NLRoundLight;
+class NLSpecial;
+
+class NLRound : public velk::MyLayer {
+public:
+    /// What a step does to the cell that the light enters.
+    enum LightMode : int { kChase = 0, kFill = 1, kClear = 2, kChaseAndKeep = 3 };
+
+    /// The functions open the bet panel, hear that the round's show has ended, and show or hide the corner buttons;
+    /// the board itself never calls the last.
+    NLRound(std::function<void()> openBets, std::function<void()> roundEnd, std::function<void(bool)> switchCallback);
+
+    /// Dark for a betting phase: cuts off whatever the last result still had to show.
+    void stateOfBet();
+    /// Shows the result that the model holds now.
+    void stateOfResult();
+
+    int currentCell() const { return mCurrent; }
+    int resultType() const { return mResultType; }
+    const std::vector<int>& resultCells() const { return mCells; }
+    const std::vector<NLRoundLight*>& lights() const { return mLights; }
+
+protected:
+    /// The run's motor must not outlast the board.
+    void onExitStarted() override;
+
+private:
+    void buildTouch(std::function<void()> openBets);
+
+    void update(float seconds) override;
+    void step(int stepsLeft, float seconds);
+    void startRun(LightMode mode, float speedScale, int target, int steps, bool forward = true);
+    void startLongRun(LightMode mode, int target);
+
+    void runWinNormal();
+    void runSpecial();
+    void onResult();
+    void onRunNormal();
+    void onRunJP();
+    void onRunComb();
+    void onRunMany();
+    void onRunSequence();
+    void onRunAll();
+    void onRunSpecial();
+    void onInnerDone();
+    /// The run of the next cell of a many-cell result, or the grouped win after the last.
+    void onNextOfMany(float pause, std::function<void()> runNext);
+    void showGroupedWin();
+    void showWin(const std::vector<NLWinData>& rows, int soundKind);
+    void endShow(float after);
+
+    void showWinParticle(int cell);
+    void lightCurrent();
+    void removeLotus();
+    void removeBanner();
+    void stopSound(int& id);
+
+    std::vector<NLRoundLight*> mLights;
+    NLRoundInner* mInner = nullptr;
+    float mSpeedScale = 1;
+    int mTarget = 0;
+    int mCurrent = 0;
+    int mShowPhase = 0;
+    float mElapsed = 0;
+    int mStepsDone = 0;
+    int mStepsTotal = 0;
+    int mLightMode = kChase;
+    bool mForward = true;
+    /// Where the light stops after the lotus, in order.
+    std::vector<int> mCells;
+    /// The cells that the result pays: a train's may be fewer than it stops at.
+    std::vector<int> mPaidCells;
+    int mResultType = 0;
+    int mExtra = 0;
+    int mLotusCell = 0;
+    int mSpecialIndex = 0;
+    int mRunSound = -1;
+    int mLotusSound = -1;
+    std::function<void()> mRoundEnd;
+    std::function<void(bool)> mSwitch;
+    engine::WeakRef<NLLotus> mLotus;
+    engine::WeakRef<NLSpecial> mBanner;
+    /// One of each model that the shows use, held so that its file stays loaded.
+    std::vector<engine::Ref<engine::Node>> mLoadedModels;
+    /// How long the final slow-down lasts: drawn for each long run, 0 for the short ones.
+    static inline int sStopProfile = 0;
+};

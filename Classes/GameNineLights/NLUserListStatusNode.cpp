@@ -1,0 +1,5 @@
+#include "GameNineLights/NLUserListStatusNode.h"
+
+#include "GameNineLights/NLDataMng.h"
+
+NLUserListStatusNode::NLUserListStatusNode() : RoundUserListStatus(*NLDataMng::Get()) {}
