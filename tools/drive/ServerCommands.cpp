@@ -3,6 +3,7 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameNineLights/NLRoundLight.h"
 #include "GameSlots/SlotBoard.h"
 #include "Part/ActiveNumber.h"
 #include "Part/GlowNumber.h"
@@ -12,6 +13,7 @@
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "engine/Sprite.h"
 #include "Sight.h"
 #include "server/games/Room.h"
 #include "server/hall/Grants.h"
@@ -317,16 +319,28 @@ std::vector<int> litLamps()
     return lit;
 }
 
-/// `drew cars`: the light has stopped alone on the lamp where the server's last result begins.
+/// The cells of the nine-lights ring whose light shows.
+std::vector<int> litCells()
+{
+    std::vector<int> lit;
+    for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<NLRoundLight*>(&node); })) {
+        const auto& cell = static_cast<NLRoundLight&>(*node);
+        if (cell.overlay()->isVisible() && cell.overlay()->opacity() > 0)
+            lit.push_back(cell.cell());
+    }
+    return lit;
+}
+
+/// `drew GAME`: the light has stopped alone on the lamp or cell where the server's last result begins.
 void expectDrawnLamp(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
-    if (game != kGameCars)
-        throw Failure("only the cars have a lamp to look at");
+    if (game != kGameCars && game != kGameNineLights)
+        throw Failure("only the cars and the nine lights have a ring to look at");
     const std::vector<int> drawn = lastRound(session, game).positions;
     if (drawn.empty())
         throw Failure("the last result has no place on the ring");
-    const std::vector<int> lit = litLamps();
+    const std::vector<int> lit = game == kGameCars ? litLamps() : litCells();
     if (lit != std::vector<int>{drawn.front()}) {
         std::string seen;
         for (const int position : lit)
