@@ -1,6 +1,7 @@
 /// The nine-lights ring of animal and lotus cells, its ten result types and what each of them pays.
 #pragma once
 
+#include "Rules/RoundTimes.h"
 #include "Rules/Wheel.h"
 
 #include <vector>
@@ -45,6 +46,9 @@ inline constexpr std::array<int, kSpecialIndexCount> Special = {0, 1, 2, 3, 4, 5
 /// The other way round: two special indexes for each result type.
 inline constexpr std::array<int, 18> SpcecialPos = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 7, 15, 15};
 // clang-format on
+
+/// The result phase lasts as long as its result takes to show and to pay out: `Server::resultSeconds`.
+inline constexpr Rules::RoundTimes kRoundTimes{.betting = 20, .closed = 4};
 
 struct PlayResult {
     uint32_t pos = 0;     ///< The cell where the light stops.

@@ -16,7 +16,6 @@ constexpr int kMostAnimalDraws = 8;
 constexpr uint32_t kSeedCount = std::numeric_limits<int32_t>::max();
 constexpr Rules::Range kJackpotTimes{2, 60};
 constexpr Rules::Range kCommonMultiplier{2, 7};
-constexpr Rules::Range kTrainLength{3, 12};
 constexpr std::array kLowAnimalCells = {8, 9, 10, 11, 12, 13, 22, 23, 24, 25, 26, 27};
 constexpr std::array kHighAnimalCells = {1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 20};
 
@@ -98,7 +97,7 @@ PlayResult Server::drawLotus(Rules::ForcedKind forced)
     case kOneColor: result.pos2 = Rules::drawFrom(mRandom, AnimalPos); break;
     case kTrain:
         result.pos2 = Rules::drawFrom(mRandom, AnimalPos);
-        result.extra = Rules::drawIn(mRandom, kTrainLength);
+        result.extra = Rules::drawIn(mRandom, Server::kTrainLength);
         break;
     case kLowAnimal: result.pos2 = Rules::drawFrom(mRandom, kLowAnimalCells); break;
     case kHighAnimal: result.pos2 = Rules::drawFrom(mRandom, kHighAnimalCells); break;

@@ -11,6 +11,11 @@ namespace NLPlaying {
 
 class Server {
 public:
+    /// The longest train that it draws: the result phase must hold its show.
+    static constexpr Rules::Range kTrainLength{3, 12};
+    /// After the ring's show, the panel lights the winning areas one by one and pays them out.
+    static constexpr int kPayoutSeconds = 10;
+
     explicit Server(velk::Random& random = CasinoRandom) : mRandom(random) {}
 
     /// Starts the totals afresh at the target ratio. The last argument scales the usual chance of a lotus.
@@ -29,6 +34,8 @@ public:
 
     /// The seconds that the show of a result takes.
     static int getDelay(const PlayResult& result);
+    /// The length of the result phase: the show, and the payout after it.
+    static int resultSeconds(const PlayResult& result) { return getDelay(result) + kPayoutSeconds; }
 
     void enableDebug(bool) {}
     std::string getLog() const { return {}; }

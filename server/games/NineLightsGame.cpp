@@ -9,11 +9,6 @@ constexpr float kTargetReturn = 0.9f;
 constexpr float kUsualLotusChance = 1;
 constexpr size_t kHistoryLength = 20;
 
-constexpr int kBettingSeconds = 20;
-constexpr int kClosedSeconds = 4;
-/// After the ring's show, the panel lights the winning areas and pays them out.
-constexpr int kPayoutSeconds = 10;
-
 BetInfo byArea(const Bets& bets)
 {
     BetInfo amounts{};
@@ -35,7 +30,7 @@ NineLightsGame::NineLightsGame(velk::Random& random) : mRules(random)
 
 RoundGame::Shape NineLightsGame::shape() const
 {
-    return {kGameNineLights, Rules::kAreaCount, kBettingSeconds, kClosedSeconds};
+    return {kGameNineLights, Rules::kAreaCount, kRoundTimes.betting, kRoundTimes.closed};
 }
 
 void NineLightsGame::openRound()
@@ -52,7 +47,7 @@ int NineLightsGame::drawResult(const Bets& totals, Rules::ForcedKind forced)
     if (mHistory.size() == kHistoryLength)
         mHistory.erase(mHistory.begin());
     mHistory.push_back(onWire(mResult));
-    return Server::getDelay(mResult) + kPayoutSeconds;
+    return Server::resultSeconds(mResult);
 }
 
 int64_t NineLightsGame::payFor(const Bets& bets) const
