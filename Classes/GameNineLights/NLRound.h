@@ -32,8 +32,11 @@ public:
     void stateOfResult();
 
     int currentCell() const { return mCurrent; }
+    /// The light is on its way round the ring.
+    bool isRunning() const { return mStepsDone != mStepsTotal; }
     int resultType() const { return mResultType; }
     const std::vector<int>& resultCells() const { return mCells; }
+    const std::vector<int>& paidCells() const { return mPaidCells; }
     const std::vector<NLRoundLight*>& lights() const { return mLights; }
 
 protected:

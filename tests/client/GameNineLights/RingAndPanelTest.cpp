@@ -1,0 +1,121 @@
+#include "GameNineLights/NLBetButton.h"
+#include "GameNineLights/NLBetLayer.h"
+#include "GameNineLights/NLHistoryItem.h"
+#include "GameNineLights/NLMain.h"
+#include "GameNineLights/NLRound.h"
+#include "GameNineLights/NLRoundLight.h"
+#include "GameNineLights/NLWin.h"
+#include "Rules/NLServer.h"
+#include "client/GameNineLights/NineLightsRoomFixture.h"
+
+using namespace testing;
+using NLPlaying::PlayResult;
+
+namespace {
+
+class NineLightsRing : public NineLightsRoomFixture {
+protected:
+    NLRound* ringShowing(const PlayResult& result)
+    {
+        auto* ring = scene().addChild(new NLRound({}, {}, {}));
+        mModel.endBet(NLPlaying::kRoundTimes.closed);
+        mModel.runResult(result, NLPlaying::Server::resultSeconds(result));
+        ring->stateOfResult();
+        return ring;
+    }
+};
+
+TEST_F(NineLightsRing, ATrainStopsOnAnimalsOnlyAndPaysWhatItLights)
+{
+    const struct {
+        PlayResult result;
+        std::vector<int> stops;
+        std::vector<int> paid;
+    } cases[] = {
+        // Over the lotus of cell 7, and from the end of the ring round to its start.
+        {{.pos = 7, .special = 6, .pos2 = 5, .extra = 4}, {5, 6, 8, 9}, {5, 6, 8, 9}},
+        {{.pos = 0, .special = 14, .pos2 = 27, .extra = 3}, {27, 1, 2}, {27, 1, 2}},
+        // A train of no cells pays nothing: the light still goes to its head, which wins nothing.
+        {{.pos = 14, .special = 6, .pos2 = 3, .extra = 0}, {3}, {}},
+        {{.pos = 21, .special = 1, .pos2 = 12, .extra = 9}, {12}, {12}},
+        {{.pos = 5}, {5}, {5}},
+    };
+    for (const auto& c : cases) {
+        NLRound* ring = ringShowing(c.result);
+        EXPECT_EQ(ring->resultCells(), c.stops) << c.result.pos2 << " x" << c.result.extra;
+        EXPECT_EQ(ring->paidCells(), c.paid) << c.result.pos2 << " x" << c.result.extra;
+        ring->removeFromParent();
+    }
+    const PlayResult fourCells{.pos = 0, .special = 8, .extra = 4242};
+    EXPECT_EQ(ringShowing(fourCells)->resultCells(), NLPlaying::Client::Get4Sea(fourCells.extra));
+}
+
+TEST_F(NineLightsRing, TheFirstRunStopsWhereTheServerDrewAndLightsThatCellAlone)
+{
+    constexpr float kLongestFirstRun = 15;
+    NLRound* ring = ringShowing({.pos = 7, .special = 1, .pos2 = 12, .extra = 3});
+    for (float time = 0; time < kLongestFirstRun && ring->isRunning(); time += Screen::kFrameSeconds)
+        wait(Screen::kFrameSeconds);
+    ASSERT_FALSE(ring->isRunning());
+    EXPECT_EQ(ring->currentCell(), 7);
+    std::vector<int> lit;
+    for (NLRoundLight* light : ring->lights()) {
+        if (light->overlay()->isVisible() && light->overlay()->opacity() > 0)
+            lit.push_back(light->cell());
+    }
+    EXPECT_THAT(lit, ElementsAre(7));
+}
+
+TEST_F(NineLightsRing, TheWinDisplayShowsARowOfMultipliersForEachAnimal)
+{
+    auto* win = scene().addChild(new NLWin({{0, {8, 5}}, {3, {46}}}));
+    std::vector<std::string> texts;
+    for (engine::StripLabel* label : shown<engine::StripLabel>(win))
+        texts.push_back(label->text());
+    EXPECT_THAT(texts, ElementsAre("/8", "/5", "/46"));
+    wait(8.1f);
+    EXPECT_THAT(shown<NLWin>(), IsEmpty());
+}
+
+TEST_F(NineLightsRing, APanelShowsThePaysThatASpecialChanges)
+{
+    const struct {
+        PlayResult result;
+        int area;
+        std::string times;
+    } cases[] = {
+        {{.pos = 7, .special = 4, .extra = 6}, 0, "/6"},
+        {{.pos = 7, .special = 4, .extra = 6}, 11, "/6"},
+        // The jackpot's area shows its pay and the jackpot's times together: area 3 pays 28 in row 0.
+        {{.pos = 21, .special = 1, .pos2 = 3, .extra = 10}, 3, "/38"},
+        {{.pos = 21, .special = 1, .pos2 = 3, .extra = 10}, 0, "/5"},
+    };
+    for (const auto& c : cases) {
+        mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+        auto* panel = scene().addChild(new NLBetLayer({}));
+        for (NLBetButton* button : shown<NLBetButton>(panel))
+            button->updateTimes(false);
+        mModel.endBet(NLPlaying::kRoundTimes.closed);
+        mModel.runResult(c.result, NLPlaying::Server::resultSeconds(c.result));
+        panel->stateOfResult();
+        for (NLBetButton* button : shown<NLBetButton>(panel)) {
+            if (button->area == c.area) {
+                EXPECT_EQ(button->timesLabel->text(), c.times) << "area " << c.area;
+            }
+        }
+        panel->removeFromParent();
+    }
+}
+
+TEST(NineLightsHistory, LeavesOutWhatItCannotDraw)
+{
+    const struct {
+        int special, cell;
+        bool shown;
+    } cases[] = {{-1, 12, true}, {-1, 7, false}, {-1, 28, false}, {-1, -1, false},
+                 {0, 0, true},   {8, 14, true},  {9, 0, false},   {-2, 5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NLHistoryItem::canShow(c.special, c.cell), c.shown) << c.special << " " << c.cell;
+}
+
+} // namespace
