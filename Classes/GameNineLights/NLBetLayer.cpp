@@ -96,7 +96,7 @@ int64_t NLBetLayer::myTotalWin() const
     return Rules::plus(win.jackpot, Rules::sum32(win.areas));
 }
 
-void NLBetLayer::beforeResultShow()
+void NLBetLayer::updateBetOnResult()
 {
     const NLDataMng& game = *NLDataMng::Get();
     const NLPlaying::PlayResult& result = game.result;

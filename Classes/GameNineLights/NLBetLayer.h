@@ -28,5 +28,7 @@ private:
     const Rules::AreaAmounts& allWins() const override;
     StackShare stackShare(bool withMine) const override;
     int64_t myTotalWin() const override;
-    void beforeResultShow() override;
+    void beforeResultShow() override { updateBetOnResult(); }
+    /// A special that changes the pays writes them on its areas.
+    void updateBetOnResult();
 };

@@ -7,15 +7,11 @@ struct NLHis;
 
 class NLHistoryItem : public velk::MyNode {
 public:
-    /// `extra` is not shown.
+    /// `extra` is not shown. An entry that `canShow` refuses makes an empty tile.
     NLHistoryItem(int special, int extra, int cell);
 
     /// False for a special past the table or an animal cell off the ring: such an entry is left out.
     static bool canShow(int special, int cell);
     /// Null where `canShow` is false.
     static NLHistoryItem* make(const NLHis& entry);
-
-private:
-    void addAnimal(int kind, int colour);
-    void addSpecial(int special);
 };

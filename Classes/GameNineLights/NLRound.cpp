@@ -113,8 +113,7 @@ void NLRound::stateOfBet()
     stopUpdate();
     cancelAllTimers();
     stopAllActions();
-    for (NLRoundLight* light : mLights)
-        light->setOn(false);
+    reset();
     mInner->stateOfBet();
 }
 
@@ -274,7 +273,7 @@ void NLRound::onRunJP()
     mLights[size_t(cell)]->win();
     Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
     scheduleOnce("OnWin", kWinDelay, [this, cell] {
-        removeLotus();
+        hideLotus();
         const int kind = NLPlaying::Kind[size_t(cell)];
         const NLWinData row{kind, {mExtra}};
         showWin({row, row}, kind);
@@ -294,7 +293,7 @@ void NLRound::onRunComb()
     mLights[size_t(cell)]->win();
     Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
     scheduleOnce("OnWin", kWinDelay, [this, cell] {
-        removeLotus();
+        hideLotus();
         const Rules::AreaPays& pays = NLDataMng::Get()->pays;
         const int kind = NLPlaying::Kind[size_t(cell)];
         std::vector<NLWinData> rows;
@@ -315,7 +314,7 @@ void NLRound::onRunComb()
 
 void NLRound::onRunMany()
 {
-    onNextOfMany(kManyPause, [this] {
+    onNextOfMany("OnRunMany", kManyPause, [this] {
         const int target = mCells[size_t(mShowPhase)];
         sStopProfile = 0;
         mRunSound = Audio::getInstance()->play(kRunSound);
@@ -325,7 +324,7 @@ void NLRound::onRunMany()
 
 void NLRound::onRunSequence()
 {
-    onNextOfMany(kTrainPause, [this] {
+    onNextOfMany("OnRunSequence", kTrainPause, [this] {
         const int next = kRun.stepFrom(mCurrent, true);
         sStopProfile = 0;
         const bool overLotus = NLPlaying::Kind[size_t(next)] == NLPlaying::kLotusKind;
@@ -333,7 +332,7 @@ void NLRound::onRunSequence()
     });
 }
 
-void NLRound::onNextOfMany(float pause, std::function<void()> runNext)
+void NLRound::onNextOfMany(const char* timer, float pause, std::function<void()> runNext)
 {
     lightCurrent();
     if (mShowPhase == 0) {
@@ -345,7 +344,7 @@ void NLRound::onNextOfMany(float pause, std::function<void()> runNext)
     if (!mPaidCells.empty())
         Audio::getInstance()->play(kAreaVoices[areaOf(stopped)]);
     if (size_t(mShowPhase) < mCells.size()) {
-        scheduleOnce("OnRunMany", pause, [this, runNext = std::move(runNext)] {
+        scheduleOnce(timer, pause, [this, runNext = std::move(runNext)] {
             runNext();
             ++mShowPhase;
         });
@@ -359,7 +358,7 @@ void NLRound::onNextOfMany(float pause, std::function<void()> runNext)
 
 void NLRound::showGroupedWin()
 {
-    removeLotus();
+    hideLotus();
     const Rules::AreaPays& pays = NLDataMng::Get()->pays;
     std::vector<NLWinData> rows;
     int largestKind = 0;
@@ -410,7 +409,7 @@ void NLRound::onRunAll()
                                     {pays[size_t(Rules::areaOf(kind, 0))], pays[size_t(Rules::areaOf(kind, 1))],
                                      pays[size_t(Rules::areaOf(kind, 2))]}});
             }
-            removeLotus();
+            hideLotus();
             showWin(rows, Rules::kKindCount - 1);
             endShow(kAllShowSeconds);
         });
@@ -422,9 +421,7 @@ void NLRound::onRunSpecial()
 {
     stopSound(mLotusSound);
     mLotusSound = Audio::getInstance()->play("sound_nine_lights_lotus.mp3");
-    if (mLotus)
-        mLotus->removeFromParent();
-    mLotus = addChild(new NLLotus, kLotusZ);
+    showLotus();
     Audio::getInstance()->play("sound_nine_on_lotus.mp3");
     scheduleOnce("onRunSpecial", kLotusShow, [this] {
         mInner->run(mSpecialIndex, [this] { onInnerDone(); });
@@ -434,8 +431,7 @@ void NLRound::onRunSpecial()
 
 void NLRound::onInnerDone()
 {
-    removeBanner();
-    mBanner = addChild(new NLSpecial(NLPlaying::Special[size_t(mSpecialIndex)], mExtra), kLotusZ);
+    showSpecial();
     if (mResultType == NLPlaying::kAllAtPay || mResultType == NLPlaying::kAllAtExtra) {
         onRunAll();
         return;
@@ -456,7 +452,7 @@ void NLRound::showWin(const std::vector<NLWinData>& rows, int soundKind)
 void NLRound::endShow(float after)
 {
     scheduleOnce("OnCheckScore", after, [this] {
-        removeBanner();
+        hideSpecial();
         if (mRoundEnd)
             mRoundEnd();
     });
@@ -473,14 +469,32 @@ void NLRound::lightCurrent()
     mLights[size_t(mCurrent)]->setOn(true);
 }
 
-void NLRound::removeLotus()
+void NLRound::reset()
+{
+    for (NLRoundLight* light : mLights)
+        light->setOn(false);
+}
+
+void NLRound::showLotus()
+{
+    hideLotus();
+    mLotus = addChild(new NLLotus, kLotusZ);
+}
+
+void NLRound::showSpecial()
+{
+    hideSpecial();
+    mBanner = addChild(new NLSpecial(NLPlaying::Special[size_t(mSpecialIndex)], mExtra), kLotusZ);
+}
+
+void NLRound::hideLotus()
 {
     if (mLotus)
         mLotus->removeFromParent();
     mLotus = nullptr;
 }
 
-void NLRound::removeBanner()
+void NLRound::hideSpecial()
 {
     if (mBanner)
         mBanner->removeFromParent();

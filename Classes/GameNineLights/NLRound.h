@@ -63,15 +63,20 @@ private:
     void onRunSpecial();
     void onInnerDone();
     /// The run of the next cell of a many-cell result, or the grouped win after the last.
-    void onNextOfMany(float pause, std::function<void()> runNext);
+    void onNextOfMany(const char* timer, float pause, std::function<void()> runNext);
     void showGroupedWin();
     void showWin(const std::vector<NLWinData>& rows, int soundKind);
     void endShow(float after);
 
     void showWinParticle(int cell);
     void lightCurrent();
-    void removeLotus();
-    void removeBanner();
+    /// Every cell off.
+    void reset();
+    /// Put up a new lotus, or the banner of the result's special, in place of the one before; or take it down.
+    void showLotus();
+    void hideLotus();
+    void showSpecial();
+    void hideSpecial();
     void stopSound(int& id);
 
     std::vector<NLRoundLight*> mLights;
