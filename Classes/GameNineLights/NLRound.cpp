@@ -8,9 +8,9 @@
 #include "GameNineLights/NLMain.h"
 #include "GameNineLights/NLRoundInner.h"
 #include "GameNineLights/NLRoundLight.h"
+#include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLSpecial.h"
 #include "GameNineLights/NLWin.h"
-#include "GameRound/LightRun.h"
 #include "Part/AutoRemoveParticle.h"
 #include "Part/WidgetKit.h"
 #include "other/shared/android/Random.h"
@@ -20,26 +20,12 @@
 using NLPlaying::kRingSize;
 
 namespace SrcNLRound {
-/// Four laps and the way to the target, five when the light stands on it; a next stop of a many-cell result goes
-/// forward, a lap and the way, or less than a lap to a cell behind.
-constexpr LightRun kRun{.ringSize = kRingSize, .wholeTurns = 4, .turnsPastATargetBehind = false};
-
 /// Where the bet panel opens on a touch: the board inside the ring.
 constexpr float kOpenLeft = 100;
 constexpr float kOpenRight = 1234;
 constexpr float kOpenBottom = 100;
 constexpr float kOpenTop = 650;
 
-/// By bet area.
-constexpr const char* kAreaVoices[Rules::kAreaCount] = {
-    "sound_forest_panda_yellow.mp3", "sound_nine_ele_yellow.mp3",    "sound_nine_tiger_yellow.mp3",
-    "sound_forest_lion_yellow.mp3",  "sound_forest_panda_green.mp3", "sound_nine_ele_green.mp3",
-    "sound_nine_tiger_green.mp3",    "sound_forest_lion_green.mp3",  "sound_forest_panda_red.mp3",
-    "sound_nine_ele_red.mp3",        "sound_nine_tiger_red.mp3",     "sound_forest_lion_red.mp3",
-};
-/// By animal kind.
-constexpr const char* kWinSounds[Rules::kKindCount] = {"sound_nine_lights_win1.mp3", "sound_nine_lights_win2.mp3",
-                                                       "sound_nine_lights_win3.mp3", "sound_nine_lights_win4.mp3"};
 constexpr const char* kRunSound = "sound_nine_run.mp3";
 
 /// The fast light leaves a short tail; the slow one fades each cell for exactly its step.
@@ -62,15 +48,11 @@ constexpr float kAllShowSeconds = 5;
 } // namespace SrcNLRound
 
 using namespace SrcNLRound;
+using NLRoundPlan::kRun;
 
 namespace {
 
 enum ZOrder { kBackgroundZ = -1, kCellZ = 1, kParticleZ = 3, kLotusZ = 4, kWinZ = 5 };
-
-int areaOf(int cell)
-{
-    return NLPlaying::BetIndex[size_t(cell)];
-}
 
 } // namespace
 
@@ -252,63 +234,34 @@ void NLRound::onRunNormal()
     const int cell = mCells.front();
     mLights[size_t(mCurrent)]->win();
     showWinParticle(mCurrent);
-    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
-    scheduleOnce("OnWin", kWinDelay, [this, cell] {
-        const int kind = NLPlaying::Kind[size_t(cell)];
-        const NLWinData row{kind, {NLDataMng::Get()->pays[size_t(areaOf(cell))]}};
-        showWin({row, row}, kind);
-        endShow(kShowSeconds);
-    });
+    Audio::getInstance()->play(NLRoundPlan::cellVoice(cell));
+    scheduleOnce("OnWin", kWinDelay, [this, cell] { showWinOf(cell); });
 }
 
 void NLRound::onRunJP()
 {
-    lightCurrent();
-    if (mShowPhase == 0) {
-        mShowPhase = 1;
-        scheduleOnce("OnRunJP", kLotusPause, [this] { onRunSpecial(); });
-        return;
-    }
-    const int cell = mCells.front();
-    mLights[size_t(cell)]->win();
-    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
-    scheduleOnce("OnWin", kWinDelay, [this, cell] {
-        hideLotus();
-        const int kind = NLPlaying::Kind[size_t(cell)];
-        const NLWinData row{kind, {mExtra}};
-        showWin({row, row}, kind);
-        endShow(kShowSeconds);
-    });
+    onSecondStop("OnRunJP");
 }
 
 void NLRound::onRunComb()
 {
+    onSecondStop("OnRunComb");
+}
+
+void NLRound::onSecondStop(const char* lotusTimer)
+{
     lightCurrent();
     if (mShowPhase == 0) {
         mShowPhase = 1;
-        scheduleOnce("OnRunComb", kLotusPause, [this] { onRunSpecial(); });
+        scheduleOnce(lotusTimer, kLotusPause, [this] { onRunSpecial(); });
         return;
     }
     const int cell = mCells.front();
     mLights[size_t(cell)]->win();
-    Audio::getInstance()->play(kAreaVoices[areaOf(cell)]);
+    Audio::getInstance()->play(NLRoundPlan::cellVoice(cell));
     scheduleOnce("OnWin", kWinDelay, [this, cell] {
         hideLotus();
-        const Rules::AreaPays& pays = NLDataMng::Get()->pays;
-        const int kind = NLPlaying::Kind[size_t(cell)];
-        std::vector<NLWinData> rows;
-        if (mResultType == NLPlaying::kOneColor) {
-            const int colour = NLPlaying::Color[size_t(cell)];
-            for (int each = 0; each < Rules::kKindCount; ++each)
-                rows.push_back({each, {pays[size_t(Rules::areaOf(each, colour))]}});
-        } else {
-            std::vector<int> multipliers;
-            for (int colour = 0; colour < Rules::kColorCount; ++colour)
-                multipliers.push_back(pays[size_t(Rules::areaOf(kind, colour))]);
-            rows = {{kind, multipliers}, {kind, multipliers}};
-        }
-        showWin(rows, kind);
-        endShow(kShowSeconds);
+        showWinOf(cell);
     });
 }
 
@@ -342,7 +295,7 @@ void NLRound::onNextOfMany(const char* timer, float pause, std::function<void()>
     }
     const int stopped = mCells[size_t(mShowPhase - 1)];
     if (!mPaidCells.empty())
-        Audio::getInstance()->play(kAreaVoices[areaOf(stopped)]);
+        Audio::getInstance()->play(NLRoundPlan::cellVoice(stopped));
     if (size_t(mShowPhase) < mCells.size()) {
         scheduleOnce(timer, pause, [this, runNext = std::move(runNext)] {
             runNext();
@@ -359,21 +312,12 @@ void NLRound::onNextOfMany(const char* timer, float pause, std::function<void()>
 void NLRound::showGroupedWin()
 {
     hideLotus();
-    const Rules::AreaPays& pays = NLDataMng::Get()->pays;
-    std::vector<NLWinData> rows;
     int largestKind = 0;
     for (const int cell : mPaidCells) {
-        const int kind = NLPlaying::Kind[size_t(cell)];
-        const int pay = pays[size_t(areaOf(cell))];
-        const auto row = std::ranges::find(rows, kind, &NLWinData::kind);
-        if (row != rows.end())
-            row->multipliers.push_back(pay);
-        else
-            rows.push_back({kind, {pay}});
-        largestKind = std::max(largestKind, kind);
+        largestKind = std::max(largestKind, NLPlaying::Kind[size_t(cell)]);
         mLights[size_t(cell)]->win();
     }
-    showWin(rows, largestKind);
+    showWin(NLRoundPlan::rowsOfCells(mPaidCells, NLDataMng::Get()->pays), largestKind);
 }
 
 void NLRound::onRunAll()
@@ -399,18 +343,8 @@ void NLRound::onRunAll()
         scheduleOnce("OnWinAll", kAllWinDelay, [this] {
             for (NLRoundLight* light : mLights)
                 light->win();
-            const Rules::AreaPays& pays = NLDataMng::Get()->pays;
-            std::vector<NLWinData> rows;
-            for (int kind = 0; kind < Rules::kKindCount; ++kind) {
-                if (mResultType == NLPlaying::kAllAtExtra)
-                    rows.push_back({kind, {mExtra}});
-                else
-                    rows.push_back({kind,
-                                    {pays[size_t(Rules::areaOf(kind, 0))], pays[size_t(Rules::areaOf(kind, 1))],
-                                     pays[size_t(Rules::areaOf(kind, 2))]}});
-            }
             hideLotus();
-            showWin(rows, Rules::kKindCount - 1);
+            showWin(NLRoundPlan::rowsOfAll(mResultType, mExtra, NLDataMng::Get()->pays), Rules::kKindCount - 1);
             endShow(kAllShowSeconds);
         });
         break;
@@ -441,11 +375,17 @@ void NLRound::onInnerDone()
     startLongRun(kChaseAndKeep, mCells.front());
 }
 
+void NLRound::showWinOf(int cell)
+{
+    showWin(NLRoundPlan::rowsOfCell(mResultType, cell, mExtra, NLDataMng::Get()->pays), NLPlaying::Kind[size_t(cell)]);
+    endShow(kShowSeconds);
+}
+
 void NLRound::showWin(const std::vector<NLWinData>& rows, int soundKind)
 {
     // The lotus hums until the winners' fanfare.
     stopSound(mLotusSound);
-    Audio::getInstance()->play(kWinSounds[size_t(std::clamp(soundKind, 0, Rules::kKindCount - 1))]);
+    Audio::getInstance()->play(NLRoundPlan::winSound(soundKind));
     addChild(new NLWin(rows), kWinZ);
 }
 

@@ -57,6 +57,8 @@ private:
     void onRunNormal();
     void onRunJP();
     void onRunComb();
+    /// A special whose light stops once more after the lotus: the jackpot and the combinations.
+    void onSecondStop(const char* lotusTimer);
     void onRunMany();
     void onRunSequence();
     void onRunAll();
@@ -65,6 +67,8 @@ private:
     /// The run of the next cell of a many-cell result, or the grouped win after the last.
     void onNextOfMany(const char* timer, float pause, std::function<void()> runNext);
     void showGroupedWin();
+    /// The winners of a result on one cell, and the end of the show.
+    void showWinOf(int cell);
     void showWin(const std::vector<NLWinData>& rows, int soundKind);
     void endShow(float after);
 
