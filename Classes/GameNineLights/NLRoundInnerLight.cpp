@@ -32,7 +32,8 @@ void NLRoundInnerLight::fade(float seconds)
 {
     mOverlay->setVisible(true);
     mOverlay->setOpacity(255);
-    mOverlay->run(sequence(fadeTo(seconds, kHalfOpacity), call([this] { mOverlay->setOpacity(0); })));
+    // Gone, it hides rather than draw clear.
+    mOverlay->run(sequence(fadeTo(seconds, kHalfOpacity), hide()));
 }
 
 void NLRoundInnerLight::setOn(bool on)

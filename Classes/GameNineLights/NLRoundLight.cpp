@@ -60,7 +60,11 @@ void NLRoundLight::act(float fade)
 {
     mOverlay->setVisible(true);
     mOverlay->setOpacity(255);
-    mOverlay->run(sequence(fadeTo(fade, kFadedOpacity), call([this] { mOverlay->setOpacity(mOn ? 255 : 0); })));
+    // A cell that is off hides its overlay rather than draw it clear.
+    mOverlay->run(sequence(fadeTo(fade, kFadedOpacity), call([this] {
+                               mOverlay->setOpacity(255);
+                               mOverlay->setVisible(mOn);
+                           })));
 }
 
 void NLRoundLight::win()
