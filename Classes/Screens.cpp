@@ -8,6 +8,8 @@
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuSignin.h"
+#include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
@@ -224,9 +226,12 @@ void openTickets()
     notBuilt("MenuTickk");
 }
 
-void openSignIn(bool thirtyDays, Callback)
+void openSignIn(bool thirtyDays, Callback onBack)
 {
-    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
+    if (thirtyDays)
+        GameScene::ShowMenu(new MenuSignin2);
+    else
+        GameScene::ShowMenu(new MenuSignin(std::move(onBack), {}));
 }
 
 void openPrayer(uint32_t)
