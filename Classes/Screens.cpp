@@ -8,11 +8,13 @@
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuLevelGift.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
+#include "Menu/MenuWelfare.h"
 #include "engine/Stage.h"
 #include "velk/Log.h"
 
@@ -143,6 +145,11 @@ void openLevelGiftNotice(int)
     notBuilt("MenuLevelUp");
 }
 
+void openLevelGift()
+{
+    GameScene::ShowMenu(new MenuLevelGift);
+}
+
 void openVipLevelUp(int, const std::vector<CItemPair>&)
 {
     notBuilt("MenuVipLevelUp");
@@ -239,9 +246,9 @@ void openPrayer(uint32_t)
     notBuilt("MenuPrayJoss");
 }
 
-void openWelfare(const res_gift_list&)
+void openWelfare(const res_gift_list& gift)
 {
-    notBuilt("MenuWelfare");
+    GameScene::ShowMenuDelay(new MenuWelfare(gift));
 }
 
 void openPayWay(std::function<void(int)> onChosen)

@@ -72,6 +72,8 @@ void checkRealName(Callback onPassed);
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.
 void openLevelGiftNotice(int level);
+/// The gifts for reaching levels, each claimed once.
+void openLevelGift();
 void openFriends();
 void openMail();
 void openBag();

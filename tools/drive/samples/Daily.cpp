@@ -1,7 +1,11 @@
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/LevelUpInfoMng.h"
 #include "Data/SignInData.h"
+#include "Menu/MenuLevelGift.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
+#include "Menu/MenuWelfare.h"
 #include "Protocol/Records.h"
 #include "samples/Samples.h"
 
@@ -23,7 +27,38 @@ void fillCalendar(int days, int today, bool signedToday)
     hub.canSignIn = !signedToday;
 }
 
+/// A player of level 12 who has taken the new player's gift and the first level's.
+MenuLevelGift* levelGifts()
+{
+    DataMng& hub = *DataMng::Get();
+    hub.self->level = 12;
+    hub.levelUpInfo().gifts = {
+        {0, true, {{kItemScore, 3'000}}},
+        {5, true, {{kItemScore, 5'000}}},
+        {10, false, {{kItemScore, 20'000}, {kItemTickets, 3}}},
+        {15, false, {{kItemScore, 80'000}, {kItemTickets, 10}}},
+        {20, false, {{kItemScore, 300'000}}},
+        {25, false, {{kItemScore, 1'000'000}, {kItemTickets, 30}}},
+        {30, false, {{kItemScore, 3'000'000}}},
+    };
+    return new MenuLevelGift;
+}
+
+MenuWelfare* welfare(bool claimable)
+{
+    res_gift_list gift;
+    gift.giftId = 1;
+    gift.claimable = claimable;
+    gift.title = "Welcome Gift";
+    gift.note = claimable ? "" : "Collected: see you at the weekend!";
+    gift.contents = {{kItemScore, 20'000}, {kItemTickets, 3}, {kItemExp, 500}, {kItemVipExp, 10}, {kItemKey, 1}};
+    return new MenuWelfare(gift);
+}
+
 const samples::Area kDaily{
+    {"MenuWelfare", [] { return welfare(true); }},
+    {"MenuWelfare.collected", [] { return welfare(false); }},
+    {"MenuLevelGift", levelGifts},
     {"MenuSignin",
      [] {
          fillCalendar(7, 2, false);
