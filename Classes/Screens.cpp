@@ -6,6 +6,7 @@
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
+#include "Menu/MenuActivity.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuLevelGift.h"
@@ -225,7 +226,7 @@ void openBank()
 
 void openActivity(bool)
 {
-    notBuilt("MenuActivity");
+    GameScene::ShowMenu(new MenuActivity(false));
 }
 
 void openTickets()

@@ -1,7 +1,9 @@
+#include "Config/RemoteConfig.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/LevelUpInfoMng.h"
 #include "Data/SignInData.h"
+#include "Menu/MenuActivity.h"
 #include "Menu/MenuLevelGift.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
@@ -55,7 +57,34 @@ MenuWelfare* welfare(bool claimable)
     return new MenuWelfare(gift);
 }
 
+/// The centre with the activities of `document`'s "f_activity", from the shipped configuration on.
+MenuActivity* activities(const char* document)
+{
+    fillCalendar(7, 2, false);
+    RemoteConfig::Get()->read(document);
+    return new MenuActivity(false);
+}
+
+constexpr const char* kFourActivities = R"({"k_app_url": "http://127.0.0.1/pages/about.html", "f_activity": {
+    "signin": {"state": true, "name": "Daily Sign-in", "info": "A reward every day, for seven days.", "action": "Sign in"},
+    "code": {"state": true, "name": "Gift Code", "info": "Have a code? Trade it for coins.", "action": "Redeem"},
+    "share": {"state": true, "name": "Share", "info": "Tell a friend and win 2,000 coins a day.", "action": "Share",
+              "type": 2},
+    "rate_gift": {"state": true, "name": "Rate Us", "info": "Rate the game for 5,000 coins.", "action": "Rate"}}})";
+
+constexpr const char* kSixActivities = R"({"k_app_url": "http://127.0.0.1/pages/about.html", "f_activity": {
+    "signin": {"state": true, "name": "Daily Sign-in", "info": "A reward every day.", "action": "Sign in"},
+    "code": {"state": true, "name": "Gift Code", "info": "Trade a code for coins.", "action": "Redeem"},
+    "share": {"state": true, "name": "Share", "info": "Tell a friend.", "action": "Share", "type": 2},
+    "rate_gift": {"state": true, "name": "Rate Us", "info": "Rate the game.", "action": "Rate"},
+    "news": {"state": true, "name": "News", "info": "What is new in the hall.", "action": "Read",
+             "url": "http://127.0.0.1/pages/about.html", "type": 3},
+    "party": {"state": true, "name": "Weekend Party", "info": "Double coins all weekend.", "action": "Join",
+              "url": "http://127.0.0.1/pages/about.html", "type": 6}}})";
+
 const samples::Area kDaily{
+    {"MenuActivity", [] { return activities(kFourActivities); }},
+    {"MenuActivity.scrolling", [] { return activities(kSixActivities); }},
     {"MenuWelfare", [] { return welfare(true); }},
     {"MenuWelfare.collected", [] { return welfare(false); }},
     {"MenuLevelGift", levelGifts},
