@@ -7,6 +7,7 @@
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBox.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuLevelGift.h"
@@ -146,14 +147,14 @@ void openLevelGiftNotice(int)
     notBuilt("MenuLevelUp");
 }
 
-void openLevelGift()
-{
-    GameScene::ShowMenu(new MenuLevelGift);
-}
-
 void openVipLevelUp(int, const std::vector<CItemPair>&)
 {
     notBuilt("MenuVipLevelUp");
+}
+
+void openLevelGift()
+{
+    GameScene::ShowMenu(new MenuLevelGift);
 }
 
 void openFriends()
@@ -180,18 +181,17 @@ void openRank()
 
 bool hasCrateBox()
 {
-    return false;
+    return true;
 }
 
-engine::Node* makeCrateBox(Callback)
+engine::Node* makeCrateBox(Callback onClose)
 {
-    notBuilt("MenuBox");
-    return nullptr;
+    return new MenuBox(std::move(onClose));
 }
 
-void updateCrateBox(engine::Node&)
+void updateCrateBox(engine::Node& box)
 {
-    notBuilt("MenuBox");
+    static_cast<MenuBox&>(box).updateBox();
 }
 
 void openStore()

@@ -72,13 +72,13 @@ void checkRealName(Callback onPassed);
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.
 void openLevelGiftNotice(int level);
-/// The gifts for reaching levels, each claimed once.
-void openLevelGift();
 void openFriends();
 void openMail();
 void openBag();
 void openRank();
 void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
+/// The gifts of each level, to be claimed once.
+void openLevelGift();
 
 // Economy and daily dialogs
 

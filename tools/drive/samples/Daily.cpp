@@ -1,9 +1,11 @@
 #include "Config/RemoteConfig.h"
 #include "Data/CPlayerDetailInfo.h"
+#include "Data/CrateDataMng.h"
 #include "Data/DataMng.h"
 #include "Data/LevelUpInfoMng.h"
 #include "Data/SignInData.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBox.h"
 #include "Menu/MenuLevelGift.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
@@ -82,7 +84,20 @@ constexpr const char* kSixActivities = R"({"k_app_url": "http://127.0.0.1/pages/
     "party": {"state": true, "name": "Weekend Party", "info": "Double coins all weekend.", "action": "Join",
               "url": "http://127.0.0.1/pages/about.html", "type": 6}}})";
 
+/// The chain of the server's crates, the first two open and the third counting down.
+MenuBox* crates(int current, int secondsLeft)
+{
+    CrateDataMng& crates = DataMng::Get()->crates();
+    crates.init();
+    for (const int wait : {120, 300, 600, 1'200, 1'800})
+        crates.add({wait, {{kItemScore, wait * 5}}});
+    crates.reset(current, secondsLeft);
+    return new MenuBox({});
+}
+
 const samples::Area kDaily{
+    {"MenuBox", [] { return crates(3, 435); }},
+    {"MenuBox.due", [] { return crates(2, 0); }},
     {"MenuActivity", [] { return activities(kFourActivities); }},
     {"MenuActivity.scrolling", [] { return activities(kSixActivities); }},
     {"MenuWelfare", [] { return welfare(true); }},
