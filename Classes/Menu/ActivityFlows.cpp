@@ -1,7 +1,6 @@
 #include "Menu/ActivityFlows.h"
 
 #include "ClientHelper.h"
-#include "Config/AdConfig.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "GameScene.h"
@@ -11,6 +10,7 @@
 #include "Menu/MenuWebView.h"
 #include "Protocol/LobbyMessages.h"
 #include "Reply.h"
+#include "SDK/AdConfig.h"
 #include "SDK/ThirdSDK.h"
 #include "shared/android/Device.h"
 #include "shared/android/Net.h"
@@ -91,13 +91,13 @@ void onCodeChecked(const res_cdkey& reply)
 
 void share()
 {
-    const AdConfig ads = AdConfig::Get();
+    const AdConfig& ads = *AdConfig::Get();
     const std::string& link = RemoteConfig::Get()->k_app_url;
     if (ads.facebook.use) {
-        ThirdSDK::Get()->call("fb-share", link + "\n" + ads.facebook.share_text, onFacebookShared);
+        ThirdSDK::Get()->call("fb-share", link + "\n" + ads.facebook.shareText, onFacebookShared);
     } else if (ads.umeng.use) {
         ThirdSDK::Get()->call("um-init", "");
-        ThirdSDK::Get()->call("um-share", ads.umeng.share_text);
+        ThirdSDK::Get()->call("um-share", ads.umeng.shareText);
     } else if (!link.empty()) {
         Zorv::copyPasteBoard(link);
         showTip(TextMng::get("ShareLinkCopied"));
