@@ -70,8 +70,9 @@ void LevelGiftItem::updateState()
         return;
     mButton->setEnabled(false);
     mButton->stopGlow();
-    mButton->label()->setText(!reached ? TextMng::getFmt("MenuLevelGiftCanClaim_D", gift.level)
-                                       : TextMng::get("MenuLevelGiftClaimed"));
+    // A gift that the server marks taken says so, whatever the level.
+    mButton->label()->setText(gift.taken ? TextMng::get("MenuLevelGiftClaimed")
+                                         : TextMng::getFmt("MenuLevelGiftCanClaim_D", gift.level));
 }
 
 void LevelGiftItem::claim()
