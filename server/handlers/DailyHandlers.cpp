@@ -167,7 +167,9 @@ void levelGifts(Player& player, const req_level_up_info&)
 void takeLevelGift(Player& player, const req_get_level_up_gifts& request)
 {
     const auto& gifts = tables::levelGifts();
-    const auto gift = std::ranges::find(gifts, request.level, &LevelUpClientInfo::level);
+    // The records are packed: their level is read, never referred to.
+    const auto gift =
+        std::ranges::find_if(gifts, [&](const LevelUpClientInfo& row) { return row.level == request.level; });
     res_get_level_up_gifts reply;
     if (gift == gifts.end())
         reply.result = kNoSuchGift;
