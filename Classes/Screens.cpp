@@ -6,11 +6,17 @@
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
+#include "Menu/MenuActivity.h"
+#include "Menu/MenuBox.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuLevelGift.h"
+#include "Menu/MenuSignin.h"
+#include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
+#include "Menu/MenuWelfare.h"
 #include "engine/Stage.h"
 #include "velk/Log.h"
 
@@ -146,6 +152,11 @@ void openVipLevelUp(int, const std::vector<CItemPair>&)
     notBuilt("MenuVipLevelUp");
 }
 
+void openLevelGift()
+{
+    GameScene::ShowMenu(new MenuLevelGift);
+}
+
 void openFriends()
 {
     notBuilt("MenuFriends");
@@ -170,18 +181,17 @@ void openRank()
 
 bool hasCrateBox()
 {
-    return false;
+    return true;
 }
 
-engine::Node* makeCrateBox(Callback)
+engine::Node* makeCrateBox(Callback onClose)
 {
-    notBuilt("MenuBox");
-    return nullptr;
+    return new MenuBox(std::move(onClose));
 }
 
-void updateCrateBox(engine::Node&)
+void updateCrateBox(engine::Node& box)
 {
-    notBuilt("MenuBox");
+    static_cast<MenuBox&>(box).updateBox();
 }
 
 void openStore()
@@ -216,7 +226,7 @@ void openBank()
 
 void openActivity(bool)
 {
-    notBuilt("MenuActivity");
+    GameScene::ShowMenu(new MenuActivity(false));
 }
 
 void openTickets()
@@ -224,9 +234,12 @@ void openTickets()
     notBuilt("MenuTickk");
 }
 
-void openSignIn(bool thirtyDays, Callback)
+void openSignIn(bool thirtyDays, Callback onBack)
 {
-    notBuilt(thirtyDays ? "MenuSignin2" : "MenuSignin");
+    if (thirtyDays)
+        GameScene::ShowMenu(new MenuSignin2);
+    else
+        GameScene::ShowMenu(new MenuSignin(std::move(onBack), {}));
 }
 
 void openPrayer(uint32_t)
@@ -234,9 +247,9 @@ void openPrayer(uint32_t)
     notBuilt("MenuPrayJoss");
 }
 
-void openWelfare(const res_gift_list&)
+void openWelfare(const res_gift_list& gift)
 {
-    notBuilt("MenuWelfare");
+    GameScene::ShowMenuDelay(new MenuWelfare(gift));
 }
 
 void openPayWay(std::function<void(int)> onChosen)

@@ -77,6 +77,8 @@ void openMail();
 void openBag();
 void openRank();
 void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards);
+/// The gifts of each level, to be claimed once.
+void openLevelGift();
 
 // Economy and daily dialogs
 

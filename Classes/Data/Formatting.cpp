@@ -1,11 +1,15 @@
 #include "Data/Formatting.h"
 
 #include "Config/Channel.h"
+#include "Config/GlobalTime.h"
+#include "Config/Locz.h"
 #include "Config/TextMng.h"
 #include "Data/Lookup.h"
 #include "velk/Format.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +23,7 @@ constexpr Unit kDollarUnits[] = {{1e9, "B"}, {1e6, "M"}, {1e3, "k"}};
 constexpr Unit kYuanUnits[] = {{1e8, "UnitYi"}, {1e4, "UnitWan"}};
 
 constexpr size_t kDigitsPerGroup = 3;
+constexpr int kCentsPerDollar = 100;
 
 float inUnits(uint64_t amount, const Unit& unit)
 {
@@ -71,6 +76,32 @@ std::string formatCoinWithComma(uint64_t amount)
     for (size_t end = text.size(); end > kDigitsPerGroup; end -= kDigitsPerGroup)
         text.insert(end - kDigitsPerGroup, 1, ',');
     return text;
+}
+
+std::string formatPrice(int32_t price, PriceStyle style)
+{
+    if (!Locz::Get()->isOutsea())
+        return velk::format(style == PriceStyle::kVipShopLabel ? "¥%d" : "￥%d", price);
+    if (style != PriceStyle::kStore)
+        return velk::format("$%.2f", static_cast<double>(price) / kCentsPerDollar);
+    // The sign goes in front, so that a negative price does not read "$0.-5".
+    const int32_t cents = std::abs(price % kCentsPerDollar);
+    return velk::format(price < 0 ? "$-%d.%02d" : "$%d.%02d", std::abs(price / kCentsPerDollar), cents);
+}
+
+std::string formatMinutesSeconds(int64_t seconds)
+{
+    const int64_t rest = std::max<int64_t>(seconds, 0);
+    return velk::format("%02lld:%02lld", static_cast<long long>(rest / kSecondsPerMinute),
+                        static_cast<long long>(rest % kSecondsPerMinute));
+}
+
+std::string formatHoursMinutesSeconds(int64_t seconds)
+{
+    const int64_t rest = std::max<int64_t>(seconds, 0);
+    return velk::format("%02lld:%02lld:%02lld", static_cast<long long>(rest / kSecondsPerHour),
+                        static_cast<long long>(rest % kSecondsPerHour / kSecondsPerMinute),
+                        static_cast<long long>(rest % kSecondsPerMinute));
 }
 
 std::string getCasinoNameByIndex(int index)

@@ -2,8 +2,8 @@
 
 #include "Audio.h"
 #include "Config/Channel.h"
-#include "Config/TextMng.h"
 #include "Data/DataMng.h"
+#include "Data/Formatting.h"
 #include "Data/ShopItemMng.h"
 #include "Part/GlowSweep.h"
 #include "Part/WidgetKit.h"
@@ -35,6 +35,6 @@ void BeginnerGift::buildCountdown()
     schedule("UP TIME", 1, [countdown, time] {
         const int rest = DataMng::Get()->shop().getNewbieRest();
         countdown->setVisible(rest != 0);
-        time->setText(TextMng::Format("%02d:%02d:%02d", rest / 3600, rest % 3600 / 60, rest % 60));
+        time->setText(formatHoursMinutesSeconds(rest));
     });
 }

@@ -11,6 +11,8 @@ constexpr Vec2 posIcon{-140, 0};
 const LabelSystemInfo lbCount{68, kWhite, {-60, 0}, Anchor::kLeft, HAlign::Left};
 constexpr float lineScale = 0.3f;
 constexpr float linePitch = 50;
+/// A long name shrinks to stay beside its icon.
+constexpr float countWidth = 290;
 } // namespace Src
 
 namespace {
@@ -33,7 +35,7 @@ std::string describe(int itemId, int64_t count)
 PropNode::PropNode(int itemId, int64_t count)
 {
     addChild(placed(ItemPropUtil::GetItemSprite(itemId, 1), Src::posIcon));
-    addChild(LoadLabel(Src::lbCount, describe(itemId, count)));
+    addChild(LoadLabel(Src::lbCount, describe(itemId, count)))->setShrinkWidth(Src::countWidth);
 }
 
 PropList::PropList(const std::vector<CItemPair>& items)

@@ -20,6 +20,8 @@ struct Controls {
     /// Each player has to unlock these with a key.
     Games lockedGames;
     bool refuseVersion = false;
+    /// Moves the days of the daily rewards forward: the sign-in, the crates and sharing.
+    int64_t daysAhead = 0;
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;

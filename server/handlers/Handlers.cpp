@@ -14,6 +14,7 @@ Handlers::Handlers()
     addFishingHandlers(*this);
     addSlotHandlers(*this);
     addStoreHandlers(*this);
+    addDailyHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -56,5 +56,12 @@ void addRoomHandlers(Handlers& handlers);
 void addFishingHandlers(Handlers& handlers);
 void addSlotHandlers(Handlers& handlers);
 void addStoreHandlers(Handlers& handlers);
+void addDailyHandlers(Handlers& handlers);
+
+/// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
+/// cannot be claimed.
+bool offerWelfareGift(Player& player, uint16_t giftId);
+/// The score for rating the app, while the player has not had it.
+int64_t commentRewardOf(const Player& player);
 
 } // namespace server

@@ -27,22 +27,6 @@ void setLocation(Player& player, const ntf_set_player_geo_addr& request)
     player.update([&](Account& account) { account.location = fitted.location.str(); });
 }
 
-void signInCalendar(Player& player, const req_sign_in_info&)
-{
-    res_sign_in_info reply;
-    reply.days = tables::signInDays();
-    player.send(reply);
-}
-
-void crates(Player& player, const req_crate_info&)
-{
-    res_crate_info reply;
-    reply.crates = tables::crates();
-    reply.currentCrate = 1;
-    reply.secondsLeft = reply.crates.front().waitSeconds;
-    player.send(reply);
-}
-
 void vipLevels(Player& player, const req_vip_info&)
 {
     res_vip_info reply;
@@ -50,17 +34,11 @@ void vipLevels(Player& player, const req_vip_info&)
     player.send(reply);
 }
 
-void levelGifts(Player& player, const req_level_up_info&)
-{
-    res_level_up_info reply;
-    reply.gifts = tables::levelGifts();
-    player.send(reply);
-}
-
 void commonInfo(Player& player, const req_get_common_info&)
 {
     res_get_common_info reply;
     reply.monthCard = Shop(player).monthCard();
+    reply.commentReward = uint32_t(commentRewardOf(player));
     player.send(reply);
 }
 
@@ -109,10 +87,7 @@ void addPlayerHandlers(Handlers& handlers)
 {
     handlers.add(playerDetail);
     handlers.add(setLocation);
-    handlers.add(signInCalendar);
-    handlers.add(crates);
     handlers.add(vipLevels);
-    handlers.add(levelGifts);
     handlers.add(commonInfo);
     handlers.add(itemDefinitions);
     handlers.add(bag);

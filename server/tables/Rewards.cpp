@@ -69,6 +69,7 @@ const std::vector<CrateClientInfo>& crates()
 const std::vector<LevelUpClientInfo>& levelGifts()
 {
     static const std::vector<LevelUpClientInfo> rows = {
+        {.level = 0, .rewards = {{kItemScore, 3'000}, {kItemPouch, 1}}},
         {.level = 5, .rewards = {{kItemScore, 5'000}}},
         {.level = 10, .rewards = {{kItemScore, 20'000}, {kItemPouch, 1}}},
         {.level = 15, .rewards = {{kItemScore, 80'000}, {kItemTickets, 10}}},
@@ -87,6 +88,25 @@ const std::vector<RedPkgConfigInfo>& redEnvelopes()
         {.kind = kEnvelopeVip, .score = 500'000},       {.kind = kEnvelopeVip, .score = 1'000'000},
         {.kind = kEnvelopeTycoon, .score = 2'000'000},  {.kind = kEnvelopeTycoon, .score = 5'000'000},
         {.kind = kEnvelopeTycoon, .score = 10'000'000},
+    };
+    return rows;
+}
+
+const std::vector<WelfareGift>& welfareGifts()
+{
+    static const std::vector<WelfareGift> rows = {
+        {1, {"Welcome Gift", "新手福利"}, {{kItemScore, 20'000}, {kItemPouch, 2}, {kItemTickets, 3}}},
+        {2, {"Weekend Bonus", "周末福利"}, {{kItemScore, 50'000}, {kItemChest, 1}}},
+        {3, {"Lucky Hour", "幸运时刻"}, {{kItemScore, 8'000}}},
+    };
+    return rows;
+}
+
+const std::vector<GiftCode>& giftCodes()
+{
+    static const std::vector<GiftCode> rows = {
+        {"WELCOME1", 10'000, 0, 0},
+        {"LUCKYDAY", 5'000, 200, 2},
     };
     return rows;
 }

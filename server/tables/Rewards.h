@@ -15,6 +15,29 @@ const std::vector<CrateClientInfo>& crates();
 const std::vector<LevelUpClientInfo>& levelGifts();
 const std::vector<RedPkgConfigInfo>& redEnvelopes();
 
+/// A gift that the server offers by itself, once to each player.
+struct WelfareGift {
+    uint16_t giftId;
+    Text title;
+    std::vector<ItemPair> contents;
+};
+const std::vector<WelfareGift>& welfareGifts();
+
+/// A gift code. Each account redeems each code once.
+struct GiftCode {
+    const char* code;
+    uint32_t score;
+    uint32_t exp;
+    uint32_t tickets;
+};
+const std::vector<GiftCode>& giftCodes();
+/// The length of every code, so that a mistyped one can be told from an unknown one.
+inline constexpr size_t kGiftCodeLength = 8;
+
+/// For sharing the app, once a day; for rating it, once.
+inline constexpr int64_t kShareReward = 2'000;
+inline constexpr int64_t kRatingReward = 5'000;
+
 /// Those that clients do not have built in.
 std::vector<ItemInfo> items(Edition edition);
 

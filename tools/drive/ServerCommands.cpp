@@ -18,6 +18,7 @@
 #include "server/games/Room.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
 
 using server::Gate;
@@ -182,11 +183,19 @@ void pushActivity(Player& player, Words&)
     player.send(notice);
 }
 
+/// A welfare gift of the server's table, the first unless a number names another.
+void pushGift(Player& player, Words& words)
+{
+    const auto giftId = uint16_t(words.numberOr(1));
+    if (!server::offerWelfareGift(player, giftId))
+        throw Failure("the server has no welfare gift " + std::to_string(giftId));
+}
+
 void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
-        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},
-        {"top", pushTop},     {"drop", pushDrop}, {"activity", pushActivity},
+        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }
@@ -432,6 +441,8 @@ void serverCommand(Session& session, Words& words)
         {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
         {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},
         {"mangle", mangle},
+        {"day",
+         [](Session& session, Words& words) { session.server().controls().daysAhead = int64_t(words.number()); }},
         {"stop", [](Session& session, Words&) { session.server().stop(); }},
         {"start", [](Session& session, Words&) { session.server().start(); }},
     };

@@ -5,6 +5,8 @@
 #include "Data/CommonInfoMng.h"
 #include "Data/SignInData.h"
 #include "Menu/MenuLayer.h"
+#include "Menu/MenuSignin.h"
+#include "Menu/MenuSignin2.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
 #include "support/SceneFixture.h"
@@ -68,17 +70,21 @@ TEST_F(AutoPopTest, ThirtyDaysOfSigningInTakeTheMonthlyCalendar)
 {
     const struct {
         size_t days;
-        const char* dialog;
-    } cases[] = {{29, "MenuSignin"}, {30, "MenuSignin2"}};
+        size_t weekly;
+        size_t monthly;
+    } cases[] = {{29, 1, 0}, {30, 0, 1}};
     for (const auto& c : cases) {
+        scene().menuLayer()->removeAllChildren();
         mHub.canSignIn = true;
         mHub.signInDays().assign(c.days, {});
         openLobby();
-        EXPECT_THAT(mOpened, Contains(c.dialog)) << c.days;
+        EXPECT_EQ(shown<MenuSignin>().size(), c.weekly) << c.days;
+        EXPECT_EQ(shown<MenuSignin2>().size(), c.monthly) << c.days;
     }
+    scene().menuLayer()->removeAllChildren();
     mHub.canSignIn = false;
     openLobby();
-    EXPECT_THAT(mOpened, Not(Contains(StartsWith("MenuSignin"))));
+    EXPECT_TRUE(shown<MenuSignin>().empty() && shown<MenuSignin2>().empty());
 }
 
 TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
@@ -88,12 +94,13 @@ TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
     mHub.commonInfo().monthCardCollectable = true;
     mHub.commonInfo().monthCardDaysLeft = 12;
     openLobby();
-    EXPECT_THAT(mOpened, ElementsAre("MenuSignin", "MenuStore", "MenuVipShop", "MenuMCard"));
+    EXPECT_THAT(mOpened, ElementsAre("MenuStore", "MenuVipShop", "MenuMCard"));
     ASSERT_EQ(shown<MenuWebView>().size(), 1u) << "the activity's page";
+    EXPECT_EQ(shown<MenuSignin>().size(), 1u);
 
     scene().menuLayer()->removeAllChildren();
     openLobby();
-    EXPECT_THAT(mOpened, ElementsAre("MenuSignin", "MenuMCard"));
+    EXPECT_THAT(mOpened, ElementsAre("MenuMCard"));
     EXPECT_TRUE(shown<MenuWebView>().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "Part/CellGrid.h"
 #include "Part/MyTableView.h"
 #include "Part/ScrollViewEx.h"
 #include "support/StageTest.h"
@@ -57,6 +58,91 @@ TEST_F(Lists, AScrollViewTellsALongPressFromAPull)
     }
     stage().release({100, 280});
     EXPECT_THAT(events, ElementsAre("pull 0"));
+}
+
+/// A calendar of six columns that scrolls down, and a row of cards that scrolls across.
+const CellGrid::Layout kCalendar{
+    .view = {1018, 500}, .perLine = 6, .along = 80, .alongStep = 155, .trailing = 75, .across = 90, .acrossStep = 167};
+const CellGrid::Layout kCards{.view = {1334, 600},
+                              .direction = ScrollView::Direction::Horizontal,
+                              .along = 136,
+                              .alongStep = 215,
+                              .trailing = 136,
+                              .across = 372,
+                              .acrossSize = 750};
+
+CellGrid* gridOf(Scene* scene, const CellGrid::Layout& layout, int cells, CellGrid::BlankMaker blank = {})
+{
+    auto* grid = scene->addChild(new CellGrid(layout, std::move(blank)));
+    for (int i = 0; i < cells; ++i)
+        grid->add(new Node);
+    grid->layOut();
+    return grid;
+}
+
+TEST_F(Lists, AGridSizesItsContentFromItsLinesAndPutsTheFirstAtTheStart)
+{
+    const struct {
+        const CellGrid::Layout& layout;
+        int cells;
+        Size content;
+    } cases[] = {
+        {kCalendar, 0, {1018, 0}},     {kCalendar, 6, {1018, 155}}, {kCalendar, 7, {1018, 310}},
+        {kCalendar, 42, {1018, 1085}}, {kCards, 0, {57, 750}},      {kCards, 1, {272, 750}},
+        {kCards, 3, {702, 750}},
+    };
+    for (const auto& c : cases) {
+        CellGrid* grid = gridOf(scene, c.layout, c.cells);
+        EXPECT_EQ(grid->contentSize(), c.content) << c.cells;
+        grid->removeFromParent();
+    }
+
+    CellGrid* calendar = gridOf(scene, kCalendar, 42);
+    EXPECT_EQ(calendar->cells()[0]->position(), Vec2(90, 1005));
+    EXPECT_EQ(calendar->cells()[5]->position(), Vec2(925, 1005));
+    EXPECT_EQ(calendar->cells()[13]->position(), Vec2(257, 695));
+    calendar->showFirstLine();
+    EXPECT_EQ(calendar->offset(), Vec2(0, 500 - 1085));
+    calendar->showLastLine();
+    EXPECT_EQ(calendar->offset(), Vec2(0, 0));
+
+    CellGrid* cards = gridOf(scene, kCards, 8);
+    EXPECT_EQ(cards->cells()[2]->position(), Vec2(566, 372));
+    cards->showLastLine();
+    EXPECT_EQ(cards->offset(), Vec2(1334 - (7 * 215 + 272), 0));
+}
+
+TEST_F(Lists, BlankCellsFillTheLastLineAndTheLeastLines)
+{
+    const CellGrid::Layout bag{.view = {1030, 452},
+                               .perLine = 4,
+                               .along = 130,
+                               .alongStep = 204,
+                               .trailing = 118,
+                               .across = 173,
+                               .acrossStep = 227,
+                               .leastLines = 2};
+    const auto blank = [] { return new Node; };
+    const struct {
+        int cells;
+        size_t blanks;
+        float height;
+    } cases[] = {{0, 8, 452}, {8, 0, 452}, {9, 3, 656}};
+    for (const auto& c : cases) {
+        CellGrid* grid = gridOf(scene, bag, c.cells, blank);
+        EXPECT_EQ(grid->blankCount(), c.blanks) << c.cells;
+        EXPECT_EQ(grid->contentSize().height, c.height) << c.cells;
+        grid->removeFromParent();
+    }
+
+    CellGrid* grid = gridOf(scene, bag, 3, blank);
+    grid->add(new Node);
+    grid->add(new Node);
+    grid->layOut();
+    EXPECT_EQ(grid->blankCount(), 3u) << "a layout takes the old blanks away";
+    EXPECT_EQ(grid->container()->childCount(), 8u);
+    grid->clear();
+    EXPECT_EQ(grid->container()->childCount(), 0u);
 }
 
 } // namespace
