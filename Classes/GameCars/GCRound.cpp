@@ -52,7 +52,7 @@ enum ZOrder { kBackgroundZ, kCenterZ, kLampZ, kParticleZ, kCarZ, kBadgeZ, kShowZ
 
 GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundEnd,
                  std::function<void(bool)> onShowCorner)
-    : mOnRoundEnd(std::move(onRoundEnd)), mOnShowCorner(std::move(onShowCorner))
+    : mRun(GCRoundPlan::kRun), mOnRoundEnd(std::move(onRoundEnd)), mOnShowCorner(std::move(onShowCorner))
 {
     using namespace SrcGCRound;
     mBG = addChild(new GCBG, kBackgroundZ);
@@ -140,15 +140,9 @@ void GCRound::stateOfResult()
     Audio::getInstance()->play(GCRoundPlan::specialSound(mSpecialIdx));
 }
 
-void GCRound::startRun(LightMode mode, float speedScale, int target, int steps)
+void GCRound::startRun(LightMode mode, float speedScale, int target, int steps, bool forward)
 {
-    mLightMode = mode;
-    mSpeedScale = speedScale;
-    mForward = true;
-    mRoundDestPos = target;
-    mStepTime = 0;
-    mStepsDone = 0;
-    mStepsTotal = steps;
+    mRun.start(mode, speedScale, target, steps, sStopProfile, forward);
     startUpdate();
 }
 
@@ -156,24 +150,24 @@ void GCRound::runWin()
 {
     mRunCount = 0;
     sStopProfile = LightRun::drawStopProfile(*Zorv::GetRandom());
-    startRun(kRun, 1, firstPosition(), GCRoundPlan::kRun.firstRunSteps(mRoundCurPos, firstPosition()));
+    startRun(kRun, 1, firstPosition(), GCRoundPlan::kRun.firstRunSteps(mRun.position(), firstPosition()));
 }
 
 void GCRound::runWinExtra()
 {
     runWin();
-    mLightMode = kMark;
+    mRun.setMode(kMark);
 }
 
 void GCRound::runWinTrain()
 {
     runWin();
-    mLightMode = kMark;
+    mRun.setMode(kMark);
 }
 
 void GCRound::runWinAll()
 {
-    mRoundCurPos = 0;
+    mRun.setPosition(0);
     mRunCount = 0;
     sStopProfile = 0;
     startRun(kFill, SrcGCRound::kFollowUpScale, 0, kRingSize);
@@ -181,23 +175,16 @@ void GCRound::runWinAll()
 
 void GCRound::update(float seconds)
 {
-    mStepTime += seconds;
-    while (mStepsDone != mStepsTotal) {
-        const int stepsLeft = mStepsTotal - mStepsDone - 1;
-        const float stepTime = GCRoundPlan::kRun.stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
-        if (mStepTime < stepTime)
-            return;
-        mStepTime -= stepTime;
-        ++mStepsDone;
-        step(stepsLeft, stepTime);
-    }
-    if (mRoundCurPos != mRoundDestPos)
+    if (!mRun.advance(seconds,
+                      [this](int position, int stepsLeft, float step) { this->step(position, stepsLeft, step); }))
+        return;
+    if (mRun.position() != mRun.target())
         throw velk::Exception("error");
     stopUpdate();
     onResult();
 }
 
-void GCRound::step(int stepsLeft, float seconds)
+void GCRound::step(int position, int stepsLeft, float seconds)
 {
     const bool allLights = mResultKind == CarPlaying::kAllAtValue || mResultKind == CarPlaying::kAllAtPay;
     if (stepsLeft == 16 && !allLights) {
@@ -209,10 +196,9 @@ void GCRound::step(int stepsLeft, float seconds)
         Audio::getInstance()->play("sound_shark_stoping2.mp3");
     }
 
-    mRoundCurPos = GCRoundPlan::kRun.stepFrom(mRoundCurPos, mForward);
-    GCRoundLight& lamp = *mLights[size_t(mRoundCurPos)];
+    GCRoundLight& lamp = *mLights[size_t(position)];
     const bool last = stepsLeft == 0;
-    switch (mLightMode) {
+    switch (mRun.mode()) {
     case kFill: lamp.setOn(true); break;
     case kClear: lamp.setOn(false); break;
     case kMark:
@@ -259,8 +245,7 @@ void GCRound::onAllLightsRunEnd()
     if (mRunCount == 0) {
         mRunCount = 1;
         sStopProfile = 0;
-        startRun(kClear, SrcGCRound::kFollowUpScale, mRoundCurPos, kRingSize);
-        mForward = false;
+        startRun(kClear, SrcGCRound::kFollowUpScale, mRun.position(), kRingSize, false);
     } else {
         scheduleOnce("OnWinAll", SrcGCRound::kAllLampsDelay, [this] { onWinAll(); });
     }
@@ -275,7 +260,8 @@ void GCRound::onScatterStop()
         scheduleOnce("OnRunExtraNext", SrcGCRound::kScatterNextDelay, [this] {
             const int target = mPositions[size_t(mRunCount)];
             sStopProfile = 0;
-            startRun(kMark, SrcGCRound::kFollowUpScale, target, GCRoundPlan::kRun.nextStopSteps(mRoundCurPos, target));
+            startRun(kMark, SrcGCRound::kFollowUpScale, target,
+                     GCRoundPlan::kRun.nextStopSteps(mRun.position(), target));
         });
     } else {
         scheduleOnce("OnWinExtra", SrcGCRound::kManyWinnersDelay, [this] { onWinMany(); });

@@ -3,6 +3,7 @@
 /// blink, the other lamps fly out, a 3D display of the winning cars comes up, and 5 s later all returns.
 #pragma once
 
+#include "GameRound/RingRun.h"
 #include "engine/Ref.h"
 #include "velk_engine2dx/BaseNodes.h"
 
@@ -19,8 +20,13 @@ class GCWinSpecialLit;
 
 class GCRound : public velk::MyLayer {
 public:
-    /// What a step does to the lamp that the light reaches.
-    enum LightMode : int { kRun = 0, kFill = 1, kClear = 2, kMark = 3 };
+    /// What a step does to the lamp that the light reaches: the car game calls chasing and keeping the last lamp a
+    /// mark.
+    using LightMode = RingRun::LightMode;
+    static constexpr LightMode kRun = RingRun::kChase;
+    static constexpr LightMode kFill = RingRun::kFill;
+    static constexpr LightMode kClear = RingRun::kClear;
+    static constexpr LightMode kMark = RingRun::kChaseAndKeep;
     /// The functions open the bet panel, hear that the round's show has ended, and show or hide the store and crate
     /// buttons.
     GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundEnd, std::function<void(bool)> onShowCorner);
@@ -30,7 +36,7 @@ public:
     /// Shows the result that the car game's model holds now.
     void stateOfResult();
 
-    int lightPosition() const { return mRoundCurPos; }
+    int lightPosition() const { return mRun.position(); }
 
 protected:
     /// The run's motor must not outlast the wheel.
@@ -38,8 +44,8 @@ protected:
 
 private:
     void update(float seconds) override;
-    void step(int stepsLeft, float seconds);
-    void startRun(LightMode mode, float speedScale, int target, int steps);
+    void step(int position, int stepsLeft, float seconds);
+    void startRun(LightMode mode, float speedScale, int target, int steps, bool forward = true);
 
     int _getSpecialWinIdx() const;
     int firstPosition() const { return mPositions.empty() ? 0 : mPositions.front(); }
@@ -69,15 +75,8 @@ private:
     void _hideLights();
     void stopRunSound();
 
-    float mSpeedScale = 1;
-    bool mForward = true;
-    int mRoundDestPos = 0;
-    int mRoundCurPos = 0;
+    RingRun mRun;
     int mRunCount = 0;
-    float mStepTime = 0;
-    int mStepsDone = 0;
-    int mStepsTotal = 0;
-    int mLightMode = kRun;
     std::vector<int> mPositions;
     int mResultKind = 0;
     int mResultValue = 0;

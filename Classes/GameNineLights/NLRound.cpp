@@ -58,7 +58,7 @@ enum ZOrder { kBackgroundZ = -1, kCellZ = 1, kParticleZ = 3, kLotusZ = 4, kWinZ 
 
 NLRound::NLRound(std::function<void()> openBets, std::function<void()> roundEnd,
                  std::function<void(bool)> switchCallback)
-    : mRoundEnd(std::move(roundEnd)), mSwitch(std::move(switchCallback))
+    : mRun(kRun), mRoundEnd(std::move(roundEnd)), mSwitch(std::move(switchCallback))
 {
     addChild(new NLBG, kBackgroundZ);
     for (int cell = 0; cell < kRingSize; ++cell)
@@ -134,55 +134,41 @@ void NLRound::stateOfResult()
     mInner->stateOfResult();
 }
 
-void NLRound::startRun(LightMode mode, float speedScale, int target, int steps, bool forward)
+void NLRound::startRun(RingRun::LightMode mode, float speedScale, int target, int steps, bool forward)
 {
-    mLightMode = mode;
-    mSpeedScale = speedScale;
-    mForward = forward;
-    mTarget = target;
-    mElapsed = 0;
-    mStepsDone = 0;
-    mStepsTotal = steps;
+    mRun.start(mode, speedScale, target, steps, sStopProfile, forward);
     startUpdate();
 }
 
-void NLRound::startLongRun(LightMode mode, int target)
+void NLRound::startLongRun(RingRun::LightMode mode, int target)
 {
     sStopProfile = LightRun::drawStopProfile(*Zorv::GetRandom());
-    startRun(mode, 1, target, kRun.firstRunSteps(mCurrent, target));
+    startRun(mode, 1, target, kRun.firstRunSteps(mRun.position(), target));
 }
 
 void NLRound::runWinNormal()
 {
     mShowPhase = 0;
-    startLongRun(kChase, mCells.front());
+    startLongRun(RingRun::kChase, mCells.front());
 }
 
 void NLRound::runSpecial()
 {
     mShowPhase = 0;
-    startLongRun(kChase, mLotusCell);
+    startLongRun(RingRun::kChase, mLotusCell);
 }
 
 void NLRound::update(float seconds)
 {
-    mElapsed += seconds;
-    while (mStepsDone != mStepsTotal) {
-        const int stepsLeft = mStepsTotal - mStepsDone - 1;
-        const float stepTime = kRun.stepSeconds(mStepsTotal, stepsLeft, sStopProfile, mSpeedScale);
-        if (mElapsed < stepTime)
-            return;
-        mElapsed -= stepTime;
-        ++mStepsDone;
-        step(stepsLeft, stepTime);
-    }
-    if (mCurrent != mTarget)
+    if (!mRun.advance(seconds, [this](int cell, int stepsLeft, float step) { this->step(cell, stepsLeft, step); }))
+        return;
+    if (mRun.position() != mRun.target())
         throw velk::Exception("error");
     stopUpdate();
     onResult();
 }
 
-void NLRound::step(int stepsLeft, float seconds)
+void NLRound::step(int cell, int stepsLeft, float seconds)
 {
     if (stepsLeft == kRunSoundEnds)
         stopSound(mRunSound);
@@ -191,13 +177,12 @@ void NLRound::step(int stepsLeft, float seconds)
     else if (stepsLeft == 0)
         Audio::getInstance()->play("sound_shark_stoping2.mp3");
 
-    mCurrent = kRun.stepFrom(mCurrent, mForward);
-    NLRoundLight& light = *mLights[size_t(mCurrent)];
+    NLRoundLight& light = *mLights[size_t(cell)];
     const bool last = stepsLeft == 0;
-    switch (mLightMode) {
-    case kFill: light.setOn(true); break;
-    case kClear: light.setOn(false); break;
-    case kChaseAndKeep:
+    switch (mRun.mode()) {
+    case RingRun::kFill: light.setOn(true); break;
+    case RingRun::kClear: light.setOn(false); break;
+    case RingRun::kChaseAndKeep:
         if (last) {
             light.setOn(true);
             break;
@@ -232,8 +217,8 @@ void NLRound::onResult()
 void NLRound::onRunNormal()
 {
     const int cell = mCells.front();
-    mLights[size_t(mCurrent)]->win();
-    showWinParticle(mCurrent);
+    mLights[size_t(mRun.position())]->win();
+    showWinParticle(mRun.position());
     Audio::getInstance()->play(NLRoundPlan::cellVoice(cell));
     scheduleOnce("OnWin", kWinDelay, [this, cell] { showWinOf(cell); });
 }
@@ -271,17 +256,17 @@ void NLRound::onRunMany()
         const int target = mCells[size_t(mShowPhase)];
         sStopProfile = 0;
         mRunSound = Audio::getInstance()->play(kRunSound);
-        startRun(kChaseAndKeep, kManyScale, target, target - mCurrent + kRingSize);
+        startRun(RingRun::kChaseAndKeep, kManyScale, target, target - mRun.position() + kRingSize);
     });
 }
 
 void NLRound::onRunSequence()
 {
     onNextOfMany("OnRunSequence", kTrainPause, [this] {
-        const int next = kRun.stepFrom(mCurrent, true);
+        const int next = kRun.stepFrom(mRun.position(), true);
         sStopProfile = 0;
         const bool overLotus = NLPlaying::Kind[size_t(next)] == NLPlaying::kLotusKind;
-        startRun(kChaseAndKeep, kTrainScale, mCells[size_t(mShowPhase)], overLotus ? 2 : 1);
+        startRun(RingRun::kChaseAndKeep, kTrainScale, mCells[size_t(mShowPhase)], overLotus ? 2 : 1);
     });
 }
 
@@ -330,14 +315,14 @@ void NLRound::onRunAll()
         break;
     case 1:
         mShowPhase = 2;
-        mCurrent = 0;
+        mRun.setPosition(0);
         sStopProfile = 0;
-        startRun(kFill, kLapScale, 0, kRingSize);
+        startRun(RingRun::kFill, kLapScale, 0, kRingSize);
         break;
     case 2:
         mShowPhase = 3;
         sStopProfile = 0;
-        startRun(kClear, kLapScale, mCurrent, kRingSize, false);
+        startRun(RingRun::kClear, kLapScale, mRun.position(), kRingSize, false);
         break;
     default:
         scheduleOnce("OnWinAll", kAllWinDelay, [this] {
@@ -372,7 +357,7 @@ void NLRound::onInnerDone()
     }
     stopSound(mRunSound);
     mRunSound = Audio::getInstance()->play(kRunSound);
-    startLongRun(kChaseAndKeep, mCells.front());
+    startLongRun(RingRun::kChaseAndKeep, mCells.front());
 }
 
 void NLRound::showWinOf(int cell)
@@ -405,8 +390,8 @@ void NLRound::showWinParticle(int cell)
 
 void NLRound::lightCurrent()
 {
-    showWinParticle(mCurrent);
-    mLights[size_t(mCurrent)]->setOn(true);
+    showWinParticle(mRun.position());
+    mLights[size_t(mRun.position())]->setOn(true);
 }
 
 void NLRound::reset()

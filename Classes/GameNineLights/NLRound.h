@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GameNineLights/NLWinData.h"
+#include "GameRound/RingRun.h"
 #include "engine/Ref.h"
 #include "velk_engine2dx/BaseNodes.h"
 
@@ -19,9 +20,6 @@ class NLSpecial;
 
 class NLRound : public velk::MyLayer {
 public:
-    /// What a step does to the cell that the light enters.
-    enum LightMode : int { kChase = 0, kFill = 1, kClear = 2, kChaseAndKeep = 3 };
-
     /// The functions open the bet panel, hear that the round's show has ended, and show or hide the corner buttons;
     /// the board itself never calls the last.
     NLRound(std::function<void()> openBets, std::function<void()> roundEnd, std::function<void(bool)> switchCallback);
@@ -31,9 +29,9 @@ public:
     /// Shows the result that the model holds now.
     void stateOfResult();
 
-    int currentCell() const { return mCurrent; }
+    int currentCell() const { return mRun.position(); }
     /// The light is on its way round the ring.
-    bool isRunning() const { return mStepsDone != mStepsTotal; }
+    bool isRunning() const { return mRun.isRunning(); }
     int resultType() const { return mResultType; }
     const std::vector<int>& resultCells() const { return mCells; }
     const std::vector<int>& paidCells() const { return mPaidCells; }
@@ -47,9 +45,9 @@ private:
     void buildTouch(std::function<void()> openBets);
 
     void update(float seconds) override;
-    void step(int stepsLeft, float seconds);
-    void startRun(LightMode mode, float speedScale, int target, int steps, bool forward = true);
-    void startLongRun(LightMode mode, int target);
+    void step(int cell, int stepsLeft, float seconds);
+    void startRun(RingRun::LightMode mode, float speedScale, int target, int steps, bool forward = true);
+    void startLongRun(RingRun::LightMode mode, int target);
 
     void runWinNormal();
     void runSpecial();
@@ -85,15 +83,8 @@ private:
 
     std::vector<NLRoundLight*> mLights;
     NLRoundInner* mInner = nullptr;
-    float mSpeedScale = 1;
-    int mTarget = 0;
-    int mCurrent = 0;
+    RingRun mRun;
     int mShowPhase = 0;
-    float mElapsed = 0;
-    int mStepsDone = 0;
-    int mStepsTotal = 0;
-    int mLightMode = kChase;
-    bool mForward = true;
     /// Where the light stops after the lotus, in order.
     std::vector<int> mCells;
     /// The cells that the result pays: a train's may be fewer than it stops at.
