@@ -11,17 +11,7 @@
 #include "Screens.h"
 
 namespace SrcBetPanel {
-const SpriteInfo spScoreFrame{"image_game_forest_bet_score_BG.png", {358, 391}, Anchor::kLeft};
-const SpriteInfo spWinFrame{"image_game_forest_bet_win_BG.png", {616, 391}, Anchor::kLeft};
-const LabelAtlasInfo lbScore{"image_num_num_11.png", '0', 10, {419, 390}, Anchor::kLeft};
-const LabelAtlasInfo lbWin{"image_num_num_11.png", '0', 10, {678, 390}, Anchor::kLeft};
 constexpr float kNumberWidth = 160;
-const ButtonInfo3 btAgain{"image_game_forest_bet_bt_again.png", 3, {925, 389}};
-const ButtonInfo3 btClear{"image_game_forest_bet_bt_clear.png", 3, {1007, 389}};
-const ButtonInfo3 btAuto{"image_game_forest_bet_bt_auto.png", 3, {1089, 389}};
-const ButtonInfo3 btCancelAuto{"image_game_forest_bet_bt_cancelAuto.png", 3, {1089, 389}};
-constexpr Vec2 posSwitch{1205, 385};
-constexpr Rect rectCover{332, 0, 1002, 422};
 constexpr float kPayBlinkSeconds = 2;
 constexpr Color kCover{0, 0, 0, 102};
 constexpr uint8_t kOpacity = 204;
@@ -56,12 +46,12 @@ BetPanel::BetPanel(const Layout& layout, BetBook& book, std::function<void()> hi
     buildBoard();
     buildAreas();
     buildButtons();
-    mSwitch = addChild(placed(layout.makeSwitch(), posSwitch), kMenuZ);
+    mSwitch = addChild(placed(layout.makeSwitch(), layout.corner.switchAt), kMenuZ);
     buildStacks();
     mCountdown = addChild(layout.makeCountdown());
     mHistory = addChild(layout.makeHistory(), kHistoryZ);
-    mGrey = addChild(placed(new ColorLayer(kCover), rectCover.origin()), layout.coverZ);
-    mGrey->setSize(rectCover.size());
+    mGrey = addChild(placed(new ColorLayer(kCover), layout.corner.cover.origin()), layout.coverZ);
+    mGrey->setSize(layout.corner.cover.size());
     mCoins = addChild(new CoinShower(
                           book, stackPositions(), [this] { return mShown; }, layout.fewestListFlights),
                       layout.coinZ);
@@ -75,10 +65,12 @@ void BetPanel::buildBoard()
 {
     mBetBG = addChild(mLayout.makeBackground(), kBoardZ);
     addChild(LoadSprite(mLayout.names), kBoardZ);
-    addChild(LoadSprite(spScoreFrame), kBoardZ);
-    addChild(LoadSprite(spWinFrame), kBoardZ);
-    mScoreNum = addChild(new GlowNumber(lbScore, uint64_t(std::max<int64_t>(DataMng::Get()->self->score, 0))));
-    mWinNum = addChild(new GlowNumber(lbWin, 0));
+    const Corner& corner = mLayout.corner;
+    addChild(LoadSprite(corner.scoreFrame), kBoardZ);
+    if (!corner.winFrame.image.empty())
+        addChild(LoadSprite(corner.winFrame), kBoardZ);
+    mScoreNum = addChild(new GlowNumber(corner.score, uint64_t(std::max<int64_t>(DataMng::Get()->self->score, 0))));
+    mWinNum = addChild(new GlowNumber(corner.win, 0));
     mScoreNum->setMaxWidth(kNumberWidth);
     mWinNum->setMaxWidth(kNumberWidth);
 }
@@ -98,11 +90,11 @@ void BetPanel::buildButtons()
 {
     Menu* menu = addChild(CreateMenu(), kMenuZ);
     const bool noBets = Rules::sum32(mBook.myBets) == 0;
-    mBtnClear = menu->addChild(LoadButton(btClear));
+    mBtnClear = menu->addChild(LoadButton(mLayout.corner.clear));
     mBtnClear->setEnabled(!noBets);
-    mBtnAgain = menu->addChild(LoadButton(btAgain));
+    mBtnAgain = menu->addChild(LoadButton(mLayout.corner.again));
     mBtnAgain->setEnabled(mLayout.againFromLastBets ? Rules::sum32(mBook.lastBets) != 0 : !noBets);
-    mBtnAuto = menu->addChild(LoadButton(btAuto));
+    mBtnAuto = menu->addChild(LoadButton(mLayout.corner.autoOff));
     mBtnClear->setCallback([this] { onClear(); });
     mBtnAgain->setCallback([this] { onBetAgain(); });
     mBtnAuto->setCallback([this] { onAuto(); });
@@ -191,7 +183,7 @@ void BetPanel::onAuto()
 void BetPanel::_useAutoBet(bool on)
 {
     mAutoBet = on;
-    ResetButton(mBtnAuto, on ? btCancelAuto : btAuto);
+    ResetButton(mBtnAuto, on ? mLayout.corner.autoOn : mLayout.corner.autoOff);
 }
 
 void BetPanel::openBetting()

@@ -1,0 +1,14 @@
+#include "GameShark/GSUserList.h"
+
+#include "GameShark/SharkDataMng.h"
+
+namespace SrcGSUserList {
+const RoundUserRow::Look kRow{.iconY = 23, .bounces = false};
+} // namespace SrcGSUserList
+
+GSOtherUserItem::GSOtherUserItem() : RoundUserRow(SrcGSUserList::kRow) {}
+
+GSUserList::GSUserList() : RoundUserList(*SharkDataMng::Get())
+{
+    setViewsFromTop(true);
+}
