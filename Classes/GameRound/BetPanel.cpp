@@ -24,8 +24,6 @@ enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kGuideZ = 100 };
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHiddenY = -750;
-/// The player's win rises beside the area.
-constexpr Vec2 kRisingOffset{119, 0};
 constexpr float kBadgeDelay = 0.3f;
 constexpr float kRisingDelay = 0.6f;
 constexpr float kScoreAfterWin = 0.8f;
@@ -352,7 +350,7 @@ float BetPanel::_showBtnFrame()
         }
         button->winMode(long(wins[area]), t + kBadgeDelay);
         if (wins[area] != 0)
-            addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + kRisingOffset,
+            addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + mLayout.risingOffset,
                                      Anchor::kMiddle),
                      mLayout.risingZ);
         t += lighting.step;

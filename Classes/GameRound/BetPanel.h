@@ -65,6 +65,8 @@ public:
         /// Bet again starts enabled when last round had bets; else when this one has.
         bool againFromLastBets = false;
         int risingZ = 23;
+        /// Where an area's win rises, from the area.
+        engine::Vec2 risingOffset{119, 0};
         /// The stacks of wins share `winChips` by the sum of all wins; else the largest win has them all.
         bool winsShareTheirSum = false;
         /// Flights from the list of players each second, at the least.

@@ -41,6 +41,8 @@ const BetPanel::Layout kLayout{
     .stripLeft = 300,
     .stripRight = 1334,
     .againFromLastBets = true,
+    // The areas stand close together: a win rises above its area.
+    .risingOffset = {0, 87},
     .corner =
         {
             .scoreFrame = {"image_gs_bet_score_bg.png", {469, 296}},

@@ -40,6 +40,14 @@ Vec2 GSMarryNode::ringPlace(int lamp)
     return posRing[size_t(std::clamp(lamp, 0, SharkPlaying::kRingSize - 1))];
 }
 
+std::vector<std::string> GSMarryNode::litPictures()
+{
+    std::vector<std::string> names;
+    for (const SpriteInfo& picture : spLit)
+        names.push_back(picture.image);
+    return names;
+}
+
 GSMarryNode::GSMarryNode(int lamp) : mLamp(std::clamp(lamp, 0, SharkPlaying::kRingSize - 1))
 {
     mPicture = mLamp % kMiddleEvery == 0 ? kMiddleGoldenPicture : SharkPlaying::SpeciesInRoundPos[size_t(mLamp)];

@@ -3,6 +3,9 @@
 
 #include "velk_engine2dx/BaseNodes.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Sprite;
 }
@@ -21,6 +24,8 @@ public:
     void setLit(bool lit);
 
     static engine::Vec2 ringPlace(int lamp);
+    /// Every lit picture of the ring.
+    static std::vector<std::string> litPictures();
 
     int lamp() const { return mLamp; }
     bool isLit() const { return mLit; }

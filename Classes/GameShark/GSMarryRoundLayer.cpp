@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Config/RemoteConfig.h"
+#include "GameShark/GS3dNode.h"
 #include "GameShark/GSCountdown.h"
 #include "GameShark/GSMarryNode.h"
 #include "GameShark/ResultShowNode.h"
@@ -14,6 +15,7 @@
 #include "Part/ShopButtons.h"
 #include "Part/WidgetKit.h"
 #include "Part/WinJp.h"
+#include "engine/Texture.h"
 #include "other/shared/android/Random.h"
 #include "velk/Exception.h"
 #include "velk/Log.h"
@@ -58,6 +60,17 @@ GSMarryRoundLayer::GSMarryRoundLayer(std::function<void()> openBets, std::functi
     buildRing();
     buildCorner(openBets);
     buildTouch(std::move(openBets));
+    preload();
+}
+
+void GSMarryRoundLayer::preload()
+{
+    for (int species = 0; species < GS3dNode::kSpeciesCount; ++species)
+        mLoadedModels.emplace_back(new velk::MyNode3D(GS3dNode::modelOf(species), kStageCamera));
+    std::vector<std::string> pictures = SharkBG::pictures();
+    std::ranges::copy(GSMarryNode::litPictures(), std::back_inserter(pictures));
+    for (const std::string& picture : pictures)
+        textures::loadAsync(FixPath(picture), [](const TexturePtr&) {});
 }
 
 void GSMarryRoundLayer::buildRing()

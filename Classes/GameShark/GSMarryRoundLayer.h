@@ -6,6 +6,7 @@
 
 #include "GameRound/LightRun.h"
 #include "Rules/SharkPlaying.h"
+#include "engine/Ref.h"
 #include "velk_engine2dx/BaseNodes.h"
 
 #include <functional>
@@ -53,10 +54,13 @@ private:
     void onResult();
     void showWin();
     void stopRunSound();
+    /// The figures and pictures of every show, so that none has to load in the middle of one.
+    void preload();
 
     std::function<void()> mRoundEnd;
     SharkBG* mBackground = nullptr;
     std::vector<GSMarryNode*> mLamps;
+    std::vector<engine::Ref<engine::Node>> mLoadedModels;
     int mRunSound = 0;
     bool mSecondRunPending = false;
     bool mBackward = false;

@@ -39,3 +39,11 @@ SharkBG::Picture SharkBG::pictureOf(int species)
         return kBirds;
     return SharkPlaying::IsBeast(species) ? kBeasts : kSharks;
 }
+
+std::vector<std::string> SharkBG::pictures()
+{
+    std::vector<std::string> names;
+    for (const SpriteInfo& picture : spPictures)
+        names.push_back(picture.image);
+    return names;
+}

@@ -4,6 +4,9 @@
 
 #include "velk_engine2dx/BaseNodes.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Sprite;
 }
@@ -18,6 +21,8 @@ public:
     void setPicture(int picture);
     /// The group's picture of a species.
     static Picture pictureOf(int species);
+    /// Every picture that it may show.
+    static std::vector<std::string> pictures();
     int picture() const { return mPicture; }
 
 private:
