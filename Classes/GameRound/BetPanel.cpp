@@ -217,22 +217,34 @@ void BetPanel::stateOfBet()
     mCountdown->setVisible(true);
     if (Rules::sum32(mBook.lastBets) != 0)
         mBtnAgain->setEnabled(true);
-    if (mAutoBet) {
-        const BetBook::BetCode code = mBook.betAgain_();
-        if (code != BetBook::kPlaced) {
-            _useAutoBet(false);
-            if (code == BetBook::kNotEnoughScore)
-                Screens::openStore();
-        } else {
-            if (Rules::sum32(mBook.myBets) != 0)
-                mBtnClear->setEnabled(true);
+    if (mLayout.autoBetAfter > 0)
+        scheduleOnce("OnAutoBet", mLayout.autoBetAfter, [this] {
+            autoBetAgain();
             updateAllBet();
-        }
-    }
+            DataMng::Get()->self->scoreChanged.emit();
+        });
+    else
+        autoBetAgain();
     // Betting opens on the score as it stands: whoever shows it takes it again, and the round sends the bets it holds.
     DataMng::Get()->self->scoreChanged.emit();
     updateAllBet();
     updateWinScore(0);
+}
+
+void BetPanel::autoBetAgain()
+{
+    if (!mAutoBet)
+        return;
+    const BetBook::BetCode code = mBook.betAgain_();
+    if (code != BetBook::kPlaced) {
+        _useAutoBet(false);
+        if (code == BetBook::kNotEnoughScore)
+            Screens::openStore();
+    } else {
+        if (Rules::sum32(mBook.myBets) != 0)
+            mBtnClear->setEnabled(true);
+        updateAllBet();
+    }
 }
 
 BetPanel::StackShare BetPanel::stackShare(bool withMine) const

@@ -64,6 +64,8 @@ public:
         float stripRight = 1234;
         /// Bet again starts enabled when last round had bets; else when this one has.
         bool againFromLastBets = false;
+        /// The automatic bet again places last round's bets this long after betting opens; at once for 0.
+        float autoBetAfter = 0;
         int risingZ = 23;
         /// Where an area's win rises, from the area.
         engine::Vec2 risingOffset{119, 0};
@@ -160,6 +162,7 @@ private:
     void showGrey(bool on) { mGrey->setVisible(on); }
     void updateWinScore(long win);
     void _useAutoBet(bool on);
+    void autoBetAgain();
     float _showBtnFrame();
     void updateTotalWin();
     void _payCoin();

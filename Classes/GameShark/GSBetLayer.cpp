@@ -41,6 +41,7 @@ const BetPanel::Layout kLayout{
     .stripLeft = 300,
     .stripRight = 1334,
     .againFromLastBets = true,
+    .autoBetAfter = 2,
     // The areas stand close together: a win rises above its area.
     .risingOffset = {0, 87},
     .corner =

@@ -1,5 +1,6 @@
 #include "GameShark/GSUserList.h"
 
+#include "GameShark/GSUserListStatusNode.h"
 #include "GameShark/SharkDataMng.h"
 
 namespace SrcGSUserList {
@@ -10,5 +11,6 @@ GSOtherUserItem::GSOtherUserItem() : RoundUserRow(SrcGSUserList::kRow) {}
 
 GSUserList::GSUserList() : RoundUserList(*SharkDataMng::Get())
 {
+    setStatusNode(new GSUserListStatusNode);
     setViewsFromTop(true);
 }

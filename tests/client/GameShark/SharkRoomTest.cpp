@@ -206,4 +206,23 @@ TEST_F(SharkRoomTest, TheCountdownBlinksOnlyInALongResultPhase)
     EXPECT_THAT(countdown.label()->text(), AnyOf(":", "::"));
 }
 
+TEST_F(SharkRoomTest, TheAutomaticBetAgainWaitsTwoSecondsIntoBetting)
+{
+    mModel.lastBets.fill(0);
+    mModel.lastBets[2] = 500;
+    // The automatic bet again, under clear and bet again, once this round's moment for it has passed.
+    wait(2);
+    tap({1257, 224});
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.runResult({.endLamp = 15}, 1);
+    wait(2);
+    // The layer sees betting open within a second.
+    mModel.beginBet(kPayType, kJackpotTimes, SharkPlaying::kRoundTimes.betting);
+    wait(1.1f);
+    EXPECT_THAT(mModel.myBets, Each(0)) << "not yet";
+    wait(2);
+    EXPECT_EQ(mModel.myBets[2], 500);
+}
+
 } // namespace
