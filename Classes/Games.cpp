@@ -10,6 +10,7 @@
 #include "GameNineLights/NLDataMng.h"
 #include "GameNineLights/NLLoading.h"
 #include "GameScene.h"
+#include "GameShark/GSLoading.h"
 #include "GameShark/SharkDataMng.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotLoading.h"
@@ -131,7 +132,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryShark>,
         .makeRoomList = rooms<SharkCasino>,
         .loadingLayer = "GSLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enter<SharkDataMng, GSLoading>,
         .addRoutes = addSharkRoutes,
     },
     {

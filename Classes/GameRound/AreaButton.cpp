@@ -12,18 +12,15 @@
 #include "Screens.h"
 
 namespace SrcAreaButton {
-const SpriteInfo spBetBg{"image_game_forest_bet_bet_bg.png", {29, -21}, Anchor::kLeft, kUpperHalf};
-const SpriteInfo spTimesBg{"image_game_forest_bet_times_bg.png", {27, 21}, Anchor::kLeft};
-const LabelAtlasInfo lbBet{"image_num_num_3.png", '0', 10, {94, -20}};
-const LabelAtlasInfo lbBetWon{"image_num_num_2.png", '0', 10, {94, -20}};
+const LabelAtlasInfo lbBet{"image_num_num_3.png", '0', 10};
+const LabelAtlasInfo lbBetWon{"image_num_num_2.png", '0', 10};
 /// '/' draws a multiplication sign.
-const LabelAtlasInfo lbTimes{"image_num_num_1X.png", '/', 11, {94, 20}};
+const LabelAtlasInfo lbTimes{"image_num_num_1X.png", '/', 11};
 const SpriteInfo spWon{"image_gs_bet_on_win.png", {0, 2}};
 const SpriteInfo spWonVip{"image_gs_bet_on_win_13.png", {0, 2}};
 const AnimationInfo aniWonHighVip{"image_gs_bet_on_win_45.png", 2, 1, 0.25f};
 const SpriteInfo spLost{"image_gs_bet_on_win1.png", {0, 2}};
 const SpriteInfo spLostVip{"image_gs_bet_on_grey.png", {0, 2}};
-const SpriteInfo spGrey{"image_game_forest_bet_grey.png", {-51, -2}, Anchor::kLeft};
 const SpriteInfo spHalo{"image_game_forest_bet_win_halo.png"};
 
 enum Z : int {
@@ -41,7 +38,8 @@ enum Z : int {
 
 /// Left and right of a wide bet number, inside its ground.
 constexpr float kNumberMargin = 49;
-constexpr Vec2 kWideNumberAt{68, -20};
+/// A wide bet number starts this far into its ground.
+constexpr float kWideNumberInset = 39;
 constexpr float kWideGreyScale = 1.05f;
 constexpr int kFirstVipBadge = 1;
 constexpr int kAnimatedVipBadge = 6;
@@ -54,13 +52,13 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
     : area(area), row(Rules::colorOf(area)), mLook(look), mBook(book), mPays(pays), mOnBet(std::move(onBet))
 {
     areaButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(look.plain.at(row)));
-    betBg = addChild(LoadSprite(spBetBg), kBgZ);
-    betNumber = addChild(new GlowNumber(lbBet, 0), kNumberZ);
+    betBg = addChild(LoadSprite(betGround(kUpperHalf)), kBgZ);
+    betNumber = addChild(placed(new GlowNumber(lbBet, 0), look.betAt), kNumberZ);
     winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
-    timesBg = addChild(LoadSprite(spTimesBg), kBgZ);
-    timesLabel = addChild(LoadLabel(lbTimes), kNumberZ);
+    timesBg = addChild(LoadSprite(look.timesGround), kBgZ);
+    timesLabel = addChild(placed(LoadLabel(lbTimes), look.timesAt), kNumberZ);
     carLogo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
-    greyCover = addChild(hidden(LoadSprite(spGrey)), kGreyZ);
+    greyCover = addChild(hidden(LoadSprite(look.grey)), kGreyZ);
     areaButton->setCallback([this] { onTap(); });
     setPosition({look.columnX.at(Rules::kindOf(area)), look.rowY.at(row)});
     // A player who comes in after betting has opened sees the round's pays at once, without the blink.
@@ -122,7 +120,7 @@ void AreaButton::updateTimes(bool blink)
 void AreaButton::normalMode()
 {
     setSkin(false);
-    ResetSprite(betBg, spBetBg);
+    ResetSprite(betBg, betGround(kUpperHalf));
     ResetLabel(betNumber->label(), lbBet);
     winSprite->setVisible(false);
     greyCover->setVisible(false);
@@ -172,7 +170,7 @@ void AreaButton::showWinEffects(long win)
 
     const Size ground{betBg->size().width * betBg->scaleX(), betBg->size().height};
     addChild(placed(new BorderHalo(ground, 0.6f, 6), betBg->position() + Vec2{ground.width / 2, 0}), kBorderZ);
-    ResetSprite(betBg, SpriteInfo{spBetBg.image, spBetBg.position, spBetBg.anchor, kLowerHalf});
+    ResetSprite(betBg, betGround(kLowerHalf));
 }
 
 void AreaButton::_fixBetBG()
@@ -181,17 +179,24 @@ void AreaButton::_fixBetBG()
     const float needed = betNumber->label()->size().width + kNumberMargin;
     if (needed > betBg->size().width) {
         betNumber->label()->setAnchor(Anchor::kLeft);
-        betNumber->setPosition(kWideNumberAt);
+        betNumber->setPosition({mLook.betGround.position.x + kWideNumberInset, mLook.betAt.y});
         betBg->setScaleX(needed / betBg->size().width);
     } else {
         betNumber->label()->setAnchor(Anchor::kMiddle);
-        betNumber->setPosition(lbBet.position);
+        betNumber->setPosition(mLook.betAt);
     }
 }
 
 void AreaButton::setSkin(bool withBet)
 {
     ResetButton(areaButton, withBet ? mLook.withBet.at(row) : mLook.plain.at(row));
+}
+
+SpriteInfo AreaButton::betGround(Rect half) const
+{
+    SpriteInfo ground = mLook.betGround;
+    ground.rect = half;
+    return ground;
 }
 
 bool AreaButton::isNumberWide() const

@@ -27,6 +27,14 @@ public:
         /// The tile's place on the panel by area % 4, and by area / 4.
         std::array<float, Rules::kKindCount> columnX;
         std::array<float, Rules::kColorCount> rowY;
+        /// The grounds of the bet, whose lower half shows a win, and of the pay, and where their numbers stand: beside
+        /// the tile unless the game's areas stand too close for that.
+        velk::engine2d_helper::SpriteInfo betGround{"image_game_forest_bet_bet_bg.png", {29, -21}, {0, 0.5f}};
+        velk::engine2d_helper::SpriteInfo timesGround{"image_game_forest_bet_times_bg.png", {27, 21}, {0, 0.5f}};
+        engine::Vec2 betAt{94, -20};
+        engine::Vec2 timesAt{94, 20};
+        /// Over the tile and its numbers while another area has won.
+        velk::engine2d_helper::SpriteInfo grey{"image_game_forest_bet_grey.png", {-51, -2}, {0, 0.5f}};
     };
 
     AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& pays, int area, std::function<void()> onBet);
@@ -59,6 +67,7 @@ private:
     void showWinEffects(long win);
     void setSkin(bool withBet);
     bool isNumberWide() const;
+    velk::engine2d_helper::SpriteInfo betGround(engine::Rect half) const;
 
     const Look& mLook;
     BetBook& mBook;

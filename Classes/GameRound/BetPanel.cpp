@@ -11,17 +11,7 @@
 #include "Screens.h"
 
 namespace SrcBetPanel {
-const SpriteInfo spScoreFrame{"image_game_forest_bet_score_BG.png", {358, 391}, Anchor::kLeft};
-const SpriteInfo spWinFrame{"image_game_forest_bet_win_BG.png", {616, 391}, Anchor::kLeft};
-const LabelAtlasInfo lbScore{"image_num_num_11.png", '0', 10, {419, 390}, Anchor::kLeft};
-const LabelAtlasInfo lbWin{"image_num_num_11.png", '0', 10, {678, 390}, Anchor::kLeft};
 constexpr float kNumberWidth = 160;
-const ButtonInfo3 btAgain{"image_game_forest_bet_bt_again.png", 3, {925, 389}};
-const ButtonInfo3 btClear{"image_game_forest_bet_bt_clear.png", 3, {1007, 389}};
-const ButtonInfo3 btAuto{"image_game_forest_bet_bt_auto.png", 3, {1089, 389}};
-const ButtonInfo3 btCancelAuto{"image_game_forest_bet_bt_cancelAuto.png", 3, {1089, 389}};
-constexpr Vec2 posSwitch{1205, 385};
-constexpr Rect rectCover{332, 0, 1002, 422};
 constexpr float kPayBlinkSeconds = 2;
 constexpr Color kCover{0, 0, 0, 102};
 constexpr uint8_t kOpacity = 204;
@@ -34,8 +24,6 @@ enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kGuideZ = 100 };
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHiddenY = -750;
-/// The player's win rises beside the area.
-constexpr Vec2 kRisingOffset{119, 0};
 constexpr float kBadgeDelay = 0.3f;
 constexpr float kRisingDelay = 0.6f;
 constexpr float kScoreAfterWin = 0.8f;
@@ -56,12 +44,12 @@ BetPanel::BetPanel(const Layout& layout, BetBook& book, std::function<void()> hi
     buildBoard();
     buildAreas();
     buildButtons();
-    mSwitch = addChild(placed(layout.makeSwitch(), posSwitch), kMenuZ);
+    mSwitch = addChild(placed(layout.makeSwitch(), layout.corner.switchAt), kMenuZ);
     buildStacks();
     mCountdown = addChild(layout.makeCountdown());
     mHistory = addChild(layout.makeHistory(), kHistoryZ);
-    mGrey = addChild(placed(new ColorLayer(kCover), rectCover.origin()), layout.coverZ);
-    mGrey->setSize(rectCover.size());
+    mGrey = addChild(placed(new ColorLayer(kCover), layout.corner.cover.origin()), layout.coverZ);
+    mGrey->setSize(layout.corner.cover.size());
     mCoins = addChild(new CoinShower(
                           book, stackPositions(), [this] { return mShown; }, layout.fewestListFlights),
                       layout.coinZ);
@@ -75,10 +63,12 @@ void BetPanel::buildBoard()
 {
     mBetBG = addChild(mLayout.makeBackground(), kBoardZ);
     addChild(LoadSprite(mLayout.names), kBoardZ);
-    addChild(LoadSprite(spScoreFrame), kBoardZ);
-    addChild(LoadSprite(spWinFrame), kBoardZ);
-    mScoreNum = addChild(new GlowNumber(lbScore, uint64_t(std::max<int64_t>(DataMng::Get()->self->score, 0))));
-    mWinNum = addChild(new GlowNumber(lbWin, 0));
+    const Corner& corner = mLayout.corner;
+    addChild(LoadSprite(corner.scoreFrame), kBoardZ);
+    if (!corner.winFrame.image.empty())
+        addChild(LoadSprite(corner.winFrame), kBoardZ);
+    mScoreNum = addChild(new GlowNumber(corner.score, uint64_t(std::max<int64_t>(DataMng::Get()->self->score, 0))));
+    mWinNum = addChild(new GlowNumber(corner.win, 0));
     mScoreNum->setMaxWidth(kNumberWidth);
     mWinNum->setMaxWidth(kNumberWidth);
 }
@@ -98,11 +88,11 @@ void BetPanel::buildButtons()
 {
     Menu* menu = addChild(CreateMenu(), kMenuZ);
     const bool noBets = Rules::sum32(mBook.myBets) == 0;
-    mBtnClear = menu->addChild(LoadButton(btClear));
+    mBtnClear = menu->addChild(LoadButton(mLayout.corner.clear));
     mBtnClear->setEnabled(!noBets);
-    mBtnAgain = menu->addChild(LoadButton(btAgain));
+    mBtnAgain = menu->addChild(LoadButton(mLayout.corner.again));
     mBtnAgain->setEnabled(mLayout.againFromLastBets ? Rules::sum32(mBook.lastBets) != 0 : !noBets);
-    mBtnAuto = menu->addChild(LoadButton(btAuto));
+    mBtnAuto = menu->addChild(LoadButton(mLayout.corner.autoOff));
     mBtnClear->setCallback([this] { onClear(); });
     mBtnAgain->setCallback([this] { onBetAgain(); });
     mBtnAuto->setCallback([this] { onAuto(); });
@@ -191,7 +181,7 @@ void BetPanel::onAuto()
 void BetPanel::_useAutoBet(bool on)
 {
     mAutoBet = on;
-    ResetButton(mBtnAuto, on ? btCancelAuto : btAuto);
+    ResetButton(mBtnAuto, on ? mLayout.corner.autoOn : mLayout.corner.autoOff);
 }
 
 void BetPanel::openBetting()
@@ -227,22 +217,34 @@ void BetPanel::stateOfBet()
     mCountdown->setVisible(true);
     if (Rules::sum32(mBook.lastBets) != 0)
         mBtnAgain->setEnabled(true);
-    if (mAutoBet) {
-        const BetBook::BetCode code = mBook.betAgain_();
-        if (code != BetBook::kPlaced) {
-            _useAutoBet(false);
-            if (code == BetBook::kNotEnoughScore)
-                Screens::openStore();
-        } else {
-            if (Rules::sum32(mBook.myBets) != 0)
-                mBtnClear->setEnabled(true);
+    if (mLayout.autoBetAfter > 0)
+        scheduleOnce("OnAutoBet", mLayout.autoBetAfter, [this] {
+            autoBetAgain();
             updateAllBet();
-        }
-    }
+            DataMng::Get()->self->scoreChanged.emit();
+        });
+    else
+        autoBetAgain();
     // Betting opens on the score as it stands: whoever shows it takes it again, and the round sends the bets it holds.
     DataMng::Get()->self->scoreChanged.emit();
     updateAllBet();
     updateWinScore(0);
+}
+
+void BetPanel::autoBetAgain()
+{
+    if (!mAutoBet)
+        return;
+    const BetBook::BetCode code = mBook.betAgain_();
+    if (code != BetBook::kPlaced) {
+        _useAutoBet(false);
+        if (code == BetBook::kNotEnoughScore)
+            Screens::openStore();
+    } else {
+        if (Rules::sum32(mBook.myBets) != 0)
+            mBtnClear->setEnabled(true);
+        updateAllBet();
+    }
 }
 
 BetPanel::StackShare BetPanel::stackShare(bool withMine) const
@@ -360,7 +362,7 @@ float BetPanel::_showBtnFrame()
         }
         button->winMode(long(wins[area]), t + kBadgeDelay);
         if (wins[area] != 0)
-            addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + kRisingOffset,
+            addChild(new RisingScore(uint64_t(wins[area]), t + kRisingDelay, button->position() + mLayout.risingOffset,
                                      Anchor::kMiddle),
                      mLayout.risingZ);
         t += lighting.step;

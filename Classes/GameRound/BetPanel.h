@@ -22,6 +22,22 @@ class BetPanel : public velk::MyLayer {
 public:
     using Places = CoinShower::Places;
 
+    /// The player's score and win, and the buttons beside them, where the game's board has room for them.
+    struct Corner {
+        velk::engine2d_helper::SpriteInfo scoreFrame{"image_game_forest_bet_score_BG.png", {358, 391}, {0, 0.5f}};
+        /// A frame without an image is left out.
+        velk::engine2d_helper::SpriteInfo winFrame{"image_game_forest_bet_win_BG.png", {616, 391}, {0, 0.5f}};
+        velk::engine2d_helper::LabelAtlasInfo score{"image_num_num_11.png", '0', 10, {419, 390}, {0, 0.5f}};
+        velk::engine2d_helper::LabelAtlasInfo win{"image_num_num_11.png", '0', 10, {678, 390}, {0, 0.5f}};
+        velk::engine2d_helper::ButtonInfo3 again{"image_game_forest_bet_bt_again.png", 3, {925, 389}};
+        velk::engine2d_helper::ButtonInfo3 clear{"image_game_forest_bet_bt_clear.png", 3, {1007, 389}};
+        velk::engine2d_helper::ButtonInfo3 autoOff{"image_game_forest_bet_bt_auto.png", 3, {1089, 389}};
+        velk::engine2d_helper::ButtonInfo3 autoOn{"image_game_forest_bet_bt_cancelAuto.png", 3, {1089, 389}};
+        engine::Vec2 switchAt{1205, 385};
+        /// The dark cover over the areas while betting is closed.
+        engine::Rect cover{332, 0, 1002, 422};
+    };
+
     struct Layout {
         velk::engine2d_helper::SpriteInfo names;
         /// The stacks stand on a row of places; `stackPlaceOfArea` says which is an area's.
@@ -48,11 +64,16 @@ public:
         float stripRight = 1234;
         /// Bet again starts enabled when last round had bets; else when this one has.
         bool againFromLastBets = false;
+        /// The automatic bet again places last round's bets this long after betting opens; at once for 0.
+        float autoBetAfter = 0;
         int risingZ = 23;
+        /// Where an area's win rises, from the area.
+        engine::Vec2 risingOffset{119, 0};
         /// The stacks of wins share `winChips` by the sum of all wins; else the largest win has them all.
         bool winsShareTheirSum = false;
         /// Flights from the list of players each second, at the least.
         int fewestListFlights = 1;
+        Corner corner;
     };
 
     /// What the stacks show, and the amount of a full stack.
@@ -110,6 +131,8 @@ protected:
 
     RoundHistory* history() const { return mHistory; }
     AreaButton* areaButton(int area) const { return mButtons.at(size_t(area)); }
+    GlowNumber* winNumber() const { return mWinNum; }
+    BetPanelBG* background() const { return mBetBG; }
 
 private:
     void buildBoard();
@@ -139,6 +162,7 @@ private:
     void showGrey(bool on) { mGrey->setVisible(on); }
     void updateWinScore(long win);
     void _useAutoBet(bool on);
+    void autoBetAgain();
     float _showBtnFrame();
     void updateTotalWin();
     void _payCoin();

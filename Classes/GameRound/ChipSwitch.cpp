@@ -21,6 +21,8 @@ ChipSwitch::ChipSwitch(BetBook& book) : mBook(book), mChipNumber(new ActiveNumbe
         Audio::getInstance()->play("sound_shark_bet_switch.mp3");
     });
     addChild(mChipNumber);
+    // A player who comes in after betting has closed sees the chip that his next bet will take.
+    mChipNumber->setNumber(mBook.getCurrentBetOnce(), false);
 }
 
 void ChipSwitch::updateBet()

@@ -16,7 +16,9 @@ constexpr const char* kMarkEven = "::";
 
 using namespace SrcRoundCountdown;
 
-RoundCountdown::RoundCountdown(const BetBook& book, Vec2 position) : mBook(book)
+RoundCountdown::RoundCountdown(const BetBook& book, Vec2 position) : RoundCountdown(book, position, Marks{}) {}
+
+RoundCountdown::RoundCountdown(const BetBook& book, Vec2 position, Marks marks) : mBook(book), mMarks(marks)
 {
     setPosition(position);
     mLabel = addChild(LoadLabel(lbBetting), 1);
@@ -33,7 +35,8 @@ void RoundCountdown::tick()
 {
     const int state = mBook.state;
     const int rest = mBook.getRestTime();
-    if (rest <= kLongestShown)
+    const bool blinks = rest > mMarks.longestShown && (!mMarks.onlyInResult || state == BetBook::kResult);
+    if (!blinks)
         setCount(rest);
     else
         mLabel->setText(rest % 2 ? kMarkOdd : kMarkEven);

@@ -12,7 +12,14 @@ public:
     /// Longer waits show the blinking mark.
     static constexpr int kLongestShown = 20;
 
+    struct Marks {
+        int longestShown = kLongestShown;
+        /// Only a long result phase blinks; betting shows its seconds however many.
+        bool onlyInResult = false;
+    };
+
     RoundCountdown(const BetBook& book, engine::Vec2 position);
+    RoundCountdown(const BetBook& book, engine::Vec2 position, Marks marks);
 
     /// Shows the number at once, in decimal.
     void setCount(int n);
@@ -23,6 +30,7 @@ private:
     void tick();
 
     const BetBook& mBook;
+    Marks mMarks;
     engine::StripLabel* mLabel;
     int mCount = 0;
     int mShownState = 0;

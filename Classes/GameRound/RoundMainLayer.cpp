@@ -101,6 +101,8 @@ void RoundMainLayer::onBetTick()
     } else if (betsAreDue()) {
         mCycle.sendBets(false);
     }
+    if (mCycle.lastBetSecondSound && mBook.getRestTime() == 1)
+        Audio::getInstance()->play(mCycle.lastBetSecondSound);
     mUserList->updateOnlineAndBetAll(uint64_t(mPanel->countBets()));
 }
 
@@ -132,9 +134,14 @@ void RoundMainLayer::onWaitTick()
     if (mBook.state == BetBook::kBetting)
         return;
     if (mBook.state == BetBook::kResult) {
-        Audio::getInstance()->play("sound_shark_time_end.mp3");
+        if (mCycle.announcesPhases)
+            Audio::getInstance()->play("sound_shark_time_end.mp3");
         cancelTimer(kWaitTimer);
         mainStateOfResutl();
+        return;
+    }
+    if (mCycle.closedTickSound) {
+        Audio::getInstance()->play(mCycle.closedTickSound);
         return;
     }
     const int second = mBook.getRestTime() - 1;
@@ -149,7 +156,7 @@ void RoundMainLayer::mainStateOfResutl()
     schedule(kResultTimer, kTickSeconds, [this] { onResultTick(); });
     if (!takesPartInResult())
         return;
-    if (mBook.isBetOK()) {
+    if (mBook.isBetOK() || mCycle.showsUnconfirmedBets) {
         mUserList->updateBet();
         scheduleOnce("RunResult", mCycle.showDelay, [this] { runResult(); });
     }
@@ -162,7 +169,8 @@ void RoundMainLayer::onResultTick()
         return;
     cancelTimer(kResultTimer);
     mainStateOfBet();
-    Audio::getInstance()->play("sound_start_bet.mp3");
+    if (mCycle.announcesPhases)
+        Audio::getInstance()->play("sound_start_bet.mp3");
 }
 
 void RoundMainLayer::presentResult()

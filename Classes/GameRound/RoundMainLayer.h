@@ -35,6 +35,14 @@ public:
         int fewestCoinStreams = 1;
         /// Seconds into the result phase at which the game's show of a round with confirmed bets begins.
         float showDelay = 0;
+        /// The show runs also for a round whose bets the server never confirmed, which then pays the player nothing.
+        bool showsUnconfirmedBets = false;
+        /// Ticks each second while betting is closed; without it, the last three seconds count down aloud.
+        const char* closedTickSound = nullptr;
+        /// Sounds as the last second of betting begins.
+        const char* lastBetSecondSound = nullptr;
+        /// Sounds mark the start of the result and of the next round.
+        bool announcesPhases = true;
     };
 
     /// Where the coins from the list land while bets are taken: one of twelve places along this row.

@@ -76,6 +76,8 @@ void RoundUserList::updateBetList(int mode)
             fillRow(*row, mRoom.users[i], mode);
     }
     table()->updateData();
+    if (mViewsFromTop)
+        table()->viewFromTop();
 }
 
 void RoundUserList::fillRow(RoundUserRow& row, const RoundUser& user, int mode) const

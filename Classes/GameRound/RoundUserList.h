@@ -40,6 +40,8 @@ public:
 protected:
     /// The status line, added at the list's origin.
     void setStatusNode(RoundUserListStatus* status);
+    /// Every fill scrolls back to the first row.
+    void setViewsFromTop(bool on) { mViewsFromTop = on; }
     /// A game may have a row class of its own.
     virtual RoundUserRow* newRow() const { return new RoundUserRow; }
 
@@ -51,4 +53,5 @@ private:
     RoundUserListStatus* mStatusNode = nullptr;
     /// What a row made now shows.
     int mMode = kLastWins;
+    bool mViewsFromTop = false;
 };

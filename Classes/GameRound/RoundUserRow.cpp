@@ -12,9 +12,12 @@ constexpr int kAmountZ = 2;
 
 using namespace SrcRoundUserRow;
 
-RoundUserRow::RoundUserRow()
-    : mSideIcon(content()->addChild(LoadSprite(spBet))), mSideNumber(new ActiveNumber(lbAmount, 0, 0))
+RoundUserRow::RoundUserRow() : RoundUserRow(Look{}) {}
+
+RoundUserRow::RoundUserRow(Look look)
+    : mLook(look), mSideIcon(content()->addChild(LoadSprite(spBet))), mSideNumber(new ActiveNumber(lbAmount, 0, 0))
 {
+    mSideIcon->setY(look.iconY);
     mSideNumber->enableShort(true);
     content()->addChild(mSideNumber, kAmountZ);
 }
@@ -22,7 +25,7 @@ RoundUserRow::RoundUserRow()
 void RoundUserRow::updateSideScore(bool isBet, long amount)
 {
     ResetSprite(mSideIcon, isBet ? spBet : spWin);
-    mSideNumber->setNumber(amount, true);
+    mSideNumber->setNumber(amount, mLook.bounces);
 }
 
 void RoundUserRow::enableGrey(bool on)

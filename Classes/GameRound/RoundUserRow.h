@@ -5,7 +5,15 @@
 
 class RoundUserRow : public OtherUserNode {
 public:
+    /// Where the games' rows differ.
+    struct Look {
+        float iconY = 21;
+        /// A new amount bounces in.
+        bool bounces = true;
+    };
+
     RoundUserRow();
+    explicit RoundUserRow(Look look);
 
     /// The bet or the win icon, and the amount with a bounce.
     void updateSideScore(bool isBet, long amount);
@@ -18,6 +26,7 @@ public:
     ActiveNumber* sideNumber() const { return mSideNumber; }
 
 private:
+    Look mLook;
     engine::Sprite* mSideIcon;
     ActiveNumber* mSideNumber;
 };

@@ -83,10 +83,14 @@ void SharkDataMng::take(const ntf_gold_shark_status& status)
         Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Wait:%d", seconds);
         break;
     case kPhaseResult:
-        if (accept(status.kId, SharkPlaying::isValid(drawn)))
+        if (accept(status.kId, SharkPlaying::isValid(drawn))) {
             runResult(drawn, seconds);
-        else
+        } else {
+            // The ring shows no run for it, and the panel no win.
+            result = drawn;
+            myWin = {};
             missResult(seconds);
+        }
         Log::Verbose(kTraceTag, "EMSGID_GOLD_SHARK_STATUS_NTF Result:%d r:%d %d", seconds,
                      static_cast<int8_t>(drawn.endLamp), static_cast<int8_t>(drawn.sharkLamp));
         break;

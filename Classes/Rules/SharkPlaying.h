@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Rules/Draw.h"
+#include "Rules/RoundTimes.h"
 #include "Rules/Wheel.h"
 
 namespace SharkPlaying {
@@ -67,6 +68,17 @@ struct WinInfo {
 
     bool operator==(const WinInfo&) const = default;
 };
+
+/// The result phase lasts `resultSeconds`: the run, the stop's show and the panel's payout.
+inline constexpr Rules::RoundTimes kRoundTimes{.betting = 20, .closed = 4};
+inline constexpr int kPlainResultSeconds = 26;
+/// The forecast, a stop on the shark with its jackpot and its fence, and a second run to the animal.
+inline constexpr int kSharkResultSeconds = 45;
+
+constexpr int resultSeconds(PlayResult result)
+{
+    return result.sharkLamp == kNoShark ? kPlainResultSeconds : kSharkResultSeconds;
+}
 
 constexpr bool IsBird(int species)
 {

@@ -4,6 +4,7 @@
 #include "server/games/FishingRoom.h"
 #include "server/games/NineLightsGame.h"
 #include "server/games/RoundRoom.h"
+#include "server/games/SharkGame.h"
 #include "server/games/SlotRoom.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rewards.h"
@@ -94,13 +95,16 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
         for (const RoundCasinoInfo& info : tables::roundRooms())
             rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<NineLightsGame>(hall.random())));
         break;
+    case kGameShark:
+        for (const RoundCasinoInfo& info : tables::roundRooms())
+            rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<SharkGame>(hall.random())));
+        break;
     case kGameFishing:
         for (const FishingCasinoInfo& info : tables::fishingRooms())
             rooms.push_back(std::make_unique<FishingRoom>(hall, info));
         break;
     case kGameWaterMargin:
     case kGameThreeBoard: addSlotRooms(hall, game, rooms); break;
-    case kGameShark:
     case kGameForest:
     case kGameCow: addWithoutPlay(tables::roundRooms()); break;
     }

@@ -4,6 +4,7 @@
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
 #include "GameNineLights/NLRoundLight.h"
+#include "GameShark/GSMarryNode.h"
 #include "GameSlots/SlotBoard.h"
 #include "Part/ActiveNumber.h"
 #include "Part/GlowNumber.h"
@@ -13,6 +14,7 @@
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "Rules/SharkServer.h"
 #include "Sight.h"
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
@@ -51,6 +53,15 @@ const Names<int> kCarResults = {
     {"one-color", CarPlaying::kOneColor}, {"all-at-value", CarPlaying::kAllAtValue}, {"scatter", CarPlaying::kScatter},
     {"train", CarPlaying::kTrain},        {"all-at-pay", CarPlaying::kAllAtPay},
 };
+
+const Names<int> kSharkResults = {
+    {"plain", SharkPlaying::kPlain},
+    {"silver", SharkPlaying::kWithSilverShark},
+    {"golden", SharkPlaying::kWithGoldenShark},
+};
+
+/// The games whose results have names besides their numbers.
+const std::map<GameKind, const Names<int>*> kResultNames = {{kGameCars, &kCarResults}, {kGameShark, &kSharkResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
@@ -223,7 +234,9 @@ void forceResult(Session& session, Words& words)
         session.server().controls().forcedSpins[game].push_back(slotForce(words));
         return;
     }
-    const int kind = game == kGameCars && !words.nextIsNumber() ? choose(words, kCarResults) : int(words.number());
+    const auto names = kResultNames.find(game);
+    const int kind =
+        names != kResultNames.end() && !words.nextIsNumber() ? choose(words, *names->second) : int(words.number());
     session.server().controls().forcedResults[game].push_back(kind);
 }
 
@@ -314,7 +327,7 @@ server::Controls::RoundRecord lastRound(Session& session, GameKind game)
 }
 
 /// The ring places of the car wheel whose lamps show their lit look.
-std::vector<int> litLamps()
+std::vector<int> litCarLamps()
 {
     // What the lit pictures of a lamp have in their names, whatever the lamp's colour.
     constexpr std::string_view kLitLook = "_round_on";
@@ -340,23 +353,45 @@ std::vector<int> litCells()
     return lit;
 }
 
-/// `drew GAME`: the light has stopped alone on the lamp or cell where the server's last result begins.
+/// The lamps of the gold shark's ring that show their lit look.
+std::vector<int> litSharkLamps()
+{
+    constexpr std::string_view kLitLook = "_round_m_";
+    std::vector<int> lit;
+    for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<GSMarryNode*>(&node); })) {
+        const auto& parts = node->children();
+        const std::string* look = parts.empty() ? nullptr : imageOf(*parts.front());
+        if (look && look->find(kLitLook) != std::string::npos)
+            lit.push_back(static_cast<GSMarryNode*>(node)->lamp());
+    }
+    return lit;
+}
+
+/// `drew cars` and `drew nine-lights`: the light has stopped alone on the lamp or cell where the server's last result
+/// begins. `drew shark`: on the lamp where it ends, or on the shark's lamp of a round in which one lit, where the light
+/// stops first.
 void expectDrawnLamp(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
-    if (game != kGameCars && game != kGameNineLights)
-        throw Failure("only the cars and the nine lights have a ring to look at");
+    if (game != kGameCars && game != kGameNineLights && game != kGameShark)
+        throw Failure("only the cars, the nine lights and the gold shark have a ring to look at");
     const std::vector<int> drawn = lastRound(session, game).positions;
     if (drawn.empty())
         throw Failure("the last result has no place on the ring");
-    const std::vector<int> lit = game == kGameCars ? litLamps() : litCells();
-    if (lit != std::vector<int>{drawn.front()}) {
-        std::string seen;
-        for (const int position : lit)
-            seen += ' ' + std::to_string(position);
-        throw Failure("the server drew " + std::to_string(drawn.front()) + " and the lamps lit are" +
-                      (seen.empty() ? " none" : seen));
-    }
+    const std::vector<int> lit = game == kGameCars         ? litCarLamps()
+                                 : game == kGameNineLights ? litCells()
+                                                           : litSharkLamps();
+    const bool onDrawnLamp = lit.size() == 1 && (game == kGameShark ? std::ranges::count(drawn, lit.front()) != 0
+                                                                    : lit.front() == drawn.front());
+    if (onDrawnLamp)
+        return;
+    std::string places;
+    for (const int position : drawn)
+        places += ' ' + std::to_string(position);
+    std::string seen;
+    for (const int position : lit)
+        seen += ' ' + std::to_string(position);
+    throw Failure("the server drew" + places + " and the lamps lit are" + (seen.empty() ? " none" : seen));
 }
 
 /// The win meter of the slot board on the screen.

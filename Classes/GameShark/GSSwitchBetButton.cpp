@@ -1,0 +1,5 @@
+#include "GameShark/GSSwitchBetButton.h"
+
+#include "GameShark/SharkDataMng.h"
+
+GSSwitchBetButton::GSSwitchBetButton() : ChipSwitch(*SharkDataMng::Get()) {}

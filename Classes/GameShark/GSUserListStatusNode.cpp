@@ -1,0 +1,5 @@
+#include "GameShark/GSUserListStatusNode.h"
+
+#include "GameShark/SharkDataMng.h"
+
+GSUserListStatusNode::GSUserListStatusNode() : RoundUserListStatus(*SharkDataMng::Get()) {}

@@ -1,0 +1,144 @@
+#include "GameShark/GameSharkMain.h"
+
+#include "Audio.h"
+#include "ClientHelper.h"
+#include "Data/DataMng.h"
+#include "Data/GameMng.h"
+#include "GameScene.h"
+#include "GameShark/GSBetLayer.h"
+#include "GameShark/GSMarryRoundLayer.h"
+#include "GameShark/GSUserList.h"
+#include "GameShark/SharkDataMng.h"
+#include "NoticeLayer.h"
+#include "Part/ButtonCrate.h"
+#include "Part/SideMenu.h"
+#include "Part/WidgetKit.h"
+#include "Screens.h"
+#include "engine/Camera.h"
+#include "engine/Stage.h"
+#include "other/shared/android/Random.h"
+
+namespace SrcGameSharkMain {
+constexpr Vec2 posCrate{1156, 582};
+constexpr const char* kMusics[] = {"sound_shark_bg0.mp3", "sound_shark_bg1.mp3"};
+constexpr const char* kBettingSound = "sound_shark_bets.mp3";
+
+const RoundMainLayer::Cycle kCycle{
+    .sendBets = [](bool final) { ClientHelper::DoSyncSharkBet(final); },
+    .showsUnconfirmedBets = true,
+    .closedTickSound = "sound_shark_time.mp3",
+    .lastBetSecondSound = "sound_shark_time_end.mp3",
+    .announcesPhases = false,
+};
+
+/// The ring's figures stand before a camera whose centre is the screen's.
+constexpr engine::Lens kLens{.fieldOfView = 60, .aspect = 1334.0f / 750, .nearPlane = 500, .farPlane = 7000};
+constexpr Vec3 posCamera{0, 0, 1000};
+} // namespace SrcGameSharkMain
+
+using namespace SrcGameSharkMain;
+
+namespace {
+
+enum ZOrder { kRingZ = 0, kCornerZ = 2, kBetLayerZ = 3, kUserListZ = 5, kSideMenuZ = 7 };
+
+int64_t roomScoreLimit()
+{
+    const SharkDataMng& game = *SharkDataMng::Get();
+    const auto& rooms = DataMng::Get()->games().getSharkGame()->rooms;
+    return size_t(game.roomIndex) < rooms.size() ? rooms[size_t(game.roomIndex)].maxScore : CRoomBase::kNoMaxScore;
+}
+
+} // namespace
+
+GameSharkMain::GameSharkMain() : RoundMainLayer(*SharkDataMng::Get(), roomScoreLimit(), kCycle)
+{
+    Audio::getInstance()->stopAllEffects();
+    playMusic();
+    buildStage();
+    buildPanel();
+    buildCorners();
+    if (GameScene::Get())
+        GameScene::Get()->noticeLayer()->showChat(true);
+    mSharkUserList->initList();
+    onUpdateAvatarMark();
+}
+
+void GameSharkMain::buildStage()
+{
+    stage().setProjection(Projection::Perspective);
+    auto* camera = addChild(new Camera(kLens, kStageCamera));
+    camera->setPosition3D(posCamera);
+    camera->lookAt({0, 0, 0});
+    mRing = addChild(new GSMarryRoundLayer([this] { showBetLayer(true); }, [this] { onResultCheckout(); }), kRingZ);
+}
+
+void GameSharkMain::buildPanel()
+{
+    mSharkUserList = addChild(new GSUserList, kUserListZ);
+    mUserList = mSharkUserList;
+    mBetLayer = addChild(new GSBetLayer([this] { showBetLayer(false); }), kBetLayerZ);
+    mPanel = mBetLayer;
+    addChild(new SideMenu([] { return true; }), kSideMenuZ);
+}
+
+void GameSharkMain::buildCorners()
+{
+    // The store is on the ring; the crate only where the build has its dialog.
+    if (Screens::hasCrateBox())
+        mCrateButton = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+}
+
+void GameSharkMain::playMusic()
+{
+    Audio::getInstance()->stopMusic();
+    Audio::getInstance()->playMusic(kMusics[Zorv::GetRandom()->next() & 1]);
+}
+
+void GameSharkMain::mainStateOfBet()
+{
+    if (!openBetting())
+        return;
+    mRing->stateOfBet();
+    mBetLayer->scheduleJp();
+    playMusic();
+    stopBettingSound();
+    mBettingSound = Audio::getInstance()->play(kBettingSound, true);
+}
+
+void GameSharkMain::mainStateOfWait()
+{
+    stopBettingSound();
+    RoundMainLayer::mainStateOfWait();
+}
+
+void GameSharkMain::stopBettingSound()
+{
+    if (mBettingSound > 0)
+        Audio::getInstance()->stop(unsigned(std::exchange(mBettingSound, 0)));
+}
+
+/// Every result runs on the ring, also one whose bets the server never confirmed: the book has dropped them, and
+/// the panel shows it.
+void GameSharkMain::runResult()
+{
+    Audio::getInstance()->stopMusic();
+    showBetLayer(false);
+    mRing->stateOfResult();
+}
+
+void GameSharkMain::onResultCheckout()
+{
+    Audio::getInstance()->play("sound_shark_background_turnning.mp3");
+    const SharkPlaying::WinInfo& win = SharkDataMng::Get()->myWin;
+    if (win.hasShark)
+        mBetLayer->updateHistroy(win.sharkSpecies);
+    mBetLayer->updateHistroy(win.animalSpecies);
+    presentResult();
+}
+
+void GameSharkMain::onSelfInfoChange()
+{
+    RoundMainLayer::onSelfInfoChange();
+    mBetLayer->onVipChanged();
+}

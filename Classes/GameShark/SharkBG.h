@@ -1,0 +1,31 @@
+/// The backdrop behind the gold shark's ring, far behind the screen: calm between rounds, and the birds', the beasts'
+/// or the sharks' while a stop shows its species.
+#pragma once
+
+#include "velk_engine2dx/BaseNodes.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+class SharkBG : public velk::MyNode {
+public:
+    enum Picture : int { kIdle = 0, kBirds = 1, kBeasts = 2, kSharks = 3 };
+
+    SharkBG();
+
+    /// An unknown picture is the idle one.
+    void setPicture(int picture);
+    /// The group's picture of a species.
+    static Picture pictureOf(int species);
+    /// Every picture that it may show.
+    static std::vector<std::string> pictures();
+    int picture() const { return mPicture; }
+
+private:
+    engine::Sprite* mSprite = nullptr;
+    int mPicture = kIdle;
+};
