@@ -15,6 +15,7 @@
 #include "Menu/MenuLevelUp.h"
 #include "Menu/MenuLevelUp2.h"
 #include "Menu/MenuMCard.h"
+#include "Menu/MenuNewbie.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -22,6 +23,7 @@
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuVip.h"
 #include "Menu/MenuVipLevelUp.h"
+#include "Menu/MenuVipShop.h"
 #include "Menu/MenuWebView.h"
 #include "Menu/MenuWelfare.h"
 #include "engine/Stage.h"
@@ -224,12 +226,12 @@ void openVip(bool next, int shopEntry)
 
 void openVipShop()
 {
-    notBuilt("MenuVipShop");
+    GameScene::ShowMenu(new MenuVipShop);
 }
 
 void openNewbie()
 {
-    notBuilt("MenuNewbie");
+    GameScene::ShowMenu(new MenuNewbie);
 }
 
 void openBank()

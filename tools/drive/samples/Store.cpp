@@ -7,9 +7,11 @@
 #include "Menu/MenuLevelUp.h"
 #include "Menu/MenuLevelUp2.h"
 #include "Menu/MenuMCard.h"
+#include "Menu/MenuNewbie.h"
 #include "Menu/MenuStore.h"
 #include "Menu/MenuVip.h"
 #include "Menu/MenuVipLevelUp.h"
+#include "Menu/MenuVipShop.h"
 #include "samples/Samples.h"
 
 namespace {
@@ -61,6 +63,44 @@ void fillMonthCard(int daysLeft, bool collectable)
     card.monthCardShopIndex = kMonthCardPack;
 }
 
+/// Daily packs whose bonus grows by the level, the second bought today.
+void fillVipShop()
+{
+    ShopItemMng& shop = DataMng::Get()->shop();
+    shop.vipStoreList.clear();
+    const int prices[] = {99, 299, 499, 999, 1999};
+    int shopIndex = 20;
+    for (const int price : prices) {
+        CVipStoreData pack;
+        pack.shopIndex = shopIndex++;
+        pack.price = price;
+        pack.contents = {{kItemScore, int64_t(price) * 600}};
+        for (int level = 1; level <= 10; ++level)
+            pack.amountByVipLevel.push_back(int64_t(price) * 60 * level);
+        shop.vipStoreList.push_back(pack);
+    }
+    shop.vipStoreList[1].bought = true;
+}
+
+/// The four packs, the first one bought.
+void fillNewbie()
+{
+    ShopItemMng& shop = DataMng::Get()->shop();
+    shop.newbieList.clear();
+    const struct {
+        int price;
+        int64_t score;
+        const char* tip;
+    } packs[] = {{99, 100'000, "10 times the coins"},
+                 {299, 330'000, "11 times the coins"},
+                 {499, 600'000, "12 times the coins"},
+                 {999, 1'500'000, "15 times the coins"}};
+    int shopIndex = 30;
+    for (const auto& pack : packs)
+        shop.newbieList.push_back({shopIndex++, pack.price, 0, "", pack.tip, {{kItemScore, pack.score}}});
+    shop.newbieList.front().bought = true;
+}
+
 const samples::Area kStore{
     {"MenuStore",
      [] {
@@ -91,6 +131,23 @@ const samples::Area kStore{
          return new MenuMCard;
      }},
     {"MenuFeedback", [] { return new MenuFeedback; }},
+    {"MenuVipShop",
+     [] {
+         fillVip(4);
+         fillVipShop();
+         return new MenuVipShop;
+     }},
+    {"MenuVipShop.vip0",
+     [] {
+         fillVip(0);
+         fillVipShop();
+         return new MenuVipShop;
+     }},
+    {"MenuNewbie",
+     [] {
+         fillNewbie();
+         return new MenuNewbie;
+     }},
 };
 
 } // namespace
