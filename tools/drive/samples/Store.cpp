@@ -125,6 +125,11 @@ const samples::Area kStore{
          fillMonthCard(12, true);
          return new MenuMCard;
      }},
+    {"MenuMCard.collected",
+     [] {
+         fillMonthCard(1, false);
+         return new MenuMCard;
+     }},
     {"MenuMCard.none",
      [] {
          fillMonthCard(0, false);
