@@ -48,7 +48,8 @@ MenuNewbieItem::MenuNewbieItem(std::function<void()>, const CShopData& pack, int
         buy->label()->setTextColor(textOutline);
     else
         buy->label()->setOutline(textOutline, 3);
-    if (pack.bought) {
+    // A pack that gives nothing is not sold.
+    if (pack.bought || pack.contents.empty()) {
         buy->setEnabled(false);
     } else {
         const int shopIndex = pack.shopIndex;

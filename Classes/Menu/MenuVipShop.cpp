@@ -160,7 +160,7 @@ void MenuVipShop::flushNumber(bool nextLevel)
 
 void MenuVipShop::showTip(const CVipStoreData* pack, bool nextLevel, int shownLevel)
 {
-    if (!pack) {
+    if (!pack || pack->contents.empty()) {
         mTip->setText("");
         mBuy->setEnabled(false);
     } else if (pack->bought) {
