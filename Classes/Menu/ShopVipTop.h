@@ -13,4 +13,5 @@ private:
     void rebuildIfChanged();
 
     ShopVipInfoBar* mBar = nullptr;
+    int mLevel = 0;
 };

@@ -11,6 +11,7 @@
 #include "Menu/MenuStoreItem.h"
 #include "Menu/MenuVip.h"
 #include "Menu/MenuVipShop.h"
+#include "Menu/ShopVipTop.h"
 #include "Part/TextButton.h"
 #include "Protocol/PlayerMessages.h"
 #include "Protocol/StoreMessages.h"
@@ -223,4 +224,23 @@ TEST_F(StoreDialogs, TheRechargeReportGoesOutAsOftenAsTheDayAllows)
     mClock.advanceSeconds(24 * 3600);
     EXPECT_EQ(report(), 3);
     EXPECT_EQ(LocalSave::Get()->getFeedbackShopCount(), 1);
+}
+
+TEST_F(StoreDialogs, TheVipBarFollowsARiseWhoseLevelComesAfterItsExperience)
+{
+    setVipTable(11);
+    Locz::Get()->server = kServerOverseas;
+    mSelf.vipLevel = 1;
+    mSelf.vipExp = 150;
+    show(new ShopVipTop);
+    const auto asksForMore = [] {
+        return std::ranges::any_of(shownTexts(),
+                                   [](const std::string& text) { return text.find("$-") != std::string::npos; });
+    };
+    mSelf.vipExp = 250;
+    mSelf.infoChanged.emit();
+    EXPECT_TRUE(asksForMore()) << "between the two notices";
+    mSelf.vipLevel = 2;
+    mSelf.infoChanged.emit();
+    EXPECT_FALSE(asksForMore());
 }
