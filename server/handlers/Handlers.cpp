@@ -15,6 +15,7 @@ Handlers::Handlers()
     addSlotHandlers(*this);
     addStoreHandlers(*this);
     addDailyHandlers(*this);
+    addSocialHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -17,6 +17,8 @@ void playerDetail(Player& player, const req_get_player_detail_info& request)
     res_get_player_detail_info reply;
     reply.result = detail ? kResultOk : kRefused;
     reply.player = detail.value_or(PlayerDetailInfo());
+    // A refusal still names the player asked for, so that no client takes it for the record of uid 0.
+    reply.player.card.playerId = request.playerId;
     player.send(reply);
 }
 

@@ -1,0 +1,37 @@
+#include "Menu/DialogKit.h"
+#include "Menu/MenuAlert.h"
+#include "Menu/ReportPlayer.h"
+#include "Part/PlayerRow.h"
+#include "Part/TabRow.h"
+#include "samples/Samples.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace {
+
+constexpr uint32_t kRobotUid = 240'000'003;
+
+Node* tabs()
+{
+    auto* tabs = new TabRow({{"image_menu_rank_bt_switch.png", 3, ccex::P::middle({-431, 132})}, {0, -82}},
+                            {"Friends", "Requests", "Visitors"}, {});
+    tabs->choose(1);
+    return tabs;
+}
+
+Node* playerRow()
+{
+    auto* row = new velk::MyNode;
+    row->setPosition(ccex::P::middle({-412, -40}));
+    row->addChild(LoadSprite(SpriteInfo{"image_menu_rank_info_bg.png", {426, 40}}));
+    row->addChild(LoadSprite(SpriteInfo{"image_menu_rank_4.png", {198, 53}}));
+    row->addChild(new PlayerRow({{72, 45}, 125}, {kRobotUid, "Lucky Ann", 7, 5, 0, "Lisbon"}));
+    return row;
+}
+
+const samples::Area kSocial{
+    {"MenuAlert.report", [] { return makeReportConfirmation(kRobotUid, {}); }},
+    {"PlayerRow", playerRow},
+    {"TabRow", tabs},
+};
+
+} // namespace
