@@ -16,6 +16,7 @@ Handlers::Handlers()
     addStoreHandlers(*this);
     addDailyHandlers(*this);
     addSocialHandlers(*this);
+    addProfileHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const
