@@ -13,6 +13,7 @@
 #include "Menu/MenuLevelGift.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
+#include "Menu/MenuProfile.h"
 #include "Menu/MenuSound.h"
 #include "Menu/MenuSupport.h"
 #include "Menu/MenuWebView.h"
@@ -119,17 +120,32 @@ ChatPanel* makeChatPanel()
 
 bool hasProfile()
 {
-    return false;
+    return true;
 }
 
-void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    GameScene::ShowMenu(new MenuProfile(player, std::move(onFriendRemoved)));
 }
 
-void openProfileOf(uint32_t, bool, Callback onClose)
+void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    MenuProfile::OpenMenuProfileOther(uid, refresh, std::move(onFriendRemoved));
+}
+
+void openAchievements(uint32_t, Callback)
+{
+    notBuilt("MenuAchieve");
+}
+
+void openLetter(uint32_t)
+{
+    notBuilt("MenuLetter");
+}
+
+void openBindAccount(Callback)
+{
+    notBuilt("MenuBindAccount");
 }
 
 void checkRealName(Callback onPassed)

@@ -13,7 +13,8 @@ namespace {
 
 void playerDetail(Player& player, const req_get_player_detail_info& request)
 {
-    const std::optional<PlayerDetailInfo> detail = player.hall().findDetail(request.playerId);
+    const std::optional<PlayerDetailInfo> detail =
+        player.hall().controls().refuseCards ? std::nullopt : player.hall().findDetail(request.playerId);
     res_get_player_detail_info reply;
     reply.result = detail ? kResultOk : kRefused;
     reply.player = detail.value_or(PlayerDetailInfo());

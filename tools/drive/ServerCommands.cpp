@@ -256,6 +256,11 @@ void switchVersion(Session& session, Words& words)
     session.server().controls().refuseVersion = choose<bool>(words, {{"refuse", true}, {"accept", false}});
 }
 
+void switchCards(Session& session, Words& words)
+{
+    session.server().controls().refuseCards = choose<bool>(words, {{"refuse", true}, {"serve", false}});
+}
+
 void switchDownloads(Session& session, Words& words)
 {
     const Gate::Downloads downloads = choose(words, kDownloads);
@@ -437,6 +442,7 @@ void serverCommand(Session& session, Words& words)
         {"config", setConfig},
         {"gate", switchGate},
         {"version", switchVersion},
+        {"cards", switchCards},
         {"downloads", switchDownloads},
         {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
         {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},

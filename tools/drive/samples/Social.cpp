@@ -1,5 +1,10 @@
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
+#include "Data/PlayerCache.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
+#include "Menu/MenuAvatars.h"
+#include "Menu/MenuProfile.h"
 #include "Menu/ReportPlayer.h"
 #include "Part/PlayerRow.h"
 #include "Part/TabRow.h"
@@ -28,8 +33,26 @@ Node* playerRow()
     return row;
 }
 
+Node* otherProfile()
+{
+    const auto robot = DataMng::Get()->players().getPlayerOrNew(kRobotUid);
+    robot->setName("Lucky Ann");
+    robot->vipLevel = 6;
+    robot->avatarId = 11;
+    robot->level = 37;
+    robot->exp = 1200;
+    robot->score = 1'234'567;
+    robot->achievementPoints = 85;
+    robot->address = "Lisbon";
+    robot->showLocation = true;
+    return new MenuProfile(robot, {});
+}
+
 const samples::Area kSocial{
     {"MenuAlert.report", [] { return makeReportConfirmation(kRobotUid, {}); }},
+    {"MenuAvatars", [] { return new MenuAvatars(true, {}); }},
+    {"MenuProfile", [] { return new MenuProfile(nullptr, {}); }},
+    {"MenuProfile.other", otherProfile},
     {"PlayerRow", playerRow},
     {"TabRow", tabs},
 };
