@@ -17,6 +17,7 @@ Handlers::Handlers()
     addDailyHandlers(*this);
     addSocialHandlers(*this);
     addProfileHandlers(*this);
+    addMailHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

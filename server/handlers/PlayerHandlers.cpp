@@ -69,13 +69,6 @@ void redEnvelopes(Player& player, const req_red_envelope_list&)
     player.send(reply);
 }
 
-/// Nothing sends mail yet.
-void mailbox(Player& player, const req_mail_list&)
-{
-    res_mail_list reply;
-    player.send(reply);
-}
-
 /// Nothing makes friends yet.
 void friends(Player& player, const req_get_friends_list& request)
 {
@@ -95,7 +88,6 @@ void addPlayerHandlers(Handlers& handlers)
     handlers.add(itemDefinitions);
     handlers.add(bag);
     handlers.add(redEnvelopes);
-    handlers.add(mailbox);
     handlers.add(friends);
 }
 

@@ -3,6 +3,7 @@
 
 #include "server/storage/Account.h"
 #include "server/storage/Database.h"
+#include "server/storage/MailStore.h"
 
 namespace server {
 
@@ -35,6 +36,8 @@ public:
     explicit Storage(const std::string& path);
 
     void commit() { mDatabase.commit(); }
+
+    MailStore& mails() { return mMails; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
@@ -67,6 +70,7 @@ private:
     Profile findProfile(uint32_t id);
 
     Database mDatabase;
+    MailStore mMails{mDatabase};
 };
 
 } // namespace server

@@ -18,6 +18,7 @@
 #include "server/games/Room.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/hall/Post.h"
 #include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
 
@@ -177,6 +178,21 @@ void pushDrop(Player& player, Words& words)
     server::grant(player, item);
 }
 
+/// A mail from the house with an item to collect.
+void pushMail(Player& player, Words& words)
+{
+    constexpr server::Text kSender{"Game Hall", "游戏大厅"};
+    constexpr server::Text kTitle{"A gift for you", "送给您的礼物"};
+    constexpr server::Text kText{"Thank you for playing! Collect your gift below.", "感谢您的支持！请领取下方的礼物。"};
+    const server::Edition edition = player.edition.value_or(server::Edition::Overseas);
+    const ItemPair item{itemId(words), int64_t(words.number())};
+    server::post(player.hall(), {.owner = player.id(),
+                                 .senderName = kSender.in(edition),
+                                 .title = kTitle.in(edition),
+                                 .text = kText.in(edition),
+                                 .item = item});
+}
+
 void pushActivity(Player& player, Words&)
 {
     ntf_activity_status_changed notice;
@@ -195,9 +211,30 @@ void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
         {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
-        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
+}
+
+/// The first robot of the player's room.
+uint32_t roomRobot(const Player& player)
+{
+    const std::vector<server::Account> robots =
+        player.room() ? player.room()->robots() : std::vector<server::Account>();
+    if (robots.empty())
+        throw Failure("the player is in no room with robots");
+    return robots.front().id;
+}
+
+void robotWrites(Player& player, Words&)
+{
+    server::answerAsRobot(player.hall(), roomRobot(player), player);
+}
+
+void robot(Session& session, Words& words)
+{
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}};
+    withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
 bool isSlot(GameKind game)
@@ -433,6 +470,7 @@ void serverCommand(Session& session, Words& words)
         {"paid", expectPaidShown},
         {"spun", expectSpins},
         {"push", push},
+        {"robot", robot},
         {"result", forceResult},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
