@@ -10,7 +10,9 @@
 #include "Menu/MenuBox.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuLetter.h"
 #include "Menu/MenuLevelGift.h"
+#include "Menu/MenuMail.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuProfile.h"
@@ -138,9 +140,9 @@ void openAchievements(uint32_t, Callback)
     notBuilt("MenuAchieve");
 }
 
-void openLetter(uint32_t)
+void openLetter(uint32_t uid)
 {
-    notBuilt("MenuLetter");
+    GameScene::ShowMenu(new MenuLetter(uid));
 }
 
 void openBindAccount(Callback)
@@ -180,7 +182,7 @@ void openFriends()
 
 void openMail()
 {
-    notBuilt("MenuMail");
+    GameScene::ShowMenu(new MenuMail);
 }
 
 void openBag()

@@ -1,9 +1,12 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/MailMng.h"
 #include "Data/PlayerCache.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuAvatars.h"
+#include "Menu/MenuLetter.h"
+#include "Menu/MenuMail.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/ReportPlayer.h"
 #include "Part/PlayerRow.h"
@@ -48,9 +51,40 @@ Node* otherProfile()
     return new MenuProfile(robot, {});
 }
 
+Node* mailbox()
+{
+    MailMng& mails = DataMng::Get()->mail();
+    mails.init();
+    const struct {
+        int id;
+        const char* title;
+        const char* sender;
+        uint32_t senderUid;
+        bool read, gift;
+    } rows[] = {{10001, "Welcome to the hall", "Game Hall", 0, false, true},
+                {12, "A letter from Lucky Ann", "Lucky Ann", kRobotUid, false, false},
+                {11, "Your weekly prize", "Game Hall", 0, true, false}};
+    int64_t time = 1'700'000'000;
+    for (const auto& row : rows) {
+        MailItemData& mail = *mails.addMail();
+        mail.mailId = row.id;
+        mail.title = row.title;
+        mail.senderName = row.sender;
+        mail.sender = row.senderUid;
+        mail.read = row.read;
+        mail.hasAttachment = row.gift;
+        mail.permanent = row.id >= 10000;
+        mail.time = time -= 3600;
+    }
+    mails.sort();
+    return new MenuMail;
+}
+
 const samples::Area kSocial{
     {"MenuAlert.report", [] { return makeReportConfirmation(kRobotUid, {}); }},
     {"MenuAvatars", [] { return new MenuAvatars(true, {}); }},
+    {"MenuLetter", [] { return new MenuLetter(kRobotUid); }},
+    {"MenuMail", mailbox},
     {"MenuProfile", [] { return new MenuProfile(nullptr, {}); }},
     {"MenuProfile.other", otherProfile},
     {"PlayerRow", playerRow},
