@@ -18,6 +18,7 @@ Handlers::Handlers()
     addSocialHandlers(*this);
     addProfileHandlers(*this);
     addMailHandlers(*this);
+    addFriendHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -56,11 +56,6 @@ void deleteMail(Player& player, const req_mail_delete& request)
     player.answer<res_mail_delete>(deletable ? kResultOk : kRefused);
 }
 
-bool isRobot(uint32_t uid)
-{
-    return uid >= kFirstRobotId && uid < kFirstPlayerId;
-}
-
 void letter(Player& player, const req_private_msg& request)
 {
     Hall& hall = player.hall();
@@ -78,7 +73,7 @@ void letter(Player& player, const req_private_msg& request)
         return;
     }
     player.answer<res_private_msg>(kResultOk);
-    if (isRobot(request.receiverId))
+    if (isRobotId(request.receiverId))
         answerAsRobot(hall, request.receiverId, player);
     else
         post(hall, std::move(*mail));

@@ -69,14 +69,6 @@ void redEnvelopes(Player& player, const req_red_envelope_list&)
     player.send(reply);
 }
 
-/// Nothing makes friends yet.
-void friends(Player& player, const req_get_friends_list& request)
-{
-    res_get_friends_list reply;
-    reply.page = request.page;
-    player.send(reply);
-}
-
 } // namespace
 
 void addPlayerHandlers(Handlers& handlers)
@@ -88,7 +80,6 @@ void addPlayerHandlers(Handlers& handlers)
     handlers.add(itemDefinitions);
     handlers.add(bag);
     handlers.add(redEnvelopes);
-    handlers.add(friends);
 }
 
 } // namespace server

@@ -9,6 +9,12 @@ namespace server {
 inline constexpr uint32_t kFirstRobotId = 240'000'001;
 inline constexpr uint32_t kFirstPlayerId = 240'100'001;
 
+/// Robots are met in the rooms, and have no account.
+constexpr bool isRobotId(uint32_t uid)
+{
+    return uid >= kFirstRobotId && uid < kFirstPlayerId;
+}
+
 /// What a player sets on the profile.
 struct Profile {
     /// A nickname may be changed once.

@@ -3,6 +3,7 @@
 
 #include "server/storage/Account.h"
 #include "server/storage/Database.h"
+#include "server/storage/FriendStore.h"
 #include "server/storage/MailStore.h"
 
 namespace server {
@@ -38,6 +39,7 @@ public:
     void commit() { mDatabase.commit(); }
 
     MailStore& mails() { return mMails; }
+    FriendStore& friends() { return mFriends; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
@@ -71,6 +73,7 @@ private:
 
     Database mDatabase;
     MailStore mMails{mDatabase};
+    FriendStore mFriends{mDatabase};
 };
 
 } // namespace server
