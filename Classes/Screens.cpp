@@ -8,6 +8,7 @@
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBox.h"
+#include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuLetter.h"
@@ -177,7 +178,7 @@ void openLevelGift()
 
 void openFriends()
 {
-    notBuilt("MenuFriends");
+    GameScene::ShowMenu(new MenuFriends);
 }
 
 void openMail()

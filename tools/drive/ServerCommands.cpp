@@ -9,6 +9,7 @@
 #include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
+#include "Protocol/FriendMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
@@ -231,9 +232,20 @@ void robotWrites(Player& player, Words&)
     server::answerAsRobot(player.hall(), roomRobot(player), player);
 }
 
+/// As a player would ask; a robot's request waits like theirs.
+void robotAsks(Player& player, Words&)
+{
+    const uint32_t robot = roomRobot(player);
+    player.hall().storage().friends().ask(robot, player.id(), server::today());
+    ntf_friend_modified notice;
+    notice.change = ntf_friend_modified::kApplied;
+    notice.playerId = robot;
+    player.send(notice);
+}
+
 void robot(Session& session, Words& words)
 {
-    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}};
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
     withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
