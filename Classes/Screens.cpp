@@ -8,9 +8,13 @@
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBox.h"
+#include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuLetter.h"
 #include "Menu/MenuLevelGift.h"
+#include "Menu/MenuMail.h"
+#include "Menu/MenuProfile.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -119,17 +123,32 @@ ChatPanel* makeChatPanel()
 
 bool hasProfile()
 {
-    return false;
+    return true;
 }
 
-void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    GameScene::ShowMenu(new MenuProfile(player, std::move(onFriendRemoved)));
 }
 
-void openProfileOf(uint32_t, bool, Callback onClose)
+void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    MenuProfile::OpenMenuProfileOther(uid, refresh, std::move(onFriendRemoved));
+}
+
+void openAchievements(uint32_t, Callback)
+{
+    notBuilt("MenuAchieve");
+}
+
+void openLetter(uint32_t uid)
+{
+    GameScene::ShowMenu(new MenuLetter(uid));
+}
+
+void openBindAccount(Callback)
+{
+    notBuilt("MenuBindAccount");
 }
 
 void checkRealName(Callback onPassed)
@@ -159,12 +178,12 @@ void openLevelGift()
 
 void openFriends()
 {
-    notBuilt("MenuFriends");
+    GameScene::ShowMenu(new MenuFriends);
 }
 
 void openMail()
 {
-    notBuilt("MenuMail");
+    GameScene::ShowMenu(new MenuMail);
 }
 
 void openBag()

@@ -62,12 +62,19 @@ void openWebPage(const std::string& url, const std::string& title);
 ChatPanel* makeChatPanel();
 /// Whether this build has the player's profile. Without it the avatars carry no red mark, which only points to it.
 bool hasProfile();
-/// An empty pointer stands for the signed-in player.
-void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
+/// An empty pointer stands for the signed-in player. `onFriendRemoved` runs when the player is removed from the
+/// friends there.
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved = {});
 /// With `refresh`, a stale card is fetched first.
-void openProfileOf(uint32_t uid, bool refresh, Callback onClose = {});
+void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved = {});
 /// The real-name form, unless the player has passed it on this device; `onPassed` runs once they have.
 void checkRealName(Callback onPassed);
+/// That player's achievements. `onMarkCleared`, which may be empty, runs whenever a new achievement has been seen.
+void openAchievements(uint32_t uid, Callback onMarkCleared);
+/// A letter to that player.
+void openLetter(uint32_t uid);
+/// Binds a tourist's account to a name and a password; `onBound` runs once it has.
+void openBindAccount(Callback onBound);
 /// The new level in large digits.
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.

@@ -22,6 +22,8 @@ struct Controls {
     bool refuseVersion = false;
     /// Moves the days of the daily rewards forward: the sign-in, the crates and sharing.
     int64_t daysAhead = 0;
+    /// Every request for a player's card is refused, as for a player who is not known.
+    bool refuseCards = false;
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;

@@ -15,6 +15,10 @@ Handlers::Handlers()
     addSlotHandlers(*this);
     addStoreHandlers(*this);
     addDailyHandlers(*this);
+    addSocialHandlers(*this);
+    addProfileHandlers(*this);
+    addMailHandlers(*this);
+    addFriendHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -46,6 +46,10 @@ std::function<bool()> readCondition(Session& session, Words& words)
             });
         };
     }
+    if (words.nextIsNumber()) {
+        const auto count = size_t(words.number());
+        return [count, test = readTarget(words)] { return findVisible(test).size() == count; };
+    }
     return [test = readTarget(words)] { return !findVisible(test).empty(); };
 }
 

@@ -10,6 +10,7 @@
 #include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
+#include "Protocol/FriendMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
@@ -20,6 +21,7 @@
 #include "server/games/Room.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/hall/Post.h"
 #include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
 
@@ -188,6 +190,21 @@ void pushDrop(Player& player, Words& words)
     server::grant(player, item);
 }
 
+/// A mail from the house with an item to collect.
+void pushMail(Player& player, Words& words)
+{
+    constexpr server::Text kSender{"Game Hall", "游戏大厅"};
+    constexpr server::Text kTitle{"A gift for you", "送给您的礼物"};
+    constexpr server::Text kText{"Thank you for playing! Collect your gift below.", "感谢您的支持！请领取下方的礼物。"};
+    const server::Edition edition = player.edition.value_or(server::Edition::Overseas);
+    const ItemPair item{itemId(words), int64_t(words.number())};
+    server::post(player.hall(), {.owner = player.id(),
+                                 .senderName = kSender.in(edition),
+                                 .title = kTitle.in(edition),
+                                 .text = kText.in(edition),
+                                 .item = item});
+}
+
 void pushActivity(Player& player, Words&)
 {
     ntf_activity_status_changed notice;
@@ -206,9 +223,41 @@ void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
         {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
-        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
+}
+
+/// The first robot of the player's room.
+uint32_t roomRobot(const Player& player)
+{
+    const std::vector<server::Account> robots =
+        player.room() ? player.room()->robots() : std::vector<server::Account>();
+    if (robots.empty())
+        throw Failure("the player is in no room with robots");
+    return robots.front().id;
+}
+
+void robotWrites(Player& player, Words&)
+{
+    server::answerAsRobot(player.hall(), roomRobot(player), player);
+}
+
+/// As a player would ask; a robot's request waits like theirs.
+void robotAsks(Player& player, Words&)
+{
+    const uint32_t robot = roomRobot(player);
+    player.hall().storage().friends().ask(robot, player.id(), server::today());
+    ntf_friend_modified notice;
+    notice.change = ntf_friend_modified::kApplied;
+    notice.playerId = robot;
+    player.send(notice);
+}
+
+void robot(Session& session, Words& words)
+{
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
+    withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
 bool isSlot(GameKind game)
@@ -267,6 +316,11 @@ void switchGate(Session& session, Words& words)
 void switchVersion(Session& session, Words& words)
 {
     session.server().controls().refuseVersion = choose<bool>(words, {{"refuse", true}, {"accept", false}});
+}
+
+void switchCards(Session& session, Words& words)
+{
+    session.server().controls().refuseCards = choose<bool>(words, {{"refuse", true}, {"serve", false}});
 }
 
 void switchDownloads(Session& session, Words& words)
@@ -463,6 +517,7 @@ void serverCommand(Session& session, Words& words)
         {"paid", expectPaidShown},
         {"spun", expectSpins},
         {"push", push},
+        {"robot", robot},
         {"result", forceResult},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
@@ -472,6 +527,7 @@ void serverCommand(Session& session, Words& words)
         {"config", setConfig},
         {"gate", switchGate},
         {"version", switchVersion},
+        {"cards", switchCards},
         {"downloads", switchDownloads},
         {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
         {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},
