@@ -7,6 +7,7 @@
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotData.h"
+#include "GameSlots/SlotJP.h"
 #include "GameSlots/YZMBoard_0.h"
 #include "GameSlots/YZMBoard_1.h"
 #include "GameSlots/YZMDataMng.h"
@@ -32,7 +33,7 @@ constexpr float kNoticeSeconds = 1;
 
 using namespace SrcSlotMain;
 
-SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard) : mModel(model)
+SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, SlotJP* jackpot, bool lastJP) : mModel(model)
 {
     Audio::getInstance()->stopMusic();
     // The room's players fill this list with the room's life around the reels.
@@ -41,6 +42,9 @@ SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard) : mModel(model)
     mBoard->setScale(SlotBoard::kScale);
     mBoard->setPosition(SlotBoard::kPosition);
     addChild(mBoard, kBoardZ);
+    mJackpot = addChild(jackpot, kJackpotZ);
+    if (!lastJP)
+        mJackpot->beginCheck();
     buildCorners();
     addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
     onUpdateAvatarMark();
@@ -58,6 +62,7 @@ void SlotMain::buildCorners()
 
 void SlotMain::onSpinStart()
 {
+    mJackpot->selfShoot({});
     mBetted = true;
 }
 
@@ -124,15 +129,21 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
 }
 
 SHMain::SHMain(bool lastJP)
-    : SlotMain(*SHDataMng::Get(), [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
-          return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
-      })
+    : SlotMain(
+          *SHDataMng::Get(),
+          [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
+              return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
+          },
+          new SHJP(lastJP), lastJP)
 {}
 
 YZMMain::YZMMain(int room)
-    : SlotMain(*YZMDataMng::Get(), [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
-          if (room % 2 == 0)
-              return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
-          return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
-      })
+    : SlotMain(
+          *YZMDataMng::Get(),
+          [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
+              if (room % 2 == 0)
+                  return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
+              return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
+          },
+          new YZMJP, false)
 {}

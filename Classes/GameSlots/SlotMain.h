@@ -8,6 +8,7 @@
 class ButtonCrate;
 class SlotBoard;
 class SlotData;
+class SlotJP;
 class UserList;
 
 class SlotMain : public GameLayerBase {
@@ -17,9 +18,11 @@ public:
     /// `makeBoard` gets the two callbacks of the board.
     using BoardMaker = std::function<SlotBoard*(std::function<void()> onStart, std::function<void()> onTurnEnd)>;
 
-    SlotMain(SlotData& model, const BoardMaker& makeBoard);
+    /// The jackpot layer works its queue of wins unless it is in the last-jackpot mode.
+    SlotMain(SlotData& model, const BoardMaker& makeBoard, SlotJP* jackpot, bool lastJP);
 
     SlotBoard* board() const { return mBoard; }
+    SlotJP* jackpot() const { return mJackpot; }
     bool isBetted() const { return mBetted; }
 
     void onLeave() override;
@@ -42,6 +45,7 @@ private:
     SlotData& mModel;
     UserList* mUserList = nullptr;
     SlotBoard* mBoard = nullptr;
+    SlotJP* mJackpot = nullptr;
     ButtonCrate* mCrate = nullptr;
     bool mBetted = false;
 };

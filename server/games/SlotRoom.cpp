@@ -12,6 +12,8 @@ namespace {
 constexpr int kVipLevelsPerDrawLevel = 2;
 /// A draw for a plain spin that finds no line win in this many boards takes the last one.
 constexpr int kPlainTries = 200;
+/// The pools reach the room this often, besides after every spin.
+constexpr velk::Clock::Duration kPoolsInterval = std::chrono::seconds(5);
 
 template <class Rules, class BoardType, void (*check)(const BoardType&, Slot::WinResult&, int64_t)>
 class DrawOf final : public SlotDraw {
@@ -60,8 +62,10 @@ std::unique_ptr<SlotDraw> makeDraw(GameKind game, size_t roomIndex, velk::Random
 
 } // namespace
 
-SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info)
-    : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random()))
+SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info,
+                   std::shared_ptr<SlotPool> bigPool, bool special)
+    : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random())),
+      mJackpots(game, std::move(bigPool), info, special, hall.random())
 {}
 
 int SlotRoom::drawLevel(const Account& account)
@@ -73,12 +77,36 @@ void SlotRoom::enter(Player& player)
 {
     Room::enter(player);
     mSeats[player.id()] = {};
+    tellPools(player);
 }
 
 void SlotRoom::leave(Player& player)
 {
     mSeats.erase(player.id());
     Room::leave(player);
+}
+
+void SlotRoom::tick()
+{
+    const auto now = velk::Clock::steady();
+    if (now < mNextPools)
+        return;
+    mNextPools = now + kPoolsInterval;
+    tellPoolsToAll();
+}
+
+void SlotRoom::tellPools(Player& player) const
+{
+    if (mGame == kGameWaterMargin)
+        player.sendAs<ntf_shuihu_jackpot>(mJackpots.values());
+    else
+        player.sendAs<ntf_yzm_jackpot>(mJackpots.values());
+}
+
+void SlotRoom::tellPoolsToAll() const
+{
+    for (Player* player : players())
+        tellPools(*player);
 }
 
 std::optional<uint8_t> SlotRoom::refusalOf(const Player& player, uint8_t betIndex) const
@@ -111,6 +139,13 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     const int64_t won = spin.result.win + bonus.result.total;
     seat.staked += bet;
     seat.paid += won;
+    std::deque<SlotJackpotKind>& forcedPool = hall().controls().forcedJackpots[mGame];
+    std::optional<SlotJackpotKind> forcedKind;
+    if (!forcedPool.empty()) {
+        forcedKind = forcedPool.front();
+        forcedPool.pop_front();
+    }
+    seat.jackpotWon = mJackpots.play(bet, drawLevel(player.account()), seat.paid, seat.staked, forcedKind);
 
     player.update([&](Account& account) { account.score += won - bet; });
     hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
@@ -118,6 +153,27 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     player.reportScore();
     grantExpForStake(player, bet);
     return {.result = 0, .board = spin.word, .bonusRounds = bonus.words};
+}
+
+void SlotRoom::payJackpot(Player& player)
+{
+    const auto seat = mSeats.find(player.id());
+    if (seat == mSeats.end())
+        return;
+    if (const auto kind = std::exchange(seat->second.jackpotWon, std::nullopt)) {
+        const int64_t amount = mJackpots.collect(*kind);
+        seat->second.paid += amount;
+        player.update([&](Account& account) { account.score += amount; });
+        player.reportScore();
+        const SlotJackpotWinBody win{player.detail().card, *kind, amount};
+        for (Player* other : players()) {
+            if (mGame == kGameWaterMargin)
+                other->sendAs<ntf_shuihu_got_jackpot>(win);
+            else
+                other->sendAs<ntf_yzm_got_jackpot>(win);
+        }
+    }
+    tellPoolsToAll();
 }
 
 Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
@@ -137,8 +193,13 @@ Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
 
 void addSlotRooms(Hall& hall, GameKind game, std::vector<std::unique_ptr<Room>>& rooms)
 {
-    for (const SlotCasinoInfo& info : tables::slotRooms(game).rooms)
-        rooms.push_back(std::make_unique<SlotRoom>(hall, game, rooms.size(), info));
+    const SlotRoomsBody list = tables::slotRooms(game);
+    const std::shared_ptr<SlotPool> bigPool =
+        SlotPool::make(game, true, list.rooms.front().chips[0], list.bigPool, hall.random());
+    for (const SlotCasinoInfo& info : list.rooms) {
+        const bool special = rooms.size() + 1 == list.rooms.size();
+        rooms.push_back(std::make_unique<SlotRoom>(hall, game, rooms.size(), info, bigPool, special));
+    }
 }
 
 } // namespace server

@@ -6,9 +6,11 @@
 #include "Protocol/SlotMessages.h"
 #include "Rules/SlotServer.h"
 #include "server/games/Room.h"
+#include "server/games/SlotJackpots.h"
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace server {
 
@@ -32,7 +34,9 @@ public:
     /// Why a spin is refused. Each shows in the client's alert.
     enum Refusal : uint8_t { kNoSuchBet = 2, kScoreTooLow = 3, kNotInTheRoom = 4 };
 
-    SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info);
+    /// `bigPool` is the game's, which the last room does not share.
+    SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info, std::shared_ptr<SlotPool> bigPool,
+             bool special);
 
     /// Answers a spin of a player who is in no slot room.
     template <class Reply>
@@ -43,9 +47,14 @@ public:
 
     void enter(Player& player) override;
     void leave(Player& player) override;
+    void tick() override;
 
     /// Answers exactly once.
     SlotSpinBody spin(Player& player, uint8_t betIndex);
+    /// After the spin's answer: credits a pool that the spin won, then tells the room. The pools' new values follow.
+    void payJackpot(Player& player);
+    /// Writes the live pools into the room list.
+    void describe(SlotCasinoInfo& room, int64_t& bigPool) const { mJackpots.describe(room, bigPool); }
 
     /// The level of a player's draw: every two VIP levels make one.
     static int drawLevel(const Account& account);
@@ -55,14 +64,19 @@ private:
     struct Seat {
         int64_t paid = 0;
         int64_t staked = 0;
+        std::optional<SlotJackpotKind> jackpotWon;
     };
 
     std::optional<uint8_t> refusalOf(const Player& player, uint8_t betIndex) const;
     Slot::Spin draw(Seat& seat, int64_t bet, const Account& account);
+    void tellPools(Player& player) const;
+    void tellPoolsToAll() const;
 
     GameKind mGame;
     SlotCasinoInfo mInfo;
     std::unique_ptr<SlotDraw> mDraw;
+    SlotJackpots mJackpots;
+    velk::Clock::Duration mNextPools{};
     /// By player id.
     std::map<uint32_t, Seat> mSeats;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Protocol/GameKind.h"
+#include "Protocol/SlotMessages.h"
 #include "server/net/Mangling.h"
 
 #include <array>
@@ -33,6 +34,8 @@ struct Controls {
     };
     /// By game.
     std::array<std::deque<SlotForce>, kGameKindCount> forcedSpins;
+    /// By game: the pools that its next spins win, whoever spins them.
+    std::array<std::deque<SlotJackpotKind>, kGameKindCount> forcedJackpots;
     /// By game: how many spins its slot rooms have paid.
     std::array<int64_t, kGameKindCount> spinsPaid{};
     /// Whether each of the next hits on a fish catches it.

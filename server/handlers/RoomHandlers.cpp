@@ -4,6 +4,7 @@
 #include "Protocol/NineLightsMessages.h"
 #include "Protocol/SharkMessages.h"
 #include "server/games/RoundRoom.h"
+#include "server/games/SlotRoom.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rooms.h"
 
@@ -38,7 +39,11 @@ void roomList(Player& player, const Request&)
 template <class Request, class Reply, GameKind game>
 void slotRoomList(Player& player, const Request&)
 {
-    player.sendAs<Reply>(tables::slotRooms(game));
+    SlotRoomsBody list = tables::slotRooms(game);
+    for (size_t i = 0; i < list.rooms.size(); ++i)
+        if (const auto* room = dynamic_cast<SlotRoom*>(player.hall().findRoom(game, i)))
+            room->describe(list.rooms[i], list.bigPool);
+    player.sendAs<Reply>(std::move(list));
 }
 
 template <class Request, class Reply>

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-/// The spinner hears the settled score first, then the spin.
+/// The spinner hears the settled score first, then the spin, then the room hears of a pool that it won.
 template <class Request, class Reply, GameKind game>
 void spin(Player& player, const Request& request)
 {
@@ -13,6 +13,7 @@ void spin(Player& player, const Request& request)
     if (!room)
         return SlotRoom::refuse<Reply>(player, SlotRoom::kNotInTheRoom);
     player.sendAs<Reply>(room->spin(player, request.betIndex));
+    room->payJackpot(player);
 }
 
 } // namespace

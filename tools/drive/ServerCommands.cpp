@@ -227,9 +227,20 @@ server::Controls::SlotForce slotForce(Words& words)
     return {kind, hasDetail ? int(words.number()) : 0};
 }
 
+/// `result SLOT jackpot big|small1|small2`: the next spin wins that pool.
+SlotJackpotKind slotJackpot(Words& words)
+{
+    return choose<SlotJackpotKind>(
+        words, {{"big", kJackpotBig}, {"small1", kJackpotFirstSmall}, {"small2", kJackpotSecondSmall}});
+}
+
 void forceResult(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (isSlot(game) && words.accept("jackpot")) {
+        session.server().controls().forcedJackpots[game].push_back(slotJackpot(words));
+        return;
+    }
     if (isSlot(game)) {
         session.server().controls().forcedSpins[game].push_back(slotForce(words));
         return;
