@@ -127,6 +127,8 @@ void SlotJP::onWin(const SlotJackpotWinBody& win)
     model.jpWins.push_back({uid, pool, win.amount});
     enum ListKind : int { kSmallPoolWin = 3, kBigPoolWin = 4 };
     model.updateUserWin(uid, pool == SlotData::kBigPool ? kBigPoolWin : kSmallPoolWin, win.amount);
+    if (mOnUsersChanged)
+        mOnUsersChanged();
 }
 
 void SlotJP::updateJP()

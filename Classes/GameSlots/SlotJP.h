@@ -31,6 +31,9 @@ public:
     void drop(int pool, int64_t amount, std::function<void()> onDone);
     void resumeJPShow();
 
+    /// Runs when a win has changed what the player list shows.
+    void setOnUsersChanged(std::function<void()> callback) { mOnUsersChanged = std::move(callback); }
+
     SlotJPLabel* label(int pool) const { return mLabels.at(size_t(pool)); }
     int dropIndex() const { return mDropIndex; }
     bool selfShooting() const { return mSelfShooting; }
@@ -52,6 +55,7 @@ private:
     int mDropIndex = -1;
     bool mSelfShooting = true;
     bool mLastJP;
+    std::function<void()> mOnUsersChanged;
 };
 
 extern const SlotJPLook kSHJPLook;

@@ -1,5 +1,5 @@
-/// What the jackpot layers and popups of the two slot machines differ in: their pictures, sounds, rules tip setting
-/// and the messages that carry their pools.
+/// What the jackpot layers, popups, player lists and reward cards of the two slot machines differ in: their
+/// pictures, sounds, texts, rules tip setting and the messages that carry their pools and wins.
 #pragma once
 
 #include "engine/Node.h"
@@ -10,6 +10,7 @@
 class SlotData;
 struct SlotPoolsBody;
 struct SlotJackpotWinBody;
+struct SlotRewardBody;
 
 struct SlotJPLook {
     static constexpr int kRocketImages = 6;
@@ -34,6 +35,14 @@ struct SlotJPLook {
     const char* ownHead;
     const char* otherHead;
 
+    // The player list's reward cards.
+    std::array<const char*, 2> rewardBackgrounds;
+    /// Numbered from 1 to 6.
+    const char* winEmblemPrefix;
+    const char* winRibbon;
+    /// By full-board kind.
+    std::array<const char*, 12> fullBoardKeys;
+
     SlotData& (*model)();
     /// The tip is left out once the player has said so.
     int64_t (*tipsDismissed)();
@@ -42,4 +51,6 @@ struct SlotJPLook {
     void (*keepPools)(engine::Node* owner, std::function<void(const SlotPoolsBody&)> onPools,
                       std::function<void(const SlotJackpotWinBody&)> onWin);
     void (*stopKeeping)();
+    void (*keepRewards)(engine::Node* owner, std::function<void(const SlotRewardBody&)> onReward);
+    void (*stopKeepingRewards)();
 };

@@ -1,4 +1,4 @@
-// The two machines' jackpot tables.
+// The two machines' tables of their jackpots, player lists and reward cards.
 
 #include "Config/LocalSave.h"
 #include "GameSlots/SHDataMng.h"
@@ -15,6 +15,12 @@ void keepPoolsOf(engine::Node* owner, std::function<void(const SlotPoolsBody&)> 
 {
     keepReplies(owner, [onPools = std::move(onPools)](const Pools& pools) { onPools(pools); });
     keepReplies(owner, [onWin = std::move(onWin)](const Win& win) { onWin(win); });
+}
+
+template <class Reward>
+void keepRewardsOf(engine::Node* owner, std::function<void(const SlotRewardBody&)> onReward)
+{
+    keepReplies(owner, [onReward = std::move(onReward)](const Reward& reward) { onReward(reward); });
 }
 
 template <class Pools, class Win>
@@ -43,11 +49,18 @@ const SlotJPLook kSHJPLook{
     .amountStrip = "image_game_shuihu_jp_num.png",
     .ownHead = "image_game_shuihu_jp_jp_head0.png",
     .otherHead = "image_game_shuihu_jp_jp_head1.png",
+    .rewardBackgrounds = {"image_game_shuihu_reward_bg1.png", "image_game_shuihu_reward_bg2.png"},
+    .winEmblemPrefix = "image_game_shuihu_win_f",
+    .winRibbon = "image_game_shuihu_win_ribbon.png",
+    .fullBoardKeys = {"NotAll", "WeapenAll", "PeopleAll", "AxeAll", "SpearAll", "SwordAll", "LuZhiShenAll",
+                      "LinChongAll", "SongJiangAll", "TiTianXingDaoAll", "ZhongYiTangAll", "ShuiHuZhuanAll"},
     .model = []() -> SlotData& { return *SHDataMng::Get(); },
     .tipsDismissed = [] { return LocalSave::Get()->getSHJPTips(); },
     .dismissTips = [] { LocalSave::Get()->setSHJPTips(1); },
     .keepPools = keepPoolsOf<ntf_shuihu_jackpot, ntf_shuihu_got_jackpot>,
     .stopKeeping = stopKeepingOf<ntf_shuihu_jackpot, ntf_shuihu_got_jackpot>,
+    .keepRewards = keepRewardsOf<ntf_shuihu_got_rewards>,
+    .stopKeepingRewards = stopKeeping<ntf_shuihu_got_rewards>,
 };
 
 const SlotJPLook kYZMJPLook{
@@ -66,9 +79,16 @@ const SlotJPLook kYZMJPLook{
     .amountStrip = "yzm_jp_num.png",
     .ownHead = "yzm_jp_jp_head0.png",
     .otherHead = "yzm_jp_jp_head1.png",
+    .rewardBackgrounds = {"yzm_reward_bg1.png", "yzm_reward_bg2.png"},
+    .winEmblemPrefix = "yzm_win_f",
+    .winRibbon = "yzm_win_ribbon.png",
+    .fullBoardKeys = {"NotAll", "PropAll", "PeopleAll", "XiangNangAll", "ShaiZiAll", "ShanZiAll", "PiPaAll",
+                      "JiuBeiAll", "RuiHuaAll", "JianNinAll", "WeiXiaoBaoAll", "BaoXiangAll"},
     .model = []() -> SlotData& { return *YZMDataMng::Get(); },
     .tipsDismissed = [] { return LocalSave::Get()->getYZMJPTips(); },
     .dismissTips = [] { LocalSave::Get()->setYZMJPTips(1); },
     .keepPools = keepPoolsOf<ntf_yzm_jackpot, ntf_yzm_got_jackpot>,
     .stopKeeping = stopKeepingOf<ntf_yzm_jackpot, ntf_yzm_got_jackpot>,
+    .keepRewards = keepRewardsOf<ntf_yzm_got_rewards>,
+    .stopKeepingRewards = stopKeeping<ntf_yzm_got_rewards>,
 };

@@ -8,6 +8,7 @@
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJP.h"
+#include "GameSlots/SlotUserList.h"
 #include "GameSlots/YZMBoard_0.h"
 #include "GameSlots/YZMBoard_1.h"
 #include "GameSlots/YZMDataMng.h"
@@ -19,9 +20,9 @@
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
-#include "Part/UserList.h"
 #include "Part/WidgetKit.h"
 #include "Screens.h"
+#include "velk/Clock.h"
 
 namespace SrcSlotMain {
 constexpr Vec2 posUserList{-1, 0};
@@ -33,17 +34,18 @@ constexpr float kNoticeSeconds = 1;
 
 using namespace SrcSlotMain;
 
-SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, SlotJP* jackpot, bool lastJP) : mModel(model)
+SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : mModel(model)
 {
     Audio::getInstance()->stopMusic();
-    // The room's players fill this list with the room's life around the reels.
-    mUserList = addChild(placed(new UserList, posUserList), kUserListZ);
+    mUserList = addChild(placed(parts.users, posUserList), kUserListZ);
+    refreshList();
     mBoard = makeBoard([this] { onSpinStart(); }, [this] { onSpinEnd(); });
     mBoard->setScale(SlotBoard::kScale);
     mBoard->setPosition(SlotBoard::kPosition);
     addChild(mBoard, kBoardZ);
-    mJackpot = addChild(jackpot, kJackpotZ);
-    if (!lastJP)
+    mJackpot = addChild(parts.jackpot, kJackpotZ);
+    mJackpot->setOnUsersChanged([this] { refreshList(); });
+    if (!parts.lastJP)
         mJackpot->beginCheck();
     buildCorners();
     addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
@@ -126,24 +128,37 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
         mModel.addUser(uid, vip);
     else if (action != kLeft)
         mModel.setUserVip(uid, vip);
+    refreshList();
+}
+
+void SlotMain::refreshList()
+{
+    const double now = velk::Clock::processorSeconds();
+    const double wait = mListRefreshed + kListRefreshSeconds - now;
+    if (mListRefreshed > 0 && wait > 0) {
+        // The last change of a burst still shows, once the wait is over.
+        scheduleOnce("RefreshList", float(wait), [this] { refreshList(); });
+        return;
+    }
+    cancelTimer("RefreshList");
+    mListRefreshed = now;
+    mUserList->updateUserDataList();
 }
 
 SHMain::SHMain(bool lastJP)
-    : SlotMain(
-          *SHDataMng::Get(),
-          [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
-              return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
-          },
-          new SHJP(lastJP), lastJP)
+    : SlotMain(*SHDataMng::Get(),
+               [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
+                   return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
+               },
+               {new SHJP(lastJP), new SHUserList, lastJP})
 {}
 
 YZMMain::YZMMain(int room)
-    : SlotMain(
-          *YZMDataMng::Get(),
-          [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
-              if (room % 2 == 0)
-                  return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
-              return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
-          },
-          new YZMJP, false)
+    : SlotMain(*YZMDataMng::Get(),
+               [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
+                   if (room % 2 == 0)
+                       return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
+                   return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
+               },
+               {new YZMJP, new YZMUserList})
 {}

@@ -1,5 +1,6 @@
 #include "server/games/SlotRoom.h"
 
+#include "Rules/Draw.h"
 #include "Rules/SHServer.h"
 #include "Rules/YZMServer.h"
 #include "server/hall/Grants.h"
@@ -14,6 +15,12 @@ constexpr int kVipLevelsPerDrawLevel = 2;
 constexpr int kPlainTries = 200;
 /// The pools reach the room this often, besides after every spin.
 constexpr velk::Clock::Duration kPoolsInterval = std::chrono::seconds(5);
+/// A room has a few robots, one of whom spins every so often while somebody watches.
+constexpr int kFewestRobots = 3;
+constexpr int kMostRobots = 5;
+constexpr velk::Clock::Duration kRobotSpinInterval = std::chrono::milliseconds(2500);
+/// The count of a bonus game that a robot is made to win.
+constexpr int32_t kForcedRobotBonusLives = 3;
 
 template <class Rules, class BoardType, void (*check)(const BoardType&, Slot::WinResult&, int64_t)>
 class DrawOf final : public SlotDraw {
@@ -65,7 +72,7 @@ std::unique_ptr<SlotDraw> makeDraw(GameKind game, size_t roomIndex, velk::Random
 SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info,
                    std::shared_ptr<SlotPool> bigPool, bool special)
     : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random())),
-      mJackpots(game, std::move(bigPool), info, special, hall.random())
+      mJackpots(game, std::move(bigPool), info, special, hall.random()), mSpecial(special)
 {}
 
 int SlotRoom::drawLevel(const Account& account)
@@ -75,9 +82,23 @@ int SlotRoom::drawLevel(const Account& account)
 
 void SlotRoom::enter(Player& player)
 {
+    // The first visitor finds the room's robots already spinning.
+    if (mRobots.empty() && !mSpecial) {
+        const int count = kFewestRobots + Rules::drawBelow(hall().random(), kMostRobots - kFewestRobots + 1);
+        while (std::ssize(mRobots) < count)
+            mRobots.push_back({makeRobot()});
+    }
     Room::enter(player);
     mSeats[player.id()] = {};
     tellPools(player);
+}
+
+std::vector<Account> SlotRoom::robots() const
+{
+    std::vector<Account> accounts;
+    for (const Robot& robot : mRobots)
+        accounts.push_back(robot.account);
+    return accounts;
 }
 
 void SlotRoom::leave(Player& player)
@@ -89,6 +110,10 @@ void SlotRoom::leave(Player& player)
 void SlotRoom::tick()
 {
     const auto now = velk::Clock::steady();
+    if (!players().empty() && now >= mNextRobotSpin) {
+        mNextRobotSpin = now + kRobotSpinInterval;
+        letARobotSpin();
+    }
     if (now < mNextPools)
         return;
     mNextPools = now + kPoolsInterval;
@@ -146,6 +171,7 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
         forcedPool.pop_front();
     }
     seat.jackpotWon = mJackpots.play(bet, drawLevel(player.account()), seat.paid, seat.staked, forcedKind);
+    tellReward(spin.result, won, player.detail().card);
 
     player.update([&](Account& account) { account.score += won - bet; });
     hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
@@ -165,13 +191,79 @@ void SlotRoom::payJackpot(Player& player)
         seat->second.paid += amount;
         player.update([&](Account& account) { account.score += amount; });
         player.reportScore();
-        const SlotJackpotWinBody win{player.detail().card, *kind, amount};
-        for (Player* other : players()) {
-            if (mGame == kGameWaterMargin)
-                other->sendAs<ntf_shuihu_got_jackpot>(win);
-            else
-                other->sendAs<ntf_yzm_got_jackpot>(win);
-        }
+        tellWin(*kind, amount, player.detail().card);
+    }
+    tellPoolsToAll();
+}
+
+void SlotRoom::tellWin(SlotJackpotKind kind, int64_t amount, const PlayerSimpleInfo& winner) const
+{
+    const SlotJackpotWinBody win{winner, kind, amount};
+    for (Player* other : players()) {
+        if (mGame == kGameWaterMargin)
+            other->sendAs<ntf_shuihu_got_jackpot>(win);
+        else
+            other->sendAs<ntf_yzm_got_jackpot>(win);
+    }
+}
+
+void SlotRoom::tellReward(const Slot::WinResult& result, int64_t won, const PlayerSimpleInfo& winner) const
+{
+    SlotRewardBody reward{.amount = won, .winner = winner};
+    if (result.bonusCount > 0)
+        reward = {SlotRewardBody::kBonusGame, won, uint8_t(result.bonusCount), winner};
+    else if (result.fullKind != Slot::kNotFull)
+        reward = {SlotRewardBody::kFullBoard, won, uint8_t(result.fullKind), winner};
+    else
+        return;
+    for (Player* other : players()) {
+        if (other->id() == winner.playerId)
+            continue;
+        if (mGame == kGameWaterMargin)
+            other->sendAs<ntf_shuihu_got_rewards>(reward);
+        else
+            other->sendAs<ntf_yzm_got_rewards>(reward);
+    }
+}
+
+/// A robot spins by the rules that a player's spin follows, and its wins reach the room as a player's would.
+void SlotRoom::letARobotSpin()
+{
+    if (mRobots.empty())
+        return;
+    velk::Random& random = hall().random();
+    Robot& robot = mRobots[size_t(Rules::drawBelow(random, int(mRobots.size())))];
+    int betCount = 0;
+    while (betCount < int(std::size(mInfo.chips)) && mInfo.chips[betCount] != 0)
+        ++betCount;
+    const int64_t bet = mInfo.chips[Rules::drawBelow(random, betCount)];
+    if (robot.account.score < bet)
+        robot.account.score += makeRobot().score;
+
+    std::optional<Controls::RobotWin> forced;
+    if (auto& forcedWins = hall().controls().forcedRobotWins; !forcedWins.empty()) {
+        forced = forcedWins.front();
+        forcedWins.pop_front();
+    }
+    const int level = drawLevel(robot.account);
+    const Slot::Spin spin = forced == Controls::RobotWin::Reward
+                                ? mDraw->playWinBonus(bet)
+                                : mDraw->play(bet, level, robot.seat.paid, robot.seat.staked);
+    Slot::BonusGame bonus;
+    if (spin.result.bonusCount > 0)
+        bonus = mDraw->playBonus(bet, forced ? kForcedRobotBonusLives : spin.result.bonusCount);
+    const int64_t won = spin.result.win + bonus.result.total;
+    robot.seat.staked += bet;
+    robot.seat.paid += won;
+    robot.account.score += won - bet;
+    tellReward(spin.result, won, robot.account.detail().card);
+
+    const auto forcedPool = forced == Controls::RobotWin::Jackpot ? std::optional(kJackpotBig) : std::nullopt;
+    if (const auto kind = mJackpots.play(bet, level, robot.seat.paid, robot.seat.staked, forcedPool)) {
+        const int64_t amount = mJackpots.collect(*kind);
+        robot.seat.paid += amount;
+        robot.account.score += amount;
+        tellWin(*kind, amount, robot.account.detail().card);
     }
     tellPoolsToAll();
 }

@@ -48,6 +48,7 @@ public:
     void enter(Player& player) override;
     void leave(Player& player) override;
     void tick() override;
+    std::vector<Account> robots() const override;
 
     /// Answers exactly once.
     SlotSpinBody spin(Player& player, uint8_t betIndex);
@@ -67,16 +68,29 @@ private:
         std::optional<SlotJackpotKind> jackpotWon;
     };
 
+    struct Robot {
+        Account account;
+        Seat seat;
+    };
+
     std::optional<uint8_t> refusalOf(const Player& player, uint8_t betIndex) const;
     Slot::Spin draw(Seat& seat, int64_t bet, const Account& account);
     void tellPools(Player& player) const;
     void tellPoolsToAll() const;
+    void tellWin(SlotJackpotKind kind, int64_t amount, const PlayerSimpleInfo& winner) const;
+    /// A bonus game or a full board, to all in the room but the winner.
+    void tellReward(const Slot::WinResult& result, int64_t won, const PlayerSimpleInfo& winner) const;
+    void letARobotSpin();
 
     GameKind mGame;
     SlotCasinoInfo mInfo;
     std::unique_ptr<SlotDraw> mDraw;
     SlotJackpots mJackpots;
+    /// The last room, where one player spins alone for its pool.
+    bool mSpecial;
     velk::Clock::Duration mNextPools{};
+    std::vector<Robot> mRobots;
+    velk::Clock::Duration mNextRobotSpin{};
     /// By player id.
     std::map<uint32_t, Seat> mSeats;
 };

@@ -251,6 +251,15 @@ void forceResult(Session& session, Words& words)
     session.server().controls().forcedResults[game].push_back(kind);
 }
 
+/// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
+/// game.
+void forceRobotWin(Session& session, Words& words)
+{
+    using Win = server::Controls::RobotWin;
+    session.server().controls().forcedRobotWins.push_back(
+        choose<Win>(words, {{"jackpot", Win::Jackpot}, {"reward", Win::Reward}}));
+}
+
 /// Takes the place of what was forced before.
 Command forceHits(bool caught)
 {
@@ -475,6 +484,7 @@ void serverCommand(Session& session, Words& words)
         {"spun", expectSpins},
         {"push", push},
         {"result", forceResult},
+        {"robot", forceRobotWin},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
         {"open", switchGame(&server::Controls::openGames, true)},
