@@ -35,6 +35,7 @@ public:
     void setOnUsersChanged(std::function<void()> callback) { mOnUsersChanged = std::move(callback); }
 
     SlotJPLabel* label(int pool) const { return mLabels.at(size_t(pool)); }
+    const SlotJPLook& look() const { return mLook; }
     int dropIndex() const { return mDropIndex; }
     bool selfShooting() const { return mSelfShooting; }
 

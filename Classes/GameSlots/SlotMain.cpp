@@ -3,11 +3,14 @@
 #include "Audio.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
 #include "GameScene.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJP.h"
+#include "GameSlots/SlotJPScore.h"
 #include "GameSlots/SlotUserList.h"
 #include "GameSlots/YZMBoard_0.h"
 #include "GameSlots/YZMBoard_1.h"
@@ -30,11 +33,12 @@ constexpr Vec2 posStore{392, 702};
 constexpr Vec2 posCrate{1281, 702};
 constexpr Vec2 posGotItem{82, 666};
 constexpr float kNoticeSeconds = 1;
+constexpr float kVolleySeconds = 0.2f;
 } // namespace SrcSlotMain
 
 using namespace SrcSlotMain;
 
-SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : mModel(model)
+SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : mModel(model), mLastJP(parts.lastJP)
 {
     Audio::getInstance()->stopMusic();
     mUserList = addChild(placed(parts.users, posUserList), kUserListZ);
@@ -64,12 +68,45 @@ void SlotMain::buildCorners()
 
 void SlotMain::onSpinStart()
 {
-    mJackpot->selfShoot({});
+    if (mLastJP)
+        dragonJPShoot();
+    else
+        mJackpot->selfShoot({});
     mBetted = true;
+}
+
+void SlotMain::dragonJPShoot()
+{
+    schedule("Shoot", kVolleySeconds, [this] {
+        if (!mModel.resultReady)
+            return mJackpot->selfShoot({});
+        cancelTimer("Shoot");
+        mJackpot->selfShoot([this] { mJackpot->drop(SlotData::kBigPool, 0, [this] { congratulate(); }); });
+    });
+}
+
+/// With what the server credited for the pool; back to the room list when the player is done.
+void SlotMain::congratulate()
+{
+    int64_t amount = mModel.jackpot[SlotData::kBigPool];
+    const uint32_t self = DataMng::Get()->self->uid;
+    if (const auto own = std::ranges::find(mModel.jpWins, self, &SlotData::JPWin::uid); own != mModel.jpWins.end()) {
+        amount = own->amount;
+        mModel.jpWins.erase(own);
+    }
+    // The spin is over on the server, whatever the board still shows: leaving now leaves nothing behind.
+    mBetted = false;
+    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), amount, true, [] {
+        // The server has paid the spin whole: a line win still on the meter goes to the score as the room goes.
+        DataMng::Get()->self->announceScoreVar(0);
+        Global::leaveGame(false);
+    }));
 }
 
 void SlotMain::onSpinEnd()
 {
+    // A refused spin brings no result: its volleys stop, and nothing is congratulated.
+    cancelTimer("Shoot");
     mUserList->updateMyScore();
     mBetted = false;
 }

@@ -51,6 +51,9 @@ protected:
 private:
     void buildCorners();
     void refreshList();
+    /// The special room's one spin: volleys of rockets until its answer, then the drop of its pool.
+    void dragonJPShoot();
+    void congratulate();
     bool mayLeave();
 
     SlotData& mModel;
@@ -59,6 +62,7 @@ private:
     SlotJP* mJackpot = nullptr;
     ButtonCrate* mCrate = nullptr;
     bool mBetted = false;
+    bool mLastJP;
     /// By the processor's clock.
     double mListRefreshed = 0;
 };

@@ -22,6 +22,16 @@ constexpr velk::Clock::Duration kRobotSpinInterval = std::chrono::milliseconds(2
 /// The count of a bonus game that a robot is made to win.
 constexpr int32_t kForcedRobotBonusLives = 3;
 
+/// The player's counters of each kind of full board, and the flag of the opened special room.
+constexpr const char* kCollectionCounter[] = {"water_margin_full_boards", "three_board_full_boards"};
+constexpr const char* kOpenedCounter[] = {"water_margin_special_opened", "three_board_special_opened"};
+constexpr int kFullBoardKinds = 12;
+
+size_t collectionIndex(GameKind game)
+{
+    return game == kGameWaterMargin ? 0 : 1;
+}
+
 template <class Rules, class BoardType, void (*check)(const BoardType&, Slot::WinResult&, int64_t)>
 class DrawOf final : public SlotDraw {
 public:
@@ -93,6 +103,35 @@ void SlotRoom::enter(Player& player)
     tellPools(player);
 }
 
+SameWinInfo SlotRoom::collectionOf(const Player& player, GameKind game)
+{
+    SameWinInfo collection;
+    collection.allOpened = uint16_t(player.counter({kOpenedCounter[collectionIndex(game)]}));
+    for (int kind = 0; kind < kFullBoardKinds; ++kind)
+        collection.counts[kind] = uint16_t(player.counter({kCollectionCounter[collectionIndex(game)], kind}));
+    return collection;
+}
+
+void SlotRoom::setCollection(Player& player, GameKind game, const SameWinInfo& collection)
+{
+    player.setCounter({kOpenedCounter[collectionIndex(game)]}, collection.allOpened);
+    for (int kind = 0; kind < kFullBoardKinds; ++kind)
+        player.setCounter({kCollectionCounter[collectionIndex(game)], kind}, collection.counts[kind]);
+}
+
+bool SlotRoom::lets(const Player& player) const
+{
+    if (!mSpecial)
+        return Room::lets(player);
+    if (mGame != kGameWaterMargin || !players().empty())
+        return false;
+    const SameWinInfo collection = collectionOf(player, mGame);
+    for (int kind = kFirstCollection; kind <= kLastCollection; ++kind)
+        if (collection.counts[kind] == 0)
+            return false;
+    return collection.allOpened == 0;
+}
+
 std::vector<Account> SlotRoom::robots() const
 {
     std::vector<Account> accounts;
@@ -155,6 +194,8 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     }
     if (const auto refusal = refusalOf(player, betIndex))
         return {.result = *refusal};
+    if (mSpecial && collectionOf(player, mGame).allOpened != 0)
+        return {.result = kSpecialSpinPlayed};
 
     const int64_t bet = mInfo.chips[betIndex];
     Seat& seat = mSeats[player.id()];
@@ -165,13 +206,20 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     seat.staked += bet;
     seat.paid += won;
     std::deque<SlotJackpotKind>& forcedPool = hall().controls().forcedJackpots[mGame];
-    std::optional<SlotJackpotKind> forcedKind;
+    // The special room's one spin always wins its pool.
+    std::optional<SlotJackpotKind> forcedKind = mSpecial ? std::optional(kJackpotBig) : std::nullopt;
     if (!forcedPool.empty()) {
         forcedKind = forcedPool.front();
         forcedPool.pop_front();
     }
     seat.jackpotWon = mJackpots.play(bet, drawLevel(player.account()), seat.paid, seat.staked, forcedKind);
     tellReward(spin.result, won, player.detail().card);
+    if (spin.result.fullKind != Slot::kNotFull) {
+        const Counter counter{kCollectionCounter[collectionIndex(mGame)], spin.result.fullKind};
+        player.setCounter(counter, player.counter(counter) + 1);
+    }
+    if (mSpecial)
+        player.setCounter({kOpenedCounter[collectionIndex(mGame)]}, 1);
 
     player.update([&](Account& account) { account.score += won - bet; });
     hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;

@@ -3,6 +3,7 @@
 /// what it shows until the player collects it.
 #pragma once
 
+#include "Protocol/PlayerMessages.h"
 #include "Protocol/SlotMessages.h"
 #include "Rules/SlotServer.h"
 #include "server/games/Room.h"
@@ -32,7 +33,10 @@ public:
 class SlotRoom final : public Room {
 public:
     /// Why a spin is refused. Each shows in the client's alert.
-    enum Refusal : uint8_t { kNoSuchBet = 2, kScoreTooLow = 3, kNotInTheRoom = 4 };
+    enum Refusal : uint8_t { kNoSuchBet = 2, kScoreTooLow = 3, kNotInTheRoom = 4, kSpecialSpinPlayed = 5 };
+    /// The collections that open the special room: the full-board kinds 1 to 10.
+    static constexpr int kFirstCollection = 1;
+    static constexpr int kLastCollection = 10;
 
     /// `bigPool` is the game's, which the last room does not share.
     SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info, std::shared_ptr<SlotPool> bigPool,
@@ -48,6 +52,10 @@ public:
     void enter(Player& player) override;
     void leave(Player& player) override;
     void tick() override;
+    /// The special room lets in only a player whose collections are complete and have not opened it yet.
+    bool lets(const Player& player) const override;
+    static SameWinInfo collectionOf(const Player& player, GameKind game);
+    static void setCollection(Player& player, GameKind game, const SameWinInfo& collection);
     std::vector<Account> robots() const override;
 
     /// Answers exactly once.

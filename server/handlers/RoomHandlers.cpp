@@ -16,7 +16,7 @@ constexpr size_t kPlayersPerFrame = 57;
 void enterRoom(Player& player, const req_enter_casino& request)
 {
     Room* room = player.game ? player.hall().findRoom(*player.game, request.roomId) : nullptr;
-    if (!room || player.room() || !room->admits(player.account()))
+    if (!room || player.room() || !room->lets(player))
         return player.answer<res_enter_casino>(kRefused);
     player.answer<res_enter_casino>(kResultOk);
     player.enterRoom(*room);

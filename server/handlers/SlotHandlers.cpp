@@ -16,10 +16,18 @@ void spin(Player& player, const Request& request)
     room->payJackpot(player);
 }
 
+template <class Request, class Reply, GameKind game>
+void collection(Player& player, const Request&)
+{
+    player.sendAs<Reply>(SameWinBody{SlotRoom::collectionOf(player, game)});
+}
+
 } // namespace
 
 void addSlotHandlers(Handlers& handlers)
 {
+    handlers.add(collection<req_get_sh_same_win_info, res_get_sh_same_win_info, kGameWaterMargin>);
+    handlers.add(collection<req_get_yzm_same_win_info, res_get_yzm_same_win_info, kGameThreeBoard>);
     handlers.add(spin<req_shuihu_bet, res_shuihu_bet, kGameWaterMargin>);
     handlers.add(spin<req_yzm_bet, res_yzm_bet, kGameThreeBoard>);
 }

@@ -18,6 +18,7 @@
 #include "Sight.h"
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
+#include "server/games/SlotRoom.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/handlers/Handlers.h"
@@ -249,6 +250,18 @@ void forceResult(Session& session, Words& words)
     const int kind =
         names != kResultNames.end() && !words.nextIsNumber() ? choose(words, *names->second) : int(words.number());
     session.server().controls().forcedResults[game].push_back(kind);
+}
+
+/// `collection GAME C0 ... C11 [opened]`: the player's counts of each kind of full board, and whether the special
+/// room has been opened.
+void setCollection(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    SameWinInfo collection;
+    for (auto& count : collection.counts)
+        count = uint16_t(words.number());
+    collection.allOpened = words.accept("opened") ? 1 : 0;
+    withPlayer(session, [&](Player& player) { server::SlotRoom::setCollection(player, game, collection); });
 }
 
 /// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
@@ -485,6 +498,7 @@ void serverCommand(Session& session, Words& words)
         {"push", push},
         {"result", forceResult},
         {"robot", forceRobotWin},
+        {"collection", setCollection},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
         {"open", switchGame(&server::Controls::openGames, true)},
