@@ -53,14 +53,12 @@ SlotJP::SlotJP(const SlotJPLook& look, bool lastJP) : mLook(look), mLastJP(lastJ
 {
     for (int pool = 0; pool < SlotData::kPoolCount; ++pool) {
         auto rules = [&look] { ShowJPRules(look, true); };
-        mLabels[size_t(pool)] = addChild(new SlotJPLabel(look, pool, kPoolPositions[pool], rules));
+        mLabels[size_t(pool)] = addChild(look.makeLabel(pool, kPoolPositions[pool], rules));
     }
     ShowJPRules(look, false);
     if (!mLastJP)
         return;
-    label(SlotData::kFirstSmallPool)->setVisible(false);
-    label(SlotData::kSecondSmallPool)->setVisible(false);
-    label(SlotData::kBigPool)->setScale(kLastJPScale);
+    _setLastJP();
     updateJP();
 }
 
@@ -134,14 +132,32 @@ void SlotJP::onWin(const SlotJackpotWinBody& win)
 void SlotJP::updateJP()
 {
     const auto& jackpot = mLook.model().jackpot;
+    updateBigJPScore(jackpot[SlotData::kBigPool]);
+    updateLitJPScore(jackpot[SlotData::kFirstSmallPool], jackpot[SlotData::kSecondSmallPool]);
+}
+
+void SlotJP::updateBigJPScore(int64_t value)
+{
     if (mDropIndex != SlotData::kBigPool)
-        label(SlotData::kBigPool)
-            ->setNumberAct(jackpot[SlotData::kBigPool], mLastJP ? kLastJPRollSeconds : kRollSeconds);
+        label(SlotData::kBigPool)->setNumberAct(value, mLastJP ? kLastJPRollSeconds : kRollSeconds);
+}
+
+void SlotJP::updateLitJPScore(int64_t first, int64_t second)
+{
     if (mLastJP)
         return;
-    for (const int pool : {SlotData::kFirstSmallPool, SlotData::kSecondSmallPool})
-        if (mDropIndex != pool)
-            label(pool)->setNumberAct(jackpot[size_t(pool)], kRollSeconds);
+    if (mDropIndex != SlotData::kFirstSmallPool)
+        label(SlotData::kFirstSmallPool)->setNumberAct(first, kRollSeconds);
+    if (mDropIndex != SlotData::kSecondSmallPool)
+        label(SlotData::kSecondSmallPool)->setNumberAct(second, kRollSeconds);
+}
+
+void SlotJP::_setLastJP()
+{
+    mLastJP = true;
+    label(SlotData::kFirstSmallPool)->setVisible(false);
+    label(SlotData::kSecondSmallPool)->setVisible(false);
+    label(SlotData::kBigPool)->setScale(kLastJPScale);
 }
 
 void SlotJP::beginCheck()
@@ -158,6 +174,11 @@ void SlotJP::beginOtherShoot()
 void SlotJP::endCheck()
 {
     cancelTimer("Check");
+    endOtherShoot();
+}
+
+void SlotJP::endOtherShoot()
+{
     cancelTimer("OtherShoot");
 }
 
@@ -229,7 +250,7 @@ void SlotJP::selfShoot(std::function<void()> onLanded)
     const int vip = DataMng::Get()->self->vipLevel;
     for (int pool = mLastJP ? int(SlotData::kBigPool) : 0; pool < SlotData::kPoolCount; ++pool) {
         const bool big = pool == SlotData::kBigPool;
-        auto* rocket = addChild(new SlotJPBullet(mLook, vip, 1, big, label(pool)));
+        auto* rocket = addChild(mLook.makeBullet(vip, 1, big, label(pool)));
         std::function<void()> done;
         if (big)
             done = [this, onLanded] {
@@ -248,16 +269,27 @@ void SlotJP::otherShoot(int pool, int vipLevel, bool sound, std::function<void()
     Vec2 from{float(along % kBottomSpread), 0};
     if (random.next() % kLeftEdgeOdds == 0)
         from = {0, float(random.next() % kLeftSpread)};
-    auto* rocket = addChild(new SlotJPBullet(mLook, vipLevel, 1, sound, label(pool)));
+    auto* rocket = addChild(mLook.makeBullet(vipLevel, 1, sound, label(pool)));
     rocket->shoot(from, kPoolPositions[pool], std::move(onDone));
 }
 
 void SlotJP::drop(int pool, int64_t amount, std::function<void()> onDone)
 {
     Audio::getInstance()->play(mLook.cannonSound);
+    _lockJP(pool, amount, false);
+    _dropJP(pool, std::move(onDone));
+}
+
+void SlotJP::_lockJP(int pool, int64_t amount, bool exact)
+{
+    mDropIndex = pool;
+    label(pool)->setNumber(exact ? amount : amount + mLook.model().jackpot[size_t(pool)]);
+}
+
+void SlotJP::_dropJP(int pool, std::function<void()> onDone)
+{
     mDropIndex = pool;
     SlotJPLabel* shown = label(pool);
-    shown->setNumber(amount + mLook.model().jackpot[size_t(pool)]);
     auto* before = addChild(new Particles(kPrevBoom));
     before->setPosition(shown->position());
     scheduleOnce("Boom", kBoomSeconds, [this, before, shown, onDone = std::move(onDone)] {

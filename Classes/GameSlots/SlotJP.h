@@ -23,12 +23,21 @@ public:
     static void ShowJPRules(const SlotJPLook& look, bool force);
 
     void updateJP();
+    void updateBigJPScore(int64_t value);
+    void updateLitJPScore(int64_t first, int64_t second);
+    /// Shows only the big pool, enlarged, from now on.
+    void _setLastJP();
     void beginCheck();
     void beginOtherShoot();
     void endCheck();
+    void endOtherShoot();
     void selfShoot(std::function<void()> onLanded);
     void otherShoot(int pool, int vipLevel, bool sound, std::function<void()> onDone);
     void drop(int pool, int64_t amount, std::function<void()> onDone);
+    /// Holds the pool's label out of the updates, showing the amount, or with `exact` false the amount and the pool.
+    void _lockJP(int pool, int64_t amount, bool exact);
+    /// The explosion of the drop.
+    void _dropJP(int pool, std::function<void()> onDone);
     void resumeJPShow();
 
     /// Runs when a win has changed what the player list shows.

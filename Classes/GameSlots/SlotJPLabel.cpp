@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "GameSlots/ActionShake.h"
 #include "GameSlots/SlotData.h"
+#include "GameSlots/SlotJP.h"
 #include "Part/ActiveNumber.h"
 #include "engine/Sprite.h"
 #include "velk_engine2dx/Kit.h"
@@ -122,3 +123,19 @@ void SlotJPBullet::onExitStarted()
     stopSound();
     MyNode::onExitStarted();
 }
+
+SHJPLabel::SHJPLabel(int pool, Vec2 home, std::function<void()> onRules)
+    : SlotJPLabel(kSHJPLook, pool, home, std::move(onRules))
+{}
+
+YZMJPLabel::YZMJPLabel(int pool, Vec2 home, std::function<void()> onRules)
+    : SlotJPLabel(kYZMJPLook, pool, home, std::move(onRules))
+{}
+
+SHJPBullet::SHJPBullet(int vipLevel, float scale, bool sound, SlotJPLabel* target)
+    : SlotJPBullet(kSHJPLook, vipLevel, scale, sound, target)
+{}
+
+YZMJPBullet::YZMJPBullet(int vipLevel, float scale, bool sound, SlotJPLabel* target)
+    : SlotJPBullet(kYZMJPLook, vipLevel, scale, sound, target)
+{}

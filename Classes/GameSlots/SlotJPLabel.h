@@ -51,3 +51,23 @@ private:
     engine::WeakRef<SlotJPLabel> mTarget;
     int mSoundId = -1;
 };
+
+class SHJPLabel : public SlotJPLabel {
+public:
+    SHJPLabel(int pool, engine::Vec2 home, std::function<void()> onRules);
+};
+
+class YZMJPLabel : public SlotJPLabel {
+public:
+    YZMJPLabel(int pool, engine::Vec2 home, std::function<void()> onRules);
+};
+
+class SHJPBullet : public SlotJPBullet {
+public:
+    SHJPBullet(int vipLevel, float scale, bool sound, SlotJPLabel* target);
+};
+
+class YZMJPBullet : public SlotJPBullet {
+public:
+    YZMJPBullet(int vipLevel, float scale, bool sound, SlotJPLabel* target);
+};

@@ -12,6 +12,9 @@ struct SlotPoolsBody;
 struct SlotJackpotWinBody;
 struct SlotRewardBody;
 
+class SlotJPLabel;
+class SlotJPBullet;
+
 struct SlotJPLook {
     static constexpr int kRocketImages = 6;
 
@@ -42,6 +45,10 @@ struct SlotJPLook {
     const char* winRibbon;
     /// By full-board kind.
     std::array<const char*, 12> fullBoardKeys;
+
+    /// The machine's own pool labels and rockets.
+    SlotJPLabel* (*makeLabel)(int pool, engine::Vec2 home, std::function<void()> onRules);
+    SlotJPBullet* (*makeBullet)(int vipLevel, float scale, bool sound, SlotJPLabel* target);
 
     SlotData& (*model)();
     /// The tip is left out once the player has said so.

@@ -3,6 +3,7 @@
 #include "Config/LocalSave.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotJP.h"
+#include "GameSlots/SlotJPLabel.h"
 #include "GameSlots/YZMDataMng.h"
 #include "Protocol/SlotMessages.h"
 #include "Reply.h"
@@ -15,6 +16,18 @@ void keepPoolsOf(engine::Node* owner, std::function<void(const SlotPoolsBody&)> 
 {
     keepReplies(owner, [onPools = std::move(onPools)](const Pools& pools) { onPools(pools); });
     keepReplies(owner, [onWin = std::move(onWin)](const Win& win) { onWin(win); });
+}
+
+template <class Label>
+SlotJPLabel* makeLabelOf(int pool, engine::Vec2 home, std::function<void()> onRules)
+{
+    return new Label(pool, home, std::move(onRules));
+}
+
+template <class Bullet>
+SlotJPBullet* makeBulletOf(int vipLevel, float scale, bool sound, SlotJPLabel* target)
+{
+    return new Bullet(vipLevel, scale, sound, target);
 }
 
 template <class Reward>
@@ -54,6 +67,8 @@ const SlotJPLook kSHJPLook{
     .winRibbon = "image_game_shuihu_win_ribbon.png",
     .fullBoardKeys = {"NotAll", "WeapenAll", "PeopleAll", "AxeAll", "SpearAll", "SwordAll", "LuZhiShenAll",
                       "LinChongAll", "SongJiangAll", "TiTianXingDaoAll", "ZhongYiTangAll", "ShuiHuZhuanAll"},
+    .makeLabel = makeLabelOf<SHJPLabel>,
+    .makeBullet = makeBulletOf<SHJPBullet>,
     .model = []() -> SlotData& { return *SHDataMng::Get(); },
     .tipsDismissed = [] { return LocalSave::Get()->getSHJPTips(); },
     .dismissTips = [] { LocalSave::Get()->setSHJPTips(1); },
@@ -84,6 +99,8 @@ const SlotJPLook kYZMJPLook{
     .winRibbon = "yzm_win_ribbon.png",
     .fullBoardKeys = {"NotAll", "PropAll", "PeopleAll", "XiangNangAll", "ShaiZiAll", "ShanZiAll", "PiPaAll",
                       "JiuBeiAll", "RuiHuaAll", "JianNinAll", "WeiXiaoBaoAll", "BaoXiangAll"},
+    .makeLabel = makeLabelOf<YZMJPLabel>,
+    .makeBullet = makeBulletOf<YZMJPBullet>,
     .model = []() -> SlotData& { return *YZMDataMng::Get(); },
     .tipsDismissed = [] { return LocalSave::Get()->getYZMJPTips(); },
     .dismissTips = [] { LocalSave::Get()->setYZMJPTips(1); },

@@ -85,7 +85,7 @@ Sprite* SlotJPScore::addPoolName(bool big, Vec2 at)
                     kNameZ);
 }
 
-void SlotJPScore::actNum()
+void SlotJPScore::_actNum()
 {
     mBellId = Audio::getInstance()->play(kBell, true);
     mNumber->setVisible(true);
@@ -159,7 +159,7 @@ void SlotJPMyScore::_showJPName()
     mBanner->run(slideIn(kBannerAt));
     mPoolName->run(sequence(delay(kSlideSeconds), slideIn(kPoolNameAt)));
     constexpr float kNumberAfter = 0.8f;
-    scheduleOnce("ActNum", kNumberAfter, [this] { actNum(); });
+    scheduleOnce("ActNum", kNumberAfter, [this] { _actNum(); });
 }
 
 SlotJPOtherScore::SlotJPOtherScore(const SlotJPLook& look, int64_t amount, bool big, uint32_t uid,
@@ -197,9 +197,13 @@ void SlotJPOtherScore::_showHead()
         Audio::getInstance()->play(kShoo);
         mPoolName->run(moveBy(kSlideSeconds, {-kOffStage, 0}).eased(ease::exponentialOut()));
         constexpr float kNumberAfter = 0.5f;
-        scheduleOnce("ActNum", kNumberAfter, [this] { actNum(); });
+        scheduleOnce("ActNum", kNumberAfter, [this] { _actNum(); });
     });
 }
+
+SHJPScoreStar::SHJPScoreStar() : SlotJPScoreStar(kSHJPLook) {}
+
+YZMJPScoreStar::YZMJPScoreStar() : SlotJPScoreStar(kYZMJPLook) {}
 
 SHJPMyScore::SHJPMyScore(int64_t amount, bool big, std::function<void()> onClose)
     : SlotJPMyScore(kSHJPLook, amount, big, std::move(onClose))

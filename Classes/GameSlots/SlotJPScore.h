@@ -27,7 +27,7 @@ protected:
     void addBurst(const char* head, engine::Vec2 headAt, int headZ);
     void addAmount(engine::Vec2 at);
     engine::Sprite* addPoolName(bool big, engine::Vec2 at);
-    void actNum();
+    void _actNum();
     /// `closeFirst` runs the close callback before the bell stops.
     void listenForClose(bool closeFirst);
 
@@ -68,6 +68,16 @@ private:
     engine::Node* mAvatar = nullptr;
     engine::Label* mName = nullptr;
     engine::Sprite* mPoolName = nullptr;
+};
+
+class SHJPScoreStar : public SlotJPScoreStar {
+public:
+    SHJPScoreStar();
+};
+
+class YZMJPScoreStar : public SlotJPScoreStar {
+public:
+    YZMJPScoreStar();
 };
 
 class SHJPMyScore : public SlotJPMyScore {

@@ -35,10 +35,10 @@ void SlotOnlinesStatusItem::updateOnline(unsigned long count, int roomIndex)
     mLabel->setText(TextMng::getFmt("Onlines_SD", getCasinoNameByIndex(roomIndex), int64_t(count)));
 }
 
-SlotUserList::SlotUserList(const SlotJPLook& look) : mLook(look)
+SlotUserList::SlotUserList(const SlotJPLook& look, SlotOnlinesStatusItem* onlineStatus) : mLook(look)
 {
     table()->setOnTouchCallBack([this](int row) { openProfile(row); });
-    mOnlineStatus = addChild(new SlotOnlinesStatusItem, kStatusZ);
+    mOnlineStatus = addChild(onlineStatus, kStatusZ);
 }
 
 SlotOtherUserItem* SlotUserList::row(size_t index) const
@@ -103,14 +103,14 @@ void SlotUserList::openProfile(int index) const
         Screens::openProfileOf(uid, true);
 }
 
-SHUserList::SHUserList() : SlotUserList(kSHJPLook) {}
+SHUserList::SHUserList() : SlotUserList(kSHJPLook, new SHOnlinesStatusItem) {}
 
 SlotOtherUserItem* SHUserList::newRow() const
 {
     return new SHOtherUserItem;
 }
 
-YZMUserList::YZMUserList() : SlotUserList(kYZMJPLook) {}
+YZMUserList::YZMUserList() : SlotUserList(kYZMJPLook, new YZMOnlinesStatusItem) {}
 
 SlotOtherUserItem* YZMUserList::newRow() const
 {

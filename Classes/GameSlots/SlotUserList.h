@@ -23,9 +23,12 @@ private:
     engine::Label* mLabel;
 };
 
+class SHOnlinesStatusItem : public SlotOnlinesStatusItem {};
+class YZMOnlinesStatusItem : public SlotOnlinesStatusItem {};
+
 class SlotUserList : public UserList {
 public:
-    explicit SlotUserList(const SlotJPLook& look);
+    SlotUserList(const SlotJPLook& look, SlotOnlinesStatusItem* onlineStatus);
 
     void updateUserDataList();
     void popUserWin(int kind, int64_t amount, int count, const std::shared_ptr<CPlayerDetailInfo>& winner);
