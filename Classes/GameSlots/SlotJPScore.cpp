@@ -168,10 +168,13 @@ SlotJPOtherScore::SlotJPOtherScore(const SlotJPLook& look, int64_t amount, bool 
 {
     const auto player = DataMng::Get()->players().getPlayer(uid);
     if (!player) {
-        // The queue stays stopped until a restart: the tip's button is the only way on.
-        MenuTips::ShowTips(TextMng::get("DataErrorPleaseRestart"), [self = engine::WeakRef<Node>(this)] {
-            if (Node* popup = self)
+        // The tip's button ends the popup, and the wins still queued behind it go on.
+        MenuTips::ShowTips(TextMng::get("DataErrorPleaseRestart"), [self = engine::WeakRef<SlotJPOtherScore>(this)] {
+            if (SlotJPOtherScore* popup = self) {
+                if (auto onClose = std::exchange(popup->mOnClose, {}))
+                    onClose();
                 popup->removeFromParent();
+            }
         });
         return;
     }

@@ -4,11 +4,13 @@
 #include "GameSlots/SlotJP.h"
 
 #include "Config/LocalSave.h"
+#include "Config/TextMng.h"
 #include "Data/GameMng.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotJPLabel.h"
 #include "GameSlots/SlotJPScore.h"
 #include "GameSlots/SlotMain.h"
+#include "Menu/MenuTips.h"
 #include "Protocol/SlotMessages.h"
 #include "support/SceneFixture.h"
 
@@ -98,6 +100,20 @@ TEST_F(SlotJPTest, ThePopupsBellStopsWithThePopupAndATouchBeforeTheRollLeavesNon
     early->removeFromParent();
     wait(2);
     EXPECT_FALSE(ringing());
+}
+
+TEST_F(SlotJPTest, AWinnerMissingFromTheCacheShowsTheTipAndItsButtonClosesThePopup)
+{
+    int closed = 0;
+    auto popup = show(new SHJPOtherScore(5000, true, 777'777, [&closed] { ++closed; }));
+    wait(0.5f);
+    ASSERT_THAT(shown<MenuTips>(), SizeIs(1));
+    EXPECT_FALSE(ringing());
+    tapText(TextMng::get("Okay"));
+    wait(0.2f);
+    // The jackpot layer's queue goes on behind it.
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(popup.get(), nullptr);
 }
 
 TEST_F(SlotJPTest, ARocketsLoopStopsWhenTheRoomGoes)
