@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "GameSlots/SlotMenuFullWin.h"
 
 #include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
@@ -83,12 +84,17 @@ void openFishHelp()
 
 bool hasFullWin()
 {
-    return false;
+    return true;
 }
 
-void openFullWin()
+void openFullWin(bool fromRoom, bool inSpecialRoom)
 {
-    notBuilt("MenuFullWin");
+    GameScene::ShowMenu(new MenuFullWin(fromRoom, inSpecialRoom));
+}
+
+void openThreeBoardFullWin()
+{
+    GameScene::ShowMenu(new YZMMenuFullWin(true));
 }
 
 // Help and support

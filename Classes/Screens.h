@@ -44,8 +44,10 @@ void openFishHelp();
 /// Whether this build has the slots' collections of full boards. Without them the boards leave out their button,
 /// which only opens one.
 bool hasFullWin();
-/// The water-margin slot's collection of full boards.
-void openFullWin();
+/// The water-margin slot's collection of full boards, from the lobby or from a room (perhaps the special room).
+void openFullWin(bool fromRoom = false, bool inSpecialRoom = false);
+/// The three-board slot's.
+void openThreeBoardFullWin();
 
 // Help and support
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Protocol/GameKind.h"
+#include "Protocol/SlotMessages.h"
 #include "server/net/Mangling.h"
 
 #include <array>
@@ -35,6 +36,11 @@ struct Controls {
     };
     /// By game.
     std::array<std::deque<SlotForce>, kGameKindCount> forcedSpins;
+    /// By game: the pools that its next spins win, whoever spins them.
+    std::array<std::deque<SlotJackpotKind>, kGameKindCount> forcedJackpots;
+    /// What the next robot to spin in a watched slot room wins: the big pool, or a bonus game.
+    enum class RobotWin { Jackpot, Reward };
+    std::deque<RobotWin> forcedRobotWins;
     /// By game: how many spins its slot rooms have paid.
     std::array<int64_t, kGameKindCount> spinsPaid{};
     /// Whether each of the next hits on a fish catches it.

@@ -19,6 +19,7 @@
 #include "Sight.h"
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
+#include "server/games/SlotRoom.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Post.h"
@@ -276,9 +277,20 @@ server::Controls::SlotForce slotForce(Words& words)
     return {kind, hasDetail ? int(words.number()) : 0};
 }
 
+/// `result SLOT jackpot big|small1|small2`: the next spin wins that pool.
+SlotJackpotKind slotJackpot(Words& words)
+{
+    return choose<SlotJackpotKind>(
+        words, {{"big", kJackpotBig}, {"small1", kJackpotFirstSmall}, {"small2", kJackpotSecondSmall}});
+}
+
 void forceResult(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (isSlot(game) && words.accept("jackpot")) {
+        session.server().controls().forcedJackpots[game].push_back(slotJackpot(words));
+        return;
+    }
     if (isSlot(game)) {
         session.server().controls().forcedSpins[game].push_back(slotForce(words));
         return;
@@ -287,6 +299,27 @@ void forceResult(Session& session, Words& words)
     const int kind =
         names != kResultNames.end() && !words.nextIsNumber() ? choose(words, *names->second) : int(words.number());
     session.server().controls().forcedResults[game].push_back(kind);
+}
+
+/// `collection GAME C0 ... C11 [opened]`: the player's counts of each kind of full board, and whether the special
+/// room has been opened.
+void setCollection(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    SameWinInfo collection;
+    for (auto& count : collection.counts)
+        count = uint16_t(words.number());
+    collection.allOpened = words.accept("opened") ? 1 : 0;
+    withPlayer(session, [&](Player& player) { server::SlotRoom::setCollection(player, game, collection); });
+}
+
+/// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
+/// game.
+void forceRobotWin(Session& session, Words& words)
+{
+    using Win = server::Controls::RobotWin;
+    session.server().controls().forcedRobotWins.push_back(
+        choose<Win>(words, {{"jackpot", Win::Jackpot}, {"reward", Win::Reward}}));
 }
 
 /// Takes the place of what was forced before.
@@ -519,6 +552,8 @@ void serverCommand(Session& session, Words& words)
         {"push", push},
         {"robot", robot},
         {"result", forceResult},
+        {"robot", forceRobotWin},
+        {"collection", setCollection},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
         {"open", switchGame(&server::Controls::openGames, true)},
