@@ -255,12 +255,6 @@ void robotAsks(Player& player, Words&)
     player.send(notice);
 }
 
-void robot(Session& session, Words& words)
-{
-    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
-    withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
-}
-
 bool isSlot(GameKind game)
 {
     return game == kGameWaterMargin || game == kGameThreeBoard;
@@ -315,11 +309,19 @@ void setCollection(Session& session, Words& words)
 
 /// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
 /// game.
-void forceRobotWin(Session& session, Words& words)
+/// `robot write|ask`: a robot of the player's room writes to the player or asks for friendship; `robot jackpot|reward`:
+/// a robot's next spin in a slot room wins a pool or a bonus.
+void robot(Session& session, Words& words)
 {
     using Win = server::Controls::RobotWin;
-    session.server().controls().forcedRobotWins.push_back(
-        choose<Win>(words, {{"jackpot", Win::Jackpot}, {"reward", Win::Reward}}));
+    for (const auto& [name, win] : {std::pair{"jackpot", Win::Jackpot}, std::pair{"reward", Win::Reward}}) {
+        if (words.accept(name)) {
+            session.server().controls().forcedRobotWins.push_back(win);
+            return;
+        }
+    }
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
+    withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
 /// Takes the place of what was forced before.
@@ -552,7 +554,6 @@ void serverCommand(Session& session, Words& words)
         {"push", push},
         {"robot", robot},
         {"result", forceResult},
-        {"robot", forceRobotWin},
         {"collection", setCollection},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
