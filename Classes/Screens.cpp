@@ -8,6 +8,7 @@
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
@@ -246,7 +247,7 @@ void openNewbie()
 
 void openBank()
 {
-    notBuilt("MenuBank");
+    GameScene::ShowMenu(new MenuBank);
 }
 
 void openActivity(bool)

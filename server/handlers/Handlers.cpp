@@ -19,6 +19,7 @@ Handlers::Handlers()
     addProfileHandlers(*this);
     addMailHandlers(*this);
     addFriendHandlers(*this);
+    addBankHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

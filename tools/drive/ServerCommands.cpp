@@ -408,6 +408,21 @@ void expectAgreement(Session& session, Words&)
                   (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
 }
 
+/// `banked N`: the server keeps N in the player's bank, and the client has been told so.
+void expectBanked(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto wanted = int64_t(words.number());
+    int64_t banked = -1;
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { banked = player.counter(server::kBankBalance); });
+        return banked == wanted && DataMng::Get()->self->bankDeposit == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bank holds " + std::to_string(banked) + " and the client's " +
+                      std::to_string(DataMng::Get()->self->bankDeposit) + ", not " + std::to_string(wanted));
+}
+
 server::Controls::RoundRecord lastRound(Session& session, GameKind game)
 {
     server::Controls::RoundRecord record;
@@ -548,6 +563,7 @@ void serverCommand(Session& session, Words& words)
         {"level", raiseLevel},
         {"vip", raiseVip},
         {"agrees", expectAgreement},
+        {"banked", expectBanked},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
         {"spun", expectSpins},
