@@ -8,6 +8,7 @@
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBag.h"
 #include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuFriends.h"
@@ -195,7 +196,7 @@ void openMail()
 
 void openBag()
 {
-    notBuilt("MenuBag");
+    MenuBag::OpenBag();
 }
 
 void openRank()

@@ -20,6 +20,7 @@ Handlers::Handlers()
     addMailHandlers(*this);
     addFriendHandlers(*this);
     addBankHandlers(*this);
+    addBagHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

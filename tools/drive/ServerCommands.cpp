@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
@@ -423,6 +424,27 @@ void expectBanked(Session& session, Words& words)
                       std::to_string(DataMng::Get()->self->bankDeposit) + ", not " + std::to_string(wanted));
 }
 
+/// `bagged ITEM N`: the server keeps N of the item in the player's bag, and so does the client's bag.
+void expectBagged(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto item = uint16_t(words.number());
+    const auto wanted = int64_t(words.number());
+    int64_t stored = -1;
+    const auto shown = [item] {
+        const BagMng& bag = DataMng::Get()->bag();
+        const auto entry = std::ranges::find(bag.items, int(item), &CItemPair::id);
+        return entry == bag.items.end() ? 0 : entry->count;
+    };
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { stored = player.counter(server::bagCounter(item)); });
+        return stored == wanted && shown() == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bag holds " + std::to_string(stored) + " and the client's " +
+                      std::to_string(shown()) + ", not " + std::to_string(wanted));
+}
+
 server::Controls::RoundRecord lastRound(Session& session, GameKind game)
 {
     server::Controls::RoundRecord record;
@@ -564,6 +586,7 @@ void serverCommand(Session& session, Words& words)
         {"vip", raiseVip},
         {"agrees", expectAgreement},
         {"banked", expectBanked},
+        {"bagged", expectBagged},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
         {"spun", expectSpins},
