@@ -79,8 +79,9 @@ MenuBag::MenuBag(bool syncFromServer) : MenuMidBase(0, false, 0)
 
 void MenuBag::syncServerData()
 {
-    ClientHelper::DoRequestBag(
-        awaitReply(this, [](const res_bag_items& reply) { take(reply, RemoteConfig::Get()->tickets_use); }));
+    if (!ClientHelper::DoRequestBag(
+            awaitReply(this, [](const res_bag_items& reply) { take(reply, RemoteConfig::Get()->tickets_use); })))
+        endWaitForUnsent(res_bag_items::kId);
 }
 
 void MenuBag::take(const res_bag_items& reply, bool withTickets)

@@ -135,8 +135,9 @@ void MenuGive::confirm()
 
 void MenuGive::send()
 {
-    ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
-                             awaitReply(this, [this](const res_exchange_items& reply) { given(reply); }));
+    if (!ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
+                                  awaitReply(this, [this](const res_exchange_items& reply) { given(reply); })))
+        endWaitForUnsent(res_exchange_items::kId);
 }
 
 void MenuGive::given(const res_exchange_items& reply)

@@ -94,9 +94,12 @@ void MenuProp::open(int itemId)
 {
     if (size_t(mBagIndex) >= bag().items.size() || bag().items[size_t(mBagIndex)].count == 0)
         return;
-    ClientHelper::DoUseItem(itemId, 1,
-                            awaitReply(this, [this, itemId](const res_open_item& reply) { opened(reply, itemId); },
-                                       {.textKey = "OnOpenItem"}));
+    const bool sent =
+        ClientHelper::DoUseItem(itemId, 1,
+                                awaitReply(this, [this, itemId](const res_open_item& reply) { opened(reply, itemId); },
+                                           {.textKey = "OnOpenItem"}));
+    if (!sent)
+        endWaitForUnsent(res_open_item::kId);
 }
 
 void MenuProp::opened(const res_open_item& reply, int itemId)
