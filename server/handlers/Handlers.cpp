@@ -21,6 +21,7 @@ Handlers::Handlers()
     addFriendHandlers(*this);
     addBankHandlers(*this);
     addBagHandlers(*this);
+    addChatHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
 #include "server/games/SlotRoom.h"
+#include "server/hall/Chat.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Post.h"
@@ -256,6 +257,26 @@ void robotAsks(Player& player, Words&)
     player.send(notice);
 }
 
+/// A robot of the player's room, or else of the first car room, which has robots once anyone has been in it.
+std::optional<server::Account> someRobot(Player& player)
+{
+    for (const server::Room* room : {player.room(), player.hall().findRoom(kGameCars, 0)}) {
+        if (room && !room->robots().empty())
+            return room->robots().front();
+    }
+    return std::nullopt;
+}
+
+/// `robot chat [TEXT]`: a robot says the line in the world channel.
+void robotChats(Player& player, Words& words)
+{
+    const std::optional<server::Account> robot = someRobot(player);
+    if (!robot)
+        throw Failure("there is no robot to speak: enter a room first");
+    const std::string text = words.empty() ? "Good luck, everyone!" : words.word();
+    server::say(player.hall(), robot->detail().card, server::ChatChannel::World, text, nullptr);
+}
+
 bool isSlot(GameKind game)
 {
     return game == kGameWaterMargin || game == kGameThreeBoard;
@@ -310,8 +331,8 @@ void setCollection(Session& session, Words& words)
 
 /// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
 /// game.
-/// `robot write|ask`: a robot of the player's room writes to the player or asks for friendship; `robot jackpot|reward`:
-/// a robot's next spin in a slot room wins a pool or a bonus.
+/// `robot write|ask|chat`: a robot of the player's room writes to the player, asks for friendship or speaks in the
+/// chat; `robot jackpot|reward`: a robot's next spin in a slot room wins a pool or a bonus.
 void robot(Session& session, Words& words)
 {
     using Win = server::Controls::RobotWin;
@@ -321,7 +342,8 @@ void robot(Session& session, Words& words)
             return;
         }
     }
-    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
+    static const Names<void (*)(Player&, Words&)> acts = {
+        {"write", robotWrites}, {"ask", robotAsks}, {"chat", robotChats}};
     withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
