@@ -11,6 +11,7 @@
 #include "Menu/MenuBag.h"
 #include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
+#include "Menu/MenuChat.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
@@ -125,8 +126,7 @@ void openWebPage(const std::string& url, const std::string& title)
 
 ChatPanel* makeChatPanel()
 {
-    notBuilt("MenuChat");
-    return nullptr;
+    return new MenuChat;
 }
 
 bool hasProfile()
