@@ -25,13 +25,17 @@ namespace SrcMenuBag {
 const LabelSystemInfo lbTips{26, kWhite, {0, -257}};
 const SpriteInfo spBagBlank{"image_menu_bag_prop_bg2.png"};
 
-constexpr Size kViewSize{1030, 452};
 /// Of the view's lower-left corner, from the middle of the screen.
 constexpr Vec2 kViewCorner{-514, -235};
-constexpr float kFirstX = 173;
-constexpr float kFirstTop = 322;
-constexpr float kColumnStep = 227;
-constexpr float kRowStep = 204;
+/// The first row stands 322 above the bottom of the least content, 452 high, and the last 118 above its end.
+const CellGrid::Layout kGrid{.view = {1030, 452},
+                             .perLine = MenuBag::kColumns,
+                             .along = 130,
+                             .alongStep = 204,
+                             .trailing = 118,
+                             .across = 173,
+                             .acrossStep = 227,
+                             .leastLines = MenuBag::kLeastRows};
 
 /// A new item's count pulses this many times.
 constexpr int kPulses = 5;
@@ -66,9 +70,8 @@ MenuBag::MenuBag(bool syncFromServer) : MenuMidBase(0, false, 0)
     setTitle(TextMng::get("Bag"));
     addChild(centred(LoadLabel(lbTips, TextMng::get("BagTips"))));
 
-    mScroll = addChild(new ScrollView(kViewSize, ScrollView::Direction::Vertical));
-    mScroll->setPosition(ccex::P::middle(kViewCorner));
-    mScroll->setContainer(new Node);
+    mGrid = addChild(new CellGrid(kGrid, [] { return new BagBlank; }));
+    mGrid->setPosition(ccex::P::middle(kViewCorner));
 
     listen(bag().changed, this, [this] { updateContainer(); });
     if (syncFromServer)
@@ -97,48 +100,26 @@ void MenuBag::take(const res_bag_items& reply, bool withTickets)
     bag().changed.emit();
 }
 
-int MenuBag::extraRows(size_t entries)
-{
-    const auto rows = int((entries + kColumns - 1) / kColumns);
-    return std::max(rows - kLeastRows, 0);
-}
-
 void MenuBag::updateContainer()
 {
-    Node* container = mScroll->container();
-    container->removeAllChildren();
-    const float extra = kRowStep * float(extraRows(bag().items.size()));
-    mTop = kFirstTop + extra;
-
+    mGrid->clear();
     StateMng& state = DataMng::Get()->state();
-    const auto entries = int(bag().items.size());
-    for (int index = 0; index < entries; ++index) {
-        CItemPair& entry = bag().items[size_t(index)];
+    for (size_t index = 0; index < bag().items.size(); ++index) {
+        CItemPair& entry = bag().items[index];
         if (entry.id == kItemTickets)
             entry.count = DataMng::Get()->self->tickets;
-        auto* cell = new ItemProp(entry, withPressSound([this, index] { tap(index); }), true);
-        addItemToContainer(index, cell);
+        auto* cell = new ItemProp(entry, withPressSound([this, index] { tap(int(index)); }), true);
+        mGrid->add(cell);
         if (state.checkIsNewProp(uint32_t(entry.id)))
             cell->count()->run(
                 repeat(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)), kPulses));
     }
-    const int cells = std::max(entries, (kLeastRows + extraRows(size_t(entries))) * kColumns);
-    for (int index = entries; index < cells; ++index)
-        addItemToContainer(index, new BagBlank);
-
-    mScroll->setContentSize({kViewSize.width, kViewSize.height + extra});
-    mScroll->setOffset(mScroll->topOffset());
+    mGrid->layOut();
+    mGrid->showFirstLine();
 
     state.resetNewProp();
     GameScene::notify(&GameLayerBase::onUpdateBagState);
     GameScene::notify(&GameLayerBase::onUpdateAvatarMark);
-}
-
-void MenuBag::addItemToContainer(int index, Node* cell)
-{
-    cell->setAnchor(Anchor::kTop);
-    cell->setPosition({kFirstX + kColumnStep * float(index % kColumns), mTop - kRowStep * float(index / kColumns)});
-    mScroll->container()->addChild(cell);
 }
 
 void MenuBag::tap(int index)

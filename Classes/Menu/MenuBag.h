@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Menu/MenuFramed.h"
-#include "engine/ScrollView.h"
+#include "Part/CellGrid.h"
 
 struct res_bag_items;
 
@@ -24,15 +24,11 @@ public:
 
     /// Files a bag reply into the hub: the tickets and keys of the own record before the server's items.
     static void take(const res_bag_items& reply, bool withTickets);
-    /// Of the grid's rows beyond the least.
-    static int extraRows(size_t entries);
 
 private:
-    void addItemToContainer(int index, engine::Node* cell);
     void tap(int index);
 
-    engine::ScrollView* mScroll = nullptr;
-    float mTop = 0;
+    CellGrid* mGrid = nullptr;
 };
 
 /// An empty cell of the bag.
