@@ -5,10 +5,10 @@
 #include "Data/ChatMng.h"
 #include "Data/DataMng.h"
 #include "Data/PlayerCache.h"
+#include "Menu/ChatBubble.h"
 #include "Part/AvatarIcon.h"
 #include "Part/ButtonChat.h"
 #include "Part/MyRichText.h"
-#include "Screens.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcMenuChat {
@@ -16,10 +16,6 @@ const LabelAtlasInfo lbVipLevel{"image_num_num_5.png", '/', 11, {96, -27}, Ancho
 const LabelSystemInfo lbName{23, kWhite, {136, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbTime{18, kWhite, {511, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbMsg{24, kWhite, {111, -60}, Anchor::kTopLeft, HAlign::Left, VAlign::Top};
-const SpriteInfo spBubbleTop{"image_menu_chat_bubble_side.png", {0, 5.5f}};
-const SpriteInfo spBubbleButtom{"image_menu_chat_bubble_side.png", {0, -33.5f}};
-const SpriteInfo spBubbleMid{"image_menu_chat_bubble_mid.png", {0, 0}, Anchor::kTop};
-const SpriteInfo spBubbleAngle{"image_menu_chat_bubble_angle.png", {-214.5f, -8}};
 } // namespace SrcMenuChat
 
 namespace {
@@ -35,11 +31,7 @@ constexpr float kMsgWidth = 398;
 constexpr float kMarqueeLeft = 110;
 constexpr float kMarqueeTop = -60;
 constexpr float kLeastBubble = 20;
-/// A bubble's ends hold this much of the line.
-constexpr float kBubbleEnds = 28;
 constexpr Vec2 kBubble{309, -60};
-constexpr float kRowTop = 102;
-constexpr Size kRow{563, 97};
 
 enum ZOrder { kBubbleZ = 0, kAvatarZ = 1, kTextZ = 3 };
 
@@ -87,39 +79,6 @@ void ChatItem::buildLine(const ChatMsgItem& item, int vipLevel)
         mMsgHeight = line->size().height;
     }
     addChild(new ChatBubble(std::max(mMsgHeight, kLeastBubble)), kBubbleZ)->setPosition(kBubble);
-    if (mMsgHeight > kBubbleEnds)
-        mMsgHeight -= kBubbleEnds;
-}
-
-ChatBubble::ChatBubble(float height)
-{
-    setAnchor(Anchor::kTop);
-    addChild(LoadSprite(spBubbleTop))->setRotation(180);
-    mMid = addChild(LoadSprite(spBubbleMid));
-    mBottom = addChild(LoadSprite(spBubbleButtom));
-    addChild(LoadSprite(spBubbleAngle));
-    resetHeight(height);
-}
-
-void ChatBubble::resetHeight(float height)
-{
-    mMid->setScale(1, height / mMid->size().height);
-    mBottom->setY(spBubbleButtom.position.y - (height - kBubbleEnds));
-}
-
-ChatItemListNode::ChatItemListNode(std::shared_ptr<ChatMsgItem> item) : mSender(item->sender)
-{
-    setAnchor(Anchor::kMiddle);
-    mItem = addChild(new ChatItem(item, [this](bool onAvatar) { onClicked(onAvatar); }));
-    mItem->setY(mItem->getMsgHeight() + kRowTop);
-}
-
-void ChatItemListNode::onClicked(bool)
-{
-    Screens::openProfileOf(mSender, true, {});
-}
-
-Size ChatItemListNode::getCellSize() const
-{
-    return {kRow.width, kRow.height + mItem->getMsgHeight()};
+    if (mMsgHeight > ChatBubble::kEnds)
+        mMsgHeight -= ChatBubble::kEnds;
 }

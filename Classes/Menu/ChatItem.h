@@ -2,8 +2,9 @@
 /// rich text. Tapping the row or the avatar opens the sender's profile.
 #pragma once
 
-#include "Part/MyTableView.h"
+#include "velk_engine2dx/BaseNodes.h"
 
+#include <functional>
 #include <memory>
 
 struct ChatMsgItem;
@@ -22,28 +23,4 @@ private:
     void buildLine(const ChatMsgItem& item, int vipLevel);
 
     float mMsgHeight = 0;
-};
-
-/// The speech bubble behind a line, stretched to its height.
-class ChatBubble : public velk::MyNode {
-public:
-    explicit ChatBubble(float height);
-
-    void resetHeight(float height);
-
-private:
-    engine::Node* mMid;
-    engine::Node* mBottom;
-};
-
-class ChatItemListNode : public MyTableViewCell {
-public:
-    explicit ChatItemListNode(std::shared_ptr<ChatMsgItem> item);
-
-    void onClicked(bool onAvatar);
-    engine::Size getCellSize() const override;
-
-private:
-    uint32_t mSender;
-    ChatItem* mItem;
 };

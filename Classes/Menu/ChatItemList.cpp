@@ -3,7 +3,7 @@
 #include "Audio.h"
 #include "Data/ChatMng.h"
 #include "Data/DataMng.h"
-#include "Menu/ChatItem.h"
+#include "Menu/ChatItemListNode.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcMenuChat {
