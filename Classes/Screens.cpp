@@ -8,7 +8,10 @@
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBag.h"
+#include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
+#include "Menu/MenuChat.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
@@ -123,8 +126,7 @@ void openWebPage(const std::string& url, const std::string& title)
 
 ChatPanel* makeChatPanel()
 {
-    notBuilt("MenuChat");
-    return nullptr;
+    return new MenuChat;
 }
 
 bool hasProfile()
@@ -194,7 +196,7 @@ void openMail()
 
 void openBag()
 {
-    notBuilt("MenuBag");
+    MenuBag::OpenBag();
 }
 
 void openRank()
@@ -246,7 +248,7 @@ void openNewbie()
 
 void openBank()
 {
-    notBuilt("MenuBank");
+    GameScene::ShowMenu(new MenuBank);
 }
 
 void openActivity(bool)

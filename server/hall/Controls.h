@@ -3,6 +3,7 @@
 
 #include "Protocol/GameKind.h"
 #include "Protocol/SlotMessages.h"
+#include "server/hall/ChatRules.h"
 #include "server/net/Mangling.h"
 
 #include <array>
@@ -45,6 +46,9 @@ struct Controls {
     std::array<int64_t, kGameKindCount> spinsPaid{};
     /// Whether each of the next hits on a fish catches it.
     std::deque<bool> forcedCatches;
+
+    /// As the gate gives them to the clients.
+    ChatRules chat;
 
     /// What happens to the frames on their way to the clients.
     Mangling mangling;

@@ -19,6 +19,9 @@ Handlers::Handlers()
     addProfileHandlers(*this);
     addMailHandlers(*this);
     addFriendHandlers(*this);
+    addBankHandlers(*this);
+    addBagHandlers(*this);
+    addChatHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

@@ -20,6 +20,9 @@ void playerDetail(Player& player, const req_get_player_detail_info& request)
     reply.player = detail.value_or(PlayerDetailInfo());
     // A refusal still names the player asked for, so that no client takes it for the record of uid 0.
     reply.player.card.playerId = request.playerId;
+    // Nobody else learns what a player keeps in the bank.
+    if (detail && request.playerId == player.id())
+        reply.player.bankDeposit = player.counter(kBankBalance);
     player.send(reply);
 }
 

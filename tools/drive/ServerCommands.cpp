@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
@@ -20,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
 #include "server/games/SlotRoom.h"
+#include "server/hall/Chat.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Post.h"
@@ -255,6 +257,26 @@ void robotAsks(Player& player, Words&)
     player.send(notice);
 }
 
+/// A robot of the player's room, or else of the first car room, which has robots once anyone has been in it.
+std::optional<server::Account> someRobot(Player& player)
+{
+    for (const server::Room* room : {player.room(), player.hall().findRoom(kGameCars, 0)}) {
+        if (room && !room->robots().empty())
+            return room->robots().front();
+    }
+    return std::nullopt;
+}
+
+/// `robot chat [TEXT]`: a robot says the line in the world channel.
+void robotChats(Player& player, Words& words)
+{
+    const std::optional<server::Account> robot = someRobot(player);
+    if (!robot)
+        throw Failure("there is no robot to speak: enter a room first");
+    const std::string text = words.empty() ? "Good luck, everyone!" : words.word();
+    server::say(player.hall(), robot->detail().card, server::ChatChannel::World, text, nullptr);
+}
+
 bool isSlot(GameKind game)
 {
     return game == kGameWaterMargin || game == kGameThreeBoard;
@@ -309,8 +331,8 @@ void setCollection(Session& session, Words& words)
 
 /// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
 /// game.
-/// `robot write|ask`: a robot of the player's room writes to the player or asks for friendship; `robot jackpot|reward`:
-/// a robot's next spin in a slot room wins a pool or a bonus.
+/// `robot write|ask|chat`: a robot of the player's room writes to the player, asks for friendship or speaks in the
+/// chat; `robot jackpot|reward`: a robot's next spin in a slot room wins a pool or a bonus.
 void robot(Session& session, Words& words)
 {
     using Win = server::Controls::RobotWin;
@@ -320,7 +342,8 @@ void robot(Session& session, Words& words)
             return;
         }
     }
-    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites}, {"ask", robotAsks}};
+    static const Names<void (*)(Player&, Words&)> acts = {
+        {"write", robotWrites}, {"ask", robotAsks}, {"chat", robotChats}};
     withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
@@ -406,6 +429,42 @@ void expectAgreement(Session& session, Words&)
     throw Failure("the client shows " + std::to_string(shown()) + " and the server has " +
                   std::to_string(books.balance.value_or(-1)) +
                   (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
+}
+
+/// `banked N`: the server keeps N in the player's bank, and the client has been told so.
+void expectBanked(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto wanted = int64_t(words.number());
+    int64_t banked = -1;
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { banked = player.counter(server::kBankBalance); });
+        return banked == wanted && DataMng::Get()->self->bankDeposit == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bank holds " + std::to_string(banked) + " and the client's " +
+                      std::to_string(DataMng::Get()->self->bankDeposit) + ", not " + std::to_string(wanted));
+}
+
+/// `bagged ITEM N`: the server keeps N of the item in the player's bag, and so does the client's bag.
+void expectBagged(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto item = uint16_t(words.number());
+    const auto wanted = int64_t(words.number());
+    int64_t stored = -1;
+    const auto shown = [item] {
+        const BagMng& bag = DataMng::Get()->bag();
+        const auto entry = std::ranges::find(bag.items, int(item), &CItemPair::id);
+        return entry == bag.items.end() ? 0 : entry->count;
+    };
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { stored = player.counter(server::bagCounter(item)); });
+        return stored == wanted && shown() == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bag holds " + std::to_string(stored) + " and the client's " +
+                      std::to_string(shown()) + ", not " + std::to_string(wanted));
 }
 
 server::Controls::RoundRecord lastRound(Session& session, GameKind game)
@@ -548,6 +607,8 @@ void serverCommand(Session& session, Words& words)
         {"level", raiseLevel},
         {"vip", raiseVip},
         {"agrees", expectAgreement},
+        {"banked", expectBanked},
+        {"bagged", expectBagged},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
         {"spun", expectSpins},
