@@ -105,8 +105,9 @@ void NoticeLayer::hideChatMenu()
 
 void NoticeLayer::showChatGuide()
 {
-    if (mChatRoot)
-        BeginnerGuid::showOnce(this, GuidSetting::WhereChat, posGuideMessage, posGuideArrow);
+    // The lobby asks each time it is entered; a guide that is still up is not doubled.
+    if (mChatRoot && !mChatGuide)
+        mChatGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereChat, posGuideMessage, posGuideArrow);
 }
 
 void NoticeLayer::updateChatMsg(unsigned channel)

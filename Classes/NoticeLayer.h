@@ -33,6 +33,7 @@ private:
     /// Stays null in a build without the panel.
     ChatPanel* mChat = nullptr;
     ButtonChat* mChatButton = nullptr;
+    engine::WeakRef<engine::Node> mChatGuide;
     /// How many corners of the debug sequence have been tapped.
     size_t mCornersTapped = 0;
 };

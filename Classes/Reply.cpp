@@ -44,3 +44,9 @@ void keep(int replyId, FrameHandler handler)
 }
 
 } // namespace detail
+
+void endWaitForUnsent(int replyId)
+{
+    if (GameScene::Get())
+        GameScene::Get()->waitLayer()->endWait(replyId);
+}

@@ -72,6 +72,9 @@ ReplyHandler<::detail::ReplyFor<Reply, Callback>> awaitReply(engine::Node* owner
         ::detail::awaitFrame(owner, Parsed::kId, std::move(deliver), std::move(options)));
 }
 
+/// Ends the wait that `awaitReply` opened for this reply, when the request could not be sent: nothing will answer it.
+void endWaitForUnsent(int replyId);
+
 /// The same handler with no wait: for loading screens, and for requests in the background.
 template <typename Reply = void, typename Callback>
 ReplyHandler<::detail::ReplyFor<Reply, Callback>> onReply(engine::Node* owner, Callback callback,

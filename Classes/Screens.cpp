@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "GameSlots/SlotMenuFullWin.h"
 
 #include "GameFish2/MenuFishHelp.h"
 #include "GameScene.h"
@@ -7,15 +8,22 @@
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
 #include "Menu/MenuActivity.h"
+#include "Menu/MenuBag.h"
+#include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
+#include "Menu/MenuChat.h"
 #include "Menu/MenuFeedback.h"
+#include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
+#include "Menu/MenuLetter.h"
 #include "Menu/MenuLevelGift.h"
 #include "Menu/MenuLevelUp.h"
 #include "Menu/MenuLevelUp2.h"
 #include "Menu/MenuMCard.h"
+#include "Menu/MenuMail.h"
 #include "Menu/MenuNewbie.h"
+#include "Menu/MenuProfile.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -88,12 +96,17 @@ void openFishHelp()
 
 bool hasFullWin()
 {
-    return false;
+    return true;
 }
 
-void openFullWin()
+void openFullWin(bool fromRoom, bool inSpecialRoom)
 {
-    notBuilt("MenuFullWin");
+    GameScene::ShowMenu(new MenuFullWin(fromRoom, inSpecialRoom));
+}
+
+void openThreeBoardFullWin()
+{
+    GameScene::ShowMenu(new YZMMenuFullWin(true));
 }
 
 // Help and support
@@ -122,23 +135,37 @@ void openWebPage(const std::string& url, const std::string& title)
 
 ChatPanel* makeChatPanel()
 {
-    notBuilt("MenuChat");
-    return nullptr;
+    return new MenuChat;
 }
 
 bool hasProfile()
 {
-    return false;
+    return true;
 }
 
-void openProfile(const std::shared_ptr<CPlayerDetailInfo>&, Callback onClose)
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    GameScene::ShowMenu(new MenuProfile(player, std::move(onFriendRemoved)));
 }
 
-void openProfileOf(uint32_t, bool, Callback onClose)
+void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved)
 {
-    notBuilt("MenuProfile", onClose);
+    MenuProfile::OpenMenuProfileOther(uid, refresh, std::move(onFriendRemoved));
+}
+
+void openAchievements(uint32_t, Callback)
+{
+    notBuilt("MenuAchieve");
+}
+
+void openLetter(uint32_t uid)
+{
+    GameScene::ShowMenu(new MenuLetter(uid));
+}
+
+void openBindAccount(Callback)
+{
+    notBuilt("MenuBindAccount");
 }
 
 void checkRealName(Callback onPassed)
@@ -169,17 +196,17 @@ void openLevelGift()
 
 void openFriends()
 {
-    notBuilt("MenuFriends");
+    GameScene::ShowMenu(new MenuFriends);
 }
 
 void openMail()
 {
-    notBuilt("MenuMail");
+    GameScene::ShowMenu(new MenuMail);
 }
 
 void openBag()
 {
-    notBuilt("MenuBag");
+    MenuBag::OpenBag();
 }
 
 void openRank()
@@ -236,7 +263,7 @@ void openNewbie()
 
 void openBank()
 {
-    notBuilt("MenuBank");
+    GameScene::ShowMenu(new MenuBank);
 }
 
 void openActivity(bool)

@@ -44,8 +44,10 @@ void openFishHelp();
 /// Whether this build has the slots' collections of full boards. Without them the boards leave out their button,
 /// which only opens one.
 bool hasFullWin();
-/// The water-margin slot's collection of full boards.
-void openFullWin();
+/// The water-margin slot's collection of full boards, from the lobby or from a room (perhaps the special room).
+void openFullWin(bool fromRoom = false, bool inSpecialRoom = false);
+/// The three-board slot's.
+void openThreeBoardFullWin();
 
 // Help and support
 
@@ -62,12 +64,19 @@ void openWebPage(const std::string& url, const std::string& title);
 ChatPanel* makeChatPanel();
 /// Whether this build has the player's profile. Without it the avatars carry no red mark, which only points to it.
 bool hasProfile();
-/// An empty pointer stands for the signed-in player.
-void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onClose = {});
+/// An empty pointer stands for the signed-in player. `onFriendRemoved` runs when the player is removed from the
+/// friends there.
+void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved = {});
 /// With `refresh`, a stale card is fetched first.
-void openProfileOf(uint32_t uid, bool refresh, Callback onClose = {});
+void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved = {});
 /// The real-name form, unless the player has passed it on this device; `onPassed` runs once they have.
 void checkRealName(Callback onPassed);
+/// That player's achievements. `onMarkCleared`, which may be empty, runs whenever a new achievement has been seen.
+void openAchievements(uint32_t uid, Callback onMarkCleared);
+/// A letter to that player.
+void openLetter(uint32_t uid);
+/// Binds a tourist's account to a name and a password; `onBound` runs once it has.
+void openBindAccount(Callback onBound);
 /// The new level in large digits.
 void openLevelUp(int level, Callback onClose);
 /// Tells of the gift that waits at that level.

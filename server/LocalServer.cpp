@@ -33,6 +33,7 @@ std::string loopbackAddress(unsigned attempt)
 LocalServer::LocalServer(Options options)
     : mOptions(std::move(options)), mLock(mOptions.dataFolder), mGate(mOptions.assetsFolder, mOptions.dataFolder)
 {
+    mControls.chat = ChatRules::fromGate(mOptions.assetsFolder);
     if (mOptions.address.empty())
         listenOnFreeLoopback();
     else if (!listenOn(mOptions.address))

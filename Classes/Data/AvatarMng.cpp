@@ -101,6 +101,16 @@ bool AvatarMng::loadIcon(uint32_t uid, int version)
 
 bool AvatarMng::upload(uint32_t uid, std::vector<char> picture)
 {
+    return post(uploadUrl(), uid, std::move(picture));
+}
+
+std::string AvatarMng::uploadUrl()
+{
+    return RemoteConfig::Get()->avatar_url + "upload.php";
+}
+
+bool AvatarMng::post(const std::string& url, uint32_t uid, std::vector<char> picture)
+{
     if (picture.empty())
         return false;
 
@@ -110,7 +120,6 @@ bool AvatarMng::upload(uint32_t uid, std::vector<char> picture)
     const std::string signedText = data + id + velk::Settings::current().avatarSalt;
     const std::string key = Zorv::GetMD5(signedText.data(), signedText.size());
 
-    const std::string url = RemoteConfig::Get()->avatar_url + "upload.php";
     const std::string reply = Zorv::Http::Post(url, {{"uid", id}, {"data", data}, {"key", key}});
     Log::Verbose(kTraceTag, "upload result:%s", reply.c_str());
     return !reply.empty();

@@ -30,6 +30,10 @@ public:
 
     /// Posts the player's new picture, blocking. False when the avatar server did not answer.
     bool upload(uint32_t uid, std::vector<char> picture);
+    /// Where pictures are posted. Ask on the main thread.
+    static std::string uploadUrl();
+    /// The same post, to that address, safe on any thread.
+    static bool post(const std::string& url, uint32_t uid, std::vector<char> picture);
 
 private:
     struct Icon {

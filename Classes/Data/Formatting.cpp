@@ -110,3 +110,27 @@ std::string getCasinoNameByIndex(int index)
                                      TextMng::get("MiddleLevel"), TextMng::get("SeniorLevel")};
     return hasIndex(names, index) ? names[index] : "";
 }
+
+std::string formatRankValue(int64_t value)
+{
+    struct RankUnit {
+        int64_t from;
+        double size;
+        const char* key;
+    };
+    // From the largest; the names are text keys.
+    static constexpr RankUnit kUnits[] = {{10'000'000'000'000'000, 1e16, "UnitYiYi"},
+                                          {1'000'000'000'000, 1e12, "UnitWanYi"},
+                                          {100'000'000, 1e8, "UnitYi"},
+                                          {1'000'000, 1e4, "UnitWan"}};
+    constexpr size_t kMostCharacters = 6;
+    for (const RankUnit& unit : kUnits) {
+        if (value >= unit.from) {
+            std::string number = velk::format("%.4f", static_cast<double>(value) / unit.size);
+            if (number.size() > kMostCharacters)
+                number.resize(kMostCharacters);
+            return number + TextMng::get(unit.key);
+        }
+    }
+    return std::to_string(value);
+}

@@ -27,3 +27,7 @@ std::string formatHoursMinutesSeconds(int64_t seconds);
 
 /// The name of room level 0 to 3; empty for any other.
 std::string getCasinoNameByIndex(int index);
+
+/// A ranked value: every digit up to 999,999, then ten thousands, hundred millions, and their multiples, with at
+/// most six characters before the unit: "123.45万", "2.5000亿".
+std::string formatRankValue(int64_t value);

@@ -28,7 +28,6 @@ constexpr Vec2 posCrate{1068, 524};
 constexpr Vec2 posStore{249, 524};
 constexpr const char* kMusic = "sound_cars_bg0.mp3";
 constexpr const char* kResultMusic = "sound_cars_bg1.mp3";
-constexpr float kSwitchSeconds = 1;
 constexpr float kWheelShowDelay = 2;
 
 const RoundMainLayer::Cycle kCycle{
@@ -103,7 +102,7 @@ void GCMain::buildPanel()
     mCarUserList = mBetLayer->addChild(new GCUserList, kUserListZ);
     mUserList = mCarUserList;
     // Whichever is covered stays hidden, as after every slide.
-    setWheelShown(!mBetLayer->isShownUp());
+    showStage(!mBetLayer->isShownUp(), mRound, mBackdrop);
 }
 
 void GCMain::buildCorners()
@@ -116,22 +115,7 @@ void GCMain::buildCorners()
 
 void GCMain::showBetLayer(bool show)
 {
-    mBetLayer->setShowUp(show);
-    cancelTimer("Switch");
-    mBetLayer->setVisible(true);
-    setWheelShown(true);
-    scheduleOnce("Switch", SrcGCMain::kSwitchSeconds, [this, show] {
-        if (show)
-            setWheelShown(false);
-        else
-            mBetLayer->setVisible(false);
-    });
-}
-
-void GCMain::setWheelShown(bool shown)
-{
-    mRound->setVisible(shown);
-    mBackdrop->setVisible(!shown);
+    slidePanelOver(show, mRound, mBackdrop);
 }
 
 void GCMain::mainStateOfBet()

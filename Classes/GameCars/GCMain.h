@@ -29,7 +29,6 @@ private:
 
     /// The panel slides away for the wheel's show, which has music of its own unless it is a plain single stop.
     void runResult() override;
-    void setWheelShown(bool shown);
 
     GCRound* mRound = nullptr;
     /// Behind the bet panel while the wheel, with its own backdrop, is hidden.

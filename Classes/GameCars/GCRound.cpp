@@ -20,8 +20,6 @@
 #include "other/shared/android/Random.h"
 #include "velk/Exception.h"
 
-#include <iostream>
-
 using CarPlaying::kRingSize;
 
 namespace SrcGCRound {
@@ -276,7 +274,6 @@ void GCRound::onTrainStop()
     if (++mRunCount < mResultValue) {
         scheduleOnce("OnRunTrainNext", SrcGCRound::kTrainNextDelay, [this] {
             const int target = (firstPosition() + mRunCount) % kRingSize;
-            std::cout << "mRoundDestPos " << target << std::endl;
             sStopProfile = 0;
             startRun(kMark, SrcGCRound::kFollowUpScale, target, 1);
         });

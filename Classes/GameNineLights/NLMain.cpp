@@ -26,7 +26,6 @@ namespace SrcNLMain {
 constexpr Vec2 posCrate{1108, 584};
 constexpr Vec2 posStore{223, 584};
 constexpr const char* kMusic = "sound_nine_bg0.mp3";
-constexpr float kSwitchSeconds = 1;
 constexpr float kRingShowDelay = 2;
 /// Every fifth second of betting, and once more when it has closed.
 constexpr int kSyncSeconds = 5;
@@ -106,7 +105,7 @@ void NLMain::buildPanel()
     mNineUserList = mBetLayer->addChild(new NLUserList, kUserListZ);
     mUserList = mNineUserList;
     // Whichever is covered stays hidden, as after every slide.
-    setRingShown(!mBetLayer->isShownUp());
+    showStage(!mBetLayer->isShownUp(), mRound, mBackdrop);
 }
 
 void NLMain::buildCorners()
@@ -119,22 +118,7 @@ void NLMain::buildCorners()
 
 void NLMain::showBetLayer(bool show)
 {
-    mBetLayer->setShowUp(show);
-    cancelTimer("Switch");
-    mBetLayer->setVisible(true);
-    setRingShown(true);
-    scheduleOnce("Switch", SrcNLMain::kSwitchSeconds, [this, show] {
-        if (show)
-            setRingShown(false);
-        else
-            mBetLayer->setVisible(false);
-    });
-}
-
-void NLMain::setRingShown(bool shown)
-{
-    mRound->setVisible(shown);
-    mBackdrop->setVisible(!shown);
+    slidePanelOver(show, mRound, mBackdrop);
 }
 
 void NLMain::mainStateOfBet()

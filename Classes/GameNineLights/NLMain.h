@@ -32,7 +32,6 @@ private:
 
     /// The panel slides away for the ring's show, which has no music.
     void runResult() override;
-    void setRingShown(bool shown);
 
     NLRound* mRound = nullptr;
     /// Above the bet panel while the ring, with its own backdrop, is hidden.

@@ -185,6 +185,27 @@ void RoundMainLayer::showBetLayer(bool show)
     mPanel->setShowUp(show);
 }
 
+void RoundMainLayer::slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop)
+{
+    constexpr float kSlideSeconds = 1;
+    mPanel->setShowUp(show);
+    cancelTimer("Switch");
+    mPanel->setVisible(true);
+    showStage(true, stage, backdrop);
+    scheduleOnce("Switch", kSlideSeconds, [this, show, stage, backdrop] {
+        if (show)
+            showStage(false, stage, backdrop);
+        else
+            mPanel->setVisible(false);
+    });
+}
+
+void RoundMainLayer::showStage(bool shown, engine::Node* stage, engine::Node* backdrop)
+{
+    stage->setVisible(shown);
+    backdrop->setVisible(!shown);
+}
+
 bool RoundMainLayer::leavesRoom()
 {
     if (DataMng::Get()->self->score > mScoreLimit) {

@@ -86,6 +86,10 @@ protected:
     virtual void runResult() = 0;
     /// Slides the bet panel in or out.
     virtual void showBetLayer(bool show);
+    /// For a game whose panel covers its stage: slides the panel, and once it has slid, draws only what shows, the
+    /// backdrop standing in for the stage under a panel that is up.
+    void slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop);
+    static void showStage(bool shown, engine::Node* stage, engine::Node* backdrop);
 
     /// Enters the phase that the round is in. A player who comes in after betting has closed waits for the next round.
     void onEnterFinished() override;

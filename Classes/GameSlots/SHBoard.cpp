@@ -96,7 +96,7 @@ const SlotLook kSHBoardLook{
               .takeBonus = [](const std::vector<uint32_t>& words) { SHDataMng::Get()->updateBonus(words); },
               .sendSpin = sendSpin,
               .openHelp = [] { GameScene::ShowMenu(new MenuShuihuHelp); },
-              .openFullWin = [] { Screens::openFullWin(); },
+              .openFullWin = [](bool lastJP) { Screens::openFullWin(true, lastJP); },
               .pays = &Slot::kWaterMarginPays,
               .actSounds = actSounds,
               .debugBonus = []() -> int& { return Debuger::Get()->mSHBonus; },

@@ -104,7 +104,7 @@ void SlotBoard::buildButtons()
     mBtAuto = menu->addChild(LoadButton(looks.autoPlay));
     mBtAuto->setCallback(clicked([this] { onAutoButton(); }));
     mBtFullWin = menu->addChild(LoadButton(looks.fullWin));
-    mBtFullWin->setCallback(clicked(mLook.rules.openFullWin));
+    mBtFullWin->setCallback(clicked([this] { mLook.rules.openFullWin(mLastJP); }));
     mBtFullWin->setVisible(Screens::hasFullWin());
     mBtHelp = menu->addChild(LoadButton(looks.help));
     mBtHelp->setCallback(clicked(mLook.rules.openHelp));

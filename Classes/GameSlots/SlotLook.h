@@ -101,7 +101,8 @@ struct SlotRules {
     void (*takeBonus)(const std::vector<uint32_t>& words);
     bool (*sendSpin)(engine::Node* owner, int betIndex, std::function<void(const SlotSpinBody*)> onAnswer);
     void (*openHelp)();
-    void (*openFullWin)();
+    /// Told whether the board is the special room's.
+    void (*openFullWin)(bool lastJP);
     /// The lines, over which the bet is split evenly.
     const Slot::PayRules* pays;
     SlotActSounds actSounds;

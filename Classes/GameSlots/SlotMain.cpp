@@ -3,10 +3,15 @@
 #include "Audio.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
 #include "GameScene.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotData.h"
+#include "GameSlots/SlotJP.h"
+#include "GameSlots/SlotJPScore.h"
+#include "GameSlots/SlotUserList.h"
 #include "GameSlots/YZMBoard_0.h"
 #include "GameSlots/YZMBoard_1.h"
 #include "GameSlots/YZMDataMng.h"
@@ -18,9 +23,9 @@
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
-#include "Part/UserList.h"
 #include "Part/WidgetKit.h"
 #include "Screens.h"
+#include "velk/Clock.h"
 
 namespace SrcSlotMain {
 constexpr Vec2 posUserList{-1, 0};
@@ -28,19 +33,24 @@ constexpr Vec2 posStore{392, 702};
 constexpr Vec2 posCrate{1281, 702};
 constexpr Vec2 posGotItem{82, 666};
 constexpr float kNoticeSeconds = 1;
+constexpr float kVolleySeconds = 0.2f;
 } // namespace SrcSlotMain
 
 using namespace SrcSlotMain;
 
-SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard) : mModel(model)
+SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : mModel(model), mLastJP(parts.lastJP)
 {
     Audio::getInstance()->stopMusic();
-    // The room's players fill this list with the room's life around the reels.
-    mUserList = addChild(placed(new UserList, posUserList), kUserListZ);
+    mUserList = addChild(placed(parts.users, posUserList), kUserListZ);
+    refreshList();
     mBoard = makeBoard([this] { onSpinStart(); }, [this] { onSpinEnd(); });
     mBoard->setScale(SlotBoard::kScale);
     mBoard->setPosition(SlotBoard::kPosition);
     addChild(mBoard, kBoardZ);
+    mJackpot = addChild(parts.jackpot, kJackpotZ);
+    mJackpot->setOnUsersChanged([this] { refreshList(); });
+    if (!parts.lastJP)
+        mJackpot->beginCheck();
     buildCorners();
     addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
     onUpdateAvatarMark();
@@ -58,11 +68,45 @@ void SlotMain::buildCorners()
 
 void SlotMain::onSpinStart()
 {
+    if (mLastJP)
+        dragonJPShoot();
+    else
+        mJackpot->selfShoot({});
     mBetted = true;
+}
+
+void SlotMain::dragonJPShoot()
+{
+    schedule("Shoot", kVolleySeconds, [this] {
+        if (!mModel.resultReady)
+            return mJackpot->selfShoot({});
+        cancelTimer("Shoot");
+        mJackpot->selfShoot([this] { mJackpot->drop(SlotData::kBigPool, 0, [this] { congratulate(); }); });
+    });
+}
+
+/// With what the server credited for the pool; back to the room list when the player is done.
+void SlotMain::congratulate()
+{
+    int64_t amount = mModel.jackpot[SlotData::kBigPool];
+    const uint32_t self = DataMng::Get()->self->uid;
+    if (const auto own = std::ranges::find(mModel.jpWins, self, &SlotData::JPWin::uid); own != mModel.jpWins.end()) {
+        amount = own->amount;
+        mModel.jpWins.erase(own);
+    }
+    // The spin is over on the server, whatever the board still shows: leaving now leaves nothing behind.
+    mBetted = false;
+    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), amount, true, [] {
+        // The server has paid the spin whole: a line win still on the meter goes to the score as the room goes.
+        DataMng::Get()->self->announceScoreVar(0);
+        Global::leaveGame(false);
+    }));
 }
 
 void SlotMain::onSpinEnd()
 {
+    // A refused spin brings no result: its volleys stop, and nothing is congratulated.
+    cancelTimer("Shoot");
     mUserList->updateMyScore();
     mBetted = false;
 }
@@ -121,18 +165,37 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
         mModel.addUser(uid, vip);
     else if (action != kLeft)
         mModel.setUserVip(uid, vip);
+    refreshList();
+}
+
+void SlotMain::refreshList()
+{
+    const double now = velk::Clock::processorSeconds();
+    const double wait = mListRefreshed + kListRefreshSeconds - now;
+    if (mListRefreshed > 0 && wait > 0) {
+        // The last change of a burst still shows, once the wait is over.
+        scheduleOnce("RefreshList", float(wait), [this] { refreshList(); });
+        return;
+    }
+    cancelTimer("RefreshList");
+    mListRefreshed = now;
+    mUserList->updateUserDataList();
 }
 
 SHMain::SHMain(bool lastJP)
-    : SlotMain(*SHDataMng::Get(), [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
-          return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
-      })
+    : SlotMain(*SHDataMng::Get(),
+               [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
+                   return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
+               },
+               {new SHJP(lastJP), new SHUserList, lastJP})
 {}
 
 YZMMain::YZMMain(int room)
-    : SlotMain(*YZMDataMng::Get(), [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
-          if (room % 2 == 0)
-              return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
-          return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
-      })
+    : SlotMain(*YZMDataMng::Get(),
+               [room](auto onStart, auto onTurnEnd) -> SlotBoard* {
+                   if (room % 2 == 0)
+                       return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
+                   return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
+               },
+               {new YZMJP, new YZMUserList})
 {}

@@ -8,7 +8,8 @@
 class ButtonCrate;
 class SlotBoard;
 class SlotData;
-class UserList;
+class SlotJP;
+class SlotUserList;
 
 class SlotMain : public GameLayerBase {
 public:
@@ -17,9 +18,21 @@ public:
     /// `makeBoard` gets the two callbacks of the board.
     using BoardMaker = std::function<SlotBoard*(std::function<void()> onStart, std::function<void()> onTurnEnd)>;
 
-    SlotMain(SlotData& model, const BoardMaker& makeBoard);
+    /// What each machine makes of its own.
+    struct Parts {
+        SlotJP* jackpot;
+        SlotUserList* users;
+        /// The jackpot layer works its queue of wins unless it is in the last-jackpot mode.
+        bool lastJP = false;
+    };
+    /// The list is rebuilt at most this often as players come and go; a change within it shows when it has passed.
+    static constexpr float kListRefreshSeconds = 2;
+
+    SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts);
 
     SlotBoard* board() const { return mBoard; }
+    SlotJP* jackpot() const { return mJackpot; }
+    SlotUserList* userList() const { return mUserList; }
     bool isBetted() const { return mBetted; }
 
     void onLeave() override;
@@ -37,13 +50,21 @@ protected:
 
 private:
     void buildCorners();
+    void refreshList();
+    /// The special room's one spin: volleys of rockets until its answer, then the drop of its pool.
+    void dragonJPShoot();
+    void congratulate();
     bool mayLeave();
 
     SlotData& mModel;
-    UserList* mUserList = nullptr;
+    SlotUserList* mUserList = nullptr;
     SlotBoard* mBoard = nullptr;
+    SlotJP* mJackpot = nullptr;
     ButtonCrate* mCrate = nullptr;
     bool mBetted = false;
+    bool mLastJP;
+    /// By the processor's clock.
+    double mListRefreshed = 0;
 };
 
 /// The water-margin slot's room. In the last room its one special spin is played.

@@ -141,7 +141,7 @@ SlotRules rulesOf(const Slot::PayRules& pays, int board)
             .sendSpin = sendSpin,
             .openHelp = board == 0 ? +[] { GameScene::ShowMenu(new MenuYZMHelp(0)); }
                                    : +[] { GameScene::ShowMenu(new MenuYZMHelp(1)); },
-            .openFullWin = [] { Screens::openFullWin(); },
+            .openFullWin = [](bool) { Screens::openThreeBoardFullWin(); },
             .pays = &pays,
             .actSounds = actSounds,
             .debugBonus = []() -> int& { return Debuger::Get()->mYZMBonus; },

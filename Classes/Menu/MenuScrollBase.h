@@ -17,6 +17,9 @@ public:
     void setClosable(bool closable) { mClosable = closable; }
 
 protected:
+    /// Where a dialog adds what it shows on the paper.
+    velk::MyLayer* content() const { return mContent; }
+
     virtual void onBeginOpen() {}
     virtual void onEndOpen() {}
     virtual void onBeginClose() {}

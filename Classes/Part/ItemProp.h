@@ -12,6 +12,7 @@ public:
     ItemProp(CItemPair item, std::function<void()> onTouch, bool withGlow);
 
     void setItemCount(uint64_t count);
+    engine::Label* count() const { return mCount; }
 
 private:
     void buildTexts(CItemPair item, bool withName);

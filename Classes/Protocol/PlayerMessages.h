@@ -321,6 +321,8 @@ struct res_show_geo_addr : Message<res_show_geo_addr, 346, ResultOnly> {};
 struct req_bank_operate : Message<req_bank_operate, 347> {
     using Reply = struct res_bank_operate;
     enum Operation : uint8_t { kDeposit = 1, kWithdraw = 2 };
+    /// Smaller deposits are refused, on both sides.
+    static constexpr int64_t kMinDeposit = 10'000;
 
     uint8_t operation = 0;
     int64_t amount = 0;

@@ -15,6 +15,8 @@ public:
     virtual ~Room() = default;
 
     bool admits(const Account& account) const;
+    /// Whether the player may come in now. A room may ask more than its door does.
+    virtual bool lets(const Player& player) const { return admits(player.account()); }
     /// These two are for Player::enterRoom and Player::leaveRoom.
     virtual void enter(Player& player);
     virtual void leave(Player& player);

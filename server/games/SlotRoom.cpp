@@ -1,5 +1,6 @@
 #include "server/games/SlotRoom.h"
 
+#include "Rules/Draw.h"
 #include "Rules/SHServer.h"
 #include "Rules/YZMServer.h"
 #include "server/hall/Grants.h"
@@ -12,6 +13,24 @@ namespace {
 constexpr int kVipLevelsPerDrawLevel = 2;
 /// A draw for a plain spin that finds no line win in this many boards takes the last one.
 constexpr int kPlainTries = 200;
+/// The pools reach the room this often, besides after every spin.
+constexpr velk::Clock::Duration kPoolsInterval = std::chrono::seconds(5);
+/// A room has a few robots, one of whom spins every so often while somebody watches.
+constexpr int kFewestRobots = 3;
+constexpr int kMostRobots = 5;
+constexpr velk::Clock::Duration kRobotSpinInterval = std::chrono::milliseconds(2500);
+/// The count of a bonus game that a robot is made to win.
+constexpr int32_t kForcedRobotBonusLives = 3;
+
+/// The player's counters of each kind of full board, and the flag of the opened special room.
+constexpr const char* kCollectionCounter[] = {"water_margin_full_boards", "three_board_full_boards"};
+constexpr const char* kOpenedCounter[] = {"water_margin_special_opened", "three_board_special_opened"};
+constexpr int kFullBoardKinds = 12;
+
+size_t collectionIndex(GameKind game)
+{
+    return game == kGameWaterMargin ? 0 : 1;
+}
 
 template <class Rules, class BoardType, void (*check)(const BoardType&, Slot::WinResult&, int64_t)>
 class DrawOf final : public SlotDraw {
@@ -60,8 +79,10 @@ std::unique_ptr<SlotDraw> makeDraw(GameKind game, size_t roomIndex, velk::Random
 
 } // namespace
 
-SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info)
-    : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random()))
+SlotRoom::SlotRoom(Hall& hall, GameKind game, size_t roomIndex, const SlotCasinoInfo& info,
+                   std::shared_ptr<SlotPool> bigPool, bool special)
+    : Room(hall, info.base), mGame(game), mInfo(info), mDraw(makeDraw(game, roomIndex, hall.random())),
+      mJackpots(game, std::move(bigPool), info, special, hall.random()), mSpecial(special)
 {}
 
 int SlotRoom::drawLevel(const Account& account)
@@ -71,14 +92,85 @@ int SlotRoom::drawLevel(const Account& account)
 
 void SlotRoom::enter(Player& player)
 {
+    // The first visitor finds the room's robots already spinning.
+    if (mRobots.empty() && !mSpecial) {
+        const int count = kFewestRobots + Rules::drawBelow(hall().random(), kMostRobots - kFewestRobots + 1);
+        while (std::ssize(mRobots) < count)
+            mRobots.push_back({makeRobot()});
+    }
     Room::enter(player);
     mSeats[player.id()] = {};
+    tellPools(player);
+}
+
+SameWinInfo SlotRoom::collectionOf(const Player& player, GameKind game)
+{
+    SameWinInfo collection;
+    collection.allOpened = uint16_t(player.counter({kOpenedCounter[collectionIndex(game)]}));
+    for (int kind = 0; kind < kFullBoardKinds; ++kind)
+        collection.counts[kind] = uint16_t(player.counter({kCollectionCounter[collectionIndex(game)], kind}));
+    return collection;
+}
+
+void SlotRoom::setCollection(Player& player, GameKind game, const SameWinInfo& collection)
+{
+    player.setCounter({kOpenedCounter[collectionIndex(game)]}, collection.allOpened);
+    for (int kind = 0; kind < kFullBoardKinds; ++kind)
+        player.setCounter({kCollectionCounter[collectionIndex(game)], kind}, collection.counts[kind]);
+}
+
+bool SlotRoom::lets(const Player& player) const
+{
+    if (!mSpecial)
+        return Room::lets(player);
+    if (mGame != kGameWaterMargin || !players().empty())
+        return false;
+    const SameWinInfo collection = collectionOf(player, mGame);
+    for (int kind = kFirstCollection; kind <= kLastCollection; ++kind)
+        if (collection.counts[kind] == 0)
+            return false;
+    return collection.allOpened == 0;
+}
+
+std::vector<Account> SlotRoom::robots() const
+{
+    std::vector<Account> accounts;
+    for (const Robot& robot : mRobots)
+        accounts.push_back(robot.account);
+    return accounts;
 }
 
 void SlotRoom::leave(Player& player)
 {
     mSeats.erase(player.id());
     Room::leave(player);
+}
+
+void SlotRoom::tick()
+{
+    const auto now = velk::Clock::steady();
+    if (!players().empty() && now >= mNextRobotSpin) {
+        mNextRobotSpin = now + kRobotSpinInterval;
+        letARobotSpin();
+    }
+    if (now < mNextPools)
+        return;
+    mNextPools = now + kPoolsInterval;
+    tellPoolsToAll();
+}
+
+void SlotRoom::tellPools(Player& player) const
+{
+    if (mGame == kGameWaterMargin)
+        player.sendAs<ntf_shuihu_jackpot>(mJackpots.values());
+    else
+        player.sendAs<ntf_yzm_jackpot>(mJackpots.values());
+}
+
+void SlotRoom::tellPoolsToAll() const
+{
+    for (Player* player : players())
+        tellPools(*player);
 }
 
 std::optional<uint8_t> SlotRoom::refusalOf(const Player& player, uint8_t betIndex) const
@@ -102,6 +194,8 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     }
     if (const auto refusal = refusalOf(player, betIndex))
         return {.result = *refusal};
+    if (mSpecial && collectionOf(player, mGame).allOpened != 0)
+        return {.result = kSpecialSpinPlayed};
 
     const int64_t bet = mInfo.chips[betIndex];
     Seat& seat = mSeats[player.id()];
@@ -111,6 +205,21 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     const int64_t won = spin.result.win + bonus.result.total;
     seat.staked += bet;
     seat.paid += won;
+    std::deque<SlotJackpotKind>& forcedPool = hall().controls().forcedJackpots[mGame];
+    // The special room's one spin always wins its pool.
+    std::optional<SlotJackpotKind> forcedKind = mSpecial ? std::optional(kJackpotBig) : std::nullopt;
+    if (!forcedPool.empty()) {
+        forcedKind = forcedPool.front();
+        forcedPool.pop_front();
+    }
+    seat.jackpotWon = mJackpots.play(bet, drawLevel(player.account()), seat.paid, seat.staked, forcedKind);
+    tellReward(spin.result, won, player.detail().card);
+    if (spin.result.fullKind != Slot::kNotFull) {
+        const Counter counter{kCollectionCounter[collectionIndex(mGame)], spin.result.fullKind};
+        player.setCounter(counter, player.counter(counter) + 1);
+    }
+    if (mSpecial)
+        player.setCounter({kOpenedCounter[collectionIndex(mGame)]}, 1);
 
     player.update([&](Account& account) { account.score += won - bet; });
     hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
@@ -118,6 +227,93 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
     player.reportScore();
     grantExpForStake(player, bet);
     return {.result = 0, .board = spin.word, .bonusRounds = bonus.words};
+}
+
+void SlotRoom::payJackpot(Player& player)
+{
+    const auto seat = mSeats.find(player.id());
+    if (seat == mSeats.end())
+        return;
+    if (const auto kind = std::exchange(seat->second.jackpotWon, std::nullopt)) {
+        const int64_t amount = mJackpots.collect(*kind);
+        seat->second.paid += amount;
+        player.update([&](Account& account) { account.score += amount; });
+        player.reportScore();
+        tellWin(*kind, amount, player.detail().card);
+    }
+    tellPoolsToAll();
+}
+
+void SlotRoom::tellWin(SlotJackpotKind kind, int64_t amount, const PlayerSimpleInfo& winner) const
+{
+    const SlotJackpotWinBody win{winner, kind, amount};
+    for (Player* other : players()) {
+        if (mGame == kGameWaterMargin)
+            other->sendAs<ntf_shuihu_got_jackpot>(win);
+        else
+            other->sendAs<ntf_yzm_got_jackpot>(win);
+    }
+}
+
+void SlotRoom::tellReward(const Slot::WinResult& result, int64_t won, const PlayerSimpleInfo& winner) const
+{
+    SlotRewardBody reward{.amount = won, .winner = winner};
+    if (result.bonusCount > 0)
+        reward = {SlotRewardBody::kBonusGame, won, uint8_t(result.bonusCount), winner};
+    else if (result.fullKind != Slot::kNotFull)
+        reward = {SlotRewardBody::kFullBoard, won, uint8_t(result.fullKind), winner};
+    else
+        return;
+    for (Player* other : players()) {
+        if (other->id() == winner.playerId)
+            continue;
+        if (mGame == kGameWaterMargin)
+            other->sendAs<ntf_shuihu_got_rewards>(reward);
+        else
+            other->sendAs<ntf_yzm_got_rewards>(reward);
+    }
+}
+
+/// A robot spins by the rules that a player's spin follows, and its wins reach the room as a player's would.
+void SlotRoom::letARobotSpin()
+{
+    if (mRobots.empty())
+        return;
+    velk::Random& random = hall().random();
+    Robot& robot = mRobots[size_t(Rules::drawBelow(random, int(mRobots.size())))];
+    int betCount = 0;
+    while (betCount < int(std::size(mInfo.chips)) && mInfo.chips[betCount] != 0)
+        ++betCount;
+    const int64_t bet = mInfo.chips[Rules::drawBelow(random, betCount)];
+    if (robot.account.score < bet)
+        robot.account.score += makeRobot().score;
+
+    std::optional<Controls::RobotWin> forced;
+    if (auto& forcedWins = hall().controls().forcedRobotWins; !forcedWins.empty()) {
+        forced = forcedWins.front();
+        forcedWins.pop_front();
+    }
+    const int level = drawLevel(robot.account);
+    const Slot::Spin spin = forced == Controls::RobotWin::Reward
+                                ? mDraw->playWinBonus(bet)
+                                : mDraw->play(bet, level, robot.seat.paid, robot.seat.staked);
+    Slot::BonusGame bonus;
+    if (spin.result.bonusCount > 0)
+        bonus = mDraw->playBonus(bet, forced ? kForcedRobotBonusLives : spin.result.bonusCount);
+    const int64_t won = spin.result.win + bonus.result.total;
+    robot.seat.staked += bet;
+    robot.seat.paid += won;
+    robot.account.score += won - bet;
+    tellReward(spin.result, won, robot.account.detail().card);
+
+    const auto forcedPool = forced == Controls::RobotWin::Jackpot ? std::optional(kJackpotBig) : std::nullopt;
+    if (const auto kind = mJackpots.play(bet, level, robot.seat.paid, robot.seat.staked, forcedPool)) {
+        const int64_t amount = mJackpots.collect(*kind);
+        robot.seat.paid += amount;
+        robot.account.score += amount;
+        tellWin(*kind, amount, robot.account.detail().card);
+    }
+    tellPoolsToAll();
 }
 
 Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
@@ -137,8 +333,13 @@ Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
 
 void addSlotRooms(Hall& hall, GameKind game, std::vector<std::unique_ptr<Room>>& rooms)
 {
-    for (const SlotCasinoInfo& info : tables::slotRooms(game).rooms)
-        rooms.push_back(std::make_unique<SlotRoom>(hall, game, rooms.size(), info));
+    const SlotRoomsBody list = tables::slotRooms(game);
+    const std::shared_ptr<SlotPool> bigPool =
+        SlotPool::make(game, true, list.rooms.front().chips[0], list.bigPool, hall.random());
+    for (const SlotCasinoInfo& info : list.rooms) {
+        const bool special = rooms.size() + 1 == list.rooms.size();
+        rooms.push_back(std::make_unique<SlotRoom>(hall, game, rooms.size(), info, bigPool, special));
+    }
 }
 
 } // namespace server

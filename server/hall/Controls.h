@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Protocol/GameKind.h"
+#include "Protocol/SlotMessages.h"
+#include "server/hall/ChatRules.h"
 #include "server/net/Mangling.h"
 
 #include <array>
@@ -22,6 +24,8 @@ struct Controls {
     bool refuseVersion = false;
     /// Moves the days of the daily rewards forward: the sign-in, the crates and sharing.
     int64_t daysAhead = 0;
+    /// Every request for a player's card is refused, as for a player who is not known.
+    bool refuseCards = false;
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;
@@ -33,10 +37,18 @@ struct Controls {
     };
     /// By game.
     std::array<std::deque<SlotForce>, kGameKindCount> forcedSpins;
+    /// By game: the pools that its next spins win, whoever spins them.
+    std::array<std::deque<SlotJackpotKind>, kGameKindCount> forcedJackpots;
+    /// What the next robot to spin in a watched slot room wins: the big pool, or a bonus game.
+    enum class RobotWin { Jackpot, Reward };
+    std::deque<RobotWin> forcedRobotWins;
     /// By game: how many spins its slot rooms have paid.
     std::array<int64_t, kGameKindCount> spinsPaid{};
     /// Whether each of the next hits on a fish catches it.
     std::deque<bool> forcedCatches;
+
+    /// As the gate gives them to the clients.
+    ChatRules chat;
 
     /// What happens to the frames on their way to the clients.
     Mangling mangling;

@@ -17,6 +17,9 @@ constexpr Counter bagCounter(uint16_t itemId)
     return {"bag", itemId};
 }
 
+/// What the player keeps in the bank, apart from the score held.
+inline constexpr Counter kBankBalance{"bank"};
+
 /// The days left on the month card, today included.
 int64_t monthCardDaysLeft(const Player& player);
 

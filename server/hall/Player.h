@@ -4,6 +4,7 @@
 #include "Protocol/ExternalMessageBase.h"
 #include "Protocol/GameKind.h"
 #include "server/Basics.h"
+#include "server/hall/ChatRules.h"
 #include "server/net/Transport.h"
 #include "server/storage/Storage.h"
 #include "velk/Clock.h"
@@ -85,6 +86,7 @@ public:
     std::string deviceId;
     int wrongPasswords = 0;
     std::optional<GameKind> game;
+    ChatHistory chatHistory;
     /// The parts of a store's receipt that have come so far.
     std::string receipt;
     velk::Clock::Duration lastHeard = velk::Clock::steady();

@@ -15,6 +15,13 @@ Handlers::Handlers()
     addSlotHandlers(*this);
     addStoreHandlers(*this);
     addDailyHandlers(*this);
+    addSocialHandlers(*this);
+    addProfileHandlers(*this);
+    addMailHandlers(*this);
+    addFriendHandlers(*this);
+    addBankHandlers(*this);
+    addBagHandlers(*this);
+    addChatHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

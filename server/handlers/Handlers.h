@@ -57,6 +57,13 @@ void addFishingHandlers(Handlers& handlers);
 void addSlotHandlers(Handlers& handlers);
 void addStoreHandlers(Handlers& handlers);
 void addDailyHandlers(Handlers& handlers);
+void addSocialHandlers(Handlers& handlers);
+void addProfileHandlers(Handlers& handlers);
+void addMailHandlers(Handlers& handlers);
+void addFriendHandlers(Handlers& handlers);
+void addBankHandlers(Handlers& handlers);
+void addBagHandlers(Handlers& handlers);
+void addChatHandlers(Handlers& handlers);
 
 /// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
 /// cannot be claimed.

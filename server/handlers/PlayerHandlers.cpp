@@ -13,10 +13,16 @@ namespace {
 
 void playerDetail(Player& player, const req_get_player_detail_info& request)
 {
-    const std::optional<PlayerDetailInfo> detail = player.hall().findDetail(request.playerId);
+    const std::optional<PlayerDetailInfo> detail =
+        player.hall().controls().refuseCards ? std::nullopt : player.hall().findDetail(request.playerId);
     res_get_player_detail_info reply;
     reply.result = detail ? kResultOk : kRefused;
     reply.player = detail.value_or(PlayerDetailInfo());
+    // A refusal still names the player asked for, so that no client takes it for the record of uid 0.
+    reply.player.card.playerId = request.playerId;
+    // Nobody else learns what a player keeps in the bank.
+    if (detail && request.playerId == player.id())
+        reply.player.bankDeposit = player.counter(kBankBalance);
     player.send(reply);
 }
 
@@ -66,21 +72,6 @@ void redEnvelopes(Player& player, const req_red_envelope_list&)
     player.send(reply);
 }
 
-/// Nothing sends mail yet.
-void mailbox(Player& player, const req_mail_list&)
-{
-    res_mail_list reply;
-    player.send(reply);
-}
-
-/// Nothing makes friends yet.
-void friends(Player& player, const req_get_friends_list& request)
-{
-    res_get_friends_list reply;
-    reply.page = request.page;
-    player.send(reply);
-}
-
 } // namespace
 
 void addPlayerHandlers(Handlers& handlers)
@@ -92,8 +83,6 @@ void addPlayerHandlers(Handlers& handlers)
     handlers.add(itemDefinitions);
     handlers.add(bag);
     handlers.add(redEnvelopes);
-    handlers.add(mailbox);
-    handlers.add(friends);
 }
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "Protocol/NineLightsMessages.h"
 #include "Protocol/SharkMessages.h"
 #include "server/games/RoundRoom.h"
+#include "server/games/SlotRoom.h"
 #include "server/hall/Hall.h"
 #include "server/tables/Rooms.h"
 
@@ -15,7 +16,7 @@ constexpr size_t kPlayersPerFrame = 57;
 void enterRoom(Player& player, const req_enter_casino& request)
 {
     Room* room = player.game ? player.hall().findRoom(*player.game, request.roomId) : nullptr;
-    if (!room || player.room() || !room->admits(player.account()))
+    if (!room || player.room() || !room->lets(player))
         return player.answer<res_enter_casino>(kRefused);
     player.answer<res_enter_casino>(kResultOk);
     player.enterRoom(*room);
@@ -38,7 +39,11 @@ void roomList(Player& player, const Request&)
 template <class Request, class Reply, GameKind game>
 void slotRoomList(Player& player, const Request&)
 {
-    player.sendAs<Reply>(tables::slotRooms(game));
+    SlotRoomsBody list = tables::slotRooms(game);
+    for (size_t i = 0; i < list.rooms.size(); ++i)
+        if (const auto* room = dynamic_cast<SlotRoom*>(player.hall().findRoom(game, i)))
+            room->describe(list.rooms[i], list.bigPool);
+    player.sendAs<Reply>(std::move(list));
 }
 
 template <class Request, class Reply>

@@ -9,6 +9,22 @@ namespace server {
 inline constexpr uint32_t kFirstRobotId = 240'000'001;
 inline constexpr uint32_t kFirstPlayerId = 240'100'001;
 
+/// Robots are met in the rooms, and have no account.
+constexpr bool isRobotId(uint32_t uid)
+{
+    return uid >= kFirstRobotId && uid < kFirstPlayerId;
+}
+
+/// What a player sets on the profile.
+struct Profile {
+    /// A nickname may be changed once.
+    bool nicknameChanged = false;
+    /// Of the uploaded picture; it goes up with each upload.
+    int64_t pictureVersion = 0;
+    /// Whether others see the city.
+    bool locationShown = true;
+};
+
 struct Account {
     uint32_t id = 0;
     std::string nickname;
@@ -24,6 +40,7 @@ struct Account {
     int64_t achievementPoints = 0;
     int64_t tickets = 0;
     int64_t keys = 0;
+    Profile profile;
 
     int vipLevel() const;
     PlayerDetailInfo detail() const;

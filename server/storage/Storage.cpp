@@ -40,6 +40,21 @@ constexpr Database::Sql kSchema = R"(
         shop_index INTEGER NOT NULL,
         receipt TEXT UNIQUE);
     CREATE INDEX IF NOT EXISTS orders_by_player ON orders (player);
+
+    CREATE TABLE IF NOT EXISTS profiles (
+        player INTEGER PRIMARY KEY REFERENCES accounts,
+        nickname_changed INTEGER NOT NULL DEFAULT 0,
+        picture_version INTEGER NOT NULL DEFAULT 0,
+        location_shown INTEGER NOT NULL DEFAULT 1);
+    CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname COLLATE NOCASE);
+
+    -- Robots are liked too, and they have no account.
+    CREATE TABLE IF NOT EXISTS likes (
+        giver INTEGER NOT NULL,
+        receiver INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        PRIMARY KEY (giver, receiver, day)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS likes_by_receiver ON likes (receiver);
 )";
 
 std::optional<Order> orderFrom(const std::optional<Database::Row>& row)
@@ -68,18 +83,29 @@ std::optional<Account> Storage::findAccount(uint32_t id)
                                    {id});
     if (!row)
         return std::nullopt;
-    return Account{id,
-                   row->text(0),
-                   row->text(1),
-                   row->number(2),
-                   row->number(3),
-                   row->number(4),
-                   row->number(5),
-                   row->number(6),
-                   row->number(7),
-                   row->number(8),
-                   row->number(9),
-                   row->number(10)};
+    Account account{id,
+                    row->text(0),
+                    row->text(1),
+                    row->number(2),
+                    row->number(3),
+                    row->number(4),
+                    row->number(5),
+                    row->number(6),
+                    row->number(7),
+                    row->number(8),
+                    row->number(9),
+                    row->number(10)};
+    account.profile = findProfile(id);
+    return account;
+}
+
+Profile Storage::findProfile(uint32_t id)
+{
+    const auto row =
+        mDatabase.run("SELECT nickname_changed, picture_version, location_shown FROM profiles WHERE player = ?", {id});
+    if (!row)
+        return {};
+    return {row->number(0) != 0, row->number(1), row->number(2) != 0};
 }
 
 void Storage::save(const Account& account)
@@ -88,6 +114,24 @@ void Storage::save(const Account& account)
                   "vip_exp = ?, achievement_points = ?, tickets = ?, keys = ? WHERE id = ?",
                   {account.nickname, account.location, account.avatarId, account.score, account.level, account.exp,
                    account.vipExp, account.achievementPoints, account.tickets, account.keys, account.id});
+    const Profile& profile = account.profile;
+    mDatabase.run(
+        "REPLACE INTO profiles VALUES (?, ?, ?, ?)",
+        {account.id, int64_t(profile.nicknameChanged), profile.pictureVersion, int64_t(profile.locationShown)});
+}
+
+bool Storage::isNicknameTaken(const std::string& nickname, uint32_t otherThan)
+{
+    return mDatabase
+        .run("SELECT 1 FROM accounts WHERE nickname = ? COLLATE NOCASE AND id != ? LIMIT 1", {nickname, otherThan})
+        .has_value();
+}
+
+std::optional<int64_t> Storage::like(uint32_t giver, uint32_t receiver, int64_t day)
+{
+    if (!mDatabase.run("INSERT OR IGNORE INTO likes VALUES (?, ?, ?) RETURNING day", {giver, receiver, day}))
+        return std::nullopt;
+    return mDatabase.run("SELECT count(*) FROM likes WHERE receiver = ?", {receiver}).value().number(0);
 }
 
 int64_t Storage::countAccountsOf(const std::string& deviceDigest)

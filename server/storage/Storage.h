@@ -3,6 +3,8 @@
 
 #include "server/storage/Account.h"
 #include "server/storage/Database.h"
+#include "server/storage/FriendStore.h"
+#include "server/storage/MailStore.h"
 
 namespace server {
 
@@ -35,6 +37,9 @@ public:
     explicit Storage(const std::string& path);
 
     void commit() { mDatabase.commit(); }
+
+    MailStore& mails() { return mMails; }
+    FriendStore& friends() { return mFriends; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
@@ -42,6 +47,12 @@ public:
     std::optional<Account> findAccount(uint32_t id);
     void save(const Account& account);
     int64_t countAccountsOf(const std::string& deviceDigest);
+    /// By another account, in any case of its letters.
+    bool isNicknameTaken(const std::string& nickname, uint32_t otherThan);
+
+    /// One like a day from one player to another. The likes that the receiver has had, or none when this one was
+    /// given today already.
+    std::optional<int64_t> like(uint32_t giver, uint32_t receiver, int64_t day);
 
     std::optional<Login> findLogin(LoginKind kind, const std::string& name);
     /// It takes the place of the account's earlier login.
@@ -58,7 +69,11 @@ public:
     bool markCredited(const Order& order, const std::string& receiptDigest);
 
 private:
+    Profile findProfile(uint32_t id);
+
     Database mDatabase;
+    MailStore mMails{mDatabase};
+    FriendStore mFriends{mDatabase};
 };
 
 } // namespace server

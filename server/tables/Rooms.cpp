@@ -25,7 +25,10 @@ constexpr int64_t kUnlockRewardInBets = 20;
 
 /// Bets on a slot are multiples of its 72 lines and cells.
 constexpr uint32_t kSlotUnit = 72;
-constexpr uint32_t kSlotUnitsByRoom[] = {1, 10, 50, 200, 500};
+/// The last room is the special room, where a spin is played for its pool rather than for its stake.
+constexpr uint32_t kSlotUnitsByRoom[] = {1, 10, 50, 200, 1};
+/// What the special room's pool starts with, in its bets.
+constexpr int64_t kSpecialPoolInBets = 20'000;
 constexpr uint32_t kSlotBetSteps[] = {1, 2, 5, 8, 10};
 constexpr int64_t kBigPool = 5'000'000;
 constexpr int64_t kFirstSmallPoolInBets = 1'000;
@@ -85,7 +88,9 @@ SlotRoomsBody slotRooms(GameKind)
     SlotRoomsBody list{kBigPool};
     for (const uint32_t units : kSlotUnitsByRoom) {
         const uint32_t bet = units * kSlotUnit;
-        SlotCasinoInfo room{kDoors[list.rooms.size()], bet * kFirstSmallPoolInBets, bet * kSecondSmallPoolInBets};
+        const bool special = list.rooms.size() + 1 == std::size(kSlotUnitsByRoom);
+        SlotCasinoInfo room{kDoors[list.rooms.size()], bet * (special ? kSpecialPoolInBets : kFirstSmallPoolInBets),
+                            bet * kSecondSmallPoolInBets};
         for (size_t i = 0; i < std::size(kSlotBetSteps); ++i)
             room.chips[i] = bet * kSlotBetSteps[i];
         list.rooms.push_back(room);

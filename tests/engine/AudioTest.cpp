@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Device, Sounds, testing::Bool());
 
 TEST_P(Sounds, FinishOnGameTimeUnlessLoopedOrStopped)
 {
-    EXPECT_EQ(play("second.mp3", "short"), 1);
+    EXPECT_NE(play("second.mp3", "short"), audio::kNoSound);
     play("tune.mp3", "long");
     const auto looped = play("second.mp3", "looped", true);
     audio::stop(play("second.mp3", "stopped"));

@@ -27,22 +27,26 @@ std::vector<AtlasPicture> manyPictures()
     std::vector<AtlasPicture> pictures;
     std::mt19937 chance(7);
     for (int i = 0; i < 300; ++i)
-        pictures.push_back({"p" + std::to_string(i), int(chance() % 300) + 1, int(chance() % 200) + 1});
-    pictures.push_back({"wide", 2000, 20});
-    pictures.push_back({"tall", 30, 2000});
+        pictures.push_back({"p" + std::to_string(i), int(chance() % 250) + 1, int(chance() % 200) + 1});
+    pictures.push_back({"wide", 500, 20});
+    pictures.push_back({"tall", 30, 500});
     return pictures;
 }
 
 } // namespace
 
-TEST(AtlasLayout, KeepsEveryPictureApartOnItsPageWhateverTheOrder)
+TEST(AtlasLayout, KeepsEveryPictureApartOnItsPageWhateverTheOrderAndNeighboursInNameTogether)
 {
     std::vector<AtlasPicture> pictures = manyPictures();
     const std::vector<AtlasPage> pages = layOutAtlas(pictures);
     EXPECT_GT(pages.size(), 1u);
 
     size_t placed = 0;
+    std::string lastName;
     for (const AtlasPage& page : pages) {
+        const auto [first, last] = std::ranges::minmax(page.pictures, {}, &PlacedPicture::name);
+        EXPECT_LT(lastName, first.name) << "pages overlap in name";
+        lastName = last.name;
         EXPECT_LE(page.width, kLargestAtlasSide);
         EXPECT_LE(page.height, kLargestAtlasSide);
         for (size_t i = 0; i < page.pictures.size(); ++i) {
@@ -73,8 +77,8 @@ TEST(AtlasLayout, LeavesOutWhatWouldCrowdAPage)
         int width;
         int height;
         bool packed;
-    } cases[] = {{1, 1, true},     {2040, 100, true},  {2045, 10, false}, {10, 2045, false},
-                 {724, 724, true}, {1625, 750, false}, {0, 5, false}};
+    } cases[] = {{1, 1, true},     {500, 100, true},  {509, 10, false},   {10, 509, false},
+                 {256, 256, true}, {257, 256, false}, {1625, 750, false}, {0, 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(isWorthPacking(c.width, c.height), c.packed) << c.width << "x" << c.height;
     EXPECT_THROW(layOutAtlas({{"backdrop", 1625, 750}}), std::invalid_argument);

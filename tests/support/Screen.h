@@ -14,7 +14,9 @@ public:
     explicit Screen(engine::Size designSize = {1334, 750}) : Screen(designSize, designSize) {}
     Screen(engine::Size designSize, engine::Size frameSize) : mApplication({.frameSize = frameSize, .offscreen = true})
     {
+        // The stage outlives each test: a projection that an earlier one set must not carry over.
         engine::stage().setDesignSize(designSize);
+        engine::stage().setProjection(engine::Projection::Perspective);
         engine::stage().replaceScene(new engine::Scene);
         step();
     }

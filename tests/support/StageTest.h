@@ -9,11 +9,15 @@
 class StageTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 30;
+    static constexpr engine::Size kDesignSize{1334, 750};
 
     StageTest()
     {
         engine::setLogSink([](const std::string&) {});
         engine::setFaultObserver([this](engine::Fault, const std::string& detail) { faults.push_back(detail); });
+        // The stage outlives each test: what an earlier one set must not carry over.
+        engine::stage().setDesignSize(kDesignSize);
+        engine::stage().setProjection(engine::Projection::Perspective);
         engine::stage().replaceScene(scene);
         frame();
     }

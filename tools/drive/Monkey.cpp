@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "Config/MySceneLoading.h"
+#include "Config/TextMng.h"
 #include "GameFish2/FishLoading.h"
 #include "GameRound/RoundLoading.h"
 #include "Lobby/LobbyLoadingLayer.h"
@@ -42,11 +43,24 @@ void tapAnywhere(Session& session)
     session.tap(anyPoint(session));
 }
 
-void tapButton(Session& session)
+/// The texts of the buttons that the monkey leaves alone.
+using Spared = std::vector<std::string>;
+
+/// A caption lies over its button.
+bool isSpared(Node& button, const Spared& spared)
 {
-    const auto buttons = findVisible([](Node& node) {
+    const Rect box = button.worldBox();
+    return !findVisible([&](Node& node) {
+                const auto* text = dynamic_cast<TextNode*>(&node);
+                return text && std::ranges::count(spared, text->text()) > 0 && box.contains(node.worldBox().centre());
+            }).empty();
+}
+
+void tapButton(Session& session, const Spared& spared)
+{
+    const auto buttons = findVisible([&](Node& node) {
         const auto* item = dynamic_cast<MenuItem*>(&node);
-        return item && item->isEnabled() && isInReach(node);
+        return item && item->isEnabled() && isInReach(node) && (spared.empty() || !isSpared(node, spared));
     });
     session.tap(buttons.empty() ? anyPoint(session) : anyOf(session, buttons)->worldBox().centre());
 }
@@ -90,11 +104,15 @@ void answer(Session& session, desktop::Dialog& dialog)
 constexpr struct {
     uint32_t percent;
     void (*act)(Session&);
-} kMoves[] = {{55, tapButton}, {20, tapAnywhere}, {9, drag}, {15, pause}, {1, switchAway}};
+} kMoves[] = {{20, tapAnywhere}, {9, drag}, {15, pause}, {1, switchAway}};
+constexpr uint32_t kButtonPercent = 55;
 
-void anyMove(Session& session)
+void anyMove(Session& session, const Spared& spared)
 {
     uint32_t roll = session.random().nextBelow(100);
+    if (roll < kButtonPercent)
+        return tapButton(session, spared);
+    roll -= kButtonPercent;
     for (const auto& move : kMoves) {
         if (roll < move.percent)
             return move.act(session);
@@ -127,11 +145,17 @@ void monkey(Session& session, Words& words)
 {
     constexpr double kNotWaiting = -1;
     double waitingSince = kNotWaiting;
-    for (auto moves = long(words.number()); moves > 0; --moves) {
+    const auto moves = long(words.number());
+    Spared spared;
+    if (words.accept("sparing")) {
+        while (!words.empty())
+            spared.push_back(TextMng::get(words.word()));
+    }
+    for (long left = moves; left > 0; --left) {
         if (desktop::Dialog* dialog = desktop::Dialog::topmost())
             answer(session, *dialog);
         else
-            anyMove(session);
+            anyMove(session, spared);
 
         if (!isWaiting())
             waitingSince = kNotWaiting;

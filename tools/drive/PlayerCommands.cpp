@@ -2,6 +2,7 @@
 
 #include "Sight.h"
 #include "engine/Audio.h"
+#include "engine/Keyboard.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -46,6 +47,10 @@ std::function<bool()> readCondition(Session& session, Words& words)
             });
         };
     }
+    if (words.nextIsNumber()) {
+        const auto count = size_t(words.number());
+        return [count, test = readTarget(words)] { return findVisible(test).size() == count; };
+    }
     return [test = readTarget(words)] { return !findVisible(test).empty(); };
 }
 
@@ -62,12 +67,17 @@ void expect(Session& session, Words& words)
         throw Failure("it is not so");
 }
 
+/// Answers the host's text input, or else types into the field that has the keyboard, as a player's keys would.
 void type(Session& session, Words& words)
 {
-    session.waitUntil([&] { return session.host().textInput() != nullptr; }, 1);
-    if (!session.host().textInput())
-        throw Failure("no text input is open");
-    session.host().textInput()->submit(words.word());
+    const std::string text = words.word();
+    session.waitUntil([&] { return session.host().textInput() != nullptr || keyboard::receiver() != nullptr; }, 1);
+    if (desktop::InputDialog* input = session.host().textInput())
+        input->submit(text);
+    else if (KeyReceiver* field = keyboard::receiver())
+        field->onText(text);
+    else
+        throw Failure("no text input is open and no field has the keyboard");
     session.frame();
     session.frame();
 }

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
@@ -10,6 +11,7 @@
 #include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
+#include "Protocol/FriendMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
@@ -18,8 +20,11 @@
 #include "Sight.h"
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
+#include "server/games/SlotRoom.h"
+#include "server/hall/Chat.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/hall/Post.h"
 #include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
 
@@ -188,6 +193,21 @@ void pushDrop(Player& player, Words& words)
     server::grant(player, item);
 }
 
+/// A mail from the house with an item to collect.
+void pushMail(Player& player, Words& words)
+{
+    constexpr server::Text kSender{"Game Hall", "游戏大厅"};
+    constexpr server::Text kTitle{"A gift for you", "送给您的礼物"};
+    constexpr server::Text kText{"Thank you for playing! Collect your gift below.", "感谢您的支持！请领取下方的礼物。"};
+    const server::Edition edition = player.edition.value_or(server::Edition::Overseas);
+    const ItemPair item{itemId(words), int64_t(words.number())};
+    server::post(player.hall(), {.owner = player.id(),
+                                 .senderName = kSender.in(edition),
+                                 .title = kTitle.in(edition),
+                                 .text = kText.in(edition),
+                                 .item = item});
+}
+
 void pushActivity(Player& player, Words&)
 {
     ntf_activity_status_changed notice;
@@ -206,9 +226,55 @@ void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
         {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
-        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
+}
+
+/// The first robot of the player's room.
+uint32_t roomRobot(const Player& player)
+{
+    const std::vector<server::Account> robots =
+        player.room() ? player.room()->robots() : std::vector<server::Account>();
+    if (robots.empty())
+        throw Failure("the player is in no room with robots");
+    return robots.front().id;
+}
+
+void robotWrites(Player& player, Words&)
+{
+    server::answerAsRobot(player.hall(), roomRobot(player), player);
+}
+
+/// As a player would ask; a robot's request waits like theirs.
+void robotAsks(Player& player, Words&)
+{
+    const uint32_t robot = roomRobot(player);
+    player.hall().storage().friends().ask(robot, player.id(), server::today());
+    ntf_friend_modified notice;
+    notice.change = ntf_friend_modified::kApplied;
+    notice.playerId = robot;
+    player.send(notice);
+}
+
+/// A robot of the player's room, or else of the first car room, which has robots once anyone has been in it.
+std::optional<server::Account> someRobot(Player& player)
+{
+    for (const server::Room* room : {player.room(), player.hall().findRoom(kGameCars, 0)}) {
+        if (room && !room->robots().empty())
+            return room->robots().front();
+    }
+    return std::nullopt;
+}
+
+/// `robot chat [TEXT]`: a robot says the line in the world channel.
+void robotChats(Player& player, Words& words)
+{
+    const std::optional<server::Account> robot = someRobot(player);
+    if (!robot)
+        throw Failure("there is no robot to speak: enter a room first");
+    const std::string text = words.empty() ? "Good luck, everyone!" : words.word();
+    server::say(player.hall(), robot->detail().card, server::ChatChannel::World, text, nullptr);
 }
 
 bool isSlot(GameKind game)
@@ -227,9 +293,20 @@ server::Controls::SlotForce slotForce(Words& words)
     return {kind, hasDetail ? int(words.number()) : 0};
 }
 
+/// `result SLOT jackpot big|small1|small2`: the next spin wins that pool.
+SlotJackpotKind slotJackpot(Words& words)
+{
+    return choose<SlotJackpotKind>(
+        words, {{"big", kJackpotBig}, {"small1", kJackpotFirstSmall}, {"small2", kJackpotSecondSmall}});
+}
+
 void forceResult(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (isSlot(game) && words.accept("jackpot")) {
+        session.server().controls().forcedJackpots[game].push_back(slotJackpot(words));
+        return;
+    }
     if (isSlot(game)) {
         session.server().controls().forcedSpins[game].push_back(slotForce(words));
         return;
@@ -238,6 +315,36 @@ void forceResult(Session& session, Words& words)
     const int kind =
         names != kResultNames.end() && !words.nextIsNumber() ? choose(words, *names->second) : int(words.number());
     session.server().controls().forcedResults[game].push_back(kind);
+}
+
+/// `collection GAME C0 ... C11 [opened]`: the player's counts of each kind of full board, and whether the special
+/// room has been opened.
+void setCollection(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    SameWinInfo collection;
+    for (auto& count : collection.counts)
+        count = uint16_t(words.number());
+    collection.allOpened = words.accept("opened") ? 1 : 0;
+    withPlayer(session, [&](Player& player) { server::SlotRoom::setCollection(player, game, collection); });
+}
+
+/// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
+/// game.
+/// `robot write|ask|chat`: a robot of the player's room writes to the player, asks for friendship or speaks in the
+/// chat; `robot jackpot|reward`: a robot's next spin in a slot room wins a pool or a bonus.
+void robot(Session& session, Words& words)
+{
+    using Win = server::Controls::RobotWin;
+    for (const auto& [name, win] : {std::pair{"jackpot", Win::Jackpot}, std::pair{"reward", Win::Reward}}) {
+        if (words.accept(name)) {
+            session.server().controls().forcedRobotWins.push_back(win);
+            return;
+        }
+    }
+    static const Names<void (*)(Player&, Words&)> acts = {
+        {"write", robotWrites}, {"ask", robotAsks}, {"chat", robotChats}};
+    withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
 /// Takes the place of what was forced before.
@@ -267,6 +374,11 @@ void switchGate(Session& session, Words& words)
 void switchVersion(Session& session, Words& words)
 {
     session.server().controls().refuseVersion = choose<bool>(words, {{"refuse", true}, {"accept", false}});
+}
+
+void switchCards(Session& session, Words& words)
+{
+    session.server().controls().refuseCards = choose<bool>(words, {{"refuse", true}, {"serve", false}});
 }
 
 void switchDownloads(Session& session, Words& words)
@@ -317,6 +429,42 @@ void expectAgreement(Session& session, Words&)
     throw Failure("the client shows " + std::to_string(shown()) + " and the server has " +
                   std::to_string(books.balance.value_or(-1)) +
                   (stake ? ", " + std::to_string(stake) + " of it at stake" : ""));
+}
+
+/// `banked N`: the server keeps N in the player's bank, and the client has been told so.
+void expectBanked(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto wanted = int64_t(words.number());
+    int64_t banked = -1;
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { banked = player.counter(server::kBankBalance); });
+        return banked == wanted && DataMng::Get()->self->bankDeposit == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bank holds " + std::to_string(banked) + " and the client's " +
+                      std::to_string(DataMng::Get()->self->bankDeposit) + ", not " + std::to_string(wanted));
+}
+
+/// `bagged ITEM N`: the server keeps N of the item in the player's bag, and so does the client's bag.
+void expectBagged(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto item = uint16_t(words.number());
+    const auto wanted = int64_t(words.number());
+    int64_t stored = -1;
+    const auto shown = [item] {
+        const BagMng& bag = DataMng::Get()->bag();
+        const auto entry = std::ranges::find(bag.items, int(item), &CItemPair::id);
+        return entry == bag.items.end() ? 0 : entry->count;
+    };
+    const auto agreed = [&] {
+        withPlayer(session, [&](Player& player) { stored = player.counter(server::bagCounter(item)); });
+        return stored == wanted && shown() == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server's bag holds " + std::to_string(stored) + " and the client's " +
+                      std::to_string(shown()) + ", not " + std::to_string(wanted));
 }
 
 server::Controls::RoundRecord lastRound(Session& session, GameKind game)
@@ -459,11 +607,15 @@ void serverCommand(Session& session, Words& words)
         {"level", raiseLevel},
         {"vip", raiseVip},
         {"agrees", expectAgreement},
+        {"banked", expectBanked},
+        {"bagged", expectBagged},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
         {"spun", expectSpins},
         {"push", push},
+        {"robot", robot},
         {"result", forceResult},
+        {"collection", setCollection},
         {"catch", forceHits(true)},
         {"miss", forceHits(false)},
         {"open", switchGame(&server::Controls::openGames, true)},
@@ -472,6 +624,7 @@ void serverCommand(Session& session, Words& words)
         {"config", setConfig},
         {"gate", switchGate},
         {"version", switchVersion},
+        {"cards", switchCards},
         {"downloads", switchDownloads},
         {"stall", [](Session& session, Words&) { session.server().stallReplies(true); }},
         {"resume", [](Session& session, Words&) { session.server().stallReplies(false); }},

@@ -2,6 +2,7 @@
 // bonus game that it plays whatever the lines paid.
 
 #include "GameSlots/SlotBoard.h"
+#include "Config/LocalSave.h"
 #include "Data/GameMng.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
@@ -51,6 +52,8 @@ protected:
 
     SlotBoard& enter()
     {
+        // The jackpot rules would open with the room, over the alerts that these tests read.
+        LocalSave::Get()->setSHJPTips(1);
         scene().replaceGame(new SHMain(false));
         wait(0.2f);
         return *shown<SlotBoard>().at(0);

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace painter {
 namespace {
 
 /// A picture that would take more than this share of a page keeps a file of its own.
-constexpr int kLargestShareOfPage = 8;
-/// The page widths tried. The fewest pages win, since a screen draws one page at a time, then the least area.
-constexpr int kPageWidths[] = {256, 512, 1024, kLargestAtlasSide};
+constexpr int kLargestShareOfPage = 4;
+/// The page widths tried; the least area wins.
+constexpr int kPageWidths[] = {256, kLargestAtlasSide};
 constexpr int kChannels = 4;
 
 int padded(int side)
@@ -18,10 +20,10 @@ int padded(int side)
     return side + 2 * kAtlasPadding;
 }
 
-/// Shelves, filled left to right, the tallest pictures first.
-std::vector<AtlasPage> shelve(const std::vector<AtlasPicture>& pictures, int pageWidth)
+/// Shelves, filled left to right in the given order, the tallest pictures first; empty when they do not fit one page.
+std::optional<AtlasPage> shelve(const std::vector<AtlasPicture>& pictures, int pageWidth)
 {
-    std::vector<AtlasPage> pages(1);
+    AtlasPage page;
     int x = 0;
     int shelfTop = 0;
     int shelfHeight = 0;
@@ -30,11 +32,8 @@ std::vector<AtlasPage> shelve(const std::vector<AtlasPicture>& pictures, int pag
             shelfTop += shelfHeight;
             x = shelfHeight = 0;
         }
-        if (shelfTop + padded(picture.height) > kLargestAtlasSide) {
-            pages.emplace_back();
-            x = shelfTop = shelfHeight = 0;
-        }
-        AtlasPage& page = pages.back();
+        if (shelfTop + padded(picture.height) > kLargestAtlasSide)
+            return std::nullopt;
         const PixelBox place{x + kAtlasPadding, shelfTop + kAtlasPadding, picture.width, picture.height};
         page.pictures.push_back({picture.name, place});
         x += padded(picture.width);
@@ -42,15 +41,25 @@ std::vector<AtlasPage> shelve(const std::vector<AtlasPicture>& pictures, int pag
         page.width = std::max(page.width, x);
         page.height = std::max(page.height, shelfTop + shelfHeight);
     }
-    return pages;
+    return page;
 }
 
-long areaOf(const std::vector<AtlasPage>& pages)
+/// The page of least area that holds all the pictures, if one does.
+std::optional<AtlasPage> layOutPage(std::vector<AtlasPicture> pictures)
 {
-    long area = 0;
-    for (const AtlasPage& page : pages)
-        area += long(page.width) * page.height;
-    return area;
+    std::ranges::sort(pictures, [](const AtlasPicture& a, const AtlasPicture& b) {
+        return std::tie(b.height, b.width, a.name) < std::tie(a.height, a.width, b.name);
+    });
+    const int widest = padded(std::ranges::max(pictures, {}, &AtlasPicture::width).width);
+    std::optional<AtlasPage> best;
+    for (const int width : kPageWidths) {
+        if (width < widest)
+            continue;
+        std::optional<AtlasPage> page = shelve(pictures, width);
+        if (page && (!best || long(page->width) * page->height < long(best->width) * best->height))
+            best = std::move(page);
+    }
+    return best;
 }
 
 } // namespace
@@ -64,26 +73,29 @@ bool isWorthPacking(int width, int height)
 
 std::vector<AtlasPage> layOutAtlas(std::vector<AtlasPicture> pictures)
 {
-    if (pictures.empty())
-        return {};
     for (const AtlasPicture& picture : pictures)
         if (!isWorthPacking(picture.width, picture.height))
             throw std::invalid_argument(picture.name + " is too large to share a page");
-    std::ranges::sort(pictures, [](const AtlasPicture& a, const AtlasPicture& b) {
-        return std::tie(b.height, b.width, a.name) < std::tie(a.height, a.width, b.name);
-    });
-    const int widest = padded(std::ranges::max(pictures, {}, &AtlasPicture::width).width);
-
-    std::vector<AtlasPage> best;
-    for (const int width : kPageWidths) {
-        if (width < widest)
-            continue;
-        std::vector<AtlasPage> pages = shelve(pictures, width);
-        const auto cost = [](const std::vector<AtlasPage>& layout) { return std::pair(layout.size(), areaOf(layout)); };
-        if (best.empty() || cost(pages) < cost(best))
-            best = std::move(pages);
+    // Pictures named alike are mostly drawn together, by one screen or one show: in the order of their names, each
+    // page takes as many as it holds, so that a screen brings few pages into memory, and few pictures that it
+    // does not draw.
+    std::ranges::sort(pictures, {}, &AtlasPicture::name);
+    std::vector<AtlasPage> pages;
+    std::vector<AtlasPicture> run;
+    std::optional<AtlasPage> laidOut;
+    for (const AtlasPicture& picture : pictures) {
+        run.push_back(picture);
+        std::optional<AtlasPage> page = layOutPage(run);
+        if (!page) {
+            pages.push_back(std::move(*laidOut));
+            run = {picture};
+            page = layOutPage(run);
+        }
+        laidOut = std::move(page);
     }
-    return best;
+    if (laidOut)
+        pages.push_back(std::move(*laidOut));
+    return pages;
 }
 
 std::vector<unsigned char> drawAtlasPage(const AtlasPage& page, const std::vector<const unsigned char*>& pictures)

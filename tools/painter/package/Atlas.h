@@ -29,14 +29,16 @@ struct AtlasPage {
 
 /// Pixels that repeat a picture's edge all round it, so that filtering at its edge never reaches a neighbour.
 inline constexpr int kAtlasPadding = 2;
-/// Pages go no wider or taller, which every device that the game runs on can hold in one texture.
-inline constexpr int kLargestAtlasSide = 2048;
+/// Pages go no wider or taller. A screen holds the whole of each page that it draws from in memory, so larger pages
+/// bring in many pictures that it does not draw: pages of 2048 held the lobby and fishing rooms 80 to 140 MB above
+/// their own pictures, pages of 512 some 10 to 40 MB, for a few more draw calls a frame.
+inline constexpr int kLargestAtlasSide = 512;
 
 /// Whether a picture of this size shares a page. Larger ones, drawn alone in any case, would leave too little room.
 bool isWorthPacking(int width, int height);
 
-/// Lays the pictures out on the least page area that it finds. The same pictures, in any order, give the same pages.
-/// Each must be worth packing.
+/// Lays the pictures out on pages, those whose names are neighbours on the same page. The same pictures, in any
+/// order, give the same pages. Each must be worth packing.
 std::vector<AtlasPage> layOutAtlas(std::vector<AtlasPicture> pictures);
 
 /// The pixels of a page, from rows of straight RGBA pictures in the order of `page.pictures`.

@@ -1,0 +1,102 @@
+#include "Menu/ChatSend.h"
+
+#include "Audio.h"
+#include "ClientHelper.h"
+#include "Config/ChatFilter.h"
+#include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/ChatLocalCache.h"
+#include "Data/ChatMng.h"
+#include "Data/DataMng.h"
+#include "FunnelNode.h"
+#include "Menu/MenuTips.h"
+#include "Part/TextButton.h"
+#include "Protocol/ChatMessages.h"
+#include "Reply.h"
+#include "velk/Clock.h"
+#include "velk/Log.h"
+#include "velk/UTF8Util.h"
+#include "velk_engine2dx/Kit.h"
+
+namespace SrcMenuChat {
+const ButtonInfo3 btInputBox{"image_menu_chat_bt_input_box.png", 1, {190, 0}};
+const ButtonInfo3 btSendMsg{"image_menu_shared_bt_big.png", 3, {163, 0}};
+} // namespace SrcMenuChat
+
+namespace {
+
+constexpr Size kInputSize{349, 60};
+constexpr Vec2 kInputLeft{222, 0};
+constexpr float kInputFontSize = 24;
+constexpr Color kPlaceholderColor{206, 206, 206};
+constexpr int kButtonFontSize = 30;
+constexpr uint32_t kButtonTextRgba = 0x3C1E09FF;
+constexpr float kButtonScale = 0.75f;
+
+} // namespace
+
+ChatSend::ChatSend()
+{
+    using SrcMenuChat::btSendMsg;
+    setAnchor(Anchor::kLeft);
+    auto* send = addChild(new TextButton(btSendMsg, TextMng::get("MenuChatSend"), kButtonFontSize,
+                                         withPressSound([this] { sendMsg(); }), kButtonTextRgba));
+    send->setScale(kButtonScale);
+    buildInput();
+}
+
+void ChatSend::buildInput()
+{
+    Sprite* background = LoadSprite(SpriteInfo{SrcMenuChat::btInputBox.image});
+    mInput = addChild(new EditBox(kInputSize, background, kInputFontSize, kBlack));
+    mInput->setAnchor(Anchor::kLeft);
+    mInput->setPosition(kInputLeft);
+    mInput->setPlaceholder(TextMng::get("InputChatMsg"), kPlaceholderColor);
+    mInput->setMaxLength(ChatLocalCache::kMaxCharacters);
+    mInput->setOnChange([this](const std::string& text) { editBoxTextChanged(text); });
+}
+
+void ChatSend::editBoxTextChanged(const std::string& text)
+{
+    // Typing stops at the limit, but a pasted or set text may be longer.
+    const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
+    if (std::u32string characters = utf8.toUnicode(text); characters.size() > ChatLocalCache::kMaxCharacters) {
+        characters.resize(ChatLocalCache::kMaxCharacters);
+        mInput->setText(utf8.fromUnicode(characters));
+    }
+}
+
+void ChatSend::sendMsg()
+{
+    std::string text = mInput->text();
+    mInput->setText("");
+    if (text.empty())
+        return;
+
+    const int channel = DataMng::Get()->chat().channel;
+    if (!ChatLocalCache::Get()->canSend(text)) {
+        showLocally(text);
+        return;
+    }
+    ClientHelper::DoLogAction(FunnelNode::kChatSent);
+    ClientHelper::DoRequestSendChat(
+        channel, text, onReply(nullptr, [](const res_chat& reply) {
+            velk::Log::Verbose(velk::kTraceTag, "send chat msg res: %d", reply.result);
+            if (reply.result == kResultOk)
+                return;
+            MenuTips::ShowTips(!reply.text.empty() ? reply.text
+                                                   : TextMng::getFmt("MenuChatSendFailed_D", int(reply.result)),
+                               MenuTips::kUntilPressed);
+        }));
+}
+
+void ChatSend::showLocally(const std::string& text)
+{
+    ChatMng& chat = DataMng::Get()->chat();
+    const auto line = chat.caches[size_t(chat.channel)].addNew();
+    line->sender = DataMng::Get()->self->uid;
+    line->time = velk::Clock::wallSeconds();
+    line->text = ChatFilter::Get()->filter(text);
+    line->kind = ChatMsgItem::Kind::Chat;
+    chat.changed.emit(chat.channel);
+}

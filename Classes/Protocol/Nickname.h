@@ -1,0 +1,15 @@
+/// The rule of a nickname's length, which the client checks before it asks for a change and the server when it is
+/// asked: a character beyond ASCII takes the room of two.
+#pragma once
+
+#include <string_view>
+
+namespace Nickname {
+
+inline constexpr int kMostWidth = 12;
+/// The highest code point that takes the room of one character.
+inline constexpr char32_t kLastNarrow = 128;
+
+int width(std::string_view utf8);
+
+} // namespace Nickname

@@ -1,0 +1,98 @@
+#include "server/handlers/Handlers.h"
+
+#include "Protocol/Nickname.h"
+#include "Protocol/PlayerMessages.h"
+#include "server/hall/Grants.h"
+#include "server/hall/Hall.h"
+
+#include <array>
+
+namespace server {
+namespace {
+
+/// The VIP level that each stock picture asks for.
+constexpr std::array<int, 14> kPictureVipLevels = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 9, 9, 10};
+
+bool isFitNickname(const std::string& nickname)
+{
+    const int width = Nickname::width(nickname);
+    return width > 0 && width <= Nickname::kMostWidth && nickname.find('@') == std::string::npos &&
+           nickname.size() < sizeof(PlayerSimpleInfo::nickname);
+}
+
+void changeNickname(Player& player, const req_change_nickname& request)
+{
+    res_change_nickname reply;
+    if (player.account().profile.nicknameChanged || !isFitNickname(request.nickname))
+        reply.result = kRefused;
+    else if (player.hall().storage().isNicknameTaken(request.nickname, player.id()))
+        reply.result = res_change_nickname::kNameTaken;
+    else
+        player.update([&](Account& account) {
+            account.nickname = request.nickname;
+            account.profile.nicknameChanged = true;
+        });
+    reply.nickname = player.account().nickname;
+    player.send(reply);
+}
+
+void changePicture(Player& player, const req_change_head& request)
+{
+    res_change_head reply;
+    reply.avatarId = request.avatarId;
+    if (request.avatarId >= kPictureVipLevels.size() ||
+        player.account().vipLevel() < kPictureVipLevels[request.avatarId])
+        reply.result = kRefused;
+    else
+        player.update([&](Account& account) { account.avatarId = request.avatarId; });
+    player.send(reply);
+}
+
+/// Every player may upload a picture of their own.
+void mayUploadPicture(Player& player, const req_query_change_custom_head&)
+{
+    player.answer<res_query_change_custom_head>(kResultOk);
+}
+
+void pictureUploaded(Player& player, const req_changed_custom_head&)
+{
+    player.update([](Account& account) {
+        account.avatarId = PlayerSimpleInfo::kCustomAvatar;
+        ++account.profile.pictureVersion;
+    });
+    res_changed_custom_head reply;
+    reply.customAvatarVersion = uint16_t(player.account().profile.pictureVersion);
+    player.send(reply);
+}
+
+void like(Player& player, const req_like_someone& request)
+{
+    res_like_someone reply;
+    if (request.playerId == player.id() || !player.hall().findDetail(request.playerId))
+        reply.result = kRefused;
+    else if (const auto count = player.hall().storage().like(player.id(), request.playerId, today()))
+        reply.count = uint16_t(std::min<int64_t>(*count, UINT16_MAX));
+    else
+        reply.result = res_like_someone::kDailyLimit;
+    player.send(reply);
+}
+
+void showLocation(Player& player, const req_show_geo_addr& request)
+{
+    player.update([&](Account& account) { account.profile.locationShown = request.show != 0; });
+    player.answer<res_show_geo_addr>(kResultOk);
+}
+
+} // namespace
+
+void addProfileHandlers(Handlers& handlers)
+{
+    handlers.add(changeNickname);
+    handlers.add(changePicture);
+    handlers.add(mayUploadPicture);
+    handlers.add(pictureUploaded);
+    handlers.add(like);
+    handlers.add(showLocation);
+}
+
+} // namespace server

@@ -1,0 +1,129 @@
+// The jackpot layer and its popups in a water-margin room: the wins that they take from the wire, the rockets' pictures
+// and the bell that must never outlive a popup.
+
+#include "GameSlots/SlotJP.h"
+
+#include "Config/LocalSave.h"
+#include "Config/TextMng.h"
+#include "Data/GameMng.h"
+#include "GameSlots/SHDataMng.h"
+#include "GameSlots/SlotJPLabel.h"
+#include "GameSlots/SlotJPScore.h"
+#include "GameSlots/SlotMain.h"
+#include "Menu/MenuTips.h"
+#include "Protocol/SlotMessages.h"
+#include "support/SceneFixture.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kBell = "sound_bell.mp3";
+
+class SlotJPTest : public SceneFixture {
+protected:
+    SlotJPTest()
+    {
+        mHub.games().initGame();
+        CShuihuRoom room;
+        room.bets = {72, 144, 360, 576, 720};
+        room.maxScore = CRoomBase::kNoMaxScore;
+        mHub.games().getShuihuGame()->rooms = {room, room};
+        mModel.initGame(0);
+        LocalSave::Get()->setSHJPTips(1);
+        scene().replaceGame(new SHMain(false));
+        wait(0.2f);
+    }
+
+    void pushWin(uint8_t kind, int64_t amount)
+    {
+        ntf_shuihu_got_jackpot win;
+        win.winner.playerId = kOtherPlayer;
+        win.jackpotKind = kind;
+        win.amount = amount;
+        mServer.deliver(win);
+    }
+
+    static bool ringing() { return std::ranges::count(sounds(), kBell) > 0; }
+
+    static constexpr uint32_t kOtherPlayer = 4242;
+    SHDataMng& mModel = *SHDataMng::Get();
+};
+
+TEST_F(SlotJPTest, AWinIsQueuedForItsPoolAndAKindThatNamesNoneIsLeftOut)
+{
+    // The queue is worked as the room runs: it is stopped here, so that the wins stay in it.
+    shown<SlotJP>().at(0)->endCheck();
+    const struct {
+        uint8_t kind;
+        int pool;
+    } cases[] = {{kJackpotBig, SlotData::kBigPool},
+                 {kJackpotFirstSmall, SlotData::kFirstSmallPool},
+                 {kJackpotSecondSmall, SlotData::kSecondSmallPool}};
+    for (const auto& c : cases) {
+        mModel.jpWins.clear();
+        pushWin(c.kind, 1000);
+        ASSERT_EQ(mModel.jpWins.size(), 1u) << int(c.kind);
+        EXPECT_EQ(mModel.jpWins.front().pool, c.pool) << int(c.kind);
+        EXPECT_EQ(mModel.jpWins.front().uid, kOtherPlayer);
+    }
+    mModel.jpWins.clear();
+    for (const uint8_t kind : {0, 4, 255})
+        pushWin(kind, 1000);
+    EXPECT_THAT(mModel.jpWins, IsEmpty());
+}
+
+TEST_F(SlotJPTest, RocketsGoByVipLevelAndALevelPastTheTopTakesTheTopOne)
+{
+    const struct {
+        int vip;
+        const char* image;
+    } cases[] = {{0, "image_game_shuihu_jp_v0.png"},  {1, "image_game_shuihu_jp_v1.png"},
+                 {2, "image_game_shuihu_jp_v1.png"},  {8, "image_game_shuihu_jp_v4.png"},
+                 {10, "image_game_shuihu_jp_v5.png"}, {11, "image_game_shuihu_jp_v5.png"},
+                 {-1, "image_game_shuihu_jp_v0.png"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(SlotJPBullet::rocketOf(kSHJPLook, c.vip), c.image) << c.vip;
+}
+
+TEST_F(SlotJPTest, ThePopupsBellStopsWithThePopupAndATouchBeforeTheRollLeavesNone)
+{
+    auto popup = show(new SHJPMyScore(5000, true, {}));
+    wait(2);
+    ASSERT_TRUE(ringing());
+    popup->removeFromParent();
+    wait(0.1f);
+    EXPECT_FALSE(ringing());
+
+    auto early = show(new SHJPMyScore(5000, false, {}));
+    wait(0.5f);
+    early->removeFromParent();
+    wait(2);
+    EXPECT_FALSE(ringing());
+}
+
+TEST_F(SlotJPTest, AWinnerMissingFromTheCacheShowsTheTipAndItsButtonClosesThePopup)
+{
+    int closed = 0;
+    auto popup = show(new SHJPOtherScore(5000, true, 777'777, [&closed] { ++closed; }));
+    wait(0.5f);
+    ASSERT_THAT(shown<MenuTips>(), SizeIs(1));
+    EXPECT_FALSE(ringing());
+    tapText(TextMng::get("Okay"));
+    wait(0.2f);
+    // The jackpot layer's queue goes on behind it.
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(popup.get(), nullptr);
+}
+
+TEST_F(SlotJPTest, ARocketsLoopStopsWhenTheRoomGoes)
+{
+    shown<SlotJP>().at(0)->selfShoot({});
+    wait(0.1f);
+    ASSERT_THAT(sounds(), Contains("sound_sh_jp_rocket_rise.mp3"));
+    scene().replaceGame(new SHMain(false));
+    wait(0.2f);
+    EXPECT_THAT(sounds(), Not(Contains("sound_sh_jp_rocket_rise.mp3")));
+}
+
+} // namespace

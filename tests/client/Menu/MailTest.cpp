@@ -1,0 +1,95 @@
+#include "Config/TextMng.h"
+#include "Data/MailMng.h"
+#include "Menu/MenuLetter.h"
+#include "Menu/MenuMail.h"
+#include "Menu/MenuMailListItem.h"
+#include "Protocol/MailMessages.h"
+#include "support/FakeServer.h"
+#include "support/SceneFixture.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr uint32_t kWriter = 5000;
+
+class Mail : public SceneFixture {
+protected:
+    MailItemData& addMail(int id, uint32_t sender, bool gift)
+    {
+        MailItemData& mail = *mHub.mail().addMail();
+        mail.mailId = id;
+        mail.title = "Mail " + std::to_string(id);
+        mail.sender = sender;
+        mail.hasAttachment = gift;
+        mail.permanent = id >= MailSimpleInfo::kFirstPermanentId;
+        mail.time = id;
+        return mail;
+    }
+
+    size_t deleteButtons() const
+    {
+        const Texts texts = shownTexts();
+        return size_t(std::ranges::count(texts, TextMng::get("DeleteMail")));
+    }
+
+    FakeServer mServer;
+};
+
+} // namespace
+
+TEST_F(Mail, OnlyAMailWithoutAGiftBelowThePermanentIdsCanBeDeleted)
+{
+    const struct {
+        int id;
+        uint32_t sender;
+        bool gift;
+        bool deletable;
+    } cases[] = {
+        {10000, 0, false, false}, {12, kWriter, true, false}, {11, 0, false, true}, {10, kWriter, false, true}};
+    for (const auto& c : cases) {
+        addMail(c.id, c.sender, c.gift);
+        auto row = show(new MenuMailListItem(c.id, {}));
+        EXPECT_EQ(deleteButtons(), c.deletable ? 1u : 0u) << c.id;
+        row->removeFromParent();
+    }
+}
+
+TEST_F(Mail, ADeletedMailLeavesTheListAndARefusalKeepsIt)
+{
+    addMail(11, 0, false);
+    mHub.mail().sort();
+    show(new MenuMail);
+    wait(0.5f);
+    tapText(TextMng::get("DeleteMail"));
+    mServer.take<req_mail_delete>();
+    res_mail_delete refusal;
+    refusal.result = 1;
+    mServer.push(refusal);
+    wait(0.3f);
+    EXPECT_TRUE(showsText(TextMng::getFmt("DeleteMailFailed_D", 1)));
+    EXPECT_EQ(mHub.mail().size(), 1u);
+
+    tapText(TextMng::get("Okay"));
+    tapText(TextMng::get("DeleteMail"));
+    EXPECT_EQ(mServer.take<req_mail_delete>().mailId, 11);
+    mServer.push(res_mail_delete{});
+    wait(0.3f);
+    EXPECT_EQ(mHub.mail().size(), 0u);
+    EXPECT_TRUE(showsText(TextMng::get("NoMailLab")));
+}
+
+TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmpty)
+{
+    auto letter = show(new MenuLetter(kWriter));
+    wait(0.5f);
+    tapText(TextMng::get("SendLetter"));
+    EXPECT_THAT(mServer.requestIds(), IsEmpty());
+
+    letter->setLetterText(true, std::string(999, 'a'));
+    EXPECT_THAT(letter->letterText(), IsEmpty());
+    letter->setLetterText(true, std::string(998, 'a'));
+    EXPECT_EQ(letter->letterText().size(), 998u);
+    letter->setLetterText(false, "cancelled");
+    EXPECT_EQ(letter->letterText().size(), 998u);
+}

@@ -1,0 +1,73 @@
+#include "ServerTest.h"
+
+#include "Protocol/ChatMessages.h"
+
+namespace {
+
+constexpr uint8_t kWorld = 1;
+constexpr uint8_t kLocal = 2;
+
+uint8_t say(TestClient& client, uint8_t channel, const std::string& text)
+{
+    return client.ask<req_chat, res_chat>(channel, text).result;
+}
+
+} // namespace
+
+class Chat : public ServerTest {
+protected:
+    const server::ChatRules& rules() { return mServer.controls().chat; }
+};
+
+TEST_F(Chat, TheWorldHearsEveryLineAndARoomItsOwn)
+{
+    TestClient& speaker = tourist("speaker");
+    TestClient& inLobby = tourist("lobby");
+    TestClient& inRoom = tourist("room");
+    inRoom.enterRoom(kGameCars);
+    for (TestClient* client : {&speaker, &inLobby, &inRoom})
+        client->forgetPending();
+
+    EXPECT_EQ(say(speaker, kWorld, "hello"), kResultOk);
+    for (TestClient* client : {&speaker, &inLobby, &inRoom}) {
+        const ntf_chat line = client->take<ntf_chat>();
+        EXPECT_EQ(line.senderId, speaker.id);
+        EXPECT_EQ(line.text, "hello");
+        EXPECT_EQ(line.channel, kWorld);
+    }
+
+    EXPECT_EQ(say(speaker, kLocal, "lobby only"), kResultOk);
+    EXPECT_EQ(speaker.take<ntf_chat>().text, "lobby only");
+    EXPECT_EQ(inLobby.take<ntf_chat>().text, "lobby only");
+    EXPECT_EQ(std::ranges::count(inRoom.pendingIds(), ntf_chat::kId), 0);
+}
+
+TEST_F(Chat, LinesAreCutMaskedAndRefusedWhenOutOfBounds)
+{
+    TestClient& speaker = tourist();
+    speaker.forgetPending();
+    EXPECT_EQ(say(speaker, kWorld, std::string(141, 'a')), kResultOk);
+    EXPECT_EQ(speaker.take<ntf_chat>().text, std::string(140, 'a'));
+    EXPECT_EQ(say(speaker, kWorld, "you SHIT head"), kResultOk);
+    EXPECT_EQ(speaker.take<ntf_chat>().text, "you **** head");
+
+    EXPECT_NE(say(speaker, 0, "nowhere"), kResultOk);
+    EXPECT_NE(say(speaker, 3, "nowhere"), kResultOk);
+    EXPECT_NE(say(speaker, kWorld, ""), kResultOk);
+    EXPECT_EQ(std::ranges::count(speaker.pendingIds(), ntf_chat::kId), 0);
+}
+
+TEST_F(Chat, ALineRepeatedOrSentTooOftenStopsGoingOut)
+{
+    TestClient& speaker = tourist();
+    for (int sent = 0; sent < rules().sameLimit; ++sent)
+        EXPECT_EQ(say(speaker, kWorld, "again"), kResultOk);
+    EXPECT_NE(say(speaker, kWorld, "again"), kResultOk);
+    EXPECT_EQ(say(speaker, kWorld, "something new"), kResultOk);
+
+    for (int sent = rules().sameLimit + 1; sent < rules().freqLimit; ++sent)
+        EXPECT_EQ(say(speaker, kWorld, "line " + std::to_string(sent)), kResultOk);
+    EXPECT_NE(say(speaker, kWorld, "one too many"), kResultOk);
+    mClock.advanceSeconds(rules().freqLimitTime);
+    EXPECT_EQ(say(speaker, kWorld, "one too many"), kResultOk);
+}
