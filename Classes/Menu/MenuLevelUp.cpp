@@ -8,6 +8,8 @@
 
 namespace SrcMenuLevelUp {
 const LabelSystemInfo lbLevelUp{32, {255, 255, 255}, {0, -22}};
+/// Within the narrow frame, whose text may take two lines.
+constexpr float levelUpWidth = 500;
 const SpriteInfo spLevel{"image_prop_level.png", {0, 117}};
 const LabelAtlasInfo lbLevelNum{"image_num_num_4.png", '0', 10, {40, 38}};
 constexpr float levelScale = 1.6f;
@@ -21,7 +23,8 @@ MenuLevelUp::MenuLevelUp(int level) : MenuFatBase(true, 0)
 {
     using namespace SrcMenuLevelUp;
     setTitle(TextMng::get("Tip"));
-    addChild(centred(LoadLabel(lbLevelUp, TextMng::getFmt("AlertOnLevelUp_D_D", level, level))));
+    addChild(centred(LoadLabel(lbLevelUp, TextMng::getFmt("AlertOnLevelUp_D_D", level, level))))
+        ->setWrapWidth(levelUpWidth);
     Sprite* badge = addChild(scaled(centred(LoadSprite(spLevel)), levelScale));
     badge->addChild(scaled(LoadLabel(lbLevelNum, std::to_string(level)), levelNumberScale));
     badge->run(repeat(sequence(scaleTo(0.25f, levelPulse), scaleTo(0.14f, levelScale)), pulses));
