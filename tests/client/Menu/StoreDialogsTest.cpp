@@ -244,3 +244,39 @@ TEST_F(StoreDialogs, TheVipBarFollowsARiseWhoseLevelComesAfterItsExperience)
     mSelf.infoChanged.emit();
     EXPECT_FALSE(asksForMore());
 }
+
+TEST_F(StoreDialogs, PaymentPagesOpenOnlyAsWebAddressesAndAMissingOneSaysSo)
+{
+    const struct {
+        const char* config;
+        const engine::JavaMethod& opener;
+        std::vector<FakeJava::Texts> opened;
+    } cases[] = {
+        {R"({"web_pay_use": true, "web_pay_url": "https://pay.example/"})",
+         Zorv::Java::kOpenLinkInBrowser,
+         {{"https://pay.example/?uid=" + std::to_string(kSelfUid) + "&item=7"}}},
+        {R"({"web_pay_use": true, "web_pay_url": ""})", Zorv::Java::kOpenLinkInBrowser, {}},
+        {R"({"web_pay_use": true, "web_pay_url": "file:///etc/passwd"})", Zorv::Java::kOpenLinkInBrowser, {}},
+        {R"({"mol_url": "https://mol.example/", "mol_lan": "en"})",
+         Zorv::Java::kOpenLinkInApp,
+         {{"https://mol.example/?uid=" + std::to_string(kSelfUid), "*"}}},
+        {R"({"mol_url": "ftp://mol.example/", "mol_lan": "en"})", Zorv::Java::kOpenLinkInApp, {}},
+    };
+    setVipTable(11);
+    mHub.shop().storeList = {pack(7, 99)};
+    for (const auto& c : cases) {
+        RemoteConfig::Get()->read(c.config);
+        const size_t before = mJava.calls(c.opener).size();
+        mServer.forgetRequests();
+        show(new MenuStore);
+        wait(0.5f);
+        tap(RemoteConfig::Get()->mol_url.empty() ? ccex::P::middle(-415, 26) : engine::Vec2{111, 577});
+        wait(0.2f);
+        const std::vector<FakeJava::Texts> calls = mJava.calls(c.opener);
+        EXPECT_EQ(std::vector(calls.begin() + std::ptrdiff_t(before), calls.end()), c.opened) << c.config;
+        EXPECT_EQ(showsText(TextMng::get("PayPageMissing")), c.opened.empty()) << c.config;
+        EXPECT_THAT(mServer.requestIds(), Not(Contains(req_recharge_order::kId))) << c.config;
+        scene().menuLayer()->removeAllChildren();
+        wait(0.1f);
+    }
+}
