@@ -30,7 +30,7 @@ constexpr const char* kMusic = "sound_cars_bg0.mp3";
 constexpr const char* kResultMusic = "sound_cars_bg1.mp3";
 constexpr float kWheelShowDelay = 2;
 
-const RoundMainLayer::Cycle kCycle{
+const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncCarsBet(final); },
     .showDelay = kWheelShowDelay,
 };
@@ -59,7 +59,7 @@ float wheelShift()
 
 } // namespace
 
-GCMain::GCMain() : RoundMainLayer(*GCDataMng::Get(), roomScoreLimit(), SrcGCMain::kCycle)
+GCMain::GCMain() : WheelMainLayer(*GCDataMng::Get(), roomScoreLimit(), SrcGCMain::kCycle)
 {
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->stopAllEffects();

@@ -3,14 +3,14 @@
 /// way for the panel's payout.
 #pragma once
 
-#include "GameRound/RoundMainLayer.h"
+#include "GameRound/WheelMainLayer.h"
 
 class GCBG;
 class GCBetLayer;
 class GCRound;
 class GCUserList;
 
-class GCMain : public RoundMainLayer {
+class GCMain : public WheelMainLayer {
 public:
     GCMain();
 

@@ -62,6 +62,22 @@ int DNDataMng::getRestTime() const
     return static_cast<int>(std::max<int64_t>(secondsToDeadline(), -1));
 }
 
+RoundPhase DNDataMng::phase() const
+{
+    switch (state) {
+    case kNoStatus: return RoundPhase::kWaiting;
+    case kBetting: return RoundPhase::kBetting;
+    case kClosed: return RoundPhase::kClosed;
+    case kResult: return RoundPhase::kResult;
+    }
+    return RoundPhase::kWaiting;
+}
+
+int64_t DNDataMng::roundStake() const
+{
+    return Rules::sum32(myBets);
+}
+
 void DNDataMng::stateToBeginBet(int seconds)
 {
     betOK = false;

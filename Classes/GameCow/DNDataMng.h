@@ -23,6 +23,8 @@ public:
 
     /// Seconds to the phase's deadline; -1 once it has passed.
     int getRestTime() const;
+    RoundPhase phase() const override;
+    int64_t roundStake() const override;
     void setRestTime(int seconds) { startPhase(seconds); }
 
     void stateToBeginBet(int seconds);

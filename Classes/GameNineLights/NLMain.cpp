@@ -31,7 +31,7 @@ constexpr float kRingShowDelay = 2;
 constexpr int kSyncSeconds = 5;
 constexpr int kFewestCoinStreams = 2;
 
-const RoundMainLayer::Cycle kCycle{
+const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncNineLightsBet(final); },
     .syncEverySeconds = kSyncSeconds,
     .closesOnTheClock = true,
@@ -61,7 +61,7 @@ int64_t roomScoreLimit()
 
 } // namespace
 
-NLMain::NLMain() : RoundMainLayer(*NLDataMng::Get(), roomScoreLimit(), SrcNLMain::kCycle)
+NLMain::NLMain() : WheelMainLayer(*NLDataMng::Get(), roomScoreLimit(), SrcNLMain::kCycle)
 {
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->stopAllEffects();

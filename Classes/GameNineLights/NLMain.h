@@ -3,14 +3,14 @@
 /// show of a result, which makes way for the panel's payout.
 #pragma once
 
-#include "GameRound/RoundMainLayer.h"
+#include "GameRound/WheelMainLayer.h"
 
 class NLBG;
 class NLBetLayer;
 class NLRound;
 class NLUserList;
 
-class NLMain : public RoundMainLayer {
+class NLMain : public WheelMainLayer {
 public:
     /// The ring's 3D models are seen by this camera flag.
     static constexpr unsigned kCameraMask = 2;

@@ -13,9 +13,14 @@ constexpr int64_t kBigWinInStakes = 10;
 
 } // namespace
 
-int BetBook::getRestTime() const
+RoundPhase BetBook::phase() const
 {
-    return static_cast<int>(std::max<int64_t>(secondsToDeadline(), 0));
+    switch (state) {
+    case kBetting: return RoundPhase::kBetting;
+    case kClosed: return RoundPhase::kClosed;
+    case kResult: return RoundPhase::kResult;
+    }
+    return RoundPhase::kWaiting;
 }
 
 bool BetBook::isBettingOpen() const

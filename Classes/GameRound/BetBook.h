@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameRound/RoundData.h"
+#include "Rules/Amounts.h"
 #include "Rules/Wheel.h"
 
 #include <limits>
@@ -18,7 +19,9 @@ public:
     enum WinType : int { kOrdinaryWin = -1, kBigWin = 0, kHugeWin = 1, kMegaWin = 2 };
 
     /// Seconds to the phase's deadline; 0 once it has passed.
-    int getRestTime() const;
+    int getRestTime() const { return secondsLeft(); }
+    RoundPhase phase() const override;
+    int64_t roundStake() const override { return Rules::sum32(myBets); }
     bool isBettingOpen() const;
 
     int64_t getCurrentBetOnce() const { return getChipAt(chipIndex); }

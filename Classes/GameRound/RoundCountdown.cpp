@@ -1,6 +1,5 @@
 #include "GameRound/RoundCountdown.h"
 
-#include "GameRound/BetBook.h"
 #include "velk/Convert.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -12,13 +11,14 @@ constexpr float kInterval = 1;
 /// The glyph after '9'.
 constexpr const char* kMarkOdd = ":";
 constexpr const char* kMarkEven = "::";
+constexpr const char* kMarkWaiting = ":::";
 } // namespace SrcRoundCountdown
 
 using namespace SrcRoundCountdown;
 
-RoundCountdown::RoundCountdown(const BetBook& book, Vec2 position) : RoundCountdown(book, position, Marks{}) {}
+RoundCountdown::RoundCountdown(const RoundData& round, Vec2 position) : RoundCountdown(round, position, Marks{}) {}
 
-RoundCountdown::RoundCountdown(const BetBook& book, Vec2 position, Marks marks) : mBook(book), mMarks(marks)
+RoundCountdown::RoundCountdown(const RoundData& round, Vec2 position, Marks marks) : mRound(round), mMarks(marks)
 {
     setPosition(position);
     mLabel = addChild(LoadLabel(lbBetting), 1);
@@ -33,18 +33,20 @@ void RoundCountdown::setCount(int n)
 
 void RoundCountdown::tick()
 {
-    const int state = mBook.state;
-    const int rest = mBook.getRestTime();
-    const bool blinks = rest > mMarks.longestShown && (!mMarks.onlyInResult || state == BetBook::kResult);
-    if (!blinks)
+    const RoundPhase phase = mRound.phase();
+    const int rest = mRound.secondsLeft();
+    const bool blinks = rest > mMarks.longestShown && (!mMarks.onlyInResult || phase == RoundPhase::kResult);
+    if (phase == RoundPhase::kWaiting)
+        mLabel->setText(kMarkWaiting);
+    else if (!blinks)
         setCount(rest);
     else
         mLabel->setText(rest % 2 ? kMarkOdd : kMarkEven);
 
-    if (state == mShownState)
+    if (phase == mShownPhase)
         return;
-    if (state == BetBook::kResult)
+    if (phase == RoundPhase::kResult)
         setCount(0);
-    ResetLabel(mLabel, state == BetBook::kClosed ? lbClosed : lbBetting);
-    mShownState = state;
+    ResetLabel(mLabel, phase == RoundPhase::kClosed ? lbClosed : lbBetting);
+    mShownPhase = phase;
 }

@@ -1,11 +1,13 @@
 /// The seconds left in a round's phase, in big digits that read the game's model once a second. A wait of more than
-/// 20 seconds blinks a mark instead, and the digits change colour while betting is closed.
+/// 20 seconds blinks a mark instead, and the digits change colour while betting is closed. Before the room's first
+/// status there is no phase to count, and the marks stand in for the digits.
 #pragma once
 
+#include "GameRound/RoundData.h"
 #include "engine/Label.h"
 #include "velk_engine2dx/BaseNodes.h"
 
-class BetBook;
+class RoundData;
 
 class RoundCountdown : public velk::MyNode {
 public:
@@ -18,8 +20,8 @@ public:
         bool onlyInResult = false;
     };
 
-    RoundCountdown(const BetBook& book, engine::Vec2 position);
-    RoundCountdown(const BetBook& book, engine::Vec2 position, Marks marks);
+    RoundCountdown(const RoundData& round, engine::Vec2 position);
+    RoundCountdown(const RoundData& round, engine::Vec2 position, Marks marks);
 
     /// Shows the number at once, in decimal.
     void setCount(int n);
@@ -29,9 +31,9 @@ public:
 private:
     void tick();
 
-    const BetBook& mBook;
+    const RoundData& mRound;
     Marks mMarks;
     engine::StripLabel* mLabel;
     int mCount = 0;
-    int mShownState = 0;
+    RoundPhase mShownPhase = RoundPhase::kBetting;
 };

@@ -6,6 +6,15 @@
 
 #include <vector>
 
+/// The phases that every round game passes through, whatever numbers its model gives them.
+enum class RoundPhase {
+    /// No status has come yet.
+    kWaiting,
+    kBetting,
+    kClosed,
+    kResult,
+};
+
 class RoundData : public Roster {
 public:
     RoundData(const RoundData&) = delete;
@@ -16,6 +25,12 @@ public:
 
     bool isBetOK() const { return betOK; }
     void confirmBets() { betOK = true; }
+
+    virtual RoundPhase phase() const = 0;
+    /// What the player has staked in the round, totalled as the wire does.
+    virtual int64_t roundStake() const = 0;
+    /// Seconds to the phase's deadline; 0 once it has passed.
+    int secondsLeft() const;
 
     /// The room's position in its game's list.
     int roomIndex = 0;

@@ -1,46 +1,23 @@
 #include "GameRound/RoundMainLayer.h"
 
-#include "Audio.h"
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/PlayerCache.h"
-#include "GameRound/BetBook.h"
-#include "GameRound/BetPanel.h"
-#include "GameRound/CoinShower.h"
+#include "GameRound/RoundData.h"
 #include "GameRound/RoundUserList.h"
 #include "GameScene.h"
 #include "Global.h"
 #include "Menu/MenuGotItem.h"
-#include "Menu/MenuNotice.h"
 #include "Menu/MenuTips.h"
 #include "Part/AvatarIcon.h"
-#include "Part/BigWinLayer.h"
 #include "Part/ButtonCrate.h"
 #include "Part/SimpleProfileNode.h"
-#include "Part/WinPrize.h"
-#include "Rules/Amounts.h"
 #include "Screens.h"
 
 namespace SrcRoundMainLayer {
 constexpr engine::Vec2 posGotItem{82, 666};
-constexpr int kCoinZ = 10;
-constexpr int kNoticeZ = 100;
-constexpr int kBigWinZ = 100;
-/// The phases poll the model this often.
-constexpr float kTickSeconds = 1;
-/// By the seconds left, from 1: the sounds of the last three seconds before the result.
-constexpr const char* kCountdownSounds[] = {"sound_1.mp3", "sound_2.mp3", "sound_3.mp3"};
-/// The list of players shows the round's wins a second after the panel has lit its areas.
-constexpr float kWinsAfterLighting = 1;
-
-constexpr const char* kBetTimer = "Main";
-constexpr const char* kCoinTimer = "COIN";
-constexpr const char* kWaitTimer = "Main-Wait";
-constexpr const char* kResultTimer = "Main-Res";
 } // namespace SrcRoundMainLayer
-
-using namespace SrcRoundMainLayer;
 
 namespace {
 
@@ -48,163 +25,7 @@ enum PlayerAction : int { kRejoined = 0, kJoined = 1, kLeft = 2 };
 
 } // namespace
 
-RoundMainLayer::RoundMainLayer(BetBook& book, int64_t scoreLimit, const Cycle& cycle)
-    : mBook(book), mScoreLimit(scoreLimit), mCycle(cycle)
-{
-    CoinShower::Places row;
-    for (size_t place = 0; place < row.size(); ++place)
-        row[place] = {kCoinRowX + kCoinRowStep * float(place), kCoinRowY};
-    mCoinRow = addChild(new CoinShower(
-                            book, row, [this] { return mPanel && mPanel->isShownUp(); }, cycle.fewestCoinStreams),
-                        kCoinZ);
-}
-
-void RoundMainLayer::onEnterFinished()
-{
-    GameLayerBase::onEnterFinished();
-    switch (mBook.state) {
-    case BetBook::kBetting:
-        mMidJoin = false;
-        mainStateOfBet();
-        break;
-    case BetBook::kClosed:
-        mMidJoin = true;
-        mainStateOfWait();
-        break;
-    case BetBook::kResult:
-        mMidJoin = true;
-        mainStateOfResutl();
-        break;
-    }
-}
-
-bool RoundMainLayer::openBetting()
-{
-    if (leavesRoom())
-        return false;
-    mPanel->openBetting();
-    mUserList->updateOnlineAndBetAll(0);
-    showBetLayer(true);
-    mUserList->updateMyScore();
-    schedule(kCoinTimer, kTickSeconds, [this] { mCoinRow->flyFromListOnce(); });
-    mCycle.sendBets(false);
-    schedule(kBetTimer, kTickSeconds, [this] { onBetTick(); });
-    return true;
-}
-
-void RoundMainLayer::onBetTick()
-{
-    if (bettingHasClosed()) {
-        cancelTimer(kBetTimer);
-        cancelTimer(kCoinTimer);
-        mainStateOfWait();
-    } else if (betsAreDue()) {
-        mCycle.sendBets(false);
-    }
-    if (mCycle.lastBetSecondSound && mBook.getRestTime() == 1)
-        Audio::getInstance()->play(mCycle.lastBetSecondSound);
-    mUserList->updateOnlineAndBetAll(uint64_t(mPanel->countBets()));
-}
-
-bool RoundMainLayer::bettingHasClosed() const
-{
-    return mBook.state != BetBook::kBetting || (mCycle.closesOnTheClock && mBook.getRestTime() == 0);
-}
-
-bool RoundMainLayer::betsAreDue()
-{
-    if (mCycle.syncEverySeconds > 0)
-        return mBook.getRestTime() % mCycle.syncEverySeconds == 0;
-    return std::exchange(mBetsChanged, false);
-}
-
-void RoundMainLayer::mainStateOfWait()
-{
-    // The final bets go now, whatever changed before.
-    mBetsChanged = false;
-    mCycle.sendBets(true);
-    mPanel->closeBetting();
-    mLastCountdown = -1;
-    schedule(kWaitTimer, kTickSeconds, [this] { onWaitTick(); });
-    onWaitTick();
-}
-
-void RoundMainLayer::onWaitTick()
-{
-    if (mBook.state == BetBook::kBetting)
-        return;
-    if (mBook.state == BetBook::kResult) {
-        if (mCycle.announcesPhases)
-            Audio::getInstance()->play("sound_shark_time_end.mp3");
-        cancelTimer(kWaitTimer);
-        mainStateOfResutl();
-        return;
-    }
-    if (mCycle.closedTickSound) {
-        Audio::getInstance()->play(mCycle.closedTickSound);
-        return;
-    }
-    const int second = mBook.getRestTime() - 1;
-    if (second >= 0 && second < int(std::size(kCountdownSounds)) && second != mLastCountdown) {
-        Audio::getInstance()->play(kCountdownSounds[second]);
-        mLastCountdown = second;
-    }
-}
-
-void RoundMainLayer::mainStateOfResutl()
-{
-    schedule(kResultTimer, kTickSeconds, [this] { onResultTick(); });
-    if (!takesPartInResult())
-        return;
-    if (mBook.isBetOK() || mCycle.showsUnconfirmedBets) {
-        mUserList->updateBet();
-        scheduleOnce("RunResult", mCycle.showDelay, [this] { runResult(); });
-    }
-    mUserList->updateOnlineAndBetAll(uint64_t(mPanel->openResult()));
-}
-
-void RoundMainLayer::onResultTick()
-{
-    if (mBook.state != BetBook::kBetting)
-        return;
-    cancelTimer(kResultTimer);
-    mainStateOfBet();
-    if (mCycle.announcesPhases)
-        Audio::getInstance()->play("sound_start_bet.mp3");
-}
-
-void RoundMainLayer::presentResult()
-{
-    showBetLayer(true);
-    const float seconds = mPanel->stateOfResult();
-    scheduleOnce("UpdateUserWin", seconds + kWinsAfterLighting, [this] { showWinPrizeAndBigWin(mBook.roundWin()); });
-}
-
-void RoundMainLayer::showBetLayer(bool show)
-{
-    mPanel->setShowUp(show);
-}
-
-void RoundMainLayer::slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop)
-{
-    constexpr float kSlideSeconds = 1;
-    mPanel->setShowUp(show);
-    cancelTimer("Switch");
-    mPanel->setVisible(true);
-    showStage(true, stage, backdrop);
-    scheduleOnce("Switch", kSlideSeconds, [this, show, stage, backdrop] {
-        if (show)
-            showStage(false, stage, backdrop);
-        else
-            mPanel->setVisible(false);
-    });
-}
-
-void RoundMainLayer::showStage(bool shown, engine::Node* stage, engine::Node* backdrop)
-{
-    stage->setVisible(shown);
-    backdrop->setVisible(!shown);
-}
+RoundMainLayer::RoundMainLayer(RoundData& round, int64_t scoreLimit) : mRound(round), mScoreLimit(scoreLimit) {}
 
 bool RoundMainLayer::leavesRoom()
 {
@@ -220,55 +41,14 @@ bool RoundMainLayer::leavesRoom()
     return false;
 }
 
-bool RoundMainLayer::takesPartInResult()
+void RoundMainLayer::countRound()
 {
-    mIdleRounds = Rules::sum32(mBook.myBets) == 0 ? mIdleRounds + 1 : 0;
-    if (!mMidJoin)
-        return true;
-
-    mMidJoin = false;
-    const float seconds = mBook.state == BetBook::kResult ? float(mBook.getRestTime()) : 0;
-    addChild(new MenuNotice(TextMng::get("OutAwardsAndWaitForNext"), std::max(seconds, kShortestNotice)), kNoticeZ);
-    return false;
-}
-
-void RoundMainLayer::showWinPrizeAndBigWin(int64_t win)
-{
-    if (mUserList)
-        mUserList->updateWin();
-    float bigWinDelay = kBigWinDelay;
-    if (win != 0) {
-        const uint32_t self = DataMng::Get()->self->uid;
-        const size_t places = std::min(mBook.users.size(), kPrizePlaces);
-        for (size_t place = 0; place < places; ++place) {
-            if (mBook.users[place].uid != self)
-                continue;
-            scheduleOnce("ShowWinPrize", kPrizeDelay,
-                         [place] { GameScene::ShowMenuLit(new WinPrize(int(place) + 1)); });
-            bigWinDelay = kBigWinAfterPrize;
-            break;
-        }
-    }
-
-    const BetBook::WinType type = mBook.getWinType();
-    if (type == BetBook::kOrdinaryWin)
-        return;
-    scheduleOnce("ShowBigWin", bigWinDelay, [this, type, win] {
-        Audio::getInstance()->play("sound_big_winner.mp3");
-        presentBigWin(new BigWinLayer(type, uint64_t(win)));
-    });
-}
-
-void RoundMainLayer::presentBigWin(BigWinLayer* show)
-{
-    GameScene* scene = GameScene::Get();
-    if (scene && scene->gameLayer())
-        scene->gameLayer()->addChild(show, kBigWinZ);
+    mIdleRounds = mRound.roundStake() == 0 ? mIdleRounds + 1 : 0;
 }
 
 void RoundMainLayer::onLeave()
 {
-    for (const RoundUser& user : mBook.users) {
+    for (const RoundUser& user : mRound.users) {
         if (const auto player = DataMng::Get()->players().getPlayer(user.uid))
             player->setScoreVar(0);
     }
@@ -284,9 +64,6 @@ void RoundMainLayer::onSelfScoreChange()
 {
     if (mUserList)
         mUserList->updateMyScore();
-    if (mPanel)
-        mPanel->updateMyScore();
-    mBetsChanged = true;
 }
 
 void RoundMainLayer::onOtherPlayerScoreChange()
@@ -309,7 +86,7 @@ void RoundMainLayer::onUpdateAvatarMark()
 
 void RoundMainLayer::onGotItem(int itemId, int64_t count)
 {
-    GameScene::ShowMenu(new MenuGotItem(itemId, count, posGotItem));
+    GameScene::ShowMenu(new MenuGotItem(itemId, count, SrcRoundMainLayer::posGotItem));
 }
 
 void RoundMainLayer::onResume()
@@ -320,11 +97,11 @@ void RoundMainLayer::onResume()
 void RoundMainLayer::onOtherPlayerAction(int action, uint32_t uid, int /*value*/)
 {
     switch (action) {
-    case kJoined: mBook.addUser(uid); break;
-    case kLeft: mBook.removeUser(uid); break;
+    case kJoined: mRound.addUser(uid); break;
+    case kLeft: mRound.removeUser(uid); break;
     case kRejoined:
-        mBook.removeUser(uid);
-        mBook.addUser(uid);
+        mRound.removeUser(uid);
+        mRound.addUser(uid);
         break;
     default: break;
     }

@@ -1,63 +1,19 @@
-/// What the main layers of the round games share: the round's cycle, entering in any phase, sending an idle player or
-/// one who has outgrown the room back to the lobby, the round's prize and big win, and the events that reach the layer.
-///
-/// The layer polls the game's model each second and moves on when the model's phase has: while betting it sends the
-/// bets and lets coins fly onto the panel, while betting is closed it counts the last seconds down, and at the result
-/// it lets the game show a round with confirmed bets, then the panel pays it out. A game says in a `Cycle` where its
-/// round differs, builds its screen, and sets `mPanel`, `mUserList`, `mCrateButton` and `mStoreButton` as it has them.
+/// What the main layers of all the round games share, whatever their table: sending an idle player or one who has
+/// outgrown the room back to the lobby, the list of the room's players, the corner buttons, and the events that reach
+/// the layer. The game's own cycle polls its model and plays the round's phases.
 #pragma once
 
 #include "GameLayerBase.h"
 
-#include <functional>
-
-class BetBook;
-class BetPanel;
-class BigWinLayer;
 class ButtonCrate;
 class ButtonStore;
-class CoinShower;
+class RoundData;
 class RoundUserList;
 
 class RoundMainLayer : public GameLayerBase {
 public:
-    /// What a game's round does its own way.
-    struct Cycle {
-        /// Sends the player's bets: while betting, and once more, final, when betting has closed.
-        std::function<void(bool final)> sendBets;
-        /// Above 0, the bets go whenever the seconds left of betting are a multiple of it; else in the second after
-        /// they changed.
-        int syncEverySeconds = 0;
-        /// Betting also closes on the layer's own clock, when no second is left, before the status says so.
-        bool closesOnTheClock = false;
-        /// Each second of betting while the panel is up, coins fly onto the areas from the list of players: this many
-        /// streams at least, and more in a fuller room.
-        int fewestCoinStreams = 1;
-        /// Seconds into the result phase at which the game's show of a round with confirmed bets begins.
-        float showDelay = 0;
-        /// The show runs also for a round whose bets the server never confirmed, which then pays the player nothing.
-        bool showsUnconfirmedBets = false;
-        /// Ticks each second while betting is closed; without it, the last three seconds count down aloud.
-        const char* closedTickSound = nullptr;
-        /// Sounds as the last second of betting begins.
-        const char* lastBetSecondSound = nullptr;
-        /// Sounds mark the start of the result and of the next round.
-        bool announcesPhases = true;
-    };
-
-    /// Where the coins from the list land while bets are taken: one of twelve places along this row.
-    static constexpr float kCoinRowX = 394.5f;
-    static constexpr float kCoinRowStep = 80;
-    static constexpr float kCoinRowY = 529;
     /// Rounds without a bet that a player may sit out; the betting phase after one more sends him away.
     static constexpr int kMostIdleRounds = 5;
-    /// Places in the list after the win sort that earn a prize.
-    static constexpr size_t kPrizePlaces = 6;
-    static constexpr float kPrizeDelay = 1.5f;
-    static constexpr float kBigWinDelay = 3.2f;
-    static constexpr float kBigWinAfterPrize = 5.2f;
-    /// Enough for a notice to be read before it floats away.
-    static constexpr float kShortestNotice = 1;
 
     void onLeave() override;
     void onSelfInfoChange() override;
@@ -75,61 +31,22 @@ public:
 
 protected:
     /// A player whose score is above the limit has outgrown the room.
-    RoundMainLayer(BetBook& book, int64_t scoreLimit, const Cycle& cycle);
+    RoundMainLayer(RoundData& round, int64_t scoreLimit);
 
-    /// The phases of a round; the layer enters each in turn. A game begins a betting phase in its own way, with
-    /// `openBetting`.
-    virtual void mainStateOfBet() = 0;
-    virtual void mainStateOfWait();
-    virtual void mainStateOfResutl();
-    /// The game's show of the round's result, which ends in `presentResult`.
-    virtual void runResult() = 0;
-    /// Slides the bet panel in or out.
-    virtual void showBetLayer(bool show);
-    /// For a game whose panel covers its stage: slides the panel, and once it has slid, draws only what shows, the
-    /// backdrop standing in for the stage under a panel that is up.
-    void slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop);
-    static void showStage(bool shown, engine::Node* stage, engine::Node* backdrop);
+    /// At the start of a betting phase: true when the player is on the way back to the lobby.
+    bool leavesRoom();
+    /// At the start of a result phase: a round without a stake counts towards sending the player away.
+    void countRound();
 
-    /// Enters the phase that the round is in. A player who comes in after betting has closed waits for the next round.
-    void onEnterFinished() override;
+    /// A player who came in after betting had closed watches until the next round begins.
+    bool mMidJoin = true;
 
-    /// At the start of a betting phase: the panel opens for bets, and the layer sends them and watches for the end of
-    /// betting. False when the player is on the way back to the lobby instead.
-    bool openBetting();
-    /// The game's show has ended: the panel shows the result area by area and pays it out, and then the list of
-    /// players, the prize and the big win follow.
-    void presentResult();
-
-    /// The big win goes over the game layer; a game may open it as a dialog instead.
-    virtual void presentBigWin(BigWinLayer* show);
-
-    BetPanel* mPanel = nullptr;
     RoundUserList* mUserList = nullptr;
     ButtonCrate* mCrateButton = nullptr;
     ButtonStore* mStoreButton = nullptr;
 
 private:
-    /// At the start of a betting phase: true when the player is on the way back to the lobby.
-    bool leavesRoom();
-    /// At the start of a result phase: counts a round without bets, and returns false for the round that a late
-    /// player only watches, who then sees a notice while it lasts.
-    bool takesPartInResult();
-    /// The prize of a player among the room's best winners, then the big win, if the round earned one.
-    void showWinPrizeAndBigWin(int64_t win);
-
-    void onBetTick();
-    void onWaitTick();
-    void onResultTick();
-    bool bettingHasClosed() const;
-    bool betsAreDue();
-
-    BetBook& mBook;
+    RoundData& mRound;
     int64_t mScoreLimit;
-    const Cycle& mCycle;
-    CoinShower* mCoinRow = nullptr;
-    bool mMidJoin = true;
     int mIdleRounds = 0;
-    int mLastCountdown = -1;
-    bool mBetsChanged = false;
 };

@@ -23,7 +23,7 @@ constexpr Vec2 posCrate{1156, 582};
 constexpr const char* kMusics[] = {"sound_shark_bg0.mp3", "sound_shark_bg1.mp3"};
 constexpr const char* kBettingSound = "sound_shark_bets.mp3";
 
-const RoundMainLayer::Cycle kCycle{
+const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncSharkBet(final); },
     .showsUnconfirmedBets = true,
     .closedTickSound = "sound_shark_time.mp3",
@@ -51,7 +51,7 @@ int64_t roomScoreLimit()
 
 } // namespace
 
-GameSharkMain::GameSharkMain() : RoundMainLayer(*SharkDataMng::Get(), roomScoreLimit(), kCycle)
+GameSharkMain::GameSharkMain() : WheelMainLayer(*SharkDataMng::Get(), roomScoreLimit(), kCycle)
 {
     Audio::getInstance()->stopAllEffects();
     playMusic();
@@ -109,7 +109,7 @@ void GameSharkMain::mainStateOfBet()
 void GameSharkMain::mainStateOfWait()
 {
     stopBettingSound();
-    RoundMainLayer::mainStateOfWait();
+    WheelMainLayer::mainStateOfWait();
 }
 
 void GameSharkMain::stopBettingSound()
@@ -139,6 +139,6 @@ void GameSharkMain::onResultCheckout()
 
 void GameSharkMain::onSelfInfoChange()
 {
-    RoundMainLayer::onSelfInfoChange();
+    WheelMainLayer::onSelfInfoChange();
     mBetLayer->onVipChanged();
 }

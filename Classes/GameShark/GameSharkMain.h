@@ -3,13 +3,13 @@
 /// bets are taken, the ring runs its light for every result, and the panel pays out once the light has stopped.
 #pragma once
 
-#include "GameRound/RoundMainLayer.h"
+#include "GameRound/WheelMainLayer.h"
 
 class GSBetLayer;
 class GSMarryRoundLayer;
 class GSUserList;
 
-class GameSharkMain : public RoundMainLayer {
+class GameSharkMain : public WheelMainLayer {
 public:
     GameSharkMain();
 

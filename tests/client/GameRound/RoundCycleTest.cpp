@@ -3,7 +3,7 @@
 
 #include "GameCars/GCBetLayer.h"
 #include "GameCars/GCUserList.h"
-#include "GameRound/RoundMainLayer.h"
+#include "GameRound/WheelMainLayer.h"
 #include "Part/CoinFly.h"
 #include "Protocol/CarMessages.h"
 #include "client/GameRound/CarRoomFixture.h"
@@ -13,10 +13,10 @@ using namespace testing;
 namespace {
 
 /// A wheel with no wheel: the car game's panel and list, and a show that is only noted.
-class CycleLayer : public RoundMainLayer {
+class CycleLayer : public WheelMainLayer {
 public:
     CycleLayer(const Cycle& cycle, std::vector<std::string>& events)
-        : RoundMainLayer(*GCDataMng::Get(), CRoomBase::kNoMaxScore, cycle), mEvents(events)
+        : WheelMainLayer(*GCDataMng::Get(), CRoomBase::kNoMaxScore, cycle), mEvents(events)
     {
         mPanel = addChild(new GCBetLayer({}));
         mUserList = mPanel->addChild(new GCUserList);
@@ -35,7 +35,7 @@ private:
 
 class RoundCycleTest : public CarRoomFixture {
 protected:
-    void enter(const RoundMainLayer::Cycle& cycle)
+    void enter(const WheelMainLayer::Cycle& cycle)
     {
         scene().replaceGame(new CycleLayer(cycle, mEvents), engine::Projection::Perspective);
         wait(0.2f);
@@ -60,8 +60,8 @@ protected:
 
     static void sendBets(bool final) { ClientHelper::DoSyncCarsBet(final); }
 
-    const RoundMainLayer::Cycle mOnChange{.sendBets = sendBets, .showDelay = 2};
-    const RoundMainLayer::Cycle mEveryFive{
+    const WheelMainLayer::Cycle mOnChange{.sendBets = sendBets, .showDelay = 2};
+    const WheelMainLayer::Cycle mEveryFive{
         .sendBets = sendBets, .syncEverySeconds = 5, .closesOnTheClock = true, .fewestCoinStreams = 2, .showDelay = 2};
 };
 
