@@ -29,6 +29,7 @@
 #include "Menu/MenuSound.h"
 #include "Menu/MenuStore.h"
 #include "Menu/MenuSupport.h"
+#include "Menu/MenuTickk.h"
 #include "Menu/MenuVip.h"
 #include "Menu/MenuVipLevelUp.h"
 #include "Menu/MenuVipShop.h"
@@ -273,7 +274,7 @@ void openActivity(bool)
 
 void openTickets()
 {
-    notBuilt("MenuTickk");
+    GameScene::ShowMenu(new MenuTickk({}, false));
 }
 
 void openSignIn(bool thirtyDays, Callback onBack)

@@ -54,6 +54,11 @@ void WaitLayer::beginWait(int id, float timeout)
     beginWait(id, TextMng::get("OnLoading"), timeout, false);
 }
 
+bool WaitLayer::isWaiting(int id) const
+{
+    return std::ranges::find(mWaits, id, &Data::id) != mWaits.end();
+}
+
 void WaitLayer::endWait(int id)
 {
     if (const auto found = std::ranges::find(mWaits, id, &Data::id); found != mWaits.end()) {

@@ -44,6 +44,8 @@ public:
     void beginWait(int id, float timeout = kReplyTimeout);
     /// Ends the oldest wait of that id, if there is one.
     void endWait(int id);
+    /// Whether a wait of that id is open: its reply has not come and it has not timed out.
+    bool isWaiting(int id) const;
 
     void showWait();
     void scheduleRecv();

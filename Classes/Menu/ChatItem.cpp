@@ -8,6 +8,7 @@
 #include "Menu/ChatBubble.h"
 #include "Part/AvatarIcon.h"
 #include "Part/ButtonChat.h"
+#include "Part/ItemPropUtil.h"
 #include "Part/MyRichText.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -16,6 +17,12 @@ const LabelAtlasInfo lbVipLevel{"image_num_num_5.png", '/', 11, {96, -27}, Ancho
 const LabelSystemInfo lbName{23, kWhite, {136, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbTime{18, kWhite, {511, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbMsg{24, kWhite, {111, -60}, Anchor::kTopLeft, HAlign::Left, VAlign::Top};
+/// Common, VIP and tycoon.
+const SpriteInfo spEnvelopBG[] = {
+    {"image_menu_chat_chat_red_packet_bg.png", {302, -50}, Anchor::kTop},
+    {"image_menu_chat_envelop_vip_bg.png", {302, -50}, Anchor::kTop},
+    {"image_menu_chat_envelop_tuhao.png", {302, -50}, Anchor::kTop},
+};
 } // namespace SrcMenuChat
 
 namespace {
@@ -33,7 +40,21 @@ constexpr float kMarqueeTop = -60;
 constexpr float kLeastBubble = 20;
 constexpr Vec2 kBubble{309, -60};
 
-enum ZOrder { kBubbleZ = 0, kAvatarZ = 1, kTextZ = 3 };
+constexpr float kEnvelopeHeight = 54;
+constexpr float kEnvelopeScale = 0.625f;
+constexpr Vec2 kEnvelope{467, -101};
+/// The picture of an item that there is not: the default item's.
+constexpr int kEnvelopeItem = -1;
+
+enum ZOrder { kBubbleZ = 0, kAvatarZ = 1, kTextZ = 3, kEnvelopeBackZ = 4, kEnvelopeZ = 5 };
+
+/// Where kinds beyond the three have a picture: a VIP one when the envelope needs a level.
+size_t backgroundOf(const ChatMsgItem& item)
+{
+    if (item.envelopeKind >= 1 && item.envelopeKind <= 3)
+        return size_t(item.envelopeKind - 1);
+    return item.envelopeKind > 3 && item.envelopeVipLevel != 0 ? 1 : 0;
+}
 
 } // namespace
 
@@ -64,8 +85,36 @@ void ChatItem::buildHeader(const ChatMsgItem& item, std::function<void(bool)> on
     addChild(LoadLabel(lbTime, Global::GetTimeString("%H:%M", item.time)), kTextZ)->setOutline(kWhite, 1);
 }
 
+void ChatItem::buildEnvelope(const ChatMsgItem& item)
+{
+    mMsgHeight = kEnvelopeHeight;
+    mEnvelope = addChild(ItemPropUtil::GetItemSprite(kEnvelopeItem, kEnvelopeScale), kEnvelopeZ);
+    mEnvelope->setPosition(kEnvelope);
+    addChild(LoadSprite(SrcMenuChat::spEnvelopBG[backgroundOf(item)]), kEnvelopeBackZ);
+    startPaketAction();
+}
+
+void ChatItem::startPaketAction()
+{
+    if (!mEnvelope)
+        return;
+    mEnvelope->stopAllActions();
+    mEnvelope->run(forever(sequence(rotateTo(0.05f, 15), rotateTo(0.1f, -15), rotateTo(0.05f, 8), rotateTo(0.05f, -8),
+                                    rotateTo(0.05f, 0), delay(0.3f))));
+}
+
+void ChatItem::stopPacketAction()
+{
+    if (!mEnvelope)
+        return;
+    mEnvelope->stopAllActions();
+    mEnvelope->setRotation(0);
+}
+
 void ChatItem::buildLine(const ChatMsgItem& item, int vipLevel)
 {
+    if (item.kind == ChatMsgItem::Kind::RedEnvelope)
+        return buildEnvelope(item);
     if (item.kind == ChatMsgItem::Kind::Marquee) {
         auto* text = addChild(new MyRichText, kTextZ);
         text->setData(item.text);

@@ -33,6 +33,7 @@ ChatItemList::ChatItemList(unsigned channel) : mChannel(channel)
         static_cast<ChatItemListNode*>(mTable->rows()[size_t(row)].get())->onClicked(false);
     });
     mTable->setOnUnseenUpdate([this](int) { mNewMessages->setVisible(true); });
+    mTable->getTabelView()->setOnScroll([this] { restartPacketAction(); });
     buildNewMessagesButton();
     updateItems();
 }
@@ -69,4 +70,11 @@ void ChatItemList::updateItems()
     mTable->updateData();
     row->setScale(0);
     row->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kSettleSeconds, 1)));
+    restartPacketAction();
+}
+
+void ChatItemList::restartPacketAction()
+{
+    for (auto& row : mTable->rows())
+        static_cast<ChatItemListNode*>(row.get())->startPacketAction();
 }

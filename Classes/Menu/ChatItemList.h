@@ -10,6 +10,8 @@ public:
 
     /// Adds the channel's newest line as a row.
     void updateItems();
+    /// Shakes again each envelope that the player has not tried.
+    void restartPacketAction();
 
 private:
     void buildNewMessagesButton();

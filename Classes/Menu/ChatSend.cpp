@@ -9,6 +9,8 @@
 #include "Data/ChatMng.h"
 #include "Data/DataMng.h"
 #include "FunnelNode.h"
+#include "GameScene.h"
+#include "Menu/MenuSendEnvelop.h"
 #include "Menu/MenuTips.h"
 #include "Part/TextButton.h"
 #include "Protocol/ChatMessages.h"
@@ -20,6 +22,7 @@
 
 namespace SrcMenuChat {
 const ButtonInfo3 btInputBox{"image_menu_chat_bt_input_box.png", 1, {190, 0}};
+const ButtonInfo3 btSendPacket{"image_menu_shared_bt_big.png", 3, {59.5f, 0}};
 const ButtonInfo3 btSendMsg{"image_menu_shared_bt_big.png", 3, {163, 0}};
 } // namespace SrcMenuChat
 
@@ -38,7 +41,12 @@ constexpr float kButtonScale = 0.75f;
 ChatSend::ChatSend()
 {
     using SrcMenuChat::btSendMsg;
+    using SrcMenuChat::btSendPacket;
     setAnchor(Anchor::kLeft);
+    auto* envelope =
+        addChild(new TextButton(btSendPacket, TextMng::get("SendGift"), kButtonFontSize,
+                                withPressSound([] { GameScene::ShowMenu(new MenuSendEnvelop); }), kButtonTextRgba));
+    envelope->setScale(kButtonScale);
     auto* send = addChild(new TextButton(btSendMsg, TextMng::get("MenuChatSend"), kButtonFontSize,
                                          withPressSound([this] { sendMsg(); }), kButtonTextRgba));
     send->setScale(kButtonScale);

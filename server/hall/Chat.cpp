@@ -5,6 +5,14 @@
 
 namespace server {
 
+std::vector<Player*> listenersOf(Hall& hall, ChatChannel channel, const Room* room)
+{
+    std::vector<Player*> listeners = hall.playersOnline();
+    std::erase_if(listeners,
+                  [&](const Player* listener) { return channel != ChatChannel::World && listener->room() != room; });
+    return listeners;
+}
+
 void say(Hall& hall, const PlayerSimpleInfo& speaker, ChatChannel channel, const std::string& text, const Room* room)
 {
     ntf_chat line;
@@ -16,10 +24,8 @@ void say(Hall& hall, const PlayerSimpleInfo& speaker, ChatChannel channel, const
     line.nickname = speaker.nickname.str();
     line.location = speaker.location.str();
     line.text = text;
-    for (Player* listener : hall.playersOnline()) {
-        if (channel == ChatChannel::World || listener->room() == room)
-            listener->send(line);
-    }
+    for (Player* listener : listenersOf(hall, channel, room))
+        listener->send(line);
 }
 
 } // namespace server

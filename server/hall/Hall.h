@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/hall/Controls.h"
+#include "server/hall/Envelopes.h"
 #include "server/hall/Player.h"
 #include "server/handlers/Handlers.h"
 #include "server/storage/Storage.h"
@@ -33,6 +34,7 @@ public:
     Storage& storage() { return mStorage; }
     Controls& controls() { return mControls; }
     velk::Random& random() { return mRandom; }
+    Envelopes& envelopes() { return mEnvelopes; }
     uint32_t takeRobotId();
 
 private:
@@ -45,6 +47,7 @@ private:
     Storage mStorage;
     Handlers mHandlers;
     velk::Random mRandom;
+    Envelopes mEnvelopes;
     uint32_t mRobotsMade = 0;
     std::map<ConnectionId, Player> mPlayers;
     std::array<std::vector<std::unique_ptr<Room>>, kGameKindCount> mRooms;

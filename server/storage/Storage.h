@@ -5,6 +5,7 @@
 #include "server/storage/Database.h"
 #include "server/storage/FriendStore.h"
 #include "server/storage/MailStore.h"
+#include "server/storage/TicketStore.h"
 
 namespace server {
 
@@ -40,6 +41,7 @@ public:
 
     MailStore& mails() { return mMails; }
     FriendStore& friends() { return mFriends; }
+    TicketStore& tickets() { return mTickets; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
@@ -74,6 +76,7 @@ private:
     Database mDatabase;
     MailStore mMails{mDatabase};
     FriendStore mFriends{mDatabase};
+    TicketStore mTickets{mDatabase};
 };
 
 } // namespace server

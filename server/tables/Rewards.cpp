@@ -92,6 +92,16 @@ const std::vector<RedPkgConfigInfo>& redEnvelopes()
     return rows;
 }
 
+const std::vector<TicketPrize>& ticketPrizes()
+{
+    static const std::vector<TicketPrize> rows = {
+        {1, 0, 20, 500, {"Phone Credit 10", "10元话费"}}, {2, 0, 90, 200, {"Phone Credit 50", "50元话费"}},
+        {3, 0, 300, 50, {"Headphones", "耳机"}},          {4, 1, 800, 20, {"Smart Watch", "智能手表"}},
+        {5, 3, 2'500, 5, {"Laptop", "笔记本电脑"}},       {6, 5, 6'000, 0, {"Game Console", "游戏机"}},
+    };
+    return rows;
+}
+
 const std::vector<WelfareGift>& welfareGifts()
 {
     static const std::vector<WelfareGift> rows = {

@@ -38,6 +38,16 @@ inline constexpr size_t kGiftCodeLength = 8;
 inline constexpr int64_t kShareReward = 2'000;
 inline constexpr int64_t kRatingReward = 5'000;
 
+/// What lottery tickets buy. The stock is what there was before anyone exchanged; a prize of stock 0 is gone.
+struct TicketPrize {
+    uint16_t prizeId;
+    uint8_t vipLevelNeeded;
+    uint32_t tickets;
+    uint32_t stock;
+    Text name;
+};
+const std::vector<TicketPrize>& ticketPrizes();
+
 /// Those that clients do not have built in.
 std::vector<ItemInfo> items(Edition edition);
 

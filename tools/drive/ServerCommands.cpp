@@ -22,6 +22,7 @@
 #include "server/games/Room.h"
 #include "server/games/SlotRoom.h"
 #include "server/hall/Chat.h"
+#include "server/hall/Envelopes.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Post.h"
@@ -277,6 +278,34 @@ void robotChats(Player& player, Words& words)
     server::say(player.hall(), robot->detail().card, server::ChatChannel::World, text, nullptr);
 }
 
+/// `robot envelope [KIND]`: a robot sends the first envelope of that kind, common by default, to the world channel.
+void robotSendsEnvelope(Player& player, Words& words)
+{
+    const std::optional<server::Account> robot = someRobot(player);
+    if (!robot)
+        throw Failure("there is no robot to send an envelope: enter a room first");
+    const auto kind = uint8_t(words.numberOr(kEnvelopeCommon));
+    const server::EnvelopeKind* rules = server::envelopeKindOf(kind);
+    const auto& table = server::tables::redEnvelopes();
+    const auto first = std::ranges::find(table, kind, &RedPkgConfigInfo::kind);
+    if (!rules || first == table.end())
+        throw Failure("there is no envelope of kind " + std::to_string(kind));
+    server::sendEnvelope(player.hall(), robot->detail().card, *rules, first->score, server::ChatChannel::World,
+                         nullptr);
+}
+
+/// `robot grab`: a robot takes a share of the newest envelope that has one left, as a player would.
+void robotGrabs(Player& player, Words&)
+{
+    const std::optional<server::Account> robot = someRobot(player);
+    if (!robot)
+        throw Failure("there is no robot to grab: enter a room first");
+    server::Envelope* envelope = player.hall().envelopes().newestNotOf(robot->id);
+    if (!envelope || envelope->hasGrabbed(robot->id))
+        throw Failure("there is no envelope left for the robot to grab");
+    player.hall().envelopes().grab(*envelope, robot->id);
+}
+
 bool isSlot(GameKind game)
 {
     return game == kGameWaterMargin || game == kGameThreeBoard;
@@ -329,10 +358,9 @@ void setCollection(Session& session, Words& words)
     withPlayer(session, [&](Player& player) { server::SlotRoom::setCollection(player, game, collection); });
 }
 
-/// `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the big pool, or a bonus
-/// game.
-/// `robot write|ask|chat`: a robot of the player's room writes to the player, asks for friendship or speaks in the
-/// chat; `robot jackpot|reward`: a robot's next spin in a slot room wins a pool or a bonus.
+/// `robot write|ask|chat|envelope|grab`: a robot of the player's room writes to the player, asks for friendship,
+/// speaks in the chat, sends a red envelope or grabs one; `robot jackpot|reward`: a robot's next spin in a slot room
+/// wins a pool or a bonus.
 void robot(Session& session, Words& words)
 {
     using Win = server::Controls::RobotWin;
@@ -342,8 +370,11 @@ void robot(Session& session, Words& words)
             return;
         }
     }
-    static const Names<void (*)(Player&, Words&)> acts = {
-        {"write", robotWrites}, {"ask", robotAsks}, {"chat", robotChats}};
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites},
+                                                          {"ask", robotAsks},
+                                                          {"chat", robotChats},
+                                                          {"grab", robotGrabs},
+                                                          {"envelope", robotSendsEnvelope}};
     withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
