@@ -8,7 +8,6 @@
 #include "Menu/ChatBubble.h"
 #include "Part/AvatarIcon.h"
 #include "Part/ButtonChat.h"
-#include "Part/ItemPropUtil.h"
 #include "Part/MyRichText.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -17,6 +16,8 @@ const LabelAtlasInfo lbVipLevel{"image_num_num_5.png", '/', 11, {96, -27}, Ancho
 const LabelSystemInfo lbName{23, kWhite, {136, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbTime{18, kWhite, {511, -27}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbMsg{24, kWhite, {111, -60}, Anchor::kTopLeft, HAlign::Left, VAlign::Top};
+/// The first look of the send dialog's envelope.
+const SpriteInfo spEnvelope{"image_menu_pkg.png", {467, -101}, Anchor::kMiddle, {0, 0, 170, 180}};
 /// Common, VIP and tycoon.
 const SpriteInfo spEnvelopBG[] = {
     {"image_menu_chat_chat_red_packet_bg.png", {302, -50}, Anchor::kTop},
@@ -41,10 +42,7 @@ constexpr float kLeastBubble = 20;
 constexpr Vec2 kBubble{309, -60};
 
 constexpr float kEnvelopeHeight = 54;
-constexpr float kEnvelopeScale = 0.625f;
-constexpr Vec2 kEnvelope{467, -101};
-/// The picture of an item that there is not: the default item's.
-constexpr int kEnvelopeItem = -1;
+constexpr float kEnvelopeScale = 0.5f;
 
 enum ZOrder { kBubbleZ = 0, kAvatarZ = 1, kTextZ = 3, kEnvelopeBackZ = 4, kEnvelopeZ = 5 };
 
@@ -88,8 +86,8 @@ void ChatItem::buildHeader(const ChatMsgItem& item, std::function<void(bool)> on
 void ChatItem::buildEnvelope(const ChatMsgItem& item)
 {
     mMsgHeight = kEnvelopeHeight;
-    mEnvelope = addChild(ItemPropUtil::GetItemSprite(kEnvelopeItem, kEnvelopeScale), kEnvelopeZ);
-    mEnvelope->setPosition(kEnvelope);
+    mEnvelope = addChild(LoadSprite(SrcMenuChat::spEnvelope), kEnvelopeZ);
+    mEnvelope->setScale(kEnvelopeScale);
     addChild(LoadSprite(SrcMenuChat::spEnvelopBG[backgroundOf(item)]), kEnvelopeBackZ);
     startPaketAction();
 }

@@ -57,6 +57,9 @@ void GrabberList::buildRow(size_t place, const CRedPkgRecord::Grabber& grabber, 
     add(LoadLabel(lbVip, std::to_string(player->vipLevel)))->setScale(kVipScale);
     Label* name = add(LoadLabel(lbName, player->getName()));
     Label* amount = add(LoadLabel(lbAmount, TextMng::getFmt("Score_L", static_cast<long long>(grabber.amount))));
+    // A long amount shrinks rather than run past the list's edge.
+    if (const float room = kWidth - lbAmount.position.x; amount->size().width > room)
+        amount->setScale(room / amount->size().width);
     if (grabber.uid == DataMng::Get()->self->uid) {
         name->setTextColor(kOwnColor);
         amount->setTextColor(kOwnColor);

@@ -28,13 +28,14 @@ const SpriteInfo spLowerLine{"image_menu_bag_line.png", {0, -2}};
 const SpriteInfo spUpperLine{"image_menu_bag_line.png", {0, 135}};
 const LabelSystemInfo lbSender{26, kWhite, {0, 82}};
 const LabelSystemInfo lbAmount{70, {0, 253, 238}, {0, 35}};
-const LabelSystemInfo lbScores{30, {0, 253, 238}, {0, 19}};
+/// Starts just right of the amount.
+const LabelSystemInfo lbScores{30, {0, 253, 238}, {0, 19}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbState{36, kWhite, {0, 179}};
 constexpr Vec2 kAvatar{0, 158};
 /// The list's lower-left corner.
 constexpr Vec2 kList{-293, -220};
 
-constexpr float kScoresGap = 20;
+constexpr float kScoresGap = 12;
 constexpr Vec2 kShadowDrop{2, -2};
 } // namespace SrcGrabEnvelop
 

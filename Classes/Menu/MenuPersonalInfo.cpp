@@ -34,6 +34,10 @@ constexpr Size kAddressView{284, 147};
 constexpr Vec2 kCommit{0, -254};
 
 constexpr int kAddressFontSize = 28;
+/// Between a caption's start and the value's.
+constexpr float kCaptionRoom = 64;
+/// About the address's caption, which is centred.
+constexpr float kAddressCaptionRoom = 72;
 } // namespace SrcPersonalInfo
 
 using namespace SrcPersonalInfo;
@@ -70,9 +74,15 @@ MenuPersonalInfo::MenuPersonalInfo() : MenuFatBase(true, 0), mEdited(stored())
 
 void MenuPersonalInfo::buildCaptions()
 {
-    addChild(centred(LoadLabel(lbNameCaption, TextMng::get("Name"))));
-    addChild(centred(LoadLabel(lbPhoneCaption, TextMng::get("Phone"))));
-    addChild(centred(LoadLabel(lbAddressCaption, TextMng::get("Adress"))));
+    // A caption longer than its place before the value shrinks into it.
+    auto caption = [this](const LabelSystemInfo& info, const char* key, float room) {
+        Label* label = addChild(centred(LoadLabel(info, TextMng::get(key))));
+        if (label->size().width > room)
+            label->setScale(room / label->size().width);
+    };
+    caption(lbNameCaption, "Name", kCaptionRoom);
+    caption(lbPhoneCaption, "Phone", kCaptionRoom);
+    caption(lbAddressCaption, "Adress", kAddressCaptionRoom);
 }
 
 void MenuPersonalInfo::buildFields()

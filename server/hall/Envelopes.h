@@ -56,6 +56,8 @@ public:
     /// Splits the amount into that many shares of at least 1 each, at random.
     Envelope& open(Envelope envelope, int64_t amount, int shares, velk::Random& random);
     Envelope* find(uint64_t id);
+    /// Null before the first.
+    const Envelope* newest() const { return mEnvelopes.empty() ? nullptr : &mEnvelopes.back(); }
     /// The newest that still holds a share, of a sender other than that one.
     Envelope* newestNotOf(uint32_t sender);
     /// Takes the next share for the grabber; the caller has checked that it may.

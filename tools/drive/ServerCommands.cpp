@@ -3,6 +3,7 @@
 #include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/RedPkgMng.h"
 #include "GameCars/GCRoundLight.h"
 #include "GameNineLights/NLRoundLight.h"
 #include "GameShark/GSMarryNode.h"
@@ -477,6 +478,56 @@ void expectBanked(Session& session, Words& words)
                       std::to_string(DataMng::Get()->self->bankDeposit) + ", not " + std::to_string(wanted));
 }
 
+/// `holds N`: the server keeps N as the player's score, and the client's own record says so.
+void expectHeld(Session& session, Words& words)
+{
+    constexpr double kCatchingUp = 5;
+    const auto wanted = int64_t(words.number());
+    int64_t held = -1;
+    const auto agreed = [&] {
+        held = booksOnServer(session).balance.value_or(-1);
+        return held == wanted && DataMng::Get()->self->score == wanted;
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure("the server holds " + std::to_string(held) + " and the client " +
+                      std::to_string(DataMng::Get()->self->score) + ", not " + std::to_string(wanted));
+}
+
+/// `grabbed N`: the newest envelope has N grabbers on the server, and the client's record lists them with their
+/// amounts, in the same order.
+void expectGrabbed(Session& session, Words& words)
+{
+    const auto wanted = size_t(words.number());
+    std::vector<server::Envelope::Share> taken;
+    uint64_t id = 0;
+    withPlayer(session, [&](Player& player) {
+        const server::Envelope* newest = player.hall().envelopes().newest();
+        if (!newest)
+            throw Failure("no envelope has been sent");
+        id = newest->id;
+        taken = newest->taken;
+    });
+    if (taken.size() != wanted)
+        throw Failure("the server has " + std::to_string(taken.size()) + " grabbers, not " + std::to_string(wanted));
+    const auto& listed = DataMng::Get()->redPkgs().getRecord(id).grabbers;
+    const bool same = std::ranges::equal(listed, taken, [](const auto& shown, const server::Envelope::Share& share) {
+        return shown.uid == share.grabber && shown.amount == share.amount;
+    });
+    if (!same)
+        throw Failure("the client lists " + std::to_string(listed.size()) + " grabbers, not the server's");
+}
+
+/// `phone DIGITS`: the server keeps that mobile number for the player's prizes.
+void expectPhone(Session& session, Words& words)
+{
+    const std::string wanted = words.word();
+    std::string stored;
+    withPlayer(session,
+               [&](Player& player) { stored = player.hall().storage().tickets().deliveryOf(player.id()).phone; });
+    if (stored != wanted)
+        throw Failure("the server keeps the number \"" + stored + "\", not \"" + wanted + "\"");
+}
+
 /// `bagged ITEM N`: the server keeps N of the item in the player's bag, and so does the client's bag.
 void expectBagged(Session& session, Words& words)
 {
@@ -640,6 +691,9 @@ void serverCommand(Session& session, Words& words)
         {"agrees", expectAgreement},
         {"banked", expectBanked},
         {"bagged", expectBagged},
+        {"holds", expectHeld},
+        {"phone", expectPhone},
+        {"grabbed", expectGrabbed},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
         {"spun", expectSpins},
