@@ -223,7 +223,7 @@ void MenuTickk::exchange(int goodsId)
 
 bool MenuTickk::takesTaps() const
 {
-    return !isScheduled("exchange");
+    return mScroll->isTouchEnabled();
 }
 
 void MenuTickk::setTouchWhileWaiting()

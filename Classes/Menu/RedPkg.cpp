@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kEnvelopeScale = 0.6f;
 constexpr float kSelectedScale = 1.2f;
+constexpr float kScoreWidth = 146;
 
 enum ZOrder { kBackgroundZ = 0, kEnvelopeZ = 1, kScoreZ = 2 };
 
@@ -39,6 +40,8 @@ void RedPkg::setScore(int64_t amount)
 {
     mAmount = amount;
     mScore->setText(TextMng::getFmt("Score_L", static_cast<long long>(amount)));
+    // A long amount shrinks to the tile.
+    mScore->setScale(std::min(1.f, kScoreWidth / mScore->size().width));
     mEnvelope->setEnabled(amount != 0);
 }
 

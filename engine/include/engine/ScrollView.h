@@ -30,6 +30,7 @@ public:
     /// Whether a drag may go past the ends and spring back. On by default.
     void setBounces(bool bounces) { mBounces = bounces; }
     void setTouchEnabled(bool enabled) { mTouchEnabled = enabled; }
+    bool isTouchEnabled() const { return mTouchEnabled; }
     /// Called whenever the offset changes.
     void setOnScroll(std::function<void()> callback) { mOnScroll = std::move(callback); }
 
