@@ -47,22 +47,23 @@ void MenuTickkHistory::updateData()
     tickets.history.clear();
     const int replyId = res_get_tickets_history::kId;
     // The handler of the parts belongs to this dialog, so that a part that comes after it has closed reaches nothing.
-    mLoading = PagedReply::listen<res_get_tickets_history>(
+    PagedReply::listen<res_get_tickets_history>(
         this, {.isLast = [](const res_get_tickets_history& part) { return part.last != 0; },
-               .take =
-                   [](const res_get_tickets_history& part) {
-                       for (const TicketHistoryItem& item : part.history)
-                           DataMng::Get()->tickets().history.push_back({item.name.str(), item.time, item.state});
-                   },
+               .take = [](const res_get_tickets_history& part) { onUpdateData(part); },
                .done =
                    [this, replyId](PagedReply::End) {
-                       mLoading = nullptr;
                        GameScene::Get()->waitLayer()->endWait(replyId);
                        DataMng::Get()->tickets().historyUpdated();
                        updateContainer();
                    }});
     if (ClientHelper::DoGetTicketExchangeHistory({}))
         GameScene::Get()->waitLayer()->beginWait(replyId, TextMng::get("PleaseWait"), kReplyTimeout, false);
+}
+
+void MenuTickkHistory::onUpdateData(const res_get_tickets_history& part)
+{
+    for (const TicketHistoryItem& item : part.history)
+        DataMng::Get()->tickets().history.push_back({item.name.str(), item.time, item.state});
 }
 
 void MenuTickkHistory::updateContainer()

@@ -4,7 +4,7 @@
 
 #include "Menu/MenuFramed.h"
 
-class PagedReply;
+struct res_get_tickets_history;
 namespace engine {
 class ScrollView;
 }
@@ -22,8 +22,10 @@ public:
     size_t rowCount() const { return mRows; }
 
 private:
+    /// Takes one part of the history.
+    static void onUpdateData(const res_get_tickets_history& part);
+
     engine::ScrollView* mScroll = nullptr;
     engine::Node* mContainer = nullptr;
-    PagedReply* mLoading = nullptr;
     size_t mRows = 0;
 };
