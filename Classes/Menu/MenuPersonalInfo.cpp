@@ -32,6 +32,9 @@ const LabelSystemInfo lbTips{20, kWhite, {0, -158}};
 constexpr Vec2 kAddress{33, -22};
 constexpr Size kAddressView{284, 147};
 constexpr Vec2 kCommit{0, -254};
+const MenuPersonalInfo::Field kNameField{"PleaseEnterYourRealName", Zorv::Text::kInputName, 6, 0};
+const MenuPersonalInfo::Field kPhoneField{"PleaseEnterYourPhoneNumber", Zorv::Text::kInputNumber, 13, 0};
+const MenuPersonalInfo::Field kAddressField{"PleaseEnterYourAdress", Zorv::Text::kInputAny, 5, 50};
 
 constexpr int kAddressFontSize = 28;
 /// Between a caption's start and the value's.
@@ -89,12 +92,10 @@ void MenuPersonalInfo::buildFields()
 {
     Menu* boxes = addChild(CreateMenu());
     boxes->addChild(centred(LoadButton(btNameBox)))->setCallback(withPressSound([this] {
-        ask("PleaseEnterYourRealName", Zorv::Text::kInputName, mEdited.name,
-            [this](const std::string& name) { setName(name); });
+        ask(kNameField, mEdited.name, [this](const std::string& name) { setName(name); });
     }));
     boxes->addChild(centred(LoadButton(btPhoneBox)))->setCallback(withPressSound([this] {
-        ask("PleaseEnterYourPhoneNumber", Zorv::Text::kInputNumber, mEdited.phone,
-            [this](const std::string& phone) { setPhone(phone); });
+        ask(kPhoneField, mEdited.phone, [this](const std::string& phone) { setPhone(phone); });
     }));
     addChild(centred(LoadSprite(spAddressBox)));
 
@@ -102,21 +103,19 @@ void MenuPersonalInfo::buildFields()
     mPhone = addChild(centred(LoadLabel(lbPhone, mEdited.phone)));
     mAddress = addChild(new ScrollLabel(mEdited.address, kAddressFontSize, kAddressView));
     mAddress->setPosition(ccex::P::middle(kAddress));
-    mAddress->setOnTouched(withPressSound([this] {
-        ask("PleaseEnterYourAdress", Zorv::Text::kInputAny, mEdited.address,
-            [this](const std::string& address) { setAddress(address); });
-    }));
+    mAddress->setOnTouched(withPressSound(
+        [this] { ask(kAddressField, mEdited.address, [this](const std::string& address) { setAddress(address); }); }));
 }
 
-void MenuPersonalInfo::ask(const char* promptKey, int kind, const std::string& current,
-                           std::function<void(std::string)> onText)
+void MenuPersonalInfo::ask(const Field& field, const std::string& current, std::function<void(std::string)> onText)
 {
     auto answered = [onText = std::move(onText)](bool confirmed, const std::string& text) {
         if (confirmed && !text.empty())
             onText(text);
     };
-    Zorv::Text::InputString(TextMng::get(promptKey), Zorv::Text::EInputType(kind), guarded(this, std::move(answered)),
-                            0, 0, current, false);
+    // Each setter checks what comes back.
+    Zorv::Text::InputString(TextMng::get(field.promptKey), field.kind, guarded(this, std::move(answered)), field.limit1,
+                            field.limit2, current, false);
 }
 
 bool MenuPersonalInfo::fits(const std::string& text, size_t longest)

@@ -4,6 +4,7 @@
 
 #include "Data/MyPersonalData.h"
 #include "Menu/MenuFramed.h"
+#include "shared/android/TextInput.h"
 
 #include <string>
 
@@ -16,6 +17,15 @@ public:
     static constexpr size_t kLongestName = 20;
     static constexpr size_t kLongestAddress = 100;
     static constexpr size_t kPhoneDigits = 11;
+
+    /// How the host's input box asks for a field.
+    struct Field {
+        const char* promptKey;
+        Zorv::Text::EInputType kind;
+        /// The host's input box takes no notice of them.
+        int limit1;
+        int limit2;
+    };
 
     MenuPersonalInfo();
 
@@ -39,7 +49,7 @@ public:
 private:
     void buildFields();
     void buildCaptions();
-    void ask(const char* promptKey, int kind, const std::string& current, std::function<void(std::string)> onText);
+    void ask(const Field& field, const std::string& current, std::function<void(std::string)> onText);
     /// Over its longest, a text is refused and the player told so.
     bool fits(const std::string& text, size_t longest);
     void committed(const res_modify_player_info& reply);

@@ -55,6 +55,10 @@ using namespace SrcTickk;
 
 namespace {
 
+/// The refusals that say more than their text.
+constexpr std::string_view kVipTooLow = "MenuTickkLessVip_D";
+constexpr std::string_view kNoDelivery = "YouNeedToFillInYourPersonalInformation";
+
 CPlayerDetailInfo& self()
 {
     return *DataMng::Get()->self;
@@ -191,11 +195,11 @@ const char* MenuTickk::refusalOf(const CTicketsUse& prize, int vipLevel, int tic
     if (prize.stock == 0)
         return "MenuTickkNoStock";
     if (vipLevel < prize.vipLevelNeeded)
-        return "MenuTickkLessVip_D";
+        return kVipTooLow.data();
     if (int64_t(tickets) < int64_t(prize.ticketsNeeded))
         return "MenuTickkNoEnoughTicket";
     if (!hasDelivery)
-        return "YouNeedToFillInYourPersonalInformation";
+        return kNoDelivery.data();
     return nullptr;
 }
 

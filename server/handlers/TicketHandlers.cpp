@@ -15,10 +15,10 @@ namespace {
 /// Why a prize was not exchanged, where the reply has no name for it.
 enum ExchangeRefusal : uint8_t { kVipTooLow = 2, kNoDelivery = 5 };
 
-/// In bytes. A name or an address goes out to whoever sends the prize, so they are kept to what a label holds.
-constexpr size_t kLongestName = 60;
-constexpr size_t kLongestPhone = 20;
-constexpr size_t kLongestAddress = 300;
+/// In bytes: the form's limits in characters, at four bytes for the widest.
+constexpr size_t kLongestName = 80;
+constexpr size_t kLongestPhone = 22;
+constexpr size_t kLongestAddress = 400;
 
 /// Of the history, to a reply; and all that a player sees of it.
 constexpr size_t kExchangesAPart = 20;

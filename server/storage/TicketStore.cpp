@@ -8,7 +8,7 @@ TicketStore::TicketStore(Database& database) : mDatabase(database)
         CREATE TABLE IF NOT EXISTS deliveries (
             player INTEGER PRIMARY KEY,
             name TEXT NOT NULL,
-            phone TEXT NOT NULL,
+            mobile TEXT NOT NULL,
             address TEXT NOT NULL))");
     mDatabase.run(R"(
         CREATE TABLE IF NOT EXISTS exchanges (
@@ -25,7 +25,7 @@ TicketStore::TicketStore(Database& database) : mDatabase(database)
 
 Delivery TicketStore::deliveryOf(uint32_t player)
 {
-    const auto row = mDatabase.run("SELECT name, phone, address FROM deliveries WHERE player = ?", {player});
+    const auto row = mDatabase.run("SELECT name, mobile, address FROM deliveries WHERE player = ?", {player});
     return row ? Delivery{row->text(0), row->text(1), row->text(2)} : Delivery{};
 }
 

@@ -57,7 +57,7 @@ TEST_F(Tickets, TheDeliveryDataIsKeptAndCheckedLikeTheForm)
     const PersonalInfoBody refused[] = {
         {"", "13800138000", "Road"},
         {"Lin", "138-0013-8000", "Road"},
-        {std::string(61, 'n'), "13800138000", "Road"},
+        {std::string(81, 'n'), "13800138000", "Road"},
         {"Lin", "13800138000", std::string(1000, 'a')},
     };
     EXPECT_EQ(setDelivery(client, refused[0]), res_modify_player_info::kEmptyField);
