@@ -43,10 +43,6 @@ using namespace SrcGrabEnvelop;
 
 namespace {
 
-/// What the server says, where the client has no text of its own for it.
-constexpr const char* kTriedBeforeText = "已经抢过啦";
-constexpr const char* kAllGoneText = "已经抢完了，下次要早点哦";
-
 int64_t now()
 {
     return velk::Clock::wallSeconds();
@@ -124,7 +120,7 @@ void MenuGrabEnvelop::grabbed(const res_grab_red_envelope& reply)
         break;
     case res_grab_red_envelope::kAlreadyGrabbed:
         mState = kTriedBefore;
-        mStatus->setText(kTriedBeforeText);
+        mStatus->setText(TextMng::get("MenuGrabEnvelopeTriedBefore"));
         break;
     default: mStatus->setText(TextMng::get("CantFindEnvelope")); envelope.state = 1;
     }
@@ -149,7 +145,7 @@ void MenuGrabEnvelop::listed(const res_grabber_list& reply)
     if (reply.result >= res_grabber_list::kNotFound && reply.result <= res_grabber_list::kNotFoundLast)
         return tip(TextMng::get("CantFindEnvelope"));
     if (reply.result == res_grabber_list::kNoneLeft)
-        return tip(kAllGoneText);
+        return tip(TextMng::get("MenuGrabEnvelopeAllGone"));
     if (reply.result != kResultOk)
         return;
 
