@@ -15,7 +15,8 @@ const LabelSystemInfo lbRecordTips{24, kWhite, {23, 0}, Anchor::kLeft, HAlign::L
 const SpriteInfo spVip{"image_menu_vip_vip_icon.png", {85, 0}, Anchor::kLeft};
 const LabelAtlasInfo lbVip{"image_num_num_4.png", '0', 10, {123, 0}, Anchor::kLeft};
 
-constexpr float kWidth = 584;
+/// Inside the dialog's panel, with a margin on both sides.
+constexpr float kWidth = 560;
 constexpr float kRowHeight = 34;
 constexpr float kVipScale = 0.38f;
 constexpr Color kOwnColor{60, 255, 0};

@@ -33,7 +33,7 @@ const LabelSystemInfo lbScores{30, {0, 253, 238}, {0, 19}, Anchor::kLeft, HAlign
 const LabelSystemInfo lbState{36, kWhite, {0, 179}};
 constexpr Vec2 kAvatar{0, 158};
 /// The list's lower-left corner.
-constexpr Vec2 kList{-293, -220};
+constexpr Vec2 kList{-280, -220};
 
 constexpr float kScoresGap = 12;
 constexpr Vec2 kShadowDrop{2, -2};
