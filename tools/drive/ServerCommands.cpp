@@ -4,6 +4,8 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameCow/DNBetArea.h"
+#include "GameCow/DNNumber.h"
 #include "GameNineLights/NLRoundLight.h"
 #include "GameShark/GSMarryNode.h"
 #include "GameSlots/SlotBoard.h"
@@ -16,6 +18,7 @@
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "Rules/CowDeals.h"
 #include "Rules/SharkServer.h"
 #include "Sight.h"
 #include "engine/Sprite.h"
@@ -65,8 +68,16 @@ const Names<int> kSharkResults = {
     {"golden", SharkPlaying::kWithGoldenShark},
 };
 
+const Names<int> kCowResults = {
+    {"plain", NNPLaying::kAnyDeal},
+    {"banker", NNPLaying::kBankerSweeps},
+    {"sweep", NNPLaying::kHandsSweep},
+    {"jackpot", NNPLaying::kJackpotDeal},
+};
+
 /// The games whose results have names besides their numbers.
-const std::map<GameKind, const Names<int>*> kResultNames = {{kGameCars, &kCarResults}, {kGameShark, &kSharkResults}};
+const std::map<GameKind, const Names<int>*> kResultNames = {
+    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
@@ -552,8 +563,42 @@ std::string slotWinShown()
     return text ? *text : "";
 }
 
+/// What the cow table's areas show of the round: a win or a loss, "no bet", or nothing yet.
+std::vector<std::string> cowWinsShown()
+{
+    std::vector<std::string> shown(NNPLaying::kAreaCount);
+    for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<DNBetArea*>(&node); })) {
+        const auto& area = static_cast<DNBetArea&>(*node);
+        if (size_t(area.index()) >= shown.size())
+            continue;
+        std::string& text = shown[size_t(area.index())];
+        if (area.noBet()->isVisible())
+            text = "no bet";
+        else if (const std::string* win = textOf(*area.win()->label()); area.win()->isVisible() && win)
+            text = *win;
+    }
+    return shown;
+}
+
+/// `paid cow`: each area shows what the server's last round won or lost there with the player's bet, before the fee,
+/// and "no bet" where the player had none.
+void expectCowWinsShown(const std::vector<int64_t>& wins)
+{
+    const std::vector<std::string> shown = cowWinsShown();
+    std::string expected;
+    std::string seen;
+    for (size_t area = 0; area < shown.size(); ++area) {
+        const int64_t win = area < wins.size() ? wins[area] : 0;
+        const std::string text = win == 0 ? "no bet" : (win > 0 ? "+" : "") + std::to_string(win);
+        expected += " " + text;
+        seen += " " + (shown[area].empty() ? "nothing" : shown[area]);
+    }
+    if (expected != seen)
+        throw Failure("the server's areas paid" + expected + " and the table shows" + seen);
+}
+
 /// `paid GAME`: a glowing number, such as a panel's win, is what the last round of the game paid the player; on a
-/// slot, its win meter shows what the last spin's lines paid.
+/// slot, its win meter shows what the last spin's lines paid; on the cow table, each area what it won or lost.
 void expectPaidShown(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
@@ -562,6 +607,10 @@ void expectPaidShown(Session& session, Words& words)
     const auto paid = record.paid.find(self);
     if (paid == record.paid.end())
         throw Failure("the player had no part in the last round");
+    if (game == kGameCow) {
+        expectCowWinsShown(record.areaWins.at(self));
+        return;
+    }
     const std::string shown = std::to_string(paid->second);
     if (isSlot(game)) {
         if (const std::string meter = slotWinShown(); meter != shown)
