@@ -102,15 +102,18 @@ void DNCards::open(std::span<const uint8_t> cards, NNPLaying::Type type, int mul
     scheduleOnce(kTypeTimer, wait + kTypeAfter, [this, type, multiplier] { showType(type, multiplier); });
 }
 
+Frame DNCards::faceOf(const Frame& sheet, int code)
+{
+    const float width = sheet.rect.width / kRanks;
+    const float height = sheet.rect.height / kSuits;
+    return {sheet.texture,
+            {sheet.rect.x + float(code / kSuits) * width, sheet.rect.y + float(code % kSuits) * height, width, height}};
+}
+
 void DNCards::showFaces(std::array<uint8_t, NNPLaying::kHandSize> codes)
 {
-    const float width = mFaces.rect.width / kRanks;
-    const float height = mFaces.rect.height / kSuits;
     for (int k = 0; k < NNPLaying::kHandSize; ++k) {
-        const int code = codes[size_t(k)];
-        const Rect cell{mFaces.rect.x + float(code / kSuits) * width, mFaces.rect.y + float(code % kSuits) * height,
-                        width, height};
-        mCards[size_t(k)]->setFrame({mFaces.texture, cell});
+        mCards[size_t(k)]->setFrame(faceOf(mFaces, codes[size_t(k)]));
         mCards[size_t(k)]->run(moveTo(kGatherSeconds, slotOf(k)));
     }
 }

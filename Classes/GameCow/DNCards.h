@@ -26,6 +26,10 @@ public:
 
     const std::array<engine::Sprite*, NNPLaying::kHandSize>& cards() const { return mCards; }
     engine::Sprite* typePicture() const { return mType; }
+    /// The cell of the sheet of faces that shows the card.
+    static engine::Frame faceOf(const engine::Frame& sheet, int code);
+    const engine::Frame& faces() const { return mFaces; }
+    int index() const { return mIndex; }
     /// The banner's picture for a hand: by its type, and whether it beat the banker, lost, or is the banker's.
     static std::string typePictureOf(bool isBanker, int type, int multiplier);
 

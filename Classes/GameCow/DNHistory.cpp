@@ -1,6 +1,7 @@
 #include "GameCow/DNHistory.h"
 
 #include "Config/DesignScreen.h"
+#include "Config/TextMng.h"
 #include "GameCow/DNDataMng.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -32,6 +33,7 @@ int8_t multiplierOf(int32_t entry, int area)
 
 DNHistory::DNHistory() : MenuMidBase(0, false, 0)
 {
+    setTitle(TextMng::get("DNHistoryTitle"));
     // Laid out on the narrowest screen, and kept in the middle of a wider one.
     Node* grid = addChild(new Node);
     grid->setPosition({(ccex::P::width() - kMinDesignWidth) / 2, 0});

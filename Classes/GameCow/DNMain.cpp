@@ -358,11 +358,12 @@ void DNMain::_syncLastTick()
 
 void DNMain::startRunResult()
 {
-    countRound();
     schedule(kResultTimer, kTickSeconds, [this] { _runResultTick(); });
-    // A deal that the table cannot show is no round for it: the cards stay face down, and nothing is paid.
+    // A deal that the table cannot show is no round for it: the cards stay face down, nothing is paid, and whether
+    // the player bet in it is not known.
     if (mGame.state != DNDataMng::kResult || !mGame.hasDeal)
         return;
+    countRound();
 
     for (int i = 0; i < NNPLaying::kAreaCount; ++i)
         mAreas.at(size_t(i))->allBets()->setNumber(mGame.allBets.at(size_t(i)));

@@ -26,6 +26,8 @@ public:
     void takeStakes(const std::map<uint32_t, Bets>& stakes) override;
     int64_t prizeFor(uint32_t id) const override;
     std::vector<int64_t> winsByArea(const Bets& bets) const override;
+    /// The deal's 25 cards: the banker's five, then each hand's.
+    std::vector<int> drawnPositions() const override { return {mDeal.begin(), mDeal.end()}; }
 
     /// Before betting, and with the result, the pool; with the result, who won the jackpot.
     void sendStatus(Player& player, RoundStatusHead head) const override;
