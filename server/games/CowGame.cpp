@@ -4,6 +4,7 @@
 #include "Rules/CowDeals.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace NNPLaying;
 
@@ -33,11 +34,7 @@ int64_t stakeOnFiveSmall(const Res& result, const Bets& bets)
 
 } // namespace
 
-CowGame::CowGame(velk::Random& random, const CowGameCasinoInfo& room) : mRandom(random), mRules(random)
-{
-    // The pool opens at 50 to 149 of the room's smallest chips.
-    mRules.init(int32_t(room.feePerMille), int64_t{room.chips[0]});
-}
+CowGame::CowGame(velk::Random& random, const CowGameCasinoInfo& room) : mRandom(random), mRules(random), mRoom(room) {}
 
 RoundGame::Shape CowGame::shape() const
 {
@@ -46,6 +43,10 @@ RoundGame::Shape CowGame::shape() const
 
 void CowGame::openRound()
 {
+    // The pool opens at 50 to 149 of the room's smallest chips, when the room first plays: a draw for rooms that
+    // nobody visits would change every other room's.
+    if (std::exchange(mFirstRound, false))
+        mRules.init(int32_t(mRoom.feePerMille), int64_t{mRoom.chips[0]});
     mWinner = 0;
     mDrop = 0;
     mPoolBefore = mRules.jackpot();

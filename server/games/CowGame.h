@@ -50,6 +50,8 @@ private:
 
     velk::Random& mRandom;
     NNPLaying::Server mRules;
+    CowGameCasinoInfo mRoom;
+    bool mFirstRound = true;
     NNPLaying::Cards mDeal;
     NNPLaying::Res mResult;
     uint64_t mSerial = 0;
