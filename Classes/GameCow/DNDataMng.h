@@ -6,6 +6,8 @@
 #include "Rules/NNPLaying.h"
 
 using DNUserData = RoundUser;
+/// One round: the four areas' multipliers as signed bytes, area 0 in the lowest.
+using DNDataHis = int32_t;
 
 class DNDataMng final : public RoundData {
 public:
@@ -57,8 +59,8 @@ public:
     NNPLaying::Res res;
     NNPLaying::WinInfo myWin;
     NNPLaying::WinInfo allWin;
-    /// Oldest first. Each holds the four areas' multipliers as signed bytes, area 0 in the lowest.
-    std::deque<int32_t> histories;
+    /// Oldest first.
+    std::deque<DNDataHis> histories;
     /// Knows the room's fee.
     NNPLaying::Server server;
 

@@ -24,7 +24,7 @@ using namespace DNHisSrc;
 
 namespace {
 
-int8_t multiplierOf(int32_t entry, int area)
+int8_t multiplierOf(DNDataHis entry, int area)
 {
     return static_cast<int8_t>(static_cast<uint32_t>(entry) >> (area * CHAR_BIT));
 }

@@ -109,6 +109,7 @@ DNMain::DNMain() : RoundMainLayer(*DNDataMng::Get(), roomScoreLimit()), mGame(*D
     buildAreas();
     mUserList = addChild(new DNUserList);
     mUserList->initList();
+    mUserList->updateMyScore();
     addChild(new SideMenu([] { return true; }), kSideMenuZ);
     buildHands();
     buildCorners();

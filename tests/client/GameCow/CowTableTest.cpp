@@ -14,6 +14,7 @@
 #include "GameCow/DNTime.h"
 #include "Menu/MenuNotice.h"
 #include "Part/ActiveNumber.h"
+#include "Part/SimpleProfileNode.h"
 #include "Part/TextButton.h"
 #include "Protocol/CowMessages.h"
 #include "support/SceneFixture.h"
@@ -115,6 +116,7 @@ TEST_F(CowTableTest, ALateComerWatchesUnderANoticeThatGoesWithTheTable)
     DNMain& main = enter();
     EXPECT_TRUE(main.isMidJoin());
     ASSERT_THAT(shown<MenuNotice>(&main), SizeIs(1));
+    EXPECT_EQ(shown<SimpleProfileNode>(&main).front()->score()->value(), mSelf.score) << "the own score shows at once";
 
     // The room is left before the round is over: nothing of it stays in the scene.
     scene().replaceGame(new GameLayerBase(""), engine::Projection::Flat);
