@@ -25,6 +25,10 @@ constexpr float kStreamChipAfterChip = 0.02f;
 /// A heap leaves for the banker within a second, and for the players within this.
 constexpr float kToBankerSeconds = 1;
 constexpr float kToPlayersSeconds = 0.6f;
+/// The room's chips come in handfuls from anywhere along the left edge up to this height.
+constexpr int kRoomChips = 8;
+constexpr int kRoomHandfuls = 2;
+constexpr float kRoomChipsHighest = 600;
 /// A draw of the shared generator as a fraction.
 constexpr float kDrawScale = 1.0f / 4294967296.0f;
 } // namespace SrcDNCoinsHeap
@@ -84,6 +88,23 @@ void DNCoinsHeap::addCoinsToHeap(Vec2 from, int area, int n)
         coin->moveToDelay(scatterPoint(area), float(k) * kChipAfterChip, kArrivalSeconds);
         mHeaps.at(size_t(area)).push_back(coin);
     }
+}
+
+void DNCoinsHeap::throwRoomChips(int area)
+{
+    velk::Random& random = *Zorv::GetRandom();
+    for (int handful = 0; handful < kRoomHandfuls; ++handful) {
+        const float y = float(random.next()) * kDrawScale * kRoomChipsHighest;
+        addCoinsToHeap({0, y}, area, kRoomChips);
+    }
+}
+
+void DNCoinsHeap::rebuildHeaps(const NNPLaying::Bet& bets, int64_t chip)
+{
+    if (chip == 0)
+        return;
+    for (int area = 0; area < NNPLaying::kAreaCount; ++area)
+        initHeap(area, int(std::clamp<int64_t>(bets.at(size_t(area)) / chip, 0, kMostRebuiltChips)));
 }
 
 void DNCoinsHeap::moveCoinsToDealer(int area)

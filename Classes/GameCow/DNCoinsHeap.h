@@ -30,6 +30,11 @@ public:
     void initHeap(int area, int n);
     /// n chips fly in from the point, one after another.
     void addCoinsToHeap(engine::Vec2 from, int area, int n);
+    /// A second of the room's bets: two handfuls of chips fly onto the area from the left edge.
+    void throwRoomChips(int area);
+    /// What lies on the areas already, a chip for each of the room's first chip: for a player who came in late. A
+    /// room whose first chip is 0 shows none.
+    void rebuildHeaps(const NNPLaying::Bet& bets, int64_t chip);
     /// The banker takes the area's chips, the last laid first.
     void moveCoinsToDealer(int area);
     /// The banker pays chips onto each of the areas.

@@ -27,7 +27,6 @@
 #include "Part/WidgetKit.h"
 #include "Rules/Amounts.h"
 #include "Screens.h"
-#include "other/shared/android/Random.h"
 #include "velk/Convert.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -65,10 +64,6 @@ constexpr std::array<float, NNPLaying::kAreaCount> kWinDelays{7.7f, 6.2f, 4.7f, 
 constexpr float kPayDelay = 7.7f;
 constexpr float kHeapFlightSeconds = 2;
 constexpr float kPlayersAfterWins = 1;
-/// Each second of betting the room's chips fly onto every area from the left edge, two handfuls of this many.
-constexpr int kRoomChips = 8;
-constexpr int kRoomHandfuls = 2;
-constexpr float kRoomChipsHighest = 600;
 /// A roll reaches its value in five ticks, or twenty for a larger change.
 constexpr int64_t kFastRoll = 5;
 constexpr int64_t kSlowRoll = 20;
@@ -78,7 +73,6 @@ constexpr float kNoticeSeconds = 0.5f;
 constexpr float kBlinkSeconds = 1;
 constexpr int kNoticeZ = 100;
 constexpr int kSideMenuZ = 1;
-constexpr float kDrawScale = 1.0f / 4294967296.0f;
 
 constexpr const char* kStartTimer = "START";
 constexpr const char* kBetTimer = "BET_STATE";
@@ -238,7 +232,6 @@ void DNMain::updateMyBetAt(int area)
 
 void DNMain::updateAllPlayersBet(bool roll)
 {
-    velk::Random& random = *Zorv::GetRandom();
     for (int i = 0; i < NNPLaying::kAreaCount; ++i) {
         const int64_t bets = mGame.allBets.at(size_t(i));
         DNNumber* number = mAreas.at(size_t(i))->allBets();
@@ -258,10 +251,7 @@ void DNMain::updateAllPlayersBet(bool roll)
                 number->act();
             }
         }
-        for (int handful = 0; handful < kRoomHandfuls; ++handful) {
-            const float y = float(random.next()) * kDrawScale * kRoomChipsHighest;
-            mHeaps->addCoinsToHeap({0, y}, i, kRoomChips);
-        }
+        mHeaps->throwRoomChips(i);
     }
 }
 
@@ -282,11 +272,7 @@ void DNMain::startBetState()
         mBankerHand->quickStart();
         for (DNCards* hand : mHands)
             hand->quickStart();
-        if (const int64_t chip = mGame.getChipAt(0); chip != 0) {
-            for (int i = 0; i < NNPLaying::kAreaCount; ++i)
-                mHeaps->initHeap(
-                    i, int(std::min<int64_t>(mGame.allBets.at(size_t(i)) / chip, DNCoinsHeap::kMostRebuiltChips)));
-        }
+        mHeaps->rebuildHeaps(mGame.allBets, mGame.getChipAt(0));
     }
     Audio::getInstance()->play("sound_start_bet.mp3");
     schedule(kBetTimer, kTickSeconds, [this] { _betTick(); });
