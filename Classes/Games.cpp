@@ -4,6 +4,7 @@
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCLoading.h"
 #include "GameCow/DNDataMng.h"
+#include "GameCow/DNLoading.h"
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishLoading.h"
 #include "GameForest/FPDataMng.h"
@@ -77,6 +78,12 @@ void enterThreeBoard(int roomIndex)
 {
     YZMDataMng::Get()->initGame(roomIndex);
     GameScene::Get()->replaceGame(new YZMLoading(roomIndex));
+}
+
+void enterCow(int roomIndex)
+{
+    DNDataMng::Get()->initGame(roomIndex);
+    GameScene::Get()->replaceGame(new DNLoading);
 }
 
 /// For a round game whose notifications are the five of the scheme, read in the common way.
@@ -216,7 +223,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryDouNiu>,
         .makeRoomList = rooms<DouNiuCasino>,
         .loadingLayer = "DNLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enterCow,
         .addRoutes = addCowRoutes,
     },
 };

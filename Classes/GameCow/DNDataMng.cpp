@@ -93,10 +93,9 @@ void DNDataMng::stateToWait(int seconds)
 
 void DNDataMng::setResult(NNPLaying::Cards deal)
 {
-    if (deal.empty())
-        deal.resize(NNPLaying::kDealSize);
     res = NNPLaying::Server::getResult(deal);
     cards = std::move(deal);
+    hasDeal = true;
     myWin = server.getWin(res, myBets);
     allWin = server.getWin(res, allBets);
 
@@ -110,6 +109,14 @@ void DNDataMng::stateToResult(int seconds)
     if (!betOK)
         myBets = {};
     enter(kResult, seconds);
+}
+
+void DNDataMng::missResult(int seconds)
+{
+    betOK = false;
+    hasDeal = false;
+    myWin = allWin = {};
+    stateToResult(seconds);
 }
 
 void DNDataMng::initHistory(const std::vector<int8_t>& multipliers)
@@ -144,9 +151,11 @@ void DNDataMng::take(const ntf_cow_game_status& status)
     case kPhaseBetting: stateToBeginBet(status.secondsLeft); break;
     case kPhaseClosed: stateToWait(status.secondsLeft); break;
     case kPhaseResult:
-        if (accept(status.kId, status.cards.empty() || NNPLaying::isValid(status.cards))) {
+        if (accept(status.kId, NNPLaying::isValid(status.cards))) {
             setResult(status.cards);
             stateToResult(status.secondsLeft);
+        } else {
+            missResult(status.secondsLeft);
         }
         break;
     }

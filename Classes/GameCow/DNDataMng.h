@@ -6,6 +6,8 @@
 #include "Rules/NNPLaying.h"
 
 using DNUserData = RoundUser;
+/// One round: the four areas' multipliers as signed bytes, area 0 in the lowest.
+using DNDataHis = int32_t;
 
 class DNDataMng final : public RoundData {
 public:
@@ -29,13 +31,17 @@ public:
 
     void stateToBeginBet(int seconds);
     void stateToWait(int seconds);
-    /// Values the bets as they stand, confirmed or not. The deal is valid, or empty for 25 times card 0.
+    /// Values the bets as they stand, confirmed or not. Throws std::out_of_range for a deal that is not valid.
     void setResult(NNPLaying::Cards deal);
     void stateToResult(int seconds);
+    /// A result phase without a deal that can be shown: the round passes as one whose bets the server never
+    /// confirmed, so that nothing is valued, paid or remembered.
+    void missResult(int seconds);
     /// Appends a round for every four multipliers.
     void initHistory(const std::vector<int8_t>& multipliers);
 
-    /// The room's notifications. A value out of range is logged and goes no further.
+    /// The room's notifications. A value out of range is logged and goes no further; a result with no valid deal,
+    /// or none at all, still ends betting.
     void take(const ntf_cow_game_status& status);
     void take(const ntf_cow_game_histories& past);
 
@@ -48,11 +54,13 @@ public:
     /// The player's bets as they stood when betting closed.
     NNPLaying::Bet waitBets{};
     NNPLaying::Cards cards;
+    /// The last result brought a deal, which `cards` and `res` hold.
+    bool hasDeal = false;
     NNPLaying::Res res;
     NNPLaying::WinInfo myWin;
     NNPLaying::WinInfo allWin;
-    /// Oldest first. Each holds the four areas' multipliers as signed bytes, area 0 in the lowest.
-    std::deque<int32_t> histories;
+    /// Oldest first.
+    std::deque<DNDataHis> histories;
     /// Knows the room's fee.
     NNPLaying::Server server;
 

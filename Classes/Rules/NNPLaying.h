@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Rules/Draw.h"
+#include "Rules/RoundTimes.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,12 @@ inline constexpr int kAreaCount = 4;
 inline constexpr int kDealSize = kHandSize * (1 + kAreaCount);
 
 using Cards = std::vector<uint8_t>;
+
+inline constexpr Rules::RoundTimes kRoundTimes{.betting = 15, .closed = 4};
+/// The five hands are turned one after another, the chips move, and the winners are paid.
+inline constexpr int kResultSeconds = 18;
+/// The most that a hand can lose, in its stakes: the banker's best pay.
+inline constexpr int kMostLossInStakes = 6;
 
 /// From the weakest to the strongest.
 enum HandType : int32_t {

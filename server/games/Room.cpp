@@ -1,6 +1,7 @@
 #include "server/games/Room.h"
 
 #include "server/games/CarGame.h"
+#include "server/games/CowGame.h"
 #include "server/games/FishingRoom.h"
 #include "server/games/NineLightsGame.h"
 #include "server/games/RoundRoom.h"
@@ -105,8 +106,15 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
         break;
     case kGameWaterMargin:
     case kGameThreeBoard: addSlotRooms(hall, game, rooms); break;
-    case kGameForest:
-    case kGameCow: addWithoutPlay(tables::roundRooms()); break;
+    case kGameCow: {
+        const std::vector<CowGameCasinoInfo> cowRooms = tables::cowRooms();
+        for (size_t room = 0; room < cowRooms.size(); ++room) {
+            rooms.push_back(std::make_unique<RoundRoom>(hall, tables::roundRooms().at(room),
+                                                        std::make_unique<CowGame>(hall.random(), cowRooms[room])));
+        }
+        break;
+    }
+    case kGameForest: addWithoutPlay(tables::roundRooms()); break;
     }
     return rooms;
 }

@@ -17,6 +17,11 @@ constexpr std::chrono::seconds kTotalsInterval(1);
 
 } // namespace
 
+int64_t RoundGame::coverFor(const Bets& bets) const
+{
+    return Rules::sum(bets);
+}
+
 RoundRoom::RoundRoom(Hall& hall, const RoundCasinoInfo& info, std::unique_ptr<RoundGame> game)
     : Room(hall, info.base), mInfo(info), mGame(std::move(game)), mShape(mGame->shape())
 {}
@@ -103,7 +108,7 @@ uint8_t RoundRoom::refusalOf(const Player& player, const Bets& bets) const
 {
     if (bets.size() != mShape.areaCount || std::ranges::max(bets) > mInfo.betLimit)
         return kBadBets;
-    if (Rules::sum(bets) > player.account().score)
+    if (mGame->coverFor(bets) > player.account().score)
         return RoundBetAnswerBody::kNotEnoughScore;
     return kResultOk;
 }
@@ -127,9 +132,11 @@ void RoundRoom::letRobotsBet()
         if (Rules::drawBelow(random, kRobotPatience) != 0)
             continue;
         const int64_t chip = mInfo.chips[Rules::drawBelow(random, int(std::size(mInfo.chips)))];
-        int64_t& bet = robot.bets[Rules::drawBelow(random, int(mShape.areaCount))];
-        if (bet + chip <= mInfo.betLimit && Rules::sum(robot.bets) + chip <= robot.account.score)
-            bet += chip;
+        Bets raised = robot.bets;
+        int64_t& bet = raised[size_t(Rules::drawBelow(random, int(mShape.areaCount)))];
+        bet += chip;
+        if (bet <= mInfo.betLimit && mGame->coverFor(raised) <= robot.account.score)
+            robot.bets = raised;
     }
 }
 
@@ -147,15 +154,19 @@ void RoundRoom::playResult()
         forced = queue.front();
         queue.pop_front();
     }
-    beginPhase(kPhaseResult, mGame->drawResult(totals(), forced));
+    const int seconds = mGame->drawResult(totals(), forced);
+    mGame->takeStakes(everyonesBets());
+    beginPhase(kPhaseResult, seconds);
 
     RoundScoresBody list;
     Controls::RoundRecord& record = hall().controls().lastRounds[mShape.kind];
-    record = {mGame->drawnPositions(), {}};
+    record = {mGame->drawnPositions(), {}, {}};
     for (Player* player : players()) {
-        const RoundScoreEntry outcome = outcomeOf(player->id(), mStakes.at(player->id()).bets, player->account().score);
+        const Bets& bets = mStakes.at(player->id()).bets;
+        const RoundScoreEntry outcome = outcomeOf(player->id(), bets, player->account().score);
         player->bookUnsettled(int64_t(outcome.paid) - outcome.totalBet);
         record.paid[player->id()] = outcome.paid;
+        record.areaWins[player->id()] = mGame->winsByArea(bets);
         list.scores.push_back(outcome);
     }
     for (Robot& robot : mRobots) {
@@ -171,8 +182,18 @@ RoundScoreEntry RoundRoom::outcomeOf(uint32_t playerId, const Bets& bets, int64_
 {
     return {.playerId = playerId,
             .totalBet = uint32_t(Rules::sum(bets)),
-            .paid = int32_t(mGame->payFor(bets)),
+            .paid = int32_t(mGame->payFor(bets) + mGame->prizeFor(playerId)),
             .score = score};
+}
+
+std::map<uint32_t, Bets> RoundRoom::everyonesBets() const
+{
+    std::map<uint32_t, Bets> bets;
+    for (const auto& [playerId, stake] : mStakes)
+        bets[playerId] = stake.bets;
+    for (const Robot& robot : mRobots)
+        bets[robot.account.id] = robot.bets;
+    return bets;
 }
 
 /// The experience comes only now, so that a new level does not break into the result's show.
@@ -242,7 +263,7 @@ std::optional<int64_t> RoundRoom::stakeOf(const Player& player) const
     const int64_t staked = stake == mStakes.end() ? 0 : Rules::sum(stake->second.bets);
     if (mPhase == kPhaseResult && staked != 0)
         return std::nullopt;
-    return staked;
+    return mGame->screenHoldsStakes() ? staked : 0;
 }
 
 } // namespace server

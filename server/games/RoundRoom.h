@@ -50,6 +50,7 @@ private:
     uint8_t refusalOf(const Player& player, const Bets& bets) const;
     Bets noBets() const { return Bets(mShape.areaCount); }
     Bets totals() const;
+    std::map<uint32_t, Bets> everyonesBets() const;
     RoundScoreEntry outcomeOf(uint32_t playerId, const Bets& bets, int64_t score) const;
     void sendStatus(Player& player) const;
     void broadcastTotals();

@@ -18,7 +18,7 @@ struct Controls {
     using Games = std::bitset<kGameKindCount>;
 
     Games openGames{1 << kGameShark | 1 << kGameFishing | 1 << kGameCars | 1 << kGameWaterMargin |
-                    1 << kGameThreeBoard | 1 << kGameNineLights};
+                    1 << kGameThreeBoard | 1 << kGameNineLights | 1 << kGameCow};
     /// Each player has to unlock these with a key.
     Games lockedGames;
     bool refuseVersion = false;
@@ -59,6 +59,8 @@ struct Controls {
         std::vector<int> positions;
         /// By player id: what the round gave back for the player's bets.
         std::map<uint32_t, int64_t> paid;
+        /// By player id, in a game that shows them: what each area won or lost.
+        std::map<uint32_t, std::vector<int64_t>> areaWins;
     };
     std::array<RoundRecord, kGameKindCount> lastRounds;
 };

@@ -9,10 +9,13 @@
 #include "server/storage/Storage.h"
 #include "velk/Clock.h"
 
+#include <map>
+
 namespace server {
 
 class Hall;
 class Room;
+class RoundGame;
 
 class Player {
 public:
@@ -90,6 +93,9 @@ public:
     /// The parts of a store's receipt that have come so far.
     std::string receipt;
     velk::Clock::Duration lastHeard = velk::Clock::steady();
+    /// By room, in the games whose client adds every history that it is sent to what it keeps: the newest round
+    /// that it has been told of.
+    std::map<const RoundGame*, uint64_t> roundsTold;
 
 private:
     void save();

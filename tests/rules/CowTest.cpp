@@ -1,3 +1,4 @@
+#include "Rules/CowDeals.h"
 #include "Rules/NNPLaying.h"
 
 #include <gmock/gmock.h>
@@ -153,4 +154,29 @@ TEST(CowServer, JackpotTakesAQuarterAndPaysHalf)
     server.updateJP(407);
     EXPECT_EQ(server.dropJP(), 50);
     EXPECT_EQ(server.jackpot(), 51);
+}
+
+TEST(CowServer, AForcedDealIsOfItsKindAndOfTwentyFiveCardsOfTheDeck)
+{
+    velk::Random random(5);
+    Server server(random);
+    server.init(50, 1000);
+    const struct {
+        int kind;
+        std::function<bool(const Res&)> holds;
+    } cases[] = {
+        {kBankerSweeps,
+         [](const Res& res) { return std::ranges::all_of(res.multipliers, [](int8_t m) { return m < 0; }); }},
+        {kHandsSweep,
+         [](const Res& res) { return std::ranges::all_of(res.multipliers, [](int8_t m) { return m > 0; }); }},
+        {kJackpotDeal, [](const Res& res) { return std::ranges::count(res.areas, kFiveSmall, &Type::type) > 0; }},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 50; ++round) {
+            const Cards deal = dealOfKind(server, random, c.kind);
+            ASSERT_TRUE(isValid(deal)) << c.kind;
+            ASSERT_EQ(std::set(deal.begin(), deal.end()).size(), kDealSize) << c.kind;
+            ASSERT_TRUE(c.holds(Server::getResult(deal))) << c.kind;
+        }
+    }
 }

@@ -50,7 +50,7 @@ TEST_F(Lobby, ANewPlayerEntersTheFirstRoomOfEveryOpenGameAndNoOther)
 {
     TestClient& client = tourist();
     EXPECT_NE((client.ask<req_enter_casino, res_enter_casino>(0).result), kResultOk);
-    EXPECT_ANY_THROW(client.enterRoom(kGameCow));
+    EXPECT_ANY_THROW(client.enterRoom(kGameForest));
 
     mServer.controls().openGames.set();
     for (int game = 0; game < kGameKindCount; ++game) {

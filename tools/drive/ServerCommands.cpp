@@ -5,6 +5,9 @@
 #include "Data/DataMng.h"
 #include "Data/RedPkgMng.h"
 #include "GameCars/GCRoundLight.h"
+#include "GameCow/DNBetArea.h"
+#include "GameCow/DNCards.h"
+#include "GameCow/DNNumber.h"
 #include "GameNineLights/NLRoundLight.h"
 #include "GameShark/GSMarryNode.h"
 #include "GameSlots/SlotBoard.h"
@@ -12,11 +15,13 @@
 #include "Part/GlowNumber.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
+#include "Protocol/CowMessages.h"
 #include "Protocol/FriendMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "Rules/CowDeals.h"
 #include "Rules/SharkServer.h"
 #include "Sight.h"
 #include "engine/Sprite.h"
@@ -29,6 +34,7 @@
 #include "server/hall/Post.h"
 #include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
+#include "velk_engine2dx/Loaders.h"
 
 using server::Gate;
 using server::Player;
@@ -67,8 +73,16 @@ const Names<int> kSharkResults = {
     {"golden", SharkPlaying::kWithGoldenShark},
 };
 
+const Names<int> kCowResults = {
+    {"plain", NNPLaying::kAnyDeal},
+    {"banker", NNPLaying::kBankerSweeps},
+    {"sweep", NNPLaying::kHandsSweep},
+    {"jackpot", NNPLaying::kJackpotDeal},
+};
+
 /// The games whose results have names besides their numbers.
-const std::map<GameKind, const Names<int>*> kResultNames = {{kGameCars, &kCarResults}, {kGameShark, &kSharkResults}};
+const std::map<GameKind, const Names<int>*> kResultNames = {
+    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
@@ -195,6 +209,19 @@ void pushDrop(Player& player, Words& words)
     server::grant(player, item);
 }
 
+/// `push deal N`: a result of the cow game with a deal of N cards, numbered from 0, whatever the round is doing.
+void pushDeal(Player& player, Words& words)
+{
+    constexpr uint16_t kSeconds = NNPLaying::kResultSeconds;
+    const auto count = size_t(words.number());
+    send<ntf_cow_game_status>(player, [count](auto& status) {
+        status.phase = kPhaseResult;
+        status.secondsLeft = kSeconds;
+        for (size_t card = 0; card < count; ++card)
+            status.cards.push_back(uint8_t(card % NNPLaying::kDeckSize));
+    });
+}
+
 /// A mail from the house with an item to collect.
 void pushMail(Player& player, Words& words)
 {
@@ -227,8 +254,9 @@ void pushGift(Player& player, Words& words)
 void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
-        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
-        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
+        {"alert", pushAlert},       {"box", pushBox},   {"marquee", pushMarquee},
+        {"top", pushTop},           {"drop", pushDrop}, {"gift", pushGift},
+        {"activity", pushActivity}, {"mail", pushMail}, {"deal", pushDeal},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }
@@ -597,14 +625,50 @@ std::vector<int> litSharkLamps()
     return lit;
 }
 
+/// `drew cow`: every hand on the table shows its five cards of the server's last deal face up, and the banner of its
+/// value against the banker's.
+void expectCowDeal(const std::vector<int>& deal)
+{
+    const NNPLaying::Cards cards(deal.begin(), deal.end());
+    if (!NNPLaying::isValid(cards))
+        throw Failure("the server's last deal is not one of 25 cards");
+    const NNPLaying::Res result = NNPLaying::Server::getResult(cards);
+    const auto hands = findVisible([](engine::Node& node) { return dynamic_cast<DNCards*>(&node); });
+    if (hands.size() != NNPLaying::kAreaCount + 1)
+        throw Failure(std::to_string(hands.size()) + " hands are on the table");
+    for (engine::Node* node : hands) {
+        const auto& hand = static_cast<DNCards&>(*node);
+        const bool isBanker = hand.index() == DNCards::kBanker;
+        const size_t first = size_t(NNPLaying::kHandSize * (hand.index() + 1));
+        const std::string name = isBanker ? "the banker's hand" : "hand " + std::to_string(hand.index());
+        for (size_t k = 0; k < size_t(NNPLaying::kHandSize); ++k) {
+            const engine::Frame face = DNCards::faceOf(hand.faces(), cards[first + k]);
+            const engine::Frame& shown = hand.cards()[k]->frame();
+            if (shown.texture != face.texture || shown.rect.x != face.rect.x || shown.rect.y != face.rect.y)
+                throw Failure(name + " does not show card " + std::to_string(cards[first + k]) + " face up");
+        }
+        const NNPLaying::Type type = isBanker ? result.banker : result.areas.at(size_t(hand.index()));
+        const int multiplier = isBanker ? 0 : result.multipliers.at(size_t(hand.index()));
+        const std::string banner =
+            velk::engine2d_helper::FixPath(DNCards::typePictureOf(isBanker, type.type, multiplier));
+        const std::string* look = imageOf(*hand.typePicture());
+        if (!hand.typePicture()->isVisible() || !look || *look != banner)
+            throw Failure(name + " does not show its value " + banner);
+    }
+}
+
 /// `drew cars` and `drew nine-lights`: the light has stopped alone on the lamp or cell where the server's last result
 /// begins. `drew shark`: on the lamp where it ends, or on the shark's lamp of a round in which one lit, where the light
 /// stops first.
 void expectDrawnLamp(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (game == kGameCow) {
+        expectCowDeal(lastRound(session, game).positions);
+        return;
+    }
     if (game != kGameCars && game != kGameNineLights && game != kGameShark)
-        throw Failure("only the cars, the nine lights and the gold shark have a ring to look at");
+        throw Failure("only the cars, the nine lights, the gold shark and the cow table have a result to look at");
     const std::vector<int> drawn = lastRound(session, game).positions;
     if (drawn.empty())
         throw Failure("the last result has no place on the ring");
@@ -634,8 +698,42 @@ std::string slotWinShown()
     return text ? *text : "";
 }
 
+/// What the cow table's areas show of the round: a win or a loss, "no bet", or nothing yet.
+std::vector<std::string> cowWinsShown()
+{
+    std::vector<std::string> shown(NNPLaying::kAreaCount);
+    for (engine::Node* node : findVisible([](engine::Node& node) { return dynamic_cast<DNBetArea*>(&node); })) {
+        const auto& area = static_cast<DNBetArea&>(*node);
+        if (size_t(area.index()) >= shown.size())
+            continue;
+        std::string& text = shown[size_t(area.index())];
+        if (area.noBet()->isVisible())
+            text = "no bet";
+        else if (const std::string* win = textOf(*area.win()->label()); area.win()->isVisible() && win)
+            text = *win;
+    }
+    return shown;
+}
+
+/// `paid cow`: each area shows what the server's last round won or lost there with the player's bet, before the fee,
+/// and "no bet" where the player had none.
+void expectCowWinsShown(const std::vector<int64_t>& wins)
+{
+    const std::vector<std::string> shown = cowWinsShown();
+    std::string expected;
+    std::string seen;
+    for (size_t area = 0; area < shown.size(); ++area) {
+        const int64_t win = area < wins.size() ? wins[area] : 0;
+        const std::string text = win == 0 ? "no bet" : (win > 0 ? "+" : "") + std::to_string(win);
+        expected += " " + text;
+        seen += " " + (shown[area].empty() ? "nothing" : shown[area]);
+    }
+    if (expected != seen)
+        throw Failure("the server's areas paid" + expected + " and the table shows" + seen);
+}
+
 /// `paid GAME`: a glowing number, such as a panel's win, is what the last round of the game paid the player; on a
-/// slot, its win meter shows what the last spin's lines paid.
+/// slot, its win meter shows what the last spin's lines paid; on the cow table, each area what it won or lost.
 void expectPaidShown(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
@@ -644,6 +742,10 @@ void expectPaidShown(Session& session, Words& words)
     const auto paid = record.paid.find(self);
     if (paid == record.paid.end())
         throw Failure("the player had no part in the last round");
+    if (game == kGameCow) {
+        expectCowWinsShown(record.areaWins.at(self));
+        return;
+    }
     const std::string shown = std::to_string(paid->second);
     if (isSlot(game)) {
         if (const std::string meter = slotWinShown(); meter != shown)

@@ -311,10 +311,20 @@ TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndAResultOffItEndsTheRoundUnconfir
 
     tell<ntf_cow_game_status>(kPhaseBetting, 15, NNPLaying::Cards{});
     const size_t cowRounds = cows.histories.size();
-    for (const NNPLaying::Cards& cards : {NNPLaying::Cards(24), NNPLaying::Cards(26), NNPLaying::Cards(25, 60)})
+    // An empty deal would read as 25 aces, and pay every area six times.
+    for (const NNPLaying::Cards& cards :
+         {NNPLaying::Cards{}, NNPLaying::Cards(24), NNPLaying::Cards(26), NNPLaying::Cards(25, 60)}) {
+        ASSERT_EQ(cows.doBetAt(0), DNDataMng::kPlaced);
+        tell<res_cow_game_bets>(kAccepted, 1);
         tell<ntf_cow_game_status>(kPhaseResult, 18, cards);
+        EXPECT_EQ(cows.state, DNDataMng::kResult);
+        EXPECT_FALSE(cows.hasDeal);
+        EXPECT_FALSE(cows.isBetOK());
+        EXPECT_THAT(cows.myBets, Each(0));
+        EXPECT_EQ(cows.myWin, NNPLaying::WinInfo{});
+        tell<ntf_cow_game_status>(kPhaseBetting, 15, NNPLaying::Cards{});
+    }
     EXPECT_EQ(cows.histories.size(), cowRounds);
-    EXPECT_EQ(cows.state, DNDataMng::kBetting);
     tell<ntf_cow_game_all_bets>(spreadTotals(kRoundAreas));
     EXPECT_THAT(cows.allBets, Each(0));
 }
