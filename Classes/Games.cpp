@@ -7,6 +7,7 @@
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishLoading.h"
 #include "GameForest/FPDataMng.h"
+#include "GameForest/FPLoading.h"
 #include "GameNineLights/NLDataMng.h"
 #include "GameNineLights/NLLoading.h"
 #include "GameScene.h"
@@ -144,7 +145,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryForestBall>,
         .makeRoomList = rooms<ForestCasino>,
         .loadingLayer = "FPLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enter<FPDataMng, FPLoading>,
         .addRoutes = roundRoutes<FPDataMng, ForestFamily>,
     },
     {

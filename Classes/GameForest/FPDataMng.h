@@ -37,9 +37,13 @@ public:
     void take(const ntf_forest_party_status& status);
     void take(const ntf_forest_party_histories& past);
 
+    /// The round's result has been evaluated against its own lamps, pays and confirmed bets: only such a round is
+    /// shown, and only it has added its entry to the history.
+    bool hasResult() const { return mEvaluated; }
+
     /// One for each lamp, and one pay for each area, also before the first round.
     std::vector<int> colors;
-    std::vector<int> pays;
+    Rules::AreaPays pays;
     /// The colours and pays are this round's, and its result is still to come.
     bool roundBegun = false;
     FPPlaying::Result result;
@@ -51,5 +55,6 @@ public:
 private:
     FPDataMng();
 
+    bool mEvaluated = false;
     int64_t roundWin() const override { return Rules::sum32(myWin); }
 };

@@ -1,6 +1,8 @@
 #include "GameForest/FPHouse.h"
 
+#include "GameForest/FPCountdown.h"
 #include "GameForest/FPDataMng.h"
+#include "GameForest/FPHistory.h"
 #include "engine/Camera.h"
 
 using namespace engine;
@@ -10,6 +12,9 @@ namespace SrcFPHouse {
 constexpr Vec3 kFarEye{0, 123, 133};
 constexpr Vec3 kFarLookAt{0, 3, 0};
 constexpr Lens kLens{11, 1.7786666f, 3, 7000};
+/// The strip of results up the stage's side, over the stage's pieces.
+constexpr int kHistoryLength = 9;
+constexpr int kHistoryZ = 100;
 /// From the start of the spin to the end of the result show.
 constexpr float kResultShowSeconds = 25.8f;
 
@@ -17,12 +22,15 @@ constexpr float kResultShowSeconds = 25.8f;
 
 using namespace SrcFPHouse;
 
-FPHouse::FPHouse(std::function<void()>, std::function<void()> onResultShown) : mOnResultShown(std::move(onResultShown))
+FPHouse::FPHouse(std::function<void()> onShowBetLayer, std::function<void()> onResultShown)
+    : mOnResultShown(std::move(onResultShown))
 {
     mCamera = new Camera(kLens, kStageCamera);
     mCamera->setPosition3D(kFarEye);
     mCamera->lookAt(kFarLookAt);
     addChild(mCamera);
+    addChild(new FPCountdown(0, FPCountdown::kOnStage, onShowBetLayer));
+    mHistory = addChild(new FPHistory(false, kHistoryLength), kHistoryZ);
 }
 
 void FPHouse::beginGame(std::function<void()> onColourShown)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class FPHistory;
+
 namespace engine {
 class Camera;
 } // namespace engine
@@ -30,6 +32,7 @@ public:
 
 private:
     engine::Camera* mCamera = nullptr;
+    FPHistory* mHistory = nullptr;
     std::function<void()> mOnResultShown;
     FPPlaying::Result mResult;
 };

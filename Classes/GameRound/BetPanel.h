@@ -109,6 +109,9 @@ public:
     /// how long the lighting takes, or 0 outside the result.
     float stateOfResult();
 
+    /// The dark cover over the areas, for a game that shows it while betting is closed.
+    void showGrey(bool on) { mGrey->setVisible(on); }
+
     void setShowUp(bool shown);
     bool isShownUp() const { return mShown; }
     void updateMyScore();
@@ -159,7 +162,6 @@ private:
     void updatePayTable();
     void enableBettedNodeEffect(bool on);
     void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
-    void showGrey(bool on) { mGrey->setVisible(on); }
     void updateWinScore(long win);
     void _useAutoBet(bool on);
     void autoBetAgain();

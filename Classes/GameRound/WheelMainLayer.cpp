@@ -172,6 +172,9 @@ void WheelMainLayer::showBetLayer(bool show)
 void WheelMainLayer::slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop)
 {
     constexpr float kSlideSeconds = 1;
+    // Already there: the stage must not show for a moment under a panel that stays up.
+    if (show == mPanel->isShownUp() && !isScheduled("Switch"))
+        return;
     mPanel->setShowUp(show);
     cancelTimer("Switch");
     mPanel->setVisible(true);
