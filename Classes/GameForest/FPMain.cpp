@@ -4,6 +4,7 @@
 #include "ClientHelper.h"
 #include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
+#include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
 #include "GameForest/FPBetLayer.h"
@@ -33,6 +34,7 @@ constexpr int kLeastSecondsForThePays = RoundCountdown::kLongestShown + 1;
 /// After the payout has begun, the stage's close-up goes back to the far view.
 constexpr float kEndTurnDelay = 10;
 constexpr const char* kEndTurnTimer = "EndTurn";
+constexpr float kLeaveNoticeSeconds = 1;
 /// The timers of a round's wins, which end with it.
 constexpr const char* kWinTimers[] = {"UpdateUserWin", "ShowWinPrize", "ShowBigWin"};
 
@@ -151,6 +153,13 @@ void FPMain::mainStateOfResutl()
     mBetLayer->showGrey(false);
     Audio::getInstance()->play("sound_shark_time_end.mp3");
     RoundMainLayer::mainStateOfResutl();
+}
+
+void FPMain::onLeave()
+{
+    RoundMainLayer::onLeave();
+    if (FPDataMng::Get()->getState() != BetBook::kBetting)
+        GameScene::ShowMenu(new MenuNotice(TextMng::get("LeaveGameBettedTips"), SrcFPMain::kLeaveNoticeSeconds));
 }
 
 void FPMain::runResult()
