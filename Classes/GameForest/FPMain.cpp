@@ -148,6 +148,7 @@ void FPMain::stateToBet()
 
 void FPMain::mainStateOfResutl()
 {
+    mFirstRound = false;
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->playMusic(SrcFPMain::kResultMusic);
     mBetLayer->showGrey(false);

@@ -44,6 +44,6 @@ private:
     engine::Node* mBackdrop = nullptr;
     FPBetLayer* mBetLayer = nullptr;
     FPUserList* mForestUserList = nullptr;
-    /// The game's music follows the rounds from the second on; the first plays the loading layer's.
+    /// The game's music follows the phases from the first result on; until then the loading layer's plays on.
     bool mFirstRound = true;
 };

@@ -16,6 +16,7 @@
 #include "Protocol/ItemMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
+#include "Rules/FPPlaying.h"
 #include "Rules/SharkServer.h"
 #include "Sight.h"
 #include "engine/Sprite.h"
@@ -59,6 +60,13 @@ const Names<int> kCarResults = {
     {"train", CarPlaying::kTrain},        {"all-at-pay", CarPlaying::kAllAtPay},
 };
 
+const Names<int> kForestResults = {
+    {"normal", FPPlaying::kNormal},
+    {"one-beast", FPPlaying::kOneBeast},
+    {"one-colour", FPPlaying::kOneColor},
+    {"double", FPPlaying::kDouble},
+};
+
 const Names<int> kSharkResults = {
     {"plain", SharkPlaying::kPlain},
     {"silver", SharkPlaying::kWithSilverShark},
@@ -66,7 +74,8 @@ const Names<int> kSharkResults = {
 };
 
 /// The games whose results have names besides their numbers.
-const std::map<GameKind, const Names<int>*> kResultNames = {{kGameCars, &kCarResults}, {kGameShark, &kSharkResults}};
+const std::map<GameKind, const Names<int>*> kResultNames = {
+    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameForest, &kForestResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
