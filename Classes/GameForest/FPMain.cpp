@@ -146,6 +146,13 @@ void FPMain::stateToBet()
     openBetting();
 }
 
+void FPMain::mainStateOfWait()
+{
+    // First: a result that is already there lifts the cover at once.
+    mBetLayer->showGrey(true);
+    RoundMainLayer::mainStateOfWait();
+}
+
 void FPMain::mainStateOfResutl()
 {
     mFirstRound = false;

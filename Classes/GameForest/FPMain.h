@@ -21,6 +21,8 @@ public:
 
     /// The start of a round: the player's checks, then the stage's colour show.
     void mainStateOfBet() override;
+    /// The areas darken while betting is closed.
+    void mainStateOfWait() override;
     void mainStateOfResutl() override;
     /// A player who leaves after betting has closed is told that the round goes on without him.
     void onLeave() override;
