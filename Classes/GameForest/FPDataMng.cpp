@@ -28,7 +28,7 @@ void FPDataMng::init(int room)
     enterRoom(room, DataMng::Get()->games().getForestGame()->rooms.at(room));
     // A round left open in another room must not lend its colours to this room's result.
     roundBegun = false;
-    mEvaluated = false;
+    evaluated = false;
 }
 
 bool FPDataMng::switchBet()
@@ -40,7 +40,7 @@ bool FPDataMng::switchBet()
 void FPDataMng::stateToBeginBet(int seconds)
 {
     roundBegun = false;
-    mEvaluated = false;
+    evaluated = false;
     openBetting(seconds);
 }
 
@@ -54,7 +54,7 @@ void FPDataMng::beginGame(uint32_t colorSeed, uint32_t payType)
 void FPDataMng::stateToWait(int seconds)
 {
     betOK = false;
-    mEvaluated = false;
+    evaluated = false;
     endBet(seconds);
 }
 
@@ -67,7 +67,7 @@ void FPDataMng::endGame(uint32_t resultWord)
         allWin = FPPlaying::Client::checkWin(result, pays, allBets);
         FPPlaying::print(result);
         histories.push_back(FPPlaying::makeHistoryCode(result));
-        mEvaluated = true;
+        evaluated = true;
     }
     roundBegun = false;
 }
@@ -87,7 +87,7 @@ void FPDataMng::take(const ntf_forest_party_status& status)
             stateToResult(status.secondsLeft);
             endGame(status.resultWord);
         } else {
-            mEvaluated = false;
+            evaluated = false;
             missResult(status.secondsLeft);
         }
         break;
