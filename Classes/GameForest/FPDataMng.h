@@ -37,16 +37,13 @@ public:
     void take(const ntf_forest_party_status& status);
     void take(const ntf_forest_party_histories& past);
 
-    /// The round's result has been evaluated against its own lamps, pays and confirmed bets: only such a round is
-    /// shown, and only it has added its entry to the history.
-    bool hasResult() const { return mEvaluated; }
-
     /// One for each lamp, and one pay for each area, also before the first round.
     std::vector<int> colors;
     Rules::AreaPays pays;
     /// The colours and pays are this round's, and its result is still to come.
     bool roundBegun = false;
-    /// This round's result phase evaluated it: `result` and the newest history code are its own.
+    /// This round's result phase evaluated it against its own lamps, pays and confirmed bets: `result` and the newest
+    /// history code are its own. Only such a round is shown.
     bool evaluated = false;
     FPPlaying::Result result;
     FPPlaying::WinInfo myWin{};
@@ -57,6 +54,5 @@ public:
 private:
     FPDataMng();
 
-    bool mEvaluated = false;
     int64_t roundWin() const override { return Rules::sum32(myWin); }
 };

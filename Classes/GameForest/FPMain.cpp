@@ -38,7 +38,7 @@ constexpr float kLeaveNoticeSeconds = 1;
 /// The timers of a round's wins, which end with it.
 constexpr const char* kWinTimers[] = {"UpdateUserWin", "ShowWinPrize", "ShowBigWin"};
 
-const RoundMainLayer::Cycle kCycle{
+const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncFPBet(final); },
     .showDelay = kStageShowDelay,
     .closedTickSound = "sound_shark_time.mp3",
@@ -64,7 +64,7 @@ int64_t roomScoreLimit()
 
 } // namespace
 
-FPMain::FPMain() : RoundMainLayer(*FPDataMng::Get(), roomScoreLimit(), SrcFPMain::kCycle)
+FPMain::FPMain() : WheelMainLayer(*FPDataMng::Get(), roomScoreLimit(), SrcFPMain::kCycle)
 {
     buildStage();
     buildCorners();
@@ -107,7 +107,7 @@ void FPMain::buildPanel()
 void FPMain::onEnterFinished()
 {
     showBetLayer(false);
-    RoundMainLayer::onEnterFinished();
+    WheelMainLayer::onEnterFinished();
 }
 
 void FPMain::showBetLayer(bool up)
@@ -124,7 +124,7 @@ void FPMain::mainStateOfBet()
     endRound();
     if (leavesRoom())
         return;
-    mBetLayer->showGrey(false);
+    mBetLayer->prepareRound();
     mBetLayer->updateMyScore();
     mHouse->beginGame([this] { onColourShown(); });
 }
@@ -150,7 +150,7 @@ void FPMain::mainStateOfWait()
 {
     // First: a result that is already there lifts the cover at once.
     mBetLayer->showGrey(true);
-    RoundMainLayer::mainStateOfWait();
+    WheelMainLayer::mainStateOfWait();
 }
 
 void FPMain::mainStateOfResutl()
@@ -160,12 +160,12 @@ void FPMain::mainStateOfResutl()
     Audio::getInstance()->playMusic(SrcFPMain::kResultMusic);
     mBetLayer->showGrey(false);
     Audio::getInstance()->play("sound_shark_time_end.mp3");
-    RoundMainLayer::mainStateOfResutl();
+    WheelMainLayer::mainStateOfResutl();
 }
 
 void FPMain::onLeave()
 {
-    RoundMainLayer::onLeave();
+    WheelMainLayer::onLeave();
     if (FPDataMng::Get()->getState() != BetBook::kBetting)
         GameScene::ShowMenu(new MenuNotice(TextMng::get("LeaveGameBettedTips"), SrcFPMain::kLeaveNoticeSeconds));
 }
@@ -173,7 +173,7 @@ void FPMain::onLeave()
 void FPMain::runResult()
 {
     // A round that the model could not evaluate has nothing to show; its entry in the history is not there either.
-    if (!FPDataMng::Get()->hasResult())
+    if (!FPDataMng::Get()->evaluated)
         return;
     showBetLayer(false);
     mHouse->runResult();
@@ -181,10 +181,11 @@ void FPMain::runResult()
 
 void FPMain::checkResult()
 {
-    if (!FPDataMng::Get()->hasResult())
+    if (!FPDataMng::Get()->evaluated)
         return;
     presentResult();
-    mBetLayer->updateHistory(FPDataMng::Get()->histories.back());
+    // The round's own entry, whatever history may have come since.
+    mBetLayer->updateHistory(FPPlaying::makeHistoryCode(FPDataMng::Get()->result));
     scheduleOnce(SrcFPMain::kEndTurnTimer, SrcFPMain::kEndTurnDelay, [this] {
         showBetLayer(false);
         mHouse->endTurn({});

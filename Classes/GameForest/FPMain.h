@@ -4,13 +4,13 @@
 /// payout, and the stage's turn ends before the next round opens.
 #pragma once
 
-#include "GameRound/RoundMainLayer.h"
+#include "GameRound/WheelMainLayer.h"
 
 class FPBetLayer;
 class FPHouse;
 class FPUserList;
 
-class FPMain : public RoundMainLayer {
+class FPMain : public WheelMainLayer {
 public:
     FPMain();
 

@@ -93,6 +93,9 @@ public:
 
     // A round, in the order that the main layer plays it.
 
+    /// For a game whose round opens with a show of its own before betting: the areas go back to their betting look with
+    /// the round's pays, and the stacks, the win and the dark cover are cleared.
+    void prepareRound();
     /// Betting opens: the areas show the round's pays and then the player's bets, the countdown runs, bet again and
     /// the automatic bet again follow last round's bets, the stacks stand for the bets so far, and coins fly in from
     /// the list of players.

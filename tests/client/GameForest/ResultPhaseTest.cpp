@@ -58,7 +58,7 @@ TEST_F(ResultPhaseTest, EveryKindEndsItsShowInsideThePhaseThatTheServerHolds)
         FPMain* main = betOnEveryArea();
         const int64_t scoreBefore = mSelf.getScoreShow();
         showResult(c.kind, lampOf(c.colour), c.position);
-        ASSERT_TRUE(mModel.hasResult());
+        ASSERT_TRUE(mModel.evaluated);
 
         const float last = lastShownDuring(*main, float(FPPlaying::kResultSeconds) + kLookBeyond);
         EXPECT_GT(last, 0) << "nothing was shown";

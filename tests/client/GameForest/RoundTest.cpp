@@ -58,7 +58,7 @@ TEST_F(ForestRound, ARoundThatTheModelCouldNotEvaluateShowsNothingAndAddsNoIcon)
     mModel.roundBegun = false;
     const size_t icons = panelHistoryLength();
     showResult(FPPlaying::kNormal, 0, 0);
-    ASSERT_FALSE(mModel.hasResult());
+    ASSERT_FALSE(mModel.evaluated);
 
     wait(kStageShown + 5);
     EXPECT_EQ(panelHistoryLength(), icons);
