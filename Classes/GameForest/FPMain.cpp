@@ -43,6 +43,8 @@ const WheelMainLayer::Cycle kCycle{
     .showDelay = kStageShowDelay,
     .closedTickSound = "sound_shark_time.mp3",
     .announcesPhases = false,
+    .winsAfterLighting = 0.1f,
+    .winsAfterOwnWin = 1.6f,
 };
 
 const SpriteInfo spBackdrop{"image_game_forest_bg.png", {0, 0}, {0, 0}};

@@ -33,6 +33,15 @@ protected:
         return 0;
     }
 
+    /// Lets frames pass while the condition holds, for at most `limit` seconds; returns how long that was.
+    float waitWhile(const std::function<bool()>& holds, float limit)
+    {
+        float waited = 0;
+        for (; holds() && waited < limit; waited += Screen::kFrameSeconds)
+            wait(Screen::kFrameSeconds);
+        return waited;
+    }
+
     static bool sounds(const std::string& file) { return std::ranges::count(SceneFixture::sounds(), file) > 0; }
 };
 
@@ -82,6 +91,36 @@ TEST_F(ForestRound, AnEvaluatedRoundAddsItsIconOnceAndItsTurnEndsWithIt)
     for (const char* timer : {"UpdateUserWin", "ShowWinPrize", "ShowBigWin"})
         EXPECT_FALSE(main->isScheduled(timer)) << timer;
     EXPECT_EQ(panelHistoryLength(), icons + 1);
+}
+
+TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
+{
+    const auto colours = FPPlaying::Client::getColorsType(kSeed);
+    const auto lampOf = [&](int colour) { return int(std::ranges::find(colours, colour) - colours.begin()); };
+    // Position 2 holds beast 0, position 0 beast 3.
+    const struct {
+        int kind;
+        int colour;
+        int position;
+        bool wins;
+        float seconds;
+    } cases[] = {
+        {FPPlaying::kOneColor, 1, 2, true, 4 + 1.6f + 0.1f},
+        {FPPlaying::kNormal, 0, 2, false, 1 + 0.1f},
+        {FPPlaying::kOneBeast, 2, 0, true, 3 + 1.6f + 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FPMain* main = betOnEveryArea();
+        if (!c.wins)
+            mModel.myBets = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kBetOnEachArea};
+        showResult(c.kind, lampOf(c.colour), c.position);
+        // The layer ends the round's turn after the stage's show; the list's wins are on their way then.
+        waitWhile([main] { return !main->isScheduled("EndTurn"); }, kStageShown + 1);
+        ASSERT_TRUE(main->isScheduled("UpdateUserWin"));
+        const float seconds = waitWhile([main] { return main->isScheduled("UpdateUserWin"); }, c.seconds + 1);
+        EXPECT_NEAR(seconds, c.seconds, 2 * Screen::kFrameSeconds);
+    }
 }
 
 TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)
