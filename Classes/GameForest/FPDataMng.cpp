@@ -26,6 +26,7 @@ void FPDataMng::init(int room)
     enterRoom(room, DataMng::Get()->games().getForestGame()->rooms.at(room));
     // A round left open in another room must not lend its colours to this room's result.
     roundBegun = false;
+    evaluated = false;
 }
 
 bool FPDataMng::switchBet()
@@ -37,6 +38,7 @@ bool FPDataMng::switchBet()
 void FPDataMng::stateToBeginBet(int seconds)
 {
     roundBegun = false;
+    evaluated = false;
     openBetting(seconds);
 }
 
@@ -55,12 +57,14 @@ void FPDataMng::stateToWait(int seconds)
 
 void FPDataMng::endGame(uint32_t resultWord)
 {
+    evaluated = false;
     if (betOK && roundBegun) {
         result = FPPlaying::Client::getResult(resultWord, colors);
         myWin = FPPlaying::Client::checkWin(result, pays, myBets);
         allWin = FPPlaying::Client::checkWin(result, pays, allBets);
         FPPlaying::print(result);
         histories.push_back(FPPlaying::makeHistoryCode(result));
+        evaluated = true;
     }
     roundBegun = false;
 }

@@ -42,6 +42,8 @@ public:
     std::vector<int> pays;
     /// The colours and pays are this round's, and its result is still to come.
     bool roundBegun = false;
+    /// This round's result phase evaluated it: `result` and the newest history code are its own.
+    bool evaluated = false;
     FPPlaying::Result result;
     FPPlaying::WinInfo myWin{};
     FPPlaying::WinInfo allWin{};
