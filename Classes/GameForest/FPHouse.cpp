@@ -109,6 +109,8 @@ FPHouse::FPHouse(std::function<void()> onShowBetLayer, std::function<void()> onR
 
 void FPHouse::buildCamera()
 {
+    // On a wide screen the stage's titles, badge and touch area stay in the middle; its camera moves along.
+    setX((ccex::P::width() - BasePoint::kBottomRight.x) / 2);
     stage().setProjection(Projection::Perspective);
     // The lens has the screen's shape, so that a wide screen shows more of the forest rather than a stretched one.
     mCamera =

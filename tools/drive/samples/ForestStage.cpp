@@ -1,4 +1,3 @@
-#include "Config/DesignScreen.h"
 #include "GameForest/FPDataMng.h"
 #include "GameForest/FPHouse.h"
 #include "GameForest/FPLightning.h"
@@ -15,9 +14,8 @@ namespace {
 constexpr uint32_t kColourSeed = 20'250'101;
 constexpr int kPayType = 1;
 
-/// The stage as the main layer holds it, in the middle of a wide screen, with this round's colours known and its
-/// lamps lit. The hall's backdrop goes, as it would hide the models, and so does a stage opened before: one camera
-/// would draw the other's stage too.
+/// The stage as the main layer holds it, with this round's colours known and its lamps lit. The hall's backdrop goes,
+/// as it would hide the models, and so does a stage opened before: one camera would draw the other's stage too.
 FPHouse* forestStage()
 {
     for (Node* shown : GameScene::Get()->menuLayer()->children())
@@ -28,7 +26,6 @@ FPHouse* forestStage()
     FPDataMng& game = *FPDataMng::Get();
     game.beginGame(kColourSeed, kPayType);
     auto* house = new FPHouse({}, {});
-    house->setX((ccex::P::width() - BasePoint::kBottomRight.x) / 2);
     house->beginGame({});
     return house;
 }
