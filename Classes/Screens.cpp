@@ -12,17 +12,26 @@
 #include "Menu/MenuBank.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuChat.h"
+#include "Menu/MenuFeedback.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuHelpEach.h"
 #include "Menu/MenuKexoMai.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuLevelGift.h"
+#include "Menu/MenuLevelUp.h"
+#include "Menu/MenuLevelUp2.h"
+#include "Menu/MenuMCard.h"
 #include "Menu/MenuMail.h"
+#include "Menu/MenuNewbie.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
+#include "Menu/MenuStore.h"
 #include "Menu/MenuSupport.h"
+#include "Menu/MenuVip.h"
+#include "Menu/MenuVipLevelUp.h"
+#include "Menu/MenuVipShop.h"
 #include "Menu/MenuWebView.h"
 #include "Menu/MenuWelfare.h"
 #include "engine/Stage.h"
@@ -164,19 +173,20 @@ void checkRealName(Callback onPassed)
     notBuilt("MenuRealName", onPassed);
 }
 
-void openLevelUp(int, Callback onClose)
+void openLevelUp(int level, Callback onClose)
 {
-    notBuilt("MenuLevelUp2", onClose);
+    if (!GameScene::ShowMenu(new MenuLevelUp2(level, onClose)) && onClose)
+        onClose();
 }
 
-void openLevelGiftNotice(int)
+void openLevelGiftNotice(int level)
 {
-    notBuilt("MenuLevelUp");
+    GameScene::ShowMenu(new MenuLevelUp(level));
 }
 
-void openVipLevelUp(int, const std::vector<CItemPair>&)
+void openVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewards)
 {
-    notBuilt("MenuVipLevelUp");
+    GameScene::ShowMenu(new MenuVipLevelUp(vipLevel, rewards));
 }
 
 void openLevelGift()
@@ -223,27 +233,32 @@ void updateCrateBox(engine::Node& box)
 
 void openStore()
 {
-    notBuilt("MenuStore");
+    GameScene::ShowMenu(new MenuStore);
+}
+
+void openFeedback()
+{
+    GameScene::ShowMenu(new MenuFeedback);
 }
 
 void openMonthCard()
 {
-    notBuilt("MenuMCard");
+    GameScene::ShowMenu(new MenuMCard);
 }
 
-void openVip(bool, int)
+void openVip(bool next, int shopEntry)
 {
-    notBuilt("MenuVip");
+    GameScene::ShowMenu(new MenuVip(next, shopEntry));
 }
 
 void openVipShop()
 {
-    notBuilt("MenuVipShop");
+    GameScene::ShowMenu(new MenuVipShop);
 }
 
 void openNewbie()
 {
-    notBuilt("MenuNewbie");
+    GameScene::ShowMenu(new MenuNewbie);
 }
 
 void openBank()

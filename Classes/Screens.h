@@ -97,6 +97,8 @@ bool hasCrateBox();
 engine::Node* makeCrateBox(Callback onClose);
 void updateCrateBox(engine::Node& box);
 void openStore();
+/// The report of a problem with a recharge.
+void openFeedback();
 void openMonthCard();
 /// (false, 0) opens at the player's own level, with a button to the store.
 void openVip(bool next = false, int shopEntry = 0);

@@ -42,6 +42,7 @@ void ShopItemMng::onBuyItemOK(int shopIndex)
     } else if (CShopData* vipPack = findPack(vipStoreList, shopIndex)) {
         vipPack->bought = true;
     }
+    changed.emit();
 }
 
 bool ShopItemMng::hasFirstDouble() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/CItemPair.h"
+#include "Signal.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     void setNewbieRest(int seconds);
     /// Seconds left of the countdown. Once it has been read as 0, it stays so until it is set again.
     int getNewbieRest();
+
+    /// A purchase has changed the packs' marks.
+    Signal<> changed;
 
     std::vector<CShopData> monthCardList;
     std::vector<CShopData> storeList;

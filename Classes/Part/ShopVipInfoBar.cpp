@@ -21,23 +21,23 @@ constexpr Vec2 posBadge{-407, 207};
 
 namespace {
 
-std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int exp)
+std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int64_t exp)
 {
     if (!hasIndex(levels, vipLevel))
         return {};
-    const int end = levels[size_t(vipLevel)].threshold;
+    const long long end = levels[size_t(vipLevel)].threshold;
     if (vipLevel == 0)
-        return TextMng::Format("%d/%d", exp, end);
+        return TextMng::Format("%lld/%lld", static_cast<long long>(exp), end);
 
-    const int start = levels[size_t(vipLevel - 1)].threshold;
+    const long long start = levels[size_t(vipLevel - 1)].threshold;
     if (vipLevel == std::ssize(levels) - 1)
-        return TextMng::Format("%d/%d", start, start);
-    return TextMng::Format("%d/%d", exp - start, end - start);
+        return TextMng::Format("%lld/%lld", start, start);
+    return TextMng::Format("%lld/%lld", static_cast<long long>(exp) - start, end - start);
 }
 
 } // namespace
 
-ShopVipInfoBar::ShopVipInfoBar(int vipLevel, int exp) : mExp(exp)
+ShopVipInfoBar::ShopVipInfoBar(int vipLevel, int64_t exp) : mExp(exp)
 {
     const VipMng& vip = DataMng::Get()->vip();
     addChild(centred(LoadSprite(Src::spBarBG)));

@@ -8,16 +8,16 @@
 /// Places its parts from the middle of the screen.
 class ShopVipInfoBar : public velk::MyNode {
 public:
-    ShopVipInfoBar(int vipLevel, int exp);
+    ShopVipInfoBar(int vipLevel, int64_t exp);
 
-    int getExp() const { return mExp; }
+    int64_t getExp() const { return mExp; }
 
 private:
     void buildFill(float fraction);
     void buildSparkle();
     void runSparkle();
 
-    int mExp;
+    int64_t mExp;
     engine::Particles* mSparkle = nullptr;
     engine::Sprite* mFill = nullptr;
 };

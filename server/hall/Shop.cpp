@@ -18,6 +18,9 @@ constexpr Counter purchaseCounter(const Pack& pack)
     return {"pack bought", pack.shopIndex};
 }
 
+/// Holds the day on which the month card's score was last collected.
+constexpr Counter kMonthCardDay{"month card collected"};
+
 } // namespace
 
 StoreItem Shop::record(const Pack& pack) const
@@ -72,11 +75,29 @@ MonthCardInfo Shop::monthCard() const
     const Pack pack = tables::packsOn(Shelf::MonthCard).front();
     MonthCardInfo card;
     card.daysLeft = uint16_t(monthCardDaysLeft(mPlayer));
-    card.collectable = card.daysLeft > 0;
+    card.collectable = card.daysLeft > 0 && mPlayer.counter(kMonthCardDay) != today();
     card.instantScore = uint32_t(pack.score);
     card.dailyScore = tables::kMonthCardDailyScore;
     card.pack = record(pack);
     return card;
+}
+
+res_get_month_card Shop::collectMonthCard()
+{
+    res_get_month_card reply;
+    if (monthCardDaysLeft(mPlayer) == 0) {
+        reply.result = kNoMonthCard;
+        return reply;
+    }
+    if (mPlayer.counter(kMonthCardDay) == today()) {
+        reply.result = kMonthCardTaken;
+        return reply;
+    }
+    // Stored before it is granted, so that no restart can give the day's score twice.
+    mPlayer.setCounter(kMonthCardDay, today());
+    reply.rewards = {{kItemScore, tables::kMonthCardDailyScore}};
+    grant(mPlayer, reply.rewards);
+    return reply;
 }
 
 int64_t Shop::newbieSecondsLeft() const

@@ -21,6 +21,8 @@ public:
         kAlreadyCredited = 5,
         kNewbiePackGone = 200,
         kDailyPackGone = 201,
+        kNoMonthCard = 202,
+        kMonthCardTaken = 203,
     };
 
     struct OrderReply {
@@ -34,6 +36,8 @@ public:
     res_newbie_store_items newbiePacks() const;
     res_vip_store_items dailyPacks() const;
     MonthCardInfo monthCard() const;
+    /// Today's score of the month card, once a day while the card runs.
+    res_get_month_card collectMonthCard();
 
     OrderReply openOrder(int shopIndex);
     /// Credits the order if the receipt is good, and tells the client how it went.

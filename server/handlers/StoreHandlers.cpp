@@ -26,6 +26,12 @@ void monthCard(Player& player, const req_get_month_card_info&)
     player.send(reply);
 }
 
+void collectMonthCard(Player& player, const req_get_month_card&)
+{
+    res_get_month_card reply = Shop(player).collectMonthCard();
+    player.send(reply);
+}
+
 // A store's payment parameters are its own affair. With no real store, each is the order's number.
 
 void setParameters(res_recharge_order&, const std::string&) {}
@@ -110,6 +116,7 @@ void addStoreHandlers(Handlers& handlers)
     handlers.add(packList<req_newbie_store_items, &Shop::newbiePacks>);
     handlers.add(packList<req_vip_store_items, &Shop::dailyPacks>);
     handlers.add(monthCard);
+    handlers.add(collectMonthCard);
 
     handlers.add(openOrder<req_recharge_order, res_recharge_order>);
     handlers.add(openOrder<req_wx_recharge_order, res_wx_recharge_order>);

@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 
 #include "server/hall/Shop.h"
+#include "server/tables/Packs.h"
 
 using namespace testing;
 using server::Shop;
@@ -97,4 +98,30 @@ TEST_F(Store, LimitedPacksKeepTheirLimitsEvenWithTwoOrdersOpen)
     EXPECT_EQ(order(daily).result, kResultOk);
     EXPECT_EQ(order(newbie).result, Shop::kNewbiePackGone);
     EXPECT_EQ(order({.shopIndex = 99}).result, Shop::kNoSuchPack);
+}
+
+TEST_F(Store, TheMonthCardPaysOnceADayAlsoAfterARestart)
+{
+    const auto collect = [](TestClient& client) { return client.ask<req_get_month_card, res_get_month_card>(); };
+    EXPECT_EQ(collect(mClient).result, Shop::kNoMonthCard);
+
+    grant(mClient, {kItemMonthCard, 1});
+    EXPECT_TRUE(mClient.take<res_get_month_card_info>().monthCard.collectable);
+    const int64_t before = mClient.score();
+    const res_get_month_card first = collect(mClient);
+    EXPECT_EQ(first.result, kResultOk);
+    EXPECT_THAT(first.rewards, ElementsAre(FieldsAre(kItemScore, server::tables::kMonthCardDailyScore)));
+    EXPECT_EQ(mClient.score(), before + server::tables::kMonthCardDailyScore);
+    EXPECT_EQ(collect(mClient).result, Shop::kMonthCardTaken);
+
+    restart();
+    TestClient& client = tourist();
+    const auto common = client.ask<req_get_common_info, res_get_common_info>();
+    EXPECT_FALSE(common.monthCard.collectable);
+    EXPECT_EQ(collect(client).result, Shop::kMonthCardTaken);
+    EXPECT_EQ(client.score(), before + server::tables::kMonthCardDailyScore);
+
+    constexpr int64_t kDay = 24 * 3600;
+    mClock.advanceSeconds(kDay);
+    EXPECT_EQ(collect(client).result, kResultOk);
 }

@@ -19,13 +19,19 @@ Vec2 readPoint(Words& words)
     return {words.number(), words.number()};
 }
 
+/// The visible nodes that pass the test and are in reach of a finger.
+std::vector<Node*> findInReach(const NodeTest& test)
+{
+    return findVisible([&](Node& node) { return test(node) && isInReach(node); });
+}
+
 /// A point, or a target. Of several that match it takes the last in drawing order, or the one whose number follows.
 Vec2 readPlace(Words& words)
 {
     if (words.nextIsNumber())
         return readPoint(words);
 
-    const auto found = findVisible([test = readTarget(words)](Node& node) { return test(node) && isInReach(node); });
+    const auto found = findInReach(readTarget(words));
     const auto number = size_t(words.numberOr(double(found.size())));
     if (number < 1 || number > found.size())
         throw Failure("the target is not on the screen");
@@ -50,6 +56,8 @@ std::function<bool()> readCondition(Session& session, Words& words)
             return count ? playing == *count : playing > 0;
         };
     }
+    if (words.accept("shown"))
+        return [test = readTarget(words)] { return !findInReach(test).empty(); };
     if (words.nextIsNumber()) {
         const auto count = size_t(words.number());
         return [count, test = readTarget(words)] { return findVisible(test).size() == count; };

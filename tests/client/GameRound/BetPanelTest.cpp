@@ -3,6 +3,8 @@
 #include "GameCars/GCCountdown.h"
 #include "GameCars/GCHistory.h"
 #include "GameCars/GCSwitchBetButton.h"
+#include "Menu/MenuLayer.h"
+#include "Menu/MenuStore.h"
 #include "Part/ActiveNumber.h"
 #include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
@@ -159,6 +161,9 @@ TEST_F(BetPanelTest, AutoBetAgainStopsWhenTheScoreFallsShort)
     panel.openBetting();
     EXPECT_TRUE(showsButton(kAuto)) << "too little score switches the automatic bet off";
     EXPECT_EQ(Rules::sum32(mModel.myBets), 0);
+    wait(0.1f);
+    EXPECT_THAT(shown<MenuStore>(), SizeIs(1)) << "and offers the store";
+    scene().menuLayer()->removeAllChildren();
     panel.closeBetting();
 
     mModel.beginBet(0, kBettingSeconds);

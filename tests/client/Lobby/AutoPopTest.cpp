@@ -5,8 +5,12 @@
 #include "Data/CommonInfoMng.h"
 #include "Data/SignInData.h"
 #include "Menu/MenuLayer.h"
+#include "Menu/MenuMCard.h"
+#include "Menu/MenuNewbie.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
+#include "Menu/MenuStore.h"
+#include "Menu/MenuVipShop.h"
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
 #include "support/SceneFixture.h"
@@ -16,8 +20,8 @@ using namespace testing;
 
 namespace {
 
-/// The dialogs that a lobby opens by itself. Those of this build show; the openers of the others log that they are
-/// missing, which is what these tests read.
+/// The dialogs that a lobby opens by itself: those of this build show, and the openers of the others log that they are
+/// missing. The tests read both, the shown ones first.
 class AutoPopTest : public SceneFixture {
 protected:
     AutoPopTest()
@@ -39,6 +43,23 @@ protected:
         mOpened.clear();
         scene().replaceGame(new LobbyLayer(false));
         wait(0.25f);
+    }
+
+    /// The names of the shown dialogs of the store's family, in the order they opened.
+    static Texts shownDialogs()
+    {
+        Texts names;
+        for (engine::Node* dialog : scene().menuLayer()->children()) {
+            if (dynamic_cast<MenuStore*>(dialog))
+                names.emplace_back("MenuStore");
+            else if (dynamic_cast<MenuVipShop*>(dialog))
+                names.emplace_back("MenuVipShop");
+            else if (dynamic_cast<MenuMCard*>(dialog))
+                names.emplace_back("MenuMCard");
+            else if (dynamic_cast<MenuNewbie*>(dialog))
+                names.emplace_back("MenuNewbie");
+        }
+        return names;
     }
 
     static void readConfig(const std::string& document)
@@ -63,6 +84,7 @@ TEST_F(AutoPopTest, ANewPlayerMeetsTheHallFirst)
     mSelf.exp = 0;
     openLobby();
     EXPECT_THAT(mOpened, IsEmpty());
+    EXPECT_THAT(shownDialogs(), IsEmpty());
     EXPECT_TRUE(shown<MenuWebView>().empty());
 }
 
@@ -94,13 +116,15 @@ TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
     mHub.commonInfo().monthCardCollectable = true;
     mHub.commonInfo().monthCardDaysLeft = 12;
     openLobby();
-    EXPECT_THAT(mOpened, ElementsAre("MenuStore", "MenuVipShop", "MenuMCard"));
+    EXPECT_THAT(mOpened, IsEmpty());
+    EXPECT_THAT(shownDialogs(), ElementsAre("MenuStore", "MenuVipShop", "MenuMCard"));
     ASSERT_EQ(shown<MenuWebView>().size(), 1u) << "the activity's page";
     EXPECT_EQ(shown<MenuSignin>().size(), 1u);
 
     scene().menuLayer()->removeAllChildren();
     openLobby();
-    EXPECT_THAT(mOpened, ElementsAre("MenuMCard"));
+    EXPECT_THAT(mOpened, IsEmpty());
+    EXPECT_THAT(shownDialogs(), ElementsAre("MenuMCard"));
     EXPECT_TRUE(shown<MenuWebView>().empty());
 }
 
@@ -110,4 +134,5 @@ TEST_F(AutoPopTest, TheLicenceEditionOffersNoPacks)
     mHub.canSignIn = false;
     openLobby();
     EXPECT_THAT(mOpened, IsEmpty());
+    EXPECT_THAT(shownDialogs(), IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include "Lobby/SharkCasino.h"
 #include "Lobby/ShuihuCasino.h"
 #include "Menu/MenuAlert.h"
+#include "Menu/MenuStore.h"
 #include "Menu/MenuTips.h"
 #include "Part/ActiveNumber.h"
 #include "Protocol/CarMessages.h"
@@ -226,7 +227,8 @@ TEST_F(RoomsTest, TheStoreOfferOpensFromTheAlertOfATooPoorPlayer)
     ASSERT_EQ(shown<MenuAlert>().size(), 1u);
     tapText(TextMng::get("OK"));
     wait(kTick);
-    EXPECT_EQ(dialogCount(), 0u) << "the store is not part of this build, and the alert has closed";
+    EXPECT_TRUE(shown<MenuAlert>().empty());
+    EXPECT_THAT(shown<MenuStore>(), SizeIs(1));
 }
 
 TEST_F(RoomsTest, LeavingWaitsForTheServerAndStaysOnARefusal)

@@ -1,0 +1,69 @@
+#include "Menu/MenuNewbieItem.h"
+
+#include "Audio.h"
+#include "Config/Channel.h"
+#include "Data/Formatting.h"
+#include "Data/ShopItemMng.h"
+#include "Part/TextButton.h"
+#include "Part/WidgetKit.h"
+#include "Purchase/IAP.h"
+
+#include <algorithm>
+
+namespace SrcMenuNewbie {
+const SpriteInfo spBigBadge{"image_menu_nb_cn.png", {90, 210}};
+const SpriteInfo spPacks[] = {{"image_menu_nb_1.png"},
+                              {"image_menu_nb_2.png"},
+                              {"image_menu_nb_3.png"},
+                              {"image_menu_nb_4.png", {}, {0.5f, 0.39f}}};
+const LabelSystemInfo lbPackText{26, {255, 255, 51}, {0, 130}};
+constexpr Color textOutline{255, 51, 51};
+const ButtonInfo3 btBuy{"image_menu_shared_bt_big.png", 3, {0, -125}};
+constexpr int buyFontSize = 26;
+constexpr uint32_t buyTextRgba = 0xFFFF33FF;
+const LabelAtlasInfo lbValue{"image_num_num_10.png", '0', 10, {-16, -72}, Anchor::kRight};
+constexpr float valueScale = 0.6f;
+/// The tip fits its pack's picture; the big pack's stands left of its badge, so that the badge covers none of it.
+constexpr float textWidth = 190;
+constexpr float bigTextWidth = 150;
+constexpr Vec2 posBigText{-50, 210};
+constexpr Vec2 posBigValue{-16, -60};
+/// The pack's score is shown in ten thousands.
+constexpr int64_t kScoreUnit = 10000;
+} // namespace SrcMenuNewbie
+
+MenuNewbieItem::MenuNewbieItem(std::function<void()>, const CShopData& pack, int index)
+{
+    using namespace SrcMenuNewbie;
+    addChild(LoadSprite(spPacks[std::clamp(index, 0, kBigPack)]));
+    const int64_t score = pack.contents.empty() ? 0 : pack.contents.front().count;
+    auto* value = addChild(scaled(LoadLabel(lbValue, std::to_string(score / kScoreUnit)), valueScale));
+    Label* text = addChild(LoadLabel(lbPackText, pack.tip));
+    text->setOutline(textOutline, 3);
+    text->setShrinkWidth(textWidth);
+
+    auto* buy =
+        addChild(new TextButton(btBuy, formatPrice(pack.price, PriceStyle::kPack), buyFontSize, {}, buyTextRgba));
+    if (Channel::is(Channel::kHtc))
+        buy->label()->setTextColor(textOutline);
+    else
+        buy->label()->setOutline(textOutline, 3);
+    // A pack that gives nothing is not sold.
+    if (pack.bought || pack.contents.empty()) {
+        buy->setEnabled(false);
+    } else {
+        const int shopIndex = pack.shopIndex;
+        buy->item()->setCallback(withPressSound([shopIndex] { IAP::BuyShopItem(shopIndex); }));
+    }
+    if (index == kBigPack)
+        buildBigPack(text, value);
+}
+
+void MenuNewbieItem::buildBigPack(engine::Label* text, engine::Node* value)
+{
+    using namespace SrcMenuNewbie;
+    text->setPosition(posBigText);
+    text->setShrinkWidth(bigTextWidth);
+    value->setPosition(posBigValue);
+    addChild(LoadSprite(spBigBadge))->run(forever(sequence(scaleTo(1, 1.2f), scaleTo(1, 1))));
+}
