@@ -85,15 +85,17 @@ enum ZOrder { kFlashZ = 20, kHistoryZ = 100, kGuideZ = 100, kSpecialZ = 100 };
 /// The strip of results up the stage's side.
 constexpr int kHistoryLength = 9;
 
-/// The stage puts its full-screen shows over the whole game; a stage shown on its own, for a look at it, keeps them.
-Node* gameLayerOr(Node* stage)
+} // namespace
+
+void FPHouse::showOverGame(Node* show, int zOrder, Vec2 corner)
 {
+    // A stage shown on its own, for a look at it, keeps them.
     GameScene* scene = GameScene::Get();
     GameLayerBase* game = scene ? scene->gameLayer() : nullptr;
-    return game && game->isShown() ? static_cast<Node*>(game) : stage;
+    Node* parent = game && game->isShown() ? static_cast<Node*>(game) : this;
+    parent->addChild(show, zOrder);
+    show->setPosition(parent->toLocal(corner));
 }
-
-} // namespace
 
 FPHouse::FPHouse(std::function<void()> onShowBetLayer, std::function<void()> onResultShown)
     : mOnResultShown(std::move(onResultShown))
@@ -225,8 +227,8 @@ void FPHouse::_showResult()
     const size_t area = size_t(Rules::areaOf(mResult.beast, mResult.color));
     const int pay = area < pays.size() ? pays[area] : 0;
 
-    gameLayerOr(this)->addChild(new FPOnShow(mResult.color, mResult.special == FPPlaying::kOneBeast, kFlashSeconds),
-                                kFlashZ);
+    // The flash covers the whole screen, the title show stands over the stage.
+    showOverGame(new FPOnShow(mResult.color, mResult.special == FPPlaying::kOneBeast, kFlashSeconds), kFlashZ, {});
     mRing->hide(mResult.beastIndex);
     mHiddenPosition = mResult.beastIndex;
     mPointer->runCenter();
@@ -260,13 +262,12 @@ void FPHouse::_showCloseUp(int pay)
 void FPHouse::_showSpecialForeshow()
 {
     const int kind = mResult.special;
-    gameLayerOr(this)->addChild(new FPWinSpecial(kind,
-                                                 [this, kind] {
-                                                     if (const char* sound = kSpecialSounds[kind])
-                                                         Audio::getInstance()->play(sound);
-                                                     _showWinSpecial(kind - 1);
-                                                 }),
-                                kSpecialZ);
+    auto* show = new FPWinSpecial(kind, [this, kind] {
+        if (const char* sound = kSpecialSounds[kind])
+            Audio::getInstance()->play(sound);
+        _showWinSpecial(kind - 1);
+    });
+    showOverGame(show, kSpecialZ, toWorld({}));
     if (kind != FPPlaying::kDouble)
         Audio::getInstance()->play(kAlarmSound);
     mBackdrop->switchType();

@@ -51,6 +51,8 @@ private:
     void buildGuide();
     void listenForTaps(std::function<void()> onShowBetLayer);
     void preload();
+    /// Adds a full-screen show over the whole game, with its corner at that point of the screen.
+    void showOverGame(engine::Node* show, int zOrder, engine::Vec2 corner);
 
     void _beginRun();
     void _onRotateEnd();

@@ -83,7 +83,7 @@ TEST(ForestCamera, AGlideRunsOnACameraAlone)
 /// A forest room whose round is betting, with the stage on the game layer as the main layer holds it.
 class ForestStage : public SceneFixture {
 protected:
-    ForestStage()
+    explicit ForestStage(float designWidth = kMinDesignWidth) : SceneFixture(designWidth)
     {
         mHub.games().initGame();
         CRoundRoom room;
@@ -326,6 +326,28 @@ TEST_F(ForestStage, TheSpecialsShowHoldsTouchesAndClosesOnce)
     layer->addChild(new FPWinSpecial(7, note("closed")));
     wait(0.5f);
     EXPECT_EQ(count("closed"), 2);
+}
+
+class WideForestStage : public ForestStage {
+protected:
+    WideForestStage() : ForestStage(kWidestDesign) {}
+
+    static constexpr float kWidestDesign = 1625;
+};
+
+TEST_F(WideForestStage, TheTitleShowStandsOverTheStageAndTheFlashOverTheScreen)
+{
+    playRound(FPPlaying::kDouble, 5, 9);
+    mStage->runResult();
+    wait(2.3f);
+    const std::vector<FPWinSpecial*> specials = shown<FPWinSpecial>();
+    ASSERT_EQ(specials.size(), 1u);
+    EXPECT_NEAR(specials.front()->toWorld({667, 375}).x, kWidestDesign / 2, 0.5f);
+
+    wait(15);
+    const std::vector<FPOnShow*> flashes = shown<FPOnShow>();
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes.front()->toWorld({}), engine::Vec2(0, 0));
 }
 
 } // namespace
