@@ -91,6 +91,12 @@ TEST_F(ForestRound, AnEvaluatedRoundAddsItsIconOnceAndItsTurnEndsWithIt)
     for (const char* timer : {"UpdateUserWin", "ShowWinPrize", "ShowBigWin"})
         EXPECT_FALSE(main->isScheduled(timer)) << timer;
     EXPECT_EQ(panelHistoryLength(), icons + 1);
+    // The panel is back to its betting look before the lamps have lit, for a player who brings it up then.
+    ASSERT_THAT(shown<FPBetButton>(), SizeIs(Rules::kAreaCount));
+    for (FPBetButton* button : shown<FPBetButton>()) {
+        EXPECT_FALSE(button->greyCover->isVisible()) << button->area;
+        EXPECT_FALSE(button->winSprite->isVisible()) << button->area;
+    }
 }
 
 TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
