@@ -8,6 +8,7 @@
 #include "GameFish2/FishGameDataMng.h"
 #include "GameFish2/FishLoading.h"
 #include "GameForest/FPDataMng.h"
+#include "GameForest/FPLoading.h"
 #include "GameNineLights/NLDataMng.h"
 #include "GameNineLights/NLLoading.h"
 #include "GameScene.h"
@@ -151,7 +152,7 @@ constexpr Games::Row kGames[] = {
         .makeEntry = entry<GameEntryForestBall>,
         .makeRoomList = rooms<ForestCasino>,
         .loadingLayer = "FPLoading",
-        .enterRoom = kComingSoon,
+        .enterRoom = enter<FPDataMng, FPLoading>,
         .addRoutes = roundRoutes<FPDataMng, ForestFamily>,
     },
     {

@@ -1,18 +1,14 @@
-/// The full-screen announcement of a special result: laser fans and a halo behind its title, which drops in, leaves a
+/// The full-screen announcement of a car special: laser fans and a halo behind its title, which drops in, leaves a
 /// fading echo and, for some specials, a number; then the show shrinks away and tells the wheel.
 #pragma once
 
-#include "velk_engine2dx/BaseNodes.h"
-
-#include <functional>
+#include "Part/SpecialWinShow.h"
 
 namespace engine {
-class Sprite;
 class StripLabel;
-} // namespace engine
-class BigWinLazers;
+}
 
-class GCWinSpecial : public velk::MyLayer {
+class GCWinSpecial : public SpecialWinShow {
 public:
     /// Types 0 to 7, as the wheel picks them from the result.
     static constexpr int kTypeCount = 8;
@@ -26,16 +22,7 @@ public:
     static std::string numberText(int type, int value);
 
 private:
-    void _showLazer();
-    void _showSpecial();
-    void _showSpecialCopy();
-    void _onClose();
+    void afterEcho() override;
 
-    std::function<void()> mOnClosed;
-    BigWinLazers* mLaser1 = nullptr;
-    BigWinLazers* mLaser2 = nullptr;
-    engine::Sprite* mHalo = nullptr;
-    engine::Sprite* mTitle = nullptr;
-    engine::Sprite* mTitleEcho = nullptr;
     engine::StripLabel* mNumber = nullptr;
 };

@@ -18,14 +18,17 @@ FPDataMng* FPDataMng::Get()
 
 FPDataMng::FPDataMng()
     : BetBook({.opensAtSeconds = kBettingSeconds, .lastSecond = 0, .firstRefusal = kAreaFull}),
-      colors(FPPlaying::Client::getColorsType(0)), pays(Rules::kAreaCount, 1)
-{}
+      colors(FPPlaying::Client::getColorsType(0))
+{
+    pays.fill(1);
+}
 
 void FPDataMng::init(int room)
 {
     enterRoom(room, DataMng::Get()->games().getForestGame()->rooms.at(room));
     // A round left open in another room must not lend its colours to this room's result.
     roundBegun = false;
+    evaluated = false;
 }
 
 bool FPDataMng::switchBet()
@@ -37,12 +40,13 @@ bool FPDataMng::switchBet()
 void FPDataMng::stateToBeginBet(int seconds)
 {
     roundBegun = false;
+    evaluated = false;
     openBetting(seconds);
 }
 
 void FPDataMng::beginGame(uint32_t colorSeed, uint32_t payType)
 {
-    pays = FPPlaying::Client::getPays(payType);
+    std::ranges::copy(FPPlaying::Client::getPays(payType), pays.begin());
     colors = FPPlaying::Client::getColorsType(colorSeed);
     roundBegun = true;
 }
@@ -50,17 +54,20 @@ void FPDataMng::beginGame(uint32_t colorSeed, uint32_t payType)
 void FPDataMng::stateToWait(int seconds)
 {
     betOK = false;
+    evaluated = false;
     endBet(seconds);
 }
 
 void FPDataMng::endGame(uint32_t resultWord)
 {
+    // A status repeated in the same phase finds the round evaluated already, and leaves it so.
     if (betOK && roundBegun) {
         result = FPPlaying::Client::getResult(resultWord, colors);
         myWin = FPPlaying::Client::checkWin(result, pays, myBets);
         allWin = FPPlaying::Client::checkWin(result, pays, allBets);
         FPPlaying::print(result);
         histories.push_back(FPPlaying::makeHistoryCode(result));
+        evaluated = true;
     }
     roundBegun = false;
 }
@@ -80,6 +87,7 @@ void FPDataMng::take(const ntf_forest_party_status& status)
             stateToResult(status.secondsLeft);
             endGame(status.resultWord);
         } else {
+            evaluated = false;
             missResult(status.secondsLeft);
         }
         break;

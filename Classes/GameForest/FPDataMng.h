@@ -39,9 +39,12 @@ public:
 
     /// One for each lamp, and one pay for each area, also before the first round.
     std::vector<int> colors;
-    std::vector<int> pays;
+    Rules::AreaPays pays;
     /// The colours and pays are this round's, and its result is still to come.
     bool roundBegun = false;
+    /// This round's result phase evaluated it against its own lamps, pays and confirmed bets: `result` and the newest
+    /// history code are its own. Only such a round is shown.
+    bool evaluated = false;
     FPPlaying::Result result;
     FPPlaying::WinInfo myWin{};
     FPPlaying::WinInfo allWin{};

@@ -184,6 +184,15 @@ void BetPanel::_useAutoBet(bool on)
     ResetButton(mBtnAuto, on ? mLayout.corner.autoOn : mLayout.corner.autoOff);
 }
 
+void BetPanel::prepareRound()
+{
+    updatePayTable({});
+    updateAllBet();
+    onTotalBetChange(true, false);
+    updateWinScore(0);
+    showGrey(false);
+}
+
 void BetPanel::openBetting()
 {
     normalAllBet();

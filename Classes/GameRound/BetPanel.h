@@ -93,6 +93,9 @@ public:
 
     // A round, in the order that the main layer plays it.
 
+    /// For a game whose round opens with a show of its own before betting: the areas go back to their betting look with
+    /// the round's pays, and the stacks, the win and the dark cover are cleared.
+    void prepareRound();
     /// Betting opens: the areas show the round's pays and then the player's bets, the countdown runs, bet again and
     /// the automatic bet again follow last round's bets, the stacks stand for the bets so far, and coins fly in from
     /// the list of players.
@@ -108,6 +111,9 @@ public:
     /// Lights the winning areas one by one, counts the player's win in and pays the round out over the table; returns
     /// how long the lighting takes, or 0 outside the result.
     float stateOfResult();
+
+    /// The dark cover over the areas, for a game that shows it while betting is closed.
+    void showGrey(bool on) { mGrey->setVisible(on); }
 
     void setShowUp(bool shown);
     bool isShownUp() const { return mShown; }
@@ -159,7 +165,6 @@ private:
     void updatePayTable();
     void enableBettedNodeEffect(bool on);
     void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
-    void showGrey(bool on) { mGrey->setVisible(on); }
     void updateWinScore(long win);
     void _useAutoBet(bool on);
     void autoBetAgain();

@@ -21,8 +21,6 @@ constexpr int kBigWinZ = 100;
 constexpr float kTickSeconds = 1;
 /// By the seconds left, from 1: the sounds of the last three seconds before the result.
 constexpr const char* kCountdownSounds[] = {"sound_1.mp3", "sound_2.mp3", "sound_3.mp3"};
-/// The list of players shows the round's wins a second after the panel has lit its areas.
-constexpr float kWinsAfterLighting = 1;
 
 constexpr const char* kBetTimer = "Main";
 constexpr const char* kCoinTimer = "COIN";
@@ -160,8 +158,9 @@ void WheelMainLayer::onResultTick()
 void WheelMainLayer::presentResult()
 {
     showBetLayer(true);
-    const float seconds = mPanel->stateOfResult();
-    scheduleOnce("UpdateUserWin", seconds + kWinsAfterLighting, [this] { showWinPrizeAndBigWin(mBook.roundWin()); });
+    const float seconds =
+        mPanel->stateOfResult() + mCycle.winsAfterLighting + (mBook.roundWin() != 0 ? mCycle.winsAfterOwnWin : 0);
+    scheduleOnce("UpdateUserWin", seconds, [this] { showWinPrizeAndBigWin(mBook.roundWin()); });
 }
 
 void WheelMainLayer::showBetLayer(bool show)
@@ -172,6 +171,9 @@ void WheelMainLayer::showBetLayer(bool show)
 void WheelMainLayer::slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop)
 {
     constexpr float kSlideSeconds = 1;
+    // Already there: the stage must not show for a moment under a panel that stays up.
+    if (show == mPanel->isShownUp() && !isScheduled("Switch"))
+        return;
     mPanel->setShowUp(show);
     cancelTimer("Switch");
     mPanel->setVisible(true);

@@ -40,6 +40,10 @@ public:
         const char* lastBetSecondSound = nullptr;
         /// Sounds mark the start of the result and of the next round.
         bool announcesPhases = true;
+        /// The list of players shows the round's wins this long after the panel has lit its areas, and longer by the
+        /// second figure when the player has won, while his win counts up.
+        float winsAfterLighting = 1;
+        float winsAfterOwnWin = 0;
     };
 
     /// Where the coins from the list land while bets are taken: one of twelve places along this row.

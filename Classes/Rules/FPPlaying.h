@@ -1,11 +1,18 @@
 /// The forest party's ring of beasts, its coloured lamps, its result word and what a result pays.
 #pragma once
 
+#include "Rules/RoundTimes.h"
 #include "Rules/Wheel.h"
 
 #include <vector>
 
 namespace FPPlaying {
+
+/// Betting opens with the show of the lamps' colours and of the pays, in its seconds above the last 20, which alone
+/// take bets.
+inline constexpr Rules::RoundTimes kRoundTimes{.betting = 24, .closed = 4};
+/// The result phase, whatever the kind: the spin and the close-up, the panel's payout and the way back to the far view.
+inline constexpr int kResultSeconds = 42;
 
 /// The number of beasts on the ring, and of lamps.
 inline constexpr int kRingSize = 24;

@@ -3,6 +3,7 @@
 #include "server/games/CarGame.h"
 #include "server/games/CowGame.h"
 #include "server/games/FishingRoom.h"
+#include "server/games/ForestGame.h"
 #include "server/games/NineLightsGame.h"
 #include "server/games/RoundRoom.h"
 #include "server/games/SharkGame.h"
@@ -100,6 +101,10 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
         for (const RoundCasinoInfo& info : tables::roundRooms())
             rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<SharkGame>(hall.random())));
         break;
+    case kGameForest:
+        for (const RoundCasinoInfo& info : tables::roundRooms())
+            rooms.push_back(std::make_unique<RoundRoom>(hall, info, std::make_unique<ForestGame>(hall.random())));
+        break;
     case kGameFishing:
         for (const FishingCasinoInfo& info : tables::fishingRooms())
             rooms.push_back(std::make_unique<FishingRoom>(hall, info));
@@ -114,7 +119,6 @@ std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
         }
         break;
     }
-    case kGameForest: addWithoutPlay(tables::roundRooms()); break;
     }
     return rooms;
 }

@@ -17,7 +17,7 @@ namespace server {
 struct Controls {
     using Games = std::bitset<kGameKindCount>;
 
-    Games openGames{1 << kGameShark | 1 << kGameFishing | 1 << kGameCars | 1 << kGameWaterMargin |
+    Games openGames{1 << kGameShark | 1 << kGameForest | 1 << kGameFishing | 1 << kGameCars | 1 << kGameWaterMargin |
                     1 << kGameThreeBoard | 1 << kGameNineLights | 1 << kGameCow};
     /// Each player has to unlock these with a key.
     Games lockedGames;

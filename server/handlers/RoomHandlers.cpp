@@ -93,6 +93,7 @@ void addRoomHandlers(Handlers& handlers)
     handlers.add(bets<req_nine_gates_bets, res_nine_gates_bets, kGameNineLights>);
     handlers.add(bets<req_gold_shark_bets, res_gold_shark_bets, kGameShark>);
     handlers.add(bets<req_cow_game_bets, res_cow_game_bets, kGameCow>);
+    handlers.add(bets<req_forest_party_bets, res_forest_party_bets, kGameForest>);
 }
 
 } // namespace server

@@ -188,4 +188,31 @@ TEST_F(Models, AreDrawnInTheirPoseTintAndOpacity)
     EXPECT_THAT(screen.shot().at(70, 20), LooksLike(kBlack));
 }
 
+TEST_F(Models, AOneSidedFigureHidesTheFacesTurnedAwayAlsoInAMirror)
+{
+    // The car's material says nothing of its sides, which in glTF makes them one-sided.
+    std::string twoSided(kDocument);
+    twoSided.replace(twoSided.find("\"materials\": [{"), 15, "\"materials\": [{\"doubleSided\": true, ");
+    assets.write("flag.c3b", glb(twoSided));
+
+    Screen screen({200, 100});
+    const struct {
+        const char* file;
+        float turn, scaleX;
+        bool shows;
+    } cases[] = {{"car.c3b", 0, 50, true},
+                 {"car.c3b", 180, 50, false},
+                 {"car.c3b", 0, -50, true},
+                 {"flag.c3b", 180, 50, true},
+                 {"flag.c3b", 0, -50, true}};
+    for (const auto& c : cases) {
+        Model* model = screen.add(new Model(c.file), {100, 10});
+        model->setRotation3D({0, c.turn, 0});
+        model->setScale3D({c.scaleX, 50, 50});
+        const int x = c.scaleX * std::cos(toRadians(c.turn)) > 0 ? 110 : 90;
+        EXPECT_EQ(screen.shot().at(x, 20) != kBlack, c.shows) << c.file << " turned " << c.turn << " by " << c.scaleX;
+        model->removeFromParent();
+    }
+}
+
 } // namespace

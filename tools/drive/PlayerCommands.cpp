@@ -47,10 +47,13 @@ std::function<bool()> readCondition(Session& session, Words& words)
     if (words.accept("input"))
         return [&session] { return session.host().textInput() != nullptr; };
     if (words.accept("sound")) {
-        return [part = words.word()] {
-            return std::ranges::any_of(audio::sounding(), [&](const audio::Sounding& sound) {
+        // Without a number, any.
+        const auto count = words.nextIsNumber() ? std::optional(long(words.number())) : std::nullopt;
+        return [count, part = words.word()] {
+            const auto playing = std::ranges::count_if(audio::sounding(), [&](const audio::Sounding& sound) {
                 return sound.file.find(part) != std::string::npos;
             });
+            return count ? playing == *count : playing > 0;
         };
     }
     if (words.accept("shown"))

@@ -8,6 +8,8 @@
 #include "GameCow/DNBetArea.h"
 #include "GameCow/DNCards.h"
 #include "GameCow/DNNumber.h"
+#include "GameForest/FPMiddlePointer.h"
+#include "GameForest/FPOuterRider.h"
 #include "GameNineLights/NLRoundLight.h"
 #include "GameShark/GSMarryNode.h"
 #include "GameSlots/SlotBoard.h"
@@ -22,6 +24,7 @@
 #include "Protocol/LobbyMessages.h"
 #include "Rules/CarServer.h"
 #include "Rules/CowDeals.h"
+#include "Rules/FPPlaying.h"
 #include "Rules/SharkServer.h"
 #include "Sight.h"
 #include "engine/Sprite.h"
@@ -67,6 +70,13 @@ const Names<int> kCarResults = {
     {"train", CarPlaying::kTrain},        {"all-at-pay", CarPlaying::kAllAtPay},
 };
 
+const Names<int> kForestResults = {
+    {"normal", FPPlaying::kNormal},
+    {"one-beast", FPPlaying::kOneBeast},
+    {"one-colour", FPPlaying::kOneColor},
+    {"double", FPPlaying::kDouble},
+};
+
 const Names<int> kSharkResults = {
     {"plain", SharkPlaying::kPlain},
     {"silver", SharkPlaying::kWithSilverShark},
@@ -82,7 +92,8 @@ const Names<int> kCowResults = {
 
 /// The games whose results have names besides their numbers.
 const std::map<GameKind, const Names<int>*> kResultNames = {
-    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults}};
+    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults},
+    {kGameForest, &kForestResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
@@ -657,18 +668,45 @@ void expectCowDeal(const std::vector<int>& deal)
     }
 }
 
+/// Whole steps of 15 degrees, the angle between two lamps, from 0 to 23.
+int ringStep(float degrees)
+{
+    const int steps = int(std::lround(degrees / (360.0f / FPPlaying::kRingSize)));
+    return (steps % FPPlaying::kRingSize + FPPlaying::kRingSize) % FPPlaying::kRingSize;
+}
+
+/// `drew forest`: the pointer points at the lamp that the server drew, and the ring has brought the position that it
+/// drew under it.
+void expectForestDrawn(Session& session)
+{
+    const std::vector<int> drawn = lastRound(session, kGameForest).positions;
+    const auto pointers = findVisible([](engine::Node& node) { return dynamic_cast<FPMiddlePointer*>(&node); });
+    const auto rings = findVisible([](engine::Node& node) { return dynamic_cast<FPOuterRider*>(&node); });
+    if (drawn.size() != 2 || pointers.size() != 1 || rings.size() != 1)
+        throw Failure("no stage with its pointer and ring is on the screen, or the forest has drawn nothing");
+    // The ring turned by 15 degrees a step brings position P beside lamp P plus the steps.
+    const int lamp = ringStep(pointers.front()->rotationY());
+    const int position = (lamp - ringStep(rings.front()->rotationY()) + FPPlaying::kRingSize) % FPPlaying::kRingSize;
+    if (lamp != drawn[0] || position != drawn[1])
+        throw Failure("the server drew lamp " + std::to_string(drawn[0]) + " and position " + std::to_string(drawn[1]) +
+                      ", and the stage shows lamp " + std::to_string(lamp) + " and position " +
+                      std::to_string(position));
+}
+
 /// `drew cars` and `drew nine-lights`: the light has stopped alone on the lamp or cell where the server's last result
 /// begins. `drew shark`: on the lamp where it ends, or on the shark's lamp of a round in which one lit, where the light
-/// stops first.
+/// stops first. `drew forest`: the stage's pointer and ring stand where the server drew.
 void expectDrawnLamp(Session& session, Words& words)
 {
     const GameKind game = choose(words, kGames);
+    if (game == kGameForest)
+        return expectForestDrawn(session);
     if (game == kGameCow) {
         expectCowDeal(lastRound(session, game).positions);
         return;
     }
     if (game != kGameCars && game != kGameNineLights && game != kGameShark)
-        throw Failure("only the cars, the nine lights, the gold shark and the cow table have a result to look at");
+        throw Failure("only the cars, the nine lights, the gold shark, the forest and the cow table have a result to look at");
     const std::vector<int> drawn = lastRound(session, game).positions;
     if (drawn.empty())
         throw Failure("the last result has no place on the ring");

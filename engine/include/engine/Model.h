@@ -1,4 +1,5 @@
-/// A lit, two-sided 3D figure from a binary glTF file, with the file's first animation as its clip.
+/// A lit 3D figure from a binary glTF file, with the file's first animation as its clip. Its faces show from both sides
+/// unless the file's material says that they need not.
 #pragma once
 
 #include "engine/Sprite.h"

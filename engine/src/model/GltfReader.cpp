@@ -160,6 +160,7 @@ void readMaterial(const tinygltf::Model& file, const tinygltf::Material& materia
     const tinygltf::PbrMetallicRoughness& surface = material.pbrMetallicRoughness;
     piece.color = toColor(readNumbers(surface.baseColorFactor, glm::vec4(1)));
     piece.translucent = material.alphaMode == "BLEND";
+    piece.twoSided = material.doubleSided;
     if (surface.baseColorTexture.index >= 0)
         piece.texture = item(file.images, item(file.textures, surface.baseColorTexture.index).source).uri;
 }

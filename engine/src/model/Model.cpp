@@ -94,7 +94,8 @@ void Model::draw(Renderer& renderer, const Transform& transform)
                             .blend = mBlend,
                             .cameras = cameraMask(),
                             .lit = mBlend == kNormalBlend,
-                            .translucent = piece.translucent};
+                            .translucent = piece.translucent,
+                            .twoSided = piece.twoSided};
         renderer.drawMesh(piece.mesh, look, transform * mPose[piece.joint]);
     }
 }

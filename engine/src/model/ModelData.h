@@ -37,6 +37,8 @@ struct ModelData {
         /// The name of an image file, or empty.
         std::string texture;
         bool translucent = false;
+        /// The file's word: a closed figure shows only the faces turned towards the camera.
+        bool twoSided = true;
     };
 
     std::vector<Joint> joints;

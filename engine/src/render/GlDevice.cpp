@@ -222,6 +222,7 @@ void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
     }
 
     glDisable(GL_DEPTH_TEST);
+    setEnabled(GL_CULL_FACE, false);
     glDisableVertexAttribArray(kNormalAttribute);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
@@ -246,6 +247,11 @@ void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass
         bind(drawnTexture(*look.texture), true);
     setBlend(look.blend, pass != MeshPass::Solid);
     setScissor(draw.scissor);
+    // What shows through a translucent or glowing figure includes the faces at its back.
+    const bool culled = !look.twoSided && pass != MeshPass::Translucent && pass != MeshPass::Glowing;
+    setEnabled(GL_CULL_FACE, culled);
+    if (culled)
+        glFrontFace(glm::determinant(glm::mat3(modelView)) < 0 ? GL_CW : GL_CCW);
     pointAttributes<MeshVertex>(reinterpret_cast<uintptr_t>(draw.mesh->vertices.data()));
     glDrawElements(GL_TRIANGLES, GLsizei(draw.mesh->indices.size()), GL_UNSIGNED_SHORT, draw.mesh->indices.data());
     count(draw.mesh->indices.size() / 3);

@@ -50,6 +50,8 @@ struct MeshLook {
     bool lit = true;
     /// Blends, and hides nothing behind it. Implied by a colour or a texture that is not opaque.
     bool translucent = false;
+    /// Otherwise the faces turned away from the camera are not drawn, unless the figure lets them show through.
+    bool twoSided = true;
 };
 
 } // namespace engine

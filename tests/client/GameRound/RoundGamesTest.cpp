@@ -99,7 +99,7 @@ TEST_F(RoundGames, TheForestEvaluatesOnlyARoundWhoseBeginningAndFinalBetsItSaw)
     EXPECT_THAT(game.pays, Each(1));
 
     tell<ntf_forest_party_status>(kPhaseBetting, 24, 2, 7, 0);
-    EXPECT_EQ(game.pays, FPPlaying::Client::getPays(2));
+    EXPECT_THAT(game.pays, ElementsAreArray(FPPlaying::Client::getPays(2)));
     const int winner = Rules::areaOf(FPPlaying::BeastType[5], game.colors[3]);
     const int loser = (winner + 1) % kRoundAreas;
     EXPECT_EQ(game.doBet_(winner), BetBook::kBettingClosed) << "the colour show comes first";

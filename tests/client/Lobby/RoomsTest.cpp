@@ -201,10 +201,10 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
     }
 
     // A room that the player may enter, of a game that this build lacks.
-    CForestRoom open;
+    CDouNiuRoom open;
     static_cast<CRoundRoom&>(open) = room(10, 0, CRoomBase::kNoMaxScore, 5000, 0);
-    mHub.games().getForestGame()->rooms = {open};
-    OnLobbyEnterRoom(0, kGameForest);
+    mHub.games().getDouNiuGame()->rooms = {open};
+    OnLobbyEnterRoom(0, kGameCow);
     wait(kTick);
     EXPECT_THAT(shownTexts(), Contains(TextMng::get("NewGameTips")));
     EXPECT_EQ(dialogCount(), 1u);

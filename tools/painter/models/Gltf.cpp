@@ -101,7 +101,9 @@ void addNode(tinygltf::Model& model, const Joint& joint)
 void addMaterial(tinygltf::Model& model, const std::string& texture)
 {
     tinygltf::Material& material = model.materials.emplace_back();
-    material.doubleSided = true;
+    // Every shape is closed, with its faces turned outwards, so the faces turned away from the camera are hidden
+    // anyway; a software rasteriser that skips them sets up half the triangles.
+    material.doubleSided = false;
     material.pbrMetallicRoughness.metallicFactor = 0;
     if (texture.empty())
         return;

@@ -1,0 +1,5 @@
+#include "GameForest/FPUserListStatusNode.h"
+
+#include "GameForest/FPDataMng.h"
+
+FPUserListStatusNode::FPUserListStatusNode() : RoundUserListStatus(*FPDataMng::Get()) {}

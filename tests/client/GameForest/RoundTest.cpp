@@ -1,0 +1,144 @@
+#include "Config/TextMng.h"
+#include "GameForest/FPBetButton.h"
+#include "GameForest/FPHistory.h"
+#include "GameForest/FPMain.h"
+#include "GameRound/RoundCountdown.h"
+#include "Menu/MenuNotice.h"
+#include "Part/RisingScore.h"
+#include "client/GameForest/ForestRoomFixture.h"
+
+using namespace testing;
+
+namespace {
+
+/// Past the stage's show of a result, which calls the layer back when it ends: the layer sees the result phase in the
+/// second after it has begun, and the stage spins two seconds later.
+constexpr float kStageShown = 1 + 2 + 25.8f + 0.5f;
+
+class ForestRound : public ForestRoomFixture {
+protected:
+    void tapArea(int area)
+    {
+        for (FPBetButton* button : shown<FPBetButton>())
+            if (button->area == area)
+                return tap(button->areaButton->worldBox().centre());
+        ADD_FAILURE() << "no area " << area << " on the screen";
+    }
+
+    static size_t panelHistoryLength()
+    {
+        for (FPHistory* strip : shown<FPHistory>())
+            if (strip->layout().capacity == 15)
+                return strip->items().size();
+        return 0;
+    }
+
+    /// Lets frames pass while the condition holds, for at most `limit` seconds; returns how long that was.
+    float waitWhile(const std::function<bool()>& holds, float limit)
+    {
+        float waited = 0;
+        for (; holds() && waited < limit; waited += Screen::kFrameSeconds)
+            wait(Screen::kFrameSeconds);
+        return waited;
+    }
+
+    static bool sounds(const std::string& file) { return std::ranges::count(SceneFixture::sounds(), file) > 0; }
+};
+
+TEST_F(ForestRound, BetsWaitForTheLampsAndThePaysAndThenTheLastTwentySeconds)
+{
+    enter();
+    wait(0.5f);
+    ASSERT_GT(mModel.getRestTime(), RoundCountdown::kLongestShown);
+    tapArea(5);
+    EXPECT_TRUE(sounds("sound_shark_time.mp3"));
+    EXPECT_THAT(mModel.myBets, Each(0));
+
+    wait(float(FPPlaying::kRoundTimes.betting - RoundCountdown::kLongestShown));
+    tapArea(5);
+    EXPECT_EQ(mModel.myBets[5], mModel.getCurrentBet());
+    EXPECT_TRUE(sounds("sound_shark_bet.mp3"));
+}
+
+TEST_F(ForestRound, ARoundThatTheModelCouldNotEvaluateShowsNothingAndAddsNoIcon)
+{
+    FPMain* main = betOnEveryArea();
+    // Its opening was lost: the lamps and pays that the result would be read against are not this round's.
+    mModel.roundBegun = false;
+    const size_t icons = panelHistoryLength();
+    showResult(FPPlaying::kNormal, 0, 0);
+    ASSERT_FALSE(mModel.evaluated);
+
+    wait(kStageShown + 5);
+    EXPECT_EQ(panelHistoryLength(), icons);
+    EXPECT_THAT(shown<RisingScore>(), IsEmpty());
+    EXPECT_FALSE(main->isScheduled("EndTurn"));
+}
+
+TEST_F(ForestRound, AnEvaluatedRoundAddsItsIconOnceAndItsTurnEndsWithIt)
+{
+    FPMain* main = betOnEveryArea();
+    const size_t icons = panelHistoryLength();
+    showResult(FPPlaying::kDouble, 0, 0);
+    wait(kStageShown);
+    EXPECT_EQ(panelHistoryLength(), icons + 1);
+    EXPECT_TRUE(main->isScheduled("EndTurn"));
+
+    // The next round comes before the show is done: what is left of it goes with its round.
+    openRound();
+    wait(1.1f);
+    EXPECT_FALSE(main->isScheduled("EndTurn"));
+    for (const char* timer : {"UpdateUserWin", "ShowWinPrize", "ShowBigWin"})
+        EXPECT_FALSE(main->isScheduled(timer)) << timer;
+    EXPECT_EQ(panelHistoryLength(), icons + 1);
+    // The panel is back to its betting look before the lamps have lit, for a player who brings it up then.
+    ASSERT_THAT(shown<FPBetButton>(), SizeIs(Rules::kAreaCount));
+    for (FPBetButton* button : shown<FPBetButton>()) {
+        EXPECT_FALSE(button->greyCover->isVisible()) << button->area;
+        EXPECT_FALSE(button->winSprite->isVisible()) << button->area;
+    }
+}
+
+TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
+{
+    const auto colours = FPPlaying::Client::getColorsType(kSeed);
+    const auto lampOf = [&](int colour) { return int(std::ranges::find(colours, colour) - colours.begin()); };
+    // Position 2 holds beast 0, position 0 beast 3.
+    const struct {
+        int kind;
+        int colour;
+        int position;
+        bool wins;
+        float seconds;
+    } cases[] = {
+        {FPPlaying::kOneColor, 1, 2, true, 4 + 1.6f + 0.1f},
+        {FPPlaying::kNormal, 0, 2, false, 1 + 0.1f},
+        {FPPlaying::kOneBeast, 2, 0, true, 3 + 1.6f + 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FPMain* main = betOnEveryArea();
+        if (!c.wins)
+            mModel.myBets = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kBetOnEachArea};
+        showResult(c.kind, lampOf(c.colour), c.position);
+        // The layer ends the round's turn after the stage's show; the list's wins are on their way then.
+        waitWhile([main] { return !main->isScheduled("EndTurn"); }, kStageShown + 1);
+        ASSERT_TRUE(main->isScheduled("UpdateUserWin"));
+        const float seconds = waitWhile([main] { return main->isScheduled("UpdateUserWin"); }, c.seconds + 1);
+        EXPECT_NEAR(seconds, c.seconds, 2 * Screen::kFrameSeconds);
+    }
+}
+
+TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)
+{
+    FPMain* main = enter();
+    main->onLeave();
+    EXPECT_THAT(shown<MenuNotice>(), IsEmpty());
+
+    mModel.stateToWait(FPPlaying::kRoundTimes.closed);
+    main->onLeave();
+    wait(0.1f);
+    EXPECT_TRUE(showsText(TextMng::get("LeaveGameBettedTips")));
+}
+
+} // namespace
