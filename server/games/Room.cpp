@@ -83,11 +83,6 @@ Account Room::makeRobot() const
 std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)
 {
     std::vector<std::unique_ptr<Room>> rooms;
-    const auto addWithoutPlay = [&](const auto& table) {
-        for (const auto& info : table)
-            rooms.push_back(std::make_unique<Room>(hall, info.base));
-    };
-
     switch (game) {
     case kGameCars:
         for (const RoundCasinoInfo& info : tables::roundRooms())

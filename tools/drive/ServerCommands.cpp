@@ -92,8 +92,7 @@ const Names<int> kCowResults = {
 
 /// The games whose results have names besides their numbers.
 const std::map<GameKind, const Names<int>*> kResultNames = {
-    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults},
-    {kGameForest, &kForestResults}};
+    {kGameCars, &kCarResults}, {kGameShark, &kSharkResults}, {kGameCow, &kCowResults}, {kGameForest, &kForestResults}};
 
 const Names<Gate::Downloads> kDownloads = {
     {"serve", Gate::Downloads::Serve}, {"fail", Gate::Downloads::Fail}, {"hold", Gate::Downloads::Hold}};
@@ -706,7 +705,8 @@ void expectDrawnLamp(Session& session, Words& words)
         return;
     }
     if (game != kGameCars && game != kGameNineLights && game != kGameShark)
-        throw Failure("only the cars, the nine lights, the gold shark, the forest and the cow table have a result to look at");
+        throw Failure(
+            "only the cars, the nine lights, the gold shark, the forest and the cow table have a result to look at");
     const std::vector<int> drawn = lastRound(session, game).positions;
     if (drawn.empty())
         throw Failure("the last result has no place on the ring");
