@@ -50,6 +50,7 @@ TEST_F(Lobby, ANewPlayerEntersTheFirstRoomOfEveryOpenGameAndNoOther)
 {
     TestClient& client = tourist();
     EXPECT_NE((client.ask<req_enter_casino, res_enter_casino>(0).result), kResultOk);
+    mServer.controls().openGames.reset(kGameForest);
     EXPECT_ANY_THROW(client.enterRoom(kGameForest));
 
     mServer.controls().openGames.set();

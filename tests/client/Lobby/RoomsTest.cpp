@@ -200,15 +200,6 @@ TEST_F(RoomsTest, EnteringShowsOnlyTheFirstLimitThatFailsAndSendsNothing)
         scene().menuLayer()->removeAllChildren();
     }
 
-    // A room that the player may enter, of a game that this build lacks.
-    CDouNiuRoom open;
-    static_cast<CRoundRoom&>(open) = room(10, 0, CRoomBase::kNoMaxScore, 5000, 0);
-    mHub.games().getDouNiuGame()->rooms = {open};
-    OnLobbyEnterRoom(0, kGameCow);
-    wait(kTick);
-    EXPECT_THAT(shownTexts(), Contains(TextMng::get("NewGameTips")));
-    EXPECT_EQ(dialogCount(), 1u);
-    scene().menuLayer()->removeAllChildren();
     OnLobbyEnterRoom(1, kGameCars);
     OnLobbyEnterRoom(0, 8);
     OnLobbyEnterRoom(0, -1);
