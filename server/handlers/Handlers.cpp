@@ -22,6 +22,8 @@ Handlers::Handlers()
     addBankHandlers(*this);
     addBagHandlers(*this);
     addChatHandlers(*this);
+    addRankHandlers(*this);
+    addAchievementHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

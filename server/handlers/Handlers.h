@@ -64,6 +64,8 @@ void addFriendHandlers(Handlers& handlers);
 void addBankHandlers(Handlers& handlers);
 void addBagHandlers(Handlers& handlers);
 void addChatHandlers(Handlers& handlers);
+void addRankHandlers(Handlers& handlers);
+void addAchievementHandlers(Handlers& handlers);
 
 /// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
 /// cannot be claimed.
