@@ -122,6 +122,13 @@ void RankListNode::beginUpdate()
          .done = [this](PagedReply::End) { onListed(); }});
 }
 
+void RankListNode::onExitStarted()
+{
+    velk::MyNode::onExitStarted();
+    if (std::exchange(mLoading, nullptr) && GameScene::Get())
+        GameScene::Get()->waitLayer()->endWait(res_rank_list::kId);
+}
+
 void RankListNode::takePage(const res_rank_list& page)
 {
     if (page.result != 0) {

@@ -27,6 +27,10 @@ public:
     int rankId() const { return mRankId; }
     bool isLoading() const { return mLoading != nullptr; }
 
+protected:
+    /// A list replaced or closed while it loads takes its wait along; its handler goes with its child.
+    void onExitStarted() override;
+
 private:
     void buildTitles(const std::string& valueTitle);
     void buildTable();

@@ -138,20 +138,36 @@ void Achievements::setProgress(Player& player, int group, int id, const Achievem
     }
 }
 
+void Achievements::addInfo(res_get_achievement_info& info, int group, int id, const Achievement& achievement,
+                           int64_t value) const
+{
+    value = std::min(value, lastTarget(achievement));
+    if (value > 0)
+        info.achievements.push_back({.groupId = int8_t(group),
+                                     .achievementId = uint8_t(id),
+                                     .stars = uint8_t(starsOf(achievement, value)),
+                                     .progress = uint32_t(value)});
+}
+
 res_get_achievement_info Achievements::infoOf(Storage& storage, uint32_t playerId, int64_t points) const
 {
     res_get_achievement_info info;
     info.points = uint32_t(std::clamp<int64_t>(points, 0, std::numeric_limits<uint32_t>::max()));
     for (const auto& [group, achievements] : mGroups) {
-        for (const auto& [id, achievement] : achievements) {
-            const int64_t value = storage.counter(playerId, progressCounter(group, id));
-            if (value > 0)
-                info.achievements.push_back({.groupId = int8_t(group),
-                                             .achievementId = uint8_t(id),
-                                             .stars = uint8_t(starsOf(achievement, value)),
-                                             .progress = uint32_t(value)});
-        }
+        for (const auto& [id, achievement] : achievements)
+            addInfo(info, group, id, achievement, storage.counter(playerId, progressCounter(group, id)));
     }
+    return info;
+}
+
+res_get_achievement_info Achievements::infoOfRobot(const PlayerDetailInfo& robot) const
+{
+    res_get_achievement_info info;
+    info.points = robot.achievementPoints;
+    if (const Achievement* level = find(kHallGroup, kLevelReached))
+        addInfo(info, kHallGroup, kLevelReached, *level, robot.level);
+    if (const Achievement* vip = find(kHallGroup, kVipReached))
+        addInfo(info, kHallGroup, kVipReached, *vip, robot.card.vipLevel);
     return info;
 }
 

@@ -41,12 +41,16 @@ public:
     /// Progress that is a standing, such as a level: it only ever goes up.
     void reach(Player& player, int group, int id, int64_t value) const;
 
-    /// What the client shows of a player: the achievements that have any progress. Robots have none.
+    /// What the client shows of a player: the achievements that have any progress.
     res_get_achievement_info infoOf(Storage& storage, uint32_t playerId, int64_t points) const;
+    /// A robot plays nowhere that counts, so only its standing shows: its level and VIP level.
+    res_get_achievement_info infoOfRobot(const PlayerDetailInfo& robot) const;
 
     const Achievement* find(int group, int id) const;
 
 private:
+    void addInfo(res_get_achievement_info& info, int group, int id, const Achievement& achievement,
+                 int64_t value) const;
     void setProgress(Player& player, int group, int id, const Achievement& achievement, int64_t value) const;
 
     /// By group, then by id.

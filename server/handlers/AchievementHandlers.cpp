@@ -6,13 +6,16 @@
 namespace server {
 namespace {
 
-/// Of any player, the asker or another; a robot's has its points and no progress.
+/// Of any player, the asker or another, or of a robot.
 void achievementInfo(Player& player, const req_get_achievement_info& request)
 {
     Hall& hall = player.hall();
+    const Achievements& achievements = hall.controls().achievements;
     const std::optional<PlayerDetailInfo> detail = hall.findDetail(request.playerId);
-    const int64_t points = detail ? detail->achievementPoints : 0;
-    res_get_achievement_info reply = hall.controls().achievements.infoOf(hall.storage(), request.playerId, points);
+    res_get_achievement_info reply =
+        detail && isRobotId(request.playerId)
+            ? achievements.infoOfRobot(*detail)
+            : achievements.infoOf(hall.storage(), request.playerId, detail ? detail->achievementPoints : 0);
     player.send(reply);
 }
 

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 
+#include "Protocol/AchievementMessages.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/LobbyMessages.h"
@@ -88,6 +89,11 @@ TEST_F(Ranks, ARegularOpensAsAProfileAndStaysTheSameAfterARestart)
     const auto card = ann.ask<req_get_player_detail_info, res_get_player_detail_info>(first.card.playerId);
     EXPECT_EQ(card.result, 0);
     EXPECT_EQ(card.player.card.nickname.str(), first.card.nickname.str());
+    // Its achievements show its standing: the level, as far as the climber's last target.
+    const auto achieved = ann.ask<req_get_achievement_info, res_get_achievement_info>(first.card.playerId);
+    ASSERT_THAT(achieved.achievements, Not(IsEmpty()));
+    EXPECT_EQ(achieved.achievements[0].groupId, 0);
+    EXPECT_EQ(achieved.achievements[0].progress, std::min<uint32_t>(card.player.level, 50));
 
     restart();
     TestClient& again = tourist("ann");
