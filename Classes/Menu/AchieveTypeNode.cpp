@@ -13,10 +13,10 @@ constexpr Rect kTopThird{0, 0, -1, -1.0f / 3};
 constexpr Rect kBottomThird{0, -2.0f / 3, -1, -1.0f / 3};
 const SpriteInfo spTabNormal{"image_menu_rank_bt_switch.png", {}, Anchor::kMiddle, kTopThird};
 const SpriteInfo spTabChosen{"image_menu_rank_bt_switch.png", {}, Anchor::kMiddle, kBottomThird};
-const LabelSystemInfo lbTabName{24, {109, 18, 11}, {0, 4}};
+const LabelSystemInfo lbTabName{24, {109, 18, 11}, {0, 0}};
 const SpriteInfo spTabMark{"image_lobby_red_mark.png", {47, 16}};
-const SpriteInfo spTabBarBg{"image_lobby_spr_achieve_bg.png", {-61, -24}, Anchor::kLeft};
-const SpriteInfo spTabBar{"image_lobby_spr_achieve.png", {-61, -24}, Anchor::kLeft};
+const SpriteInfo spTabBarBg{"image_lobby_spr_achieve_bg.png", {-61, -28}, Anchor::kLeft};
+const SpriteInfo spTabBar{"image_lobby_spr_achieve.png", {-61, -28}, Anchor::kLeft};
 constexpr float kNameWidth = 150;
 constexpr float kMarkBeat = 1.1f;
 constexpr float kMarkBeatSeconds = 0.3f;
@@ -66,7 +66,7 @@ void AchieveTypeNode::setMark(bool shown)
         mMark = addChild(LoadSprite(spTabMark));
     mMark->setVisible(true);
     mMark->stopAllActions();
-    mMark->run(repeat(sequence(scaleTo(kMarkBeatSeconds, kMarkBeat), scaleTo(kMarkBeatSeconds, 1)), kMarkBeats - 1));
+    mMark->run(repeat(sequence(scaleTo(kMarkBeatSeconds, kMarkBeat), scaleTo(kMarkBeatSeconds, 1)), kMarkBeats));
 }
 
 void AchieveTypeNode::selected(bool chosen)

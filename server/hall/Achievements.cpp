@@ -130,7 +130,6 @@ void Achievements::setProgress(Player& player, int group, int id, const Achievem
     for (int star = starsOf(achievement, before); star < starsOf(achievement, after); ++star) {
         const Level& level = achievement[size_t(star)];
         grant(player, level.rewards);
-        grant(player, {kItemAchievementPoints, kPointsPerStar});
         ntf_top notice;
         notice.kind = ntf_top::kNewAchievement;
         notice.arguments = {std::to_string(group), std::to_string(id), level.name};

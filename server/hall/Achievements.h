@@ -1,5 +1,5 @@
 /// The achievements as the gate's document defines them for the clients, and each player's progress toward them.
-/// A star that is reached pays its rewards and some achievement points, and the client hears of it in a top notice.
+/// A star that is reached pays its rewards, and the client hears of it in a top notice.
 #pragma once
 
 #include "Protocol/AchievementMessages.h"
@@ -22,7 +22,6 @@ public:
     enum HallAchievement { kLevelReached = 1, kVipReached = 2 };
     /// In each game's group.
     enum GameAchievement { kTimesPlayed = 1, kCoinsStaked = 2 };
-    static constexpr int64_t kPointsPerStar = 10;
 
     struct Level {
         std::string name;

@@ -33,10 +33,9 @@ std::vector<Account> standings(Player& asker, AccountOrder order)
     return ranked;
 }
 
-RankPlayerInfo rowOf(const Account& account, AccountOrder order, size_t place)
+RankPlayerInfo rowOf(const Account& account, AccountOrder order)
 {
-    return {
-        .card = account.detail().card, .value = tables::rankValue(account, order), .reward = tables::rankPrize(place)};
+    return {.card = account.detail().card, .value = tables::rankValue(account, order)};
 }
 
 /// The asker's own row comes first, then the places from the first; the client asks for the parts one by one.
@@ -50,9 +49,9 @@ void rankList(Player& player, const req_rank_list& request)
     const auto own = std::ranges::find(ranked, player.id(), &Account::id);
     const size_t ownPlace = own == ranked.end() ? 0 : size_t(own - ranked.begin()) + 1;
 
-    std::vector<RankPlayerInfo> rows{rowOf(player.account(), kind->order, ownPlace)};
-    for (size_t place = 1; place <= ranked.size(); ++place)
-        rows.push_back(rowOf(ranked[place - 1], kind->order, place));
+    std::vector<RankPlayerInfo> rows{rowOf(player.account(), kind->order)};
+    for (const Account& account : ranked)
+        rows.push_back(rowOf(account, kind->order));
 
     res_rank_list reply;
     reply.ownPosition = uint32_t(ownPlace);

@@ -9,8 +9,6 @@ constexpr std::array<RankKind, 4> kRanks{{{1, AccountOrder::Score},
                                           {2, AccountOrder::Level},
                                           {3, AccountOrder::VipExp},
                                           {4, AccountOrder::AchievementPoints}}};
-/// Coins for the first three places.
-constexpr std::array<int64_t, 3> kPrizes{100'000, 50'000, 20'000};
 
 } // namespace
 
@@ -29,13 +27,6 @@ int64_t rankValue(const Account& account, AccountOrder order)
     case AccountOrder::AchievementPoints: return account.achievementPoints;
     }
     return 0;
-}
-
-ItemPair rankPrize(size_t place)
-{
-    if (place < 1 || place > kPrizes.size())
-        return {};
-    return {kItemScore, kPrizes[place - 1]};
 }
 
 } // namespace server::tables

@@ -1,8 +1,7 @@
-/// The rankings that the server keeps: what each orders the players by, and the prizes of its first places. The gate's
-/// configuration names them for the clients by the same ids.
+/// The rankings that the server keeps and what each orders the players by. The gate's configuration names them for the
+/// clients by the same ids. No season ends here, so no place carries a prize.
 #pragma once
 
-#include "Protocol/Records.h"
 #include "server/storage/Storage.h"
 
 namespace server::tables {
@@ -21,7 +20,5 @@ inline constexpr size_t kRankRowsPerPart = 20;
 const RankKind* rankKind(uint8_t id);
 /// What the ranking shows of the account.
 int64_t rankValue(const Account& account, AccountOrder order);
-/// Of a place counted from 1; nothing for a place without a prize.
-ItemPair rankPrize(size_t place);
 
 } // namespace server::tables

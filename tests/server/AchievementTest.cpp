@@ -22,7 +22,7 @@ const AchieveProgress* progressOf(const res_get_achievement_info& info, int grou
 
 } // namespace
 
-TEST_F(AchievementPlay, AStarReachedPaysItsRewardAndPointsAndIsAnnouncedOnce)
+TEST_F(AchievementPlay, AStarReachedPaysItsRewardAndIsAnnouncedOnce)
 {
     TestClient& ann = tourist("ann");
     EXPECT_THAT((ann.ask<req_get_achievement_info, res_get_achievement_info>(ann.id).achievements), IsEmpty());
@@ -40,13 +40,14 @@ TEST_F(AchievementPlay, AStarReachedPaysItsRewardAndPointsAndIsAnnouncedOnce)
     EXPECT_THAT(notices[1].arguments, ElementsAre("0", "1", "Climber II"));
 
     const auto info = ann.ask<req_get_achievement_info, res_get_achievement_info>(ann.id);
-    EXPECT_EQ(info.points, 2 * Achievements::kPointsPerStar);
+    // Each star pays its points: 10 and 20.
+    EXPECT_EQ(info.points, 30u);
     const AchieveProgress* climber = progressOf(info, Achievements::kHallGroup, Achievements::kLevelReached);
     ASSERT_NE(climber, nullptr);
     EXPECT_EQ(climber->stars, 2);
     EXPECT_GE(climber->progress, 25u);
     const auto card = ann.ask<req_get_player_detail_info, res_get_player_detail_info>(ann.id);
-    EXPECT_EQ(card.player.card.score, kStartingScore + 2'000 + 10'000);
+    EXPECT_EQ(card.player.achievementPoints, 30);
 
     // Nothing is announced twice, and a restart keeps the progress.
     grant(ann, {kItemExp, 1});

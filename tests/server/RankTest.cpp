@@ -50,16 +50,14 @@ TEST_F(Ranks, TheAskerComesFirstThenThePlacesInOrderInPartsThatFitAFrame)
     ASSERT_EQ(rows.size(), std::min(regulars + 2, server::tables::kRankedPlaces) + 1);
     EXPECT_EQ(rows[0].card.playerId, ann.id);
     EXPECT_EQ(rows[1].card.playerId, bob.id);
-    EXPECT_EQ(rows[1].reward.itemId, kItemScore);
-    EXPECT_GT(rows[1].reward.count, 0);
     EXPECT_TRUE(std::is_sorted(rows.begin() + 1, rows.end(),
                                [](const RankPlayerInfo& a, const RankPlayerInfo& b) { return a.value > b.value; }));
 
-    // Ann has the starting score, below the regulars' least; she is not ranked, and wins nothing.
     const auto ranked = std::ranges::find(rows.begin() + 1, rows.end(), ann.id,
                                           [](const RankPlayerInfo& row) { return row.card.playerId; });
-    EXPECT_EQ(parts[0].ownPosition, ranked == rows.end() ? 0u : uint32_t(ranked - rows.begin()));
-    EXPECT_EQ(rows[0].reward.itemId, ranked - rows.begin() <= 3 ? kItemScore : 0);
+    ASSERT_NE(ranked, rows.end());
+    EXPECT_EQ(parts[0].ownPosition, uint32_t(ranked - rows.begin()));
+    EXPECT_EQ(rows[0].value, ranked->value);
 }
 
 TEST_F(Ranks, EachRankingOrdersByItsOwnMeasureAndAnUnknownOneIsRefused)
