@@ -63,8 +63,10 @@ void AchieveListItem::buildTexts()
     mName->setShrinkWidth(kTextWidth);
     mDescription = addChild(LoadLabel(achieveDescInfo, ""));
     mDescription->setShrinkWidth(kTextWidth);
+    // A reward's item names may be long: they take a second line, and only then grow smaller.
     mReward = addChild(LoadLabel(rewardInfo, ""));
-    mReward->setShrinkWidth(kRewardWidth);
+    mReward->setWrapWidth(kRewardWidth);
+    mReward->setAlignment(HAlign::Centre, VAlign::Centre);
 }
 
 void AchieveListItem::buildProgress()

@@ -19,7 +19,7 @@ class Achievements {
 public:
     /// The group of the hall's own achievements; group g + 1 holds those of game kind g.
     static constexpr int kHallGroup = 0;
-    enum HallAchievement { kLevelReached = 1, kVipReached = 2 };
+    enum HallAchievement { kLevelReached = 1, kVipReached = 2, kFriendsMade = 3, kDaysSignedIn = 4 };
     /// In each game's group.
     enum GameAchievement { kTimesPlayed = 1, kCoinsStaked = 2 };
 

@@ -2,8 +2,10 @@
 
 #include "Protocol/AchievementMessages.h"
 #include "Protocol/ChatMessages.h"
+#include "Protocol/FriendMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/PlayerMessages.h"
+#include "server/games/Room.h"
 #include "server/hall/Achievements.h"
 
 using namespace testing;
@@ -80,6 +82,26 @@ TEST_F(AchievementPlay, PlayingAGameCountsInItsGroupAndAnotherPlayerSeesIt)
     EXPECT_EQ(staked->progress, 1'200u);
     EXPECT_EQ(staked->stars, 0);
     EXPECT_EQ(progressOf(info, kGameFishing + 1, Achievements::kTimesPlayed), nullptr);
+}
+
+TEST_F(AchievementPlay, TheHallCountsFriendsMadeAndDaysSignedIn)
+{
+    TestClient& ann = tourist("ann");
+    ann.enterRoom(kGameCars);
+    uint32_t robot = 0;
+    mServer.withHall([&](server::Hall& hall) { robot = hall.findOnline(ann.id)->room()->robots().at(0).id; });
+    EXPECT_EQ((ann.ask<req_add_friend, res_add_friend>(robot).result), 0);
+    EXPECT_EQ((ann.ask<req_sign_in, res_sign_in>().result), 0);
+
+    const auto info = ann.ask<req_get_achievement_info, res_get_achievement_info>(ann.id);
+    const AchieveProgress* friends = progressOf(info, Achievements::kHallGroup, Achievements::kFriendsMade);
+    const AchieveProgress* days = progressOf(info, Achievements::kHallGroup, Achievements::kDaysSignedIn);
+    ASSERT_NE(friends, nullptr);
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(friends->progress, 1u);
+    EXPECT_EQ(friends->stars, 1);
+    EXPECT_EQ(days->progress, 1u);
+    EXPECT_EQ(days->stars, 0);
 }
 
 TEST(AchievementBook, ProgressStopsAtTheLastTargetAndWhatDoesNotReadIsLeftOut)
