@@ -7,6 +7,7 @@
 #include "Lobby/LobbyLayer.h"
 #include "Lobby/LobbyLoadingLayer.h"
 #include "Login/WelcomeScene.h"
+#include "Menu/MenuAchieve.h"
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBag.h"
 #include "Menu/MenuBank.h"
@@ -24,6 +25,7 @@
 #include "Menu/MenuMail.h"
 #include "Menu/MenuNewbie.h"
 #include "Menu/MenuProfile.h"
+#include "Menu/MenuRank.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -154,9 +156,9 @@ void openProfileOf(uint32_t uid, bool refresh, Callback onFriendRemoved)
     MenuProfile::OpenMenuProfileOther(uid, refresh, std::move(onFriendRemoved));
 }
 
-void openAchievements(uint32_t, Callback)
+void openAchievements(uint32_t uid, Callback onMarkCleared)
 {
-    notBuilt("MenuAchieve");
+    GameScene::ShowMenu(new MenuAchieve(uid, std::move(onMarkCleared)));
 }
 
 void openLetter(uint32_t uid)
@@ -212,7 +214,7 @@ void openBag()
 
 void openRank()
 {
-    notBuilt("MenuRank");
+    GameScene::ShowMenu(new MenuRank);
 }
 
 // Economy and daily dialogs

@@ -34,6 +34,7 @@ LocalServer::LocalServer(Options options)
     : mOptions(std::move(options)), mLock(mOptions.dataFolder), mGate(mOptions.assetsFolder, mOptions.dataFolder)
 {
     mControls.chat = ChatRules::fromGate(mOptions.assetsFolder);
+    mControls.achievements = Achievements::fromGate(mOptions.assetsFolder);
     if (mOptions.address.empty())
         listenOnFreeLoopback();
     else if (!listenOn(mOptions.address))

@@ -38,6 +38,13 @@ ImageItem* addButton(Node* parent, const ButtonInfo3& info, std::function<void()
     return button;
 }
 
+void cutBar(Sprite* bar, const SpriteInfo& whole, float share)
+{
+    Rect rect = LoadFrame(whole).rect;
+    rect.width *= std::clamp(share, 0.0f, 1.0f);
+    bar->setTextureRect(rect);
+}
+
 Action twinkle(Action sizes)
 {
     return forever(spawn(sizes, rotateBy(float(sizes.duration()), 400)));

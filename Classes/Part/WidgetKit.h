@@ -21,6 +21,10 @@ Sprite* makeButtonShape(const ButtonInfo3& button);
 /// Adds the button in a menu of its own. The callback may be empty.
 ImageItem* addButton(Node* parent, const ButtonInfo3& info, std::function<void()> callback);
 
+/// Shows that share of the bar's whole picture, which `whole` describes, from its left edge. The share is clamped to
+/// 0..1.
+void cutBar(Sprite* bar, const SpriteInfo& whole, float share);
+
 /// Repeats the changes of size for ever, while the star turns.
 Action twinkle(Action sizes);
 

@@ -1,22 +1,14 @@
 #include "server/hall/ChatRules.h"
 
+#include "server/gate/Documents.h"
 #include "velk/UTF8Util.h"
 
 #include <rapidjson/document.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace server {
 namespace {
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 char lower(char byte)
 {
@@ -34,7 +26,7 @@ void readLimit(const rapidjson::Value& limits, const char* name, int& limit)
 ChatRules ChatRules::fromGate(const std::filesystem::path& assetsFolder)
 {
     ChatRules rules;
-    std::istringstream words(readFile(assetsFolder / "gate" / "words.txt"));
+    std::istringstream words(readGateDocument(assetsFolder, "words.txt"));
     for (std::string word; std::getline(words, word);) {
         std::ranges::transform(word, word.begin(), lower);
         if (!word.empty())
@@ -42,7 +34,7 @@ ChatRules ChatRules::fromGate(const std::filesystem::path& assetsFolder)
     }
 
     rapidjson::Document config;
-    config.Parse(readFile(assetsFolder / "gate" / "config.json").c_str());
+    config.Parse(readGateDocument(assetsFolder, "config.json").c_str());
     if (config.IsObject() && config.HasMember("chat_config") && config["chat_config"].IsObject()) {
         const rapidjson::Value& limits = config["chat_config"];
         readLimit(limits, "same_limit", rules.sameLimit);

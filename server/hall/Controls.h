@@ -3,6 +3,7 @@
 
 #include "Protocol/GameKind.h"
 #include "Protocol/SlotMessages.h"
+#include "server/hall/Achievements.h"
 #include "server/hall/ChatRules.h"
 #include "server/net/Mangling.h"
 
@@ -49,6 +50,7 @@ struct Controls {
 
     /// As the gate gives them to the clients.
     ChatRules chat;
+    Achievements achievements;
 
     /// What happens to the frames on their way to the clients.
     Mangling mangling;

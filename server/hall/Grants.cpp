@@ -34,6 +34,11 @@ void addToAttribute(Player& player, ItemPair item, int64_t Account::*attribute)
     reportAttribute(player, item.itemId, player.account().*attribute);
 }
 
+const Achievements& achievements(const Player& player)
+{
+    return player.hall().controls().achievements;
+}
+
 bool hasUseForKeys(const Player& player)
 {
     for (int game = 0; game < kGameKindCount; ++game) {
@@ -59,6 +64,7 @@ void addExp(Player& player, int64_t exp)
     notice.level = uint16_t(account.level);
     notice.exp = account.exp;
     player.send(notice);
+    achievements(player).reach(player, Achievements::kHallGroup, Achievements::kLevelReached, account.level);
 
     const int64_t keys = account.level / kLevelsPerKey - oldLevel / kLevelsPerKey;
     if (keys > 0 && hasUseForKeys(player))
@@ -85,6 +91,7 @@ void addVipExp(Player& player, ItemPair item)
         notice.rewards.push_back({itemId, count});
     player.send(notice);
     grant(player, notice.rewards);
+    achievements(player).reach(player, Achievements::kHallGroup, Achievements::kVipReached, notice.vipLevel);
 }
 
 void addMonthCards(Player& player, int64_t count)
@@ -125,6 +132,11 @@ void grantExpForStake(Player& player, int64_t stake)
 {
     if (stake >= kStakePerExp)
         addExp(player, stake / kStakePerExp);
+    if (stake > 0 && player.game) {
+        const int group = *player.game + 1;
+        achievements(player).add(player, group, Achievements::kTimesPlayed, 1);
+        achievements(player).add(player, group, Achievements::kCoinsStaked, stake);
+    }
 }
 
 int64_t monthCardDaysLeft(const Player& player)

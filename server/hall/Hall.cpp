@@ -134,6 +134,8 @@ std::optional<PlayerDetailInfo> Hall::findDetail(uint32_t playerId)
             }
         }
     }
+    if (const Account* regular = mRegulars.find(playerId))
+        return regular->detail();
     return std::nullopt;
 }
 

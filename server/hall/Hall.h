@@ -4,6 +4,7 @@
 #include "server/hall/Controls.h"
 #include "server/hall/Envelopes.h"
 #include "server/hall/Player.h"
+#include "server/hall/Regulars.h"
 #include "server/handlers/Handlers.h"
 #include "server/storage/Storage.h"
 #include "velk/RandomLFSR.h"
@@ -27,12 +28,13 @@ public:
     /// Those who are logged in, in the order that they connected.
     std::vector<Player*> playersOnline();
     Player* findOnline(uint32_t playerId);
-    /// Of a player, online or not, or of a robot in some room.
+    /// Of a player, online or not, of a robot in some room, or of a regular.
     std::optional<PlayerDetailInfo> findDetail(uint32_t playerId);
     Room* findRoom(GameKind game, size_t roomId);
 
     Storage& storage() { return mStorage; }
     Controls& controls() { return mControls; }
+    const Regulars& regulars() const { return mRegulars; }
     velk::Random& random() { return mRandom; }
     Envelopes& envelopes() { return mEnvelopes; }
     uint32_t takeRobotId();
@@ -49,6 +51,7 @@ private:
     velk::Random mRandom;
     Envelopes mEnvelopes;
     uint32_t mRobotsMade = 0;
+    Regulars mRegulars;
     std::map<ConnectionId, Player> mPlayers;
     std::array<std::vector<std::unique_ptr<Room>>, kGameKindCount> mRooms;
 };

@@ -88,6 +88,7 @@ void signIn(Player& player, const req_sign_in&)
         reward.count *= times;
         grant(player, reward);
     }
+    player.hall().controls().achievements.add(player, Achievements::kHallGroup, Achievements::kDaysSignedIn, 1);
 }
 
 // Crates

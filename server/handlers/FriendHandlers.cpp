@@ -83,6 +83,13 @@ uint8_t refusalOfRequest(Player& player, uint32_t uid)
     return kResultOk;
 }
 
+/// The count of the player's friends, which one of the hall's achievements follows.
+void countFriends(Player& player)
+{
+    player.hall().controls().achievements.reach(player, Achievements::kHallGroup, Achievements::kFriendsMade,
+                                                friendsOf(player).friendCount(player.id()));
+}
+
 /// A robot takes every friend that asks.
 void addFriend(Player& player, const req_add_friend& request)
 {
@@ -94,6 +101,7 @@ void addFriend(Player& player, const req_add_friend& request)
     if (isRobotId(uid)) {
         friendsOf(player).befriend(player.id(), uid);
         tell(player.hall(), player.id(), ntf_friend_modified::kAdded, uid);
+        countFriends(player);
     } else {
         friendsOf(player).ask(player.id(), uid, today());
         tell(player.hall(), uid, ntf_friend_modified::kApplied, player.id());
@@ -116,6 +124,10 @@ void acceptFriend(Player& player, const req_accept_friend& request)
         player.answer<res_accept_friend>(kResultOk);
         tell(player.hall(), player.id(), ntf_friend_modified::kAdded, asker);
         tell(player.hall(), asker, ntf_friend_modified::kAdded, player.id());
+        countFriends(player);
+        // One who is away catches up with the next friend made.
+        if (Player* other = player.hall().findOnline(asker))
+            countFriends(*other);
     }
 }
 

@@ -24,6 +24,8 @@ Handlers::Handlers()
     addChatHandlers(*this);
     addEnvelopeHandlers(*this);
     addTicketHandlers(*this);
+    addRankHandlers(*this);
+    addAchievementHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

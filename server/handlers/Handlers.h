@@ -66,6 +66,8 @@ void addBagHandlers(Handlers& handlers);
 void addChatHandlers(Handlers& handlers);
 void addEnvelopeHandlers(Handlers& handlers);
 void addTicketHandlers(Handlers& handlers);
+void addRankHandlers(Handlers& handlers);
+void addAchievementHandlers(Handlers& handlers);
 
 /// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
 /// cannot be claimed.

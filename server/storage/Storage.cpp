@@ -139,6 +139,33 @@ int64_t Storage::countAccountsOf(const std::string& deviceDigest)
     return mDatabase.run("SELECT count(*) FROM accounts WHERE device = ?", {deviceDigest}).value().number(0);
 }
 
+std::vector<uint32_t> Storage::leadingAccounts(AccountOrder order, size_t count)
+{
+    // One statement yields one row at a time here, so the list is read place by place.
+    const auto at = [this, order](int64_t place) {
+        switch (order) {
+        case AccountOrder::Score:
+            return mDatabase.run("SELECT id FROM accounts ORDER BY score DESC, id LIMIT 1 OFFSET ?", {place});
+        case AccountOrder::Level:
+            return mDatabase.run("SELECT id FROM accounts ORDER BY level DESC, exp DESC, id LIMIT 1 OFFSET ?", {place});
+        case AccountOrder::VipExp:
+            return mDatabase.run("SELECT id FROM accounts ORDER BY vip_exp DESC, id LIMIT 1 OFFSET ?", {place});
+        case AccountOrder::AchievementPoints:
+            return mDatabase.run("SELECT id FROM accounts ORDER BY achievement_points DESC, id LIMIT 1 OFFSET ?",
+                                 {place});
+        }
+        return std::optional<Database::Row>();
+    };
+    std::vector<uint32_t> ids;
+    while (ids.size() < count) {
+        const std::optional<Database::Row> row = at(int64_t(ids.size()));
+        if (!row)
+            break;
+        ids.push_back(uint32_t(row->number(0)));
+    }
+    return ids;
+}
+
 std::optional<Login> Storage::findLogin(LoginKind kind, const std::string& name)
 {
     const auto row =

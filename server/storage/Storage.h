@@ -32,6 +32,9 @@ struct Counter {
     int64_t index = 0;
 };
 
+/// What the rankings order the accounts by, from the most.
+enum class AccountOrder { Score, Level, VipExp, AchievementPoints };
+
 /// Nothing is on disk before `commit`.
 class Storage {
 public:
@@ -49,6 +52,8 @@ public:
     std::optional<Account> findAccount(uint32_t id);
     void save(const Account& account);
     int64_t countAccountsOf(const std::string& deviceDigest);
+    /// The ids of the first accounts in that order; of two alike, the older first.
+    std::vector<uint32_t> leadingAccounts(AccountOrder order, size_t count);
     /// By another account, in any case of its letters.
     bool isNicknameTaken(const std::string& nickname, uint32_t otherThan);
 

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 
+#include "Protocol/ChatMessages.h"
 #include "Protocol/FishingMessages.h"
 #include "Protocol/GameLib.h"
 #include "Protocol/PlayerMessages.h"
@@ -32,7 +33,8 @@ TEST_F(Fishing, TheBalanceIsWhatTheAnswersAddUpTo)
         won += hit(i / 3, i % 10, 20).win;
 
     EXPECT_GT(won, 0);
-    EXPECT_THAT(mClient.pendingIds(), Each(AnyOf(ntf_attr_changed::kId, ntf_level_up::kId)));
+    // No score comes with the answers: only the experience, the levels, and the shots' achievement with its points.
+    EXPECT_THAT(mClient.pendingIds(), Each(AnyOf(ntf_attr_changed::kId, ntf_level_up::kId, ntf_top::kId)));
     EXPECT_THAT(mClient.takeAll<ntf_level_up>(), Not(IsEmpty()));
     restart();
     EXPECT_EQ(tourist().score(), kStartingScore + won - kHits * 20);
