@@ -5,6 +5,7 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameRound/BetBook.h"
+#include "Part/ActiveNumber.h"
 #include "Part/AutoRemoveParticle.h"
 #include "Part/BorderHalo.h"
 #include "Part/GlowNumber.h"
@@ -49,14 +50,15 @@ using namespace SrcAreaButton;
 
 AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& pays, int area,
                        std::function<void()> onBet)
-    : area(area), row(Rules::colorOf(area)), mLook(look), mBook(book), mPays(pays), mOnBet(std::move(onBet))
+    : area(area), row(Rules::colorOf(area)), style(look.styleOfArea ? look.styleOfArea->at(size_t(area)) : row),
+      mLook(look), mBook(book), mPays(pays), mOnBet(std::move(onBet))
 {
-    areaButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(look.plain.at(row)));
+    areaButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(look.plain.at(style)));
     betBg = addChild(LoadSprite(betGround(kUpperHalf)), kBgZ);
     betNumber = addChild(placed(new GlowNumber(lbBet, 0), look.betAt), kNumberZ);
     winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
     timesBg = addChild(LoadSprite(look.timesGround), kBgZ);
-    timesLabel = addChild(placed(LoadLabel(lbTimes), look.timesAt), kNumberZ);
+    buildTimes();
     carLogo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
     greyCover = addChild(hidden(LoadSprite(look.grey)), kGreyZ);
     areaButton->setCallback([this] { onTap(); });
@@ -66,9 +68,23 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
         showTimes();
 }
 
+void AreaButton::buildTimes()
+{
+    if (!mLook.timesDigits) {
+        timesLabel = addChild(placed(LoadLabel(lbTimes), mLook.timesAt), kNumberZ);
+        return;
+    }
+    constexpr int kNoLimit = 0;
+    timesNumber = addChild(placed(new ActiveNumber(*mLook.timesDigits, 0, kNoLimit), mLook.timesAt), kNumberZ);
+    timesLabel = static_cast<StripLabel*>(timesNumber->label());
+}
+
 void AreaButton::showTimes()
 {
-    timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
+    if (timesNumber)
+        timesNumber->setNumber(mPays.at(area), false);
+    else
+        timesLabel->setText(TextMng::Format("/%d", mPays.at(area)));
 }
 
 void AreaButton::onTap()
@@ -169,7 +185,9 @@ void AreaButton::showWinEffects(long win)
     addChild(new AutoRemoveParticle("bet_btn_smash.plist"), kSmashZ);
 
     const Size ground{betBg->size().width * betBg->scaleX(), betBg->size().height};
-    addChild(placed(new BorderHalo(ground, 0.6f, 6), betBg->position() + Vec2{ground.width / 2, 0}), kBorderZ);
+    addChild(placed(new BorderHalo(ground, 0.6f, 6),
+                    betBg->position() + Vec2{ground.width * (0.5f - mLook.betGround.anchor.x), 0}),
+             kBorderZ);
     ResetSprite(betBg, betGround(kLowerHalf));
 }
 
@@ -177,7 +195,11 @@ void AreaButton::_fixBetBG()
 {
     betBg->setScaleX(1);
     const float needed = betNumber->label()->size().width + kNumberMargin;
-    if (needed > betBg->size().width) {
+    // A ground centred on its number widens both ways, and the number stays in its middle.
+    const bool widensRight = mLook.betGround.anchor.x == 0;
+    if (needed > betBg->size().width && !widensRight) {
+        betBg->setScaleX(needed / betBg->size().width);
+    } else if (needed > betBg->size().width) {
         betNumber->label()->setAnchor(Anchor::kLeft);
         betNumber->setPosition({mLook.betGround.position.x + kWideNumberInset, mLook.betAt.y});
         betBg->setScaleX(needed / betBg->size().width);
@@ -189,7 +211,7 @@ void AreaButton::_fixBetBG()
 
 void AreaButton::setSkin(bool withBet)
 {
-    ResetButton(areaButton, withBet ? mLook.withBet.at(row) : mLook.plain.at(row));
+    ResetButton(areaButton, withBet ? mLook.withBet.at(style) : mLook.plain.at(style));
 }
 
 SpriteInfo AreaButton::betGround(Rect half) const

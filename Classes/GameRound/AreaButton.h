@@ -11,17 +11,24 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
+class ActiveNumber;
 class BetBook;
 class GlowNumber;
 
 class AreaButton : public velk::MyNode {
 public:
+    /// A game of colours has a tile for each; one whose areas are alike in other ways may have another.
+    static constexpr int kMostStyles = 4;
+
     /// What differs between the games that share the panel.
     struct Look {
-        /// By row, and so by colour: the tile without and with a bet on it.
-        std::array<velk::engine2d_helper::ButtonInfo3, Rules::kColorCount> plain;
-        std::array<velk::engine2d_helper::ButtonInfo3, Rules::kColorCount> withBet;
+        /// By style: the tile without and with a bet on it.
+        std::array<velk::engine2d_helper::ButtonInfo3, kMostStyles> plain;
+        std::array<velk::engine2d_helper::ButtonInfo3, kMostStyles> withBet;
+        /// An area's style; without, its row, and so its colour.
+        std::optional<std::array<int, Rules::kAreaCount>> styleOfArea;
         /// By area % 4.
         std::array<velk::engine2d_helper::SpriteInfo, Rules::kKindCount> logos;
         /// The tile's place on the panel by area % 4, and by area / 4.
@@ -33,6 +40,8 @@ public:
         velk::engine2d_helper::SpriteInfo timesGround{"image_game_forest_bet_times_bg.png", {27, 21}, {0, 0.5f}};
         engine::Vec2 betAt{94, -20};
         engine::Vec2 timesAt{94, 20};
+        /// The pay in these digits alone, without the multiplication sign, as a number that pulses when it changes.
+        std::optional<velk::engine2d_helper::LabelAtlasInfo> timesDigits;
         /// Over the tile and its numbers while another area has won.
         velk::engine2d_helper::SpriteInfo grey{"image_game_forest_bet_grey.png", {-51, -2}, {0, 0.5f}};
     };
@@ -52,16 +61,21 @@ public:
 
     int area;
     int row;
+    /// Of the tile.
+    int style;
     engine::ImageItem* areaButton = nullptr;
     engine::Sprite* betBg = nullptr;
     GlowNumber* betNumber = nullptr;
     engine::Sprite* winSprite = nullptr;
     engine::Sprite* timesBg = nullptr;
     engine::StripLabel* timesLabel = nullptr;
+    /// With `Look::timesDigits`: the number whose label `timesLabel` is.
+    ActiveNumber* timesNumber = nullptr;
     engine::Sprite* carLogo = nullptr;
     engine::Sprite* greyCover = nullptr;
 
 private:
+    void buildTimes();
     void showTimes();
     void onTap();
     void showWinEffects(long win);

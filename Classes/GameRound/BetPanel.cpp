@@ -8,7 +8,6 @@
 #include "Part/GlowNumber.h"
 #include "Part/RisingScore.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 
 namespace SrcBetPanel {
 constexpr float kNumberWidth = 160;
@@ -78,7 +77,7 @@ void BetPanel::buildAreas()
     for (int area = 0; area < Rules::kAreaCount; ++area) {
         const auto onBet = [this, area] {
             mCoins->fly(mButtons[area]->position(), mStacks[area]->position(), mBook.chipIndex + kCoinsOfFirstChip);
-            mBtnClear->setEnabled(true);
+            mControls->setClearEnabled(true);
         };
         mButtons[area] = addChild(mLayout.makeButton(area, onBet), mLayout.firstButtonZ + area * mLayout.buttonZStep);
     }
@@ -86,16 +85,10 @@ void BetPanel::buildAreas()
 
 void BetPanel::buildButtons()
 {
-    Menu* menu = addChild(CreateMenu(), kMenuZ);
-    const bool noBets = Rules::sum32(mBook.myBets) == 0;
-    mBtnClear = menu->addChild(LoadButton(mLayout.corner.clear));
-    mBtnClear->setEnabled(!noBets);
-    mBtnAgain = menu->addChild(LoadButton(mLayout.corner.again));
-    mBtnAgain->setEnabled(mLayout.againFromLastBets ? Rules::sum32(mBook.lastBets) != 0 : !noBets);
-    mBtnAuto = menu->addChild(LoadButton(mLayout.corner.autoOff));
-    mBtnClear->setCallback([this] { onClear(); });
-    mBtnAgain->setCallback([this] { onBetAgain(); });
-    mBtnAuto->setCallback([this] { onAuto(); });
+    const Corner& corner = mLayout.corner;
+    mControls = addChild(new BetControls({corner.again, corner.clear, corner.autoOff, corner.autoOn}, mBook,
+                                         mLayout.againFromLastBets, [this] { updateAllBet(); }),
+                         kMenuZ);
 }
 
 void BetPanel::buildStacks()
@@ -143,47 +136,6 @@ void BetPanel::setShowUp(bool shown)
     run(moveTo(kSlideSeconds, {0, shown ? 0 : kHiddenY}).eased(ease::cubicOut()));
 }
 
-void BetPanel::onClear()
-{
-    if (mBook.clearMyBets()) {
-        Audio::getInstance()->play("sound_shark_bet_cc.mp3");
-        mBtnClear->setEnabled(false);
-    } else {
-        Audio::getInstance()->play("sound_shark_time.mp3");
-    }
-    updateAllBet();
-}
-
-void BetPanel::onBetAgain()
-{
-    switch (mBook.betAgain_()) {
-    case BetBook::kPlaced:
-        Audio::getInstance()->play("sound_shark_bet_cc.mp3");
-        updateAllBet();
-        if (Rules::sum32(mBook.myBets) != 0)
-            mBtnClear->setEnabled(true);
-        break;
-    case BetBook::kAreaFull: Audio::getInstance()->play("sound_betfull.mp3"); break;
-    case BetBook::kBettingClosed: Audio::getInstance()->play("sound_shark_time.mp3"); break;
-    case BetBook::kNotEnoughScore:
-        Audio::getInstance()->play("sound_press_1.mp3");
-        Screens::openStore();
-        break;
-    }
-}
-
-void BetPanel::onAuto()
-{
-    Audio::getInstance()->play("sound_press_1.mp3");
-    _useAutoBet(!mAutoBet);
-}
-
-void BetPanel::_useAutoBet(bool on)
-{
-    mAutoBet = on;
-    ResetButton(mBtnAuto, on ? mLayout.corner.autoOn : mLayout.corner.autoOff);
-}
-
 void BetPanel::prepareRound()
 {
     updatePayTable({});
@@ -225,35 +177,19 @@ void BetPanel::stateOfBet()
 {
     mCountdown->setVisible(true);
     if (Rules::sum32(mBook.lastBets) != 0)
-        mBtnAgain->setEnabled(true);
+        mControls->setAgainEnabled(true);
     if (mLayout.autoBetAfter > 0)
         scheduleOnce("OnAutoBet", mLayout.autoBetAfter, [this] {
-            autoBetAgain();
+            mControls->autoBetAgain();
             updateAllBet();
             DataMng::Get()->self->scoreChanged.emit();
         });
     else
-        autoBetAgain();
+        mControls->autoBetAgain();
     // Betting opens on the score as it stands: whoever shows it takes it again, and the round sends the bets it holds.
     DataMng::Get()->self->scoreChanged.emit();
     updateAllBet();
     updateWinScore(0);
-}
-
-void BetPanel::autoBetAgain()
-{
-    if (!mAutoBet)
-        return;
-    const BetBook::BetCode code = mBook.betAgain_();
-    if (code != BetBook::kPlaced) {
-        _useAutoBet(false);
-        if (code == BetBook::kNotEnoughScore)
-            Screens::openStore();
-    } else {
-        if (Rules::sum32(mBook.myBets) != 0)
-            mBtnClear->setEnabled(true);
-        updateAllBet();
-    }
 }
 
 BetPanel::StackShare BetPanel::stackShare(bool withMine) const
@@ -354,8 +290,8 @@ float BetPanel::stateOfResult()
 void BetPanel::closeForResult()
 {
     mCountdown->setVisible(false);
-    mBtnClear->setEnabled(false);
-    mBtnAgain->setEnabled(false);
+    mControls->setClearEnabled(false);
+    mControls->setAgainEnabled(false);
 }
 
 float BetPanel::_showBtnFrame()

@@ -7,18 +7,20 @@
 #pragma once
 
 #include "GameRound/AreaButton.h"
+#include "GameRound/BetControls.h"
 #include "GameRound/BetPanelBG.h"
 #include "GameRound/ChipSwitch.h"
 #include "GameRound/CoinShower.h"
 #include "GameRound/GSBetedInfoNode.h"
 #include "GameRound/RoundCountdown.h"
 #include "GameRound/RoundHistory.h"
+#include "GameRound/RoundPanel.h"
 #include "engine/Shapes.h"
 
 class BetBook;
 class GlowNumber;
 
-class BetPanel : public velk::MyLayer {
+class BetPanel : public RoundPanel {
 public:
     using Places = CoinShower::Places;
 
@@ -99,25 +101,25 @@ public:
     /// Betting opens: the areas show the round's pays and then the player's bets, the countdown runs, bet again and
     /// the automatic bet again follow last round's bets, the stacks stand for the bets so far, and coins fly in from
     /// the list of players.
-    void openBetting();
+    void openBetting() override;
     /// A second of betting: the stacks count up to all players' bets with the player's own, which the server may not
     /// have yet. Returns their sum.
-    int64_t countBets();
+    int64_t countBets() override;
     /// Betting has closed: the coins from the list stop, and so does the stacks' glitter.
-    void closeBetting();
+    void closeBetting() override;
     /// The result phase begins: the areas show the bets that stand, and the stacks the totals that the server sent.
     /// Returns their sum.
-    int64_t openResult();
+    int64_t openResult() override;
     /// Lights the winning areas one by one, counts the player's win in and pays the round out over the table; returns
     /// how long the lighting takes, or 0 outside the result.
-    float stateOfResult();
+    float stateOfResult() override;
 
     /// The dark cover over the areas, for a game that shows it while betting is closed.
     void showGrey(bool on) { mGrey->setVisible(on); }
 
-    void setShowUp(bool shown);
-    bool isShownUp() const { return mShown; }
-    void updateMyScore();
+    void setShowUp(bool shown) override;
+    bool isShownUp() const override { return mShown; }
+    void updateMyScore() override;
     /// The round's pays on the areas, each area back to its betting look; the areas blink, and `then` follows when
     /// they are done. For a game that shows its pays before betting opens.
     void updatePayTable(std::function<void()> then);
@@ -148,9 +150,6 @@ private:
     void buildTouch();
     void buildGuide();
 
-    void onClear();
-    void onBetAgain();
-    void onAuto();
     void glowWin(int64_t win, int64_t stake);
     void glowScore(int64_t win, int64_t stake);
 
@@ -166,8 +165,6 @@ private:
     void enableBettedNodeEffect(bool on);
     void flyCoinFromUserList(bool on) { mCoins->flyFromList(on); }
     void updateWinScore(long win);
-    void _useAutoBet(bool on);
-    void autoBetAgain();
     float _showBtnFrame();
     void updateTotalWin();
     void _payCoin();
@@ -177,7 +174,6 @@ private:
     BetBook& mBook;
     std::function<void()> mHide;
     bool mShown = true;
-    bool mAutoBet = false;
     std::array<GSBetedInfoNode*, Rules::kAreaCount> mStacks{};
     std::array<AreaButton*, Rules::kAreaCount> mButtons{};
     ChipSwitch* mSwitch = nullptr;
@@ -187,8 +183,6 @@ private:
     RoundHistory* mHistory = nullptr;
     engine::ColorLayer* mGrey = nullptr;
     BetPanelBG* mBetBG = nullptr;
-    engine::ImageItem* mBtnAgain = nullptr;
-    engine::ImageItem* mBtnClear = nullptr;
-    engine::ImageItem* mBtnAuto = nullptr;
+    BetControls* mControls = nullptr;
     CoinShower* mCoins = nullptr;
 };

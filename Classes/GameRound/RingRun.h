@@ -17,6 +17,9 @@ public:
     explicit RingRun(const LightRun& plan) : mPlan(plan) {}
 
     void start(LightMode mode, float speedScale, int target, int steps, int stopProfile, bool forward = true);
+    /// A slow run at an even pace: every step takes those seconds, and a frame takes one at most, so that a long
+    /// frame does not make the light jump.
+    void startSteady(LightMode mode, int target, int steps, float stepSeconds, bool forward);
     /// Takes the steps that the seconds allow, and carries the rest over to the next frame. True once the last step
     /// is done: the light should stand on its target then.
     bool advance(float seconds, const Step& step);
@@ -41,4 +44,6 @@ private:
     int mStepsDone = 0;
     int mStepsTotal = 0;
     int mStopProfile = 0;
+    /// 0 for a run that the plan paces.
+    float mSteadySeconds = 0;
 };

@@ -12,9 +12,9 @@
 #include <functional>
 
 class BetBook;
-class BetPanel;
 class BigWinLayer;
 class CoinShower;
+class RoundPanel;
 
 class WheelMainLayer : public RoundMainLayer {
 public:
@@ -92,7 +92,7 @@ protected:
     /// The big win goes over the game layer; a game may open it as a dialog instead.
     virtual void presentBigWin(BigWinLayer* show);
 
-    BetPanel* mPanel = nullptr;
+    RoundPanel* mPanel = nullptr;
 
 private:
     /// At the start of a result phase: counts a round without bets, and returns false for the round that a late

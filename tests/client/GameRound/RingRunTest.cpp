@@ -51,4 +51,25 @@ TEST(RingRun, CarriesWhatAFrameLeftOverToTheNextAndRunsBackwardsToo)
     EXPECT_THAT(steps.cells, ElementsAre(27, 26));
 }
 
+TEST(RingRun, ASteadyRunTakesOneStepAFrameAtMostAndEndsOnTheFrameAfterItsLast)
+{
+    constexpr float kStep = 0.05f;
+    RingRun run(kRing);
+    run.setPosition(2);
+    run.startSteady(RingRun::kChase, 27, 3, kStep, false);
+    Steps steps;
+    EXPECT_FALSE(run.advance(kStep / 2, steps.recorder()));
+    EXPECT_THAT(steps.cells, IsEmpty());
+    EXPECT_FALSE(run.advance(10, steps.recorder())) << "a long frame moves the light by one lamp";
+    EXPECT_FALSE(run.advance(0, steps.recorder()));
+    EXPECT_FALSE(run.advance(0, steps.recorder()));
+    EXPECT_THAT(steps.cells, ElementsAre(1, 0, 27));
+    EXPECT_THAT(steps.left, ElementsAre(2, 1, 0));
+    EXPECT_TRUE(run.advance(0, steps.recorder()));
+
+    run.startSteady(RingRun::kChase, 27, 0, kStep, false);
+    EXPECT_TRUE(run.advance(0, steps.recorder())) << "a run to where the light stands ends at its first frame";
+    EXPECT_EQ(run.position(), 27);
+}
+
 } // namespace

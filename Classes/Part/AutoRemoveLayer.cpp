@@ -1,0 +1,6 @@
+#include "Part/AutoRemoveLayer.h"
+
+AutoRemoveLayer::AutoRemoveLayer(float seconds)
+{
+    scheduleOnce("END", seconds, [this] { removeFromParent(); });
+}
