@@ -4,23 +4,27 @@
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcGSBetButton {
-// The kit's rows are the birds, the beasts, and the sharks with the two groups.
+enum Style : int { kBird = 0, kBeast = 1, kSilver = 2, kGolden = 3 };
+
 const AreaButton::Look kLook{
     .plain = {ButtonInfo3{"image_gs_bet_bt1.png", 2}, ButtonInfo3{"image_gs_bet_bt3.png", 2},
-              ButtonInfo3{"image_gs_bet_bt4.png", 2}},
+              ButtonInfo3{"image_gs_bet_bt2.png", 2}, ButtonInfo3{"image_gs_bet_bt4.png", 2}},
     .withBet = {ButtonInfo3{"image_gs_bet_bt_on1.png", 2}, ButtonInfo3{"image_gs_bet_bt_on3.png", 2},
-                ButtonInfo3{"image_gs_bet_bt_on4.png", 2}},
+                ButtonInfo3{"image_gs_bet_bt_on2.png", 2}, ButtonInfo3{"image_gs_bet_bt_on4.png", 2}},
+    // The groups take the tiles of their members.
+    .styleOfArea = {{kBird, kBird, kBird, kBird, kBeast, kBeast, kBeast, kBeast, kSilver, kGolden, kBird, kBeast}},
     // Each area shows its own picture in place of these, and stands at its own place.
     .logos = {SpriteInfo{"image_gs_bet_b0.png"}, SpriteInfo{"image_gs_bet_b1.png"}, SpriteInfo{"image_gs_bet_b2.png"},
               SpriteInfo{"image_gs_bet_b3.png"}},
     .columnX = {},
     .rowY = {},
-    // The areas stand close: the bet goes above the tile and the pay on its corner.
-    .betGround = {"image_gs_bet_num_bg.png", {-50, 70}, {0, 0.5f}},
-    .timesGround = {"image_gs_bet_times_bg.png", {14, -33}, {0, 0.5f}},
-    .betAt = {0, 70},
+    // The areas stand close: the bet goes above the tile, centred, and the pay on its corner.
+    .betGround = {"image_gs_bet_num_bg.png", {0, 85}},
+    .timesGround = {"image_gs_bet_times_bg.png", {42, -33}},
+    .betAt = {0, 85},
     .timesAt = {42, -33},
-    .grey = {"image_gs_bet_grey.png", {0, -52}, {0.5f, 0}},
+    .timesDigits = LabelAtlasInfo{"image_num_num_16.png", '0', 10},
+    .grey = {"image_gs_bet_grey.png", {5, -52}, {0.5f, 0}},
 };
 /// By area.
 const SpriteInfo spPictures[Rules::kAreaCount] = {

@@ -104,11 +104,13 @@ void GSMarryRoundLayer::buildTouch(std::function<void()> openBets)
 
 void GSMarryRoundLayer::stateOfBet()
 {
+    stopUpdate();
     cancelAllTimers();
     stopAllActions();
     stopRunSound();
-    mStepsDone = mStepsTotal = 0;
-    mLamps[size_t(mTarget)]->reset();
+    mLamps[size_t(mRun.target())]->reset();
+    // A run cut short leaves the light where it had come to.
+    mRun.start(RingRun::kChase, 1, mRun.position(), 0, 0);
     mBackground->setPicture(SharkBG::kIdle);
 }
 
@@ -132,78 +134,48 @@ void GSMarryRoundLayer::runFirst(int target)
     mRunSound = Audio::getInstance()->play("sound_shark_run.mp3");
     mBackward = false;
     velk::Log::Verbose(velk::kTraceTag, "Next turn stop @ %d", target);
-    mTarget = target;
-    mElapsed = 0;
-    mStepsDone = 0;
-    mStepsTotal = kRun.firstRunSteps(mCurrent, target);
     sStopProfile = LightRun::drawStopProfile(*Zorv::GetRandom());
+    mRun.start(RingRun::kChase, 1, target, kRun.firstRunSteps(mRun.position(), target), sStopProfile);
     startUpdate();
 }
 
+/// Backwards to the animal, the short way, at an even pace and without clicks.
 void GSMarryRoundLayer::runSecond(int target)
 {
     mBackward = true;
     mRunSound = Audio::getInstance()->play("sound_shark_run.mp3");
     mSecondRunPending = false;
     velk::Log::Verbose(velk::kTraceTag, "Next turn stop @ %d", target);
-    mTarget = target;
-    mElapsed = 0;
-    mStepsDone = 0;
-    mStepsTotal = (mCurrent - target + SharkPlaying::kRingSize) % SharkPlaying::kRingSize;
+    const int steps = (mRun.position() - target + SharkPlaying::kRingSize) % SharkPlaying::kRingSize;
+    mRun.startSteady(RingRun::kChase, target, steps, kBackStepSeconds, false);
     startUpdate();
 }
 
 void GSMarryRoundLayer::update(float seconds)
 {
-    mElapsed += seconds;
-    if (mBackward) {
-        // One lamp a frame at most, without clicks.
-        if (mStepsDone != mStepsTotal) {
-            if (mElapsed >= kBackStepSeconds) {
-                mElapsed -= kBackStepSeconds;
-                stepBack(mStepsTotal - ++mStepsDone);
-            }
-            return;
-        }
-    } else {
-        while (mStepsDone != mStepsTotal) {
-            const int stepsLeft = mStepsTotal - mStepsDone - 1;
-            const float step = kRun.stepSeconds(mStepsTotal, stepsLeft, sStopProfile, 1);
-            if (mElapsed < step)
-                return;
-            mElapsed -= step;
-            ++mStepsDone;
-            stepForward(stepsLeft, step);
-        }
-    }
-    if (mCurrent != mTarget)
+    if (!mRun.advance(seconds, [this](int lamp, int stepsLeft, float step) { this->step(lamp, stepsLeft, step); }))
+        return;
+    if (mRun.position() != mRun.target())
         throw velk::Exception("error");
     stopUpdate();
     onResult();
 }
 
-void GSMarryRoundLayer::stepForward(int stepsLeft, float seconds)
+void GSMarryRoundLayer::step(int lamp, int stepsLeft, float seconds)
 {
-    if (stepsLeft >= 1 && stepsLeft <= kClickingSteps)
-        Audio::getInstance()->play("sound_shark_run_stop.mp3");
-    else if (stepsLeft == 0)
-        Audio::getInstance()->play("sound_shark_stoping2.mp3");
-    mCurrent = kRun.stepFrom(mCurrent, true);
-    GSMarryNode& lamp = *mLamps[size_t(mCurrent)];
+    if (!mBackward) {
+        if (stepsLeft >= 1 && stepsLeft <= kClickingSteps)
+            Audio::getInstance()->play("sound_shark_run_stop.mp3");
+        else if (stepsLeft == 0)
+            Audio::getInstance()->play("sound_shark_stoping2.mp3");
+    }
+    GSMarryNode& entered = *mLamps[size_t(lamp)];
     if (stepsLeft == 0)
-        lamp.setLit(true);
+        entered.setLit(true);
+    else if (mBackward)
+        entered.act(kBackTailSeconds);
     else
-        lamp.act(stepsLeft <= kSlowSteps ? seconds : kTailSeconds);
-}
-
-void GSMarryRoundLayer::stepBack(int stepsLeft)
-{
-    mCurrent = kRun.stepFrom(mCurrent, false);
-    GSMarryNode& lamp = *mLamps[size_t(mCurrent)];
-    if (stepsLeft == 0)
-        lamp.setLit(true);
-    else
-        lamp.act(kBackTailSeconds);
+        entered.act(stepsLeft <= kSlowSteps ? seconds : kTailSeconds);
 }
 
 void GSMarryRoundLayer::onResult()
@@ -211,11 +183,12 @@ void GSMarryRoundLayer::onResult()
     velk::Log::Verbose(velk::kTraceTag, "onResult");
     stopRunSound();
     scheduleOnce("ONWIN", kWinAfterStop, [this] { showWin(); });
-    addChild(placed(new AutoRemoveParticle("shark_result.plist"), GSMarryNode::ringPlace(mTarget)), kSparkZ);
+    const int target = mRun.target();
+    addChild(placed(new AutoRemoveParticle("shark_result.plist"), GSMarryNode::ringPlace(target)), kSparkZ);
 
     if (!mSecondRunPending) {
-        scheduleOnce("EndRun", kEndAfterStop, [this] {
-            mLamps[size_t(mTarget)]->reset();
+        scheduleOnce("EndRun", kEndAfterStop, [this, target] {
+            mLamps[size_t(target)]->reset();
             if (mRoundEnd)
                 mRoundEnd();
         });
@@ -228,18 +201,19 @@ void GSMarryRoundLayer::onResult()
         fenceAt = kFenceAfterJackpot;
     }
     scheduleOnce("ShowLight", fenceAt, [this] { addChild(new LaserFences(kFenceSeconds), kFenceZ); });
-    scheduleOnce("SecondRun", fenceAt + kFenceSeconds, [this] {
-        mLamps[size_t(mTarget)]->reset();
+    scheduleOnce("SecondRun", fenceAt + kFenceSeconds, [this, target] {
+        mLamps[size_t(target)]->reset();
         runSecond(SharkDataMng::Get()->result.endLamp);
     });
 }
 
 void GSMarryRoundLayer::showWin()
 {
-    const int species = SharkPlaying::SpeciesInRoundPos[size_t(mTarget)];
+    const int target = mRun.target();
+    const int species = SharkPlaying::SpeciesInRoundPos[size_t(target)];
     addChild(new ResultShowNode(species, !mSecondRunPending), kShowZ);
     mBackground->setPicture(SharkBG::pictureOf(species));
-    mLamps[size_t(mTarget)]->win();
+    mLamps[size_t(target)]->win();
     Audio::getInstance()->play("sound_shark_stop_ok.mp3");
 }
 

@@ -4,7 +4,7 @@
 /// laser fence, and then runs slowly backwards to the animal. After the last stop it calls the round's end.
 #pragma once
 
-#include "GameRound/LightRun.h"
+#include "GameRound/RingRun.h"
 #include "Rules/SharkPlaying.h"
 #include "engine/Ref.h"
 #include "velk_engine2dx/BaseNodes.h"
@@ -36,9 +36,9 @@ public:
     /// Reads the result and starts the forecast or the first run.
     void stateOfResult();
 
-    int currentLamp() const { return mCurrent; }
-    int targetLamp() const { return mTarget; }
-    bool isRunning() const { return mStepsDone != mStepsTotal; }
+    int currentLamp() const { return mRun.position(); }
+    int targetLamp() const { return mRun.target(); }
+    bool isRunning() const { return mRun.isRunning(); }
     const std::vector<GSMarryNode*>& lamps() const { return mLamps; }
 
 private:
@@ -49,8 +49,7 @@ private:
     void runFirst(int target);
     void runSecond(int target);
     void update(float seconds) override;
-    void stepForward(int stepsLeft, float seconds);
-    void stepBack(int stepsLeft);
+    void step(int lamp, int stepsLeft, float seconds);
     void onResult();
     void showWin();
     void stopRunSound();
@@ -64,9 +63,6 @@ private:
     int mRunSound = 0;
     bool mSecondRunPending = false;
     bool mBackward = false;
-    int mCurrent = 0;
-    int mTarget = 0;
-    float mElapsed = 0;
-    int mStepsDone = 0;
-    int mStepsTotal = 0;
+    /// The light carries over from round to round: each run starts where the last one stopped.
+    RingRun mRun{kRun};
 };

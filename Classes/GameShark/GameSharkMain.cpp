@@ -100,7 +100,6 @@ void GameSharkMain::mainStateOfBet()
     if (!openBetting())
         return;
     mRing->stateOfBet();
-    mBetLayer->scheduleJp();
     playMusic();
     stopBettingSound();
     mBettingSound = Audio::getInstance()->play(kBettingSound, true);
@@ -127,9 +126,9 @@ void GameSharkMain::runResult()
     mRing->stateOfResult();
 }
 
+/// The panel plays the tune of the result's show.
 void GameSharkMain::onResultCheckout()
 {
-    Audio::getInstance()->play("sound_shark_background_turnning.mp3");
     const SharkPlaying::WinInfo& win = SharkDataMng::Get()->myWin;
     if (win.hasShark)
         mBetLayer->updateHistroy(win.sharkSpecies);
