@@ -298,6 +298,25 @@ TEST_F(Drawing, QuadsOfOneTextureJoinPastOthersThatTheyMiss)
     EXPECT_EQ(shot.at(100, 100), kBlue);
 }
 
+TEST_F(Drawing, CellsInTwoRowsJoinWhateverTheOrderOfTheirColumns)
+{
+    // The badges drawn so far lie apart: the box round them all would cover the next column's upper cell.
+    const Frame plate = Frame::of(quarters());
+    const Frame badge = Frame::of(paintTexture(8, 8, [](int, int) { return kBlue; }));
+    for (const int x : {20, 60, 100, 140})
+        for (const int y : {40, 160}) {
+            screen.add(new Sprite(plate), {x, y});
+            screen.add(new Sprite(badge), {x, y});
+        }
+    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    const Screenshot shot = screen.shot();
+    for (const int x : {20, 60, 100, 140})
+        for (const int y : {40, 160}) {
+            EXPECT_EQ(shot.at(x, y), kBlue) << x << " " << y;
+            EXPECT_EQ(shot.at(x - 6, y + 6), kRed) << x << " " << y;
+        }
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallHolds)
 {
     auto* shapes = screen.add(new ShapeNode);

@@ -7,19 +7,6 @@ namespace {
 constexpr size_t kLookBack = 96;
 constexpr size_t kNone = SIZE_MAX;
 
-Rect unionOf(const Rect& a, const Rect& b)
-{
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
-}
-
-/// Edges that only touch count as apart: a pixel lies inside one or the other.
-bool meet(const Rect& a, const Rect& b)
-{
-    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
-}
-
 /// The batch that `batch` may join, if any: none of those that draw between them reaches its pixels.
 size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host, size_t batch)
 {
@@ -33,7 +20,7 @@ size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host
             continue;
         if (isJoinable(other.state, moving.state) && other.quadCount + moving.quadCount <= kMostQuadsInBatch)
             return i;
-        if (!other.reach || meet(*other.reach, *moving.reach) || other.fence)
+        if (!other.reach || other.reach->meets(*moving.reach) || other.fence)
             return kNone;
     }
     return kNone;
@@ -47,10 +34,13 @@ bool isJoinable(BatchState a, const BatchState& b)
     return a == b;
 }
 
-void join(Batch& batch, const BatchState& state, const std::optional<Rect>& reach)
+void join(Batch& batch, const BatchState& state, const std::optional<Reach>& reach)
 {
     batch.state.aligned &= state.aligned;
-    batch.reach = batch.reach && reach ? std::optional(unionOf(*batch.reach, *reach)) : std::nullopt;
+    if (batch.reach && reach)
+        batch.reach->add(*reach);
+    else
+        batch.reach.reset();
 }
 
 void BatchMerger::merge(DrawList& list)

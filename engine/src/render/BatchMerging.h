@@ -10,7 +10,7 @@ namespace engine {
 /// pixels looks the same filtered.
 bool isJoinable(BatchState a, const BatchState& b);
 /// Takes into the batch's state and reach those of a quad or a batch that joins it.
-void join(Batch& batch, const BatchState& state, const std::optional<Rect>& reach);
+void join(Batch& batch, const BatchState& state, const std::optional<Reach>& reach);
 
 /// Moves each flat batch into the latest earlier one that it can join, past batches whose reach it misses, so that a
 /// panel of many cells (a plate, a badge and digits each) draws each kind once. Billboards stay as they are.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/Mesh.h"
+#include "render/Reach.h"
 
 #include <glm/vec3.hpp>
 
@@ -60,7 +61,7 @@ struct Batch {
     /// a software rasteriser less for each vertex and each pixel.
     bool tinted = false;
     /// The frame's pixels that its quads may touch; unknown off the screen's plane.
-    std::optional<Rect> reach;
+    std::optional<Reach> reach;
     /// No quad drawn later may be drawn before it: it begins a stencil, or what a stencil bounds.
     bool fence = false;
 };

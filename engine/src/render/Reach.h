@@ -1,0 +1,30 @@
+/// The pixels that a batch's quads may touch, as a few boxes: a batch of pictures that lie apart, such as the same
+/// part of every cell of a panel, does not seem to touch all that lies between them, so that other batches can still
+/// join across it.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <array>
+
+namespace engine {
+
+class Reach {
+public:
+    /// Beyond these, a new box joins the one that it grows the least.
+    static constexpr size_t kMostBoxes = 4;
+
+    /// A quad's pixels are its reach.
+    Reach(const Rect& box) : mBoxes{box}, mCount(1) {}
+
+    void add(const Rect& box);
+    void add(const Reach& other);
+    /// Whether a pixel lies in a box of each; boxes whose edges only touch are apart.
+    bool meets(const Reach& other) const;
+
+private:
+    std::array<Rect, kMostBoxes> mBoxes;
+    size_t mCount;
+};
+
+} // namespace engine
