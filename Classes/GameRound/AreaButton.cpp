@@ -27,6 +27,7 @@ const SpriteInfo spHalo{"image_game_forest_bet_win_halo.png"};
 enum Z : int {
     kBgZ = 0,
     kMenuZ = 2,
+    kGroundOverTileZ = 3,
     kLogoZ = 3,
     kHitZ = 4,
     kNumberZ = 5,
@@ -54,10 +55,11 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
       mLook(look), mBook(book), mPays(pays), mOnBet(std::move(onBet))
 {
     areaButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(look.plain.at(style)));
-    betBg = addChild(LoadSprite(betGround(kUpperHalf)), kBgZ);
+    const int groundZ = look.groundsOverTile ? kGroundOverTileZ : kBgZ;
+    betBg = addChild(LoadSprite(betGround(kUpperHalf)), groundZ);
     betNumber = addChild(placed(new GlowNumber(lbBet, 0), look.betAt), kNumberZ);
     winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
-    timesBg = addChild(LoadSprite(look.timesGround), kBgZ);
+    timesBg = addChild(LoadSprite(look.timesGround), groundZ);
     buildTimes();
     carLogo = addChild(LoadSprite(look.logos.at(Rules::kindOf(area))), kLogoZ);
     greyCover = addChild(hidden(LoadSprite(look.grey)), kGreyZ);

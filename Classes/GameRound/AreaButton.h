@@ -42,6 +42,8 @@ public:
         engine::Vec2 timesAt{94, 20};
         /// The pay in these digits alone, without the multiplication sign, as a number that pulses when it changes.
         std::optional<velk::engine2d_helper::LabelAtlasInfo> timesDigits;
+        /// The grounds lie on the tile, drawn after it, where the game's areas stand close.
+        bool groundsOverTile = false;
         /// Over the tile and its numbers while another area has won.
         velk::engine2d_helper::SpriteInfo grey{"image_game_forest_bet_grey.png", {-51, -2}, {0, 0.5f}};
     };

@@ -24,6 +24,7 @@ const AreaButton::Look kLook{
     .betAt = {0, 85},
     .timesAt = {42, -33},
     .timesDigits = LabelAtlasInfo{"image_num_num_16.png", '0', 10},
+    .groundsOverTile = true,
     .grey = {"image_gs_bet_grey.png", {5, -52}, {0.5f, 0}},
 };
 /// By area.

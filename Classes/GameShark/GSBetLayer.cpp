@@ -35,6 +35,10 @@ constexpr float kStackRowX = 393.5f;
 constexpr float kStackStep = 80;
 constexpr float kStackRowY = 516;
 constexpr int kStackPlaceOfArea[Rules::kAreaCount] = {4, 5, 6, 7, 11, 10, 9, 8, 1, 2, 0, 3};
+/// The areas column by column from the left, the lower one first. Drawn in this order, and before what lies over
+/// them, each kind of picture of every area joins one draw call: what the areas drawn so far cover never reaches the
+/// next column.
+constexpr int kAreasFromTheLeft[Rules::kAreaCount] = {0, 1, 2, 10, 3, 8, 7, 9, 6, 11, 5, 4};
 /// The highest stack, and the amount below which none is that high.
 constexpr int64_t kStackChips = 31;
 constexpr int64_t kStackFloor = 50;
@@ -75,7 +79,7 @@ constexpr int kCoinsOfFirstChip = 2;
 /// The coin sprays go over the panel.
 constexpr int kPayScoreAboveZ = 10;
 
-enum Z : int { kBoardZ = 0, kMenuZ = 1, kStackZ = 2, kAreaZ = 3, kCornerZ = 4, kCoverZ = 20, kCoinZ = 22 };
+enum Z : int { kBoardZ = 0, kAreaZ = 1, kStackZ = 2, kCornerZ = 3, kCoverZ = 20, kCoinZ = 22 };
 constexpr int kRisingZ = 23;
 constexpr int kGuideZ = 100;
 } // namespace SrcGSBetLayer
@@ -97,24 +101,26 @@ void GSBetLayer::buildBoard()
 {
     mBackground = addChild(new GSBetBG, kBoardZ);
     addChild(LoadSprite(spSpecies), kBoardZ);
-    mCoinPanel = addChild(placed(new GSCoinPanel, posCoinPanel), kBoardZ);
-    mSwitch = addChild(placed(new GSSwitchBetButton, posSwitch), kMenuZ);
-    mControls = addChild(new BetControls(kControls, *SharkDataMng::Get(), true, [this] { updateLocalBets(); }), kMenuZ);
 }
 
 void GSBetLayer::buildAreas()
 {
-    for (int area = 0; area < Rules::kAreaCount; ++area) {
-        const Vec2 place{kStackRowX + kStackStep * float(kStackPlaceOfArea[area]), kStackRowY};
-        mStacks[area] = addChild(placed(new GSBetedInfoNode(0, 0), place), kStackZ);
-    }
-    for (int area = 0; area < Rules::kAreaCount; ++area)
+    for (const int area : kAreasFromTheLeft)
         mButtons[area] = addChild(new GSBetButton(area, [this, area] { onBetPlaced(area); }), kAreaZ);
+    for (int place = 0; place < Rules::kAreaCount; ++place) {
+        const auto area = size_t(std::ranges::find(kStackPlaceOfArea, place) - std::begin(kStackPlaceOfArea));
+        const Vec2 at{kStackRowX + kStackStep * float(place), kStackRowY};
+        mStacks.at(area) = addChild(placed(new GSBetedInfoNode(0, 0), at), kStackZ);
+    }
     mCoins = addChild(new CoinShower(*SharkDataMng::Get(), stackPositions(), [this] { return mShown; }), kCoinZ);
 }
 
 void GSBetLayer::buildCorner()
 {
+    mCoinPanel = addChild(placed(new GSCoinPanel, posCoinPanel), kCornerZ);
+    mSwitch = addChild(placed(new GSSwitchBetButton, posSwitch), kCornerZ);
+    mControls =
+        addChild(new BetControls(kControls, *SharkDataMng::Get(), true, [this] { updateLocalBets(); }), kCornerZ);
     mCountdown = addChild(new GSCountdown(0, GSCountdown::kOnPanel, mHide), kCornerZ);
     // The strip places its icons on the panel itself.
     mHistory = addChild(new GSHistory(GSHistory::kPanelCapacity), kCornerZ);

@@ -1,11 +1,13 @@
 #include "Data/GameMng.h"
 #include "Data/PlayerCache.h"
+#include "GameShark/GSBetButton.h"
 #include "GameShark/GSBetLayer.h"
 #include "GameShark/GSCountdown.h"
 #include "GameShark/GSHistory.h"
 #include "GameShark/GSMarryNode.h"
 #include "GameShark/GSMarryRoundLayer.h"
 #include "GameShark/GameSharkMain.h"
+#include "GameShark/PayScore.h"
 #include "GameShark/ResultShowNode.h"
 #include "GameShark/SharkDataMng.h"
 #include "GameShark/SharkShowNode.h"
@@ -98,9 +100,80 @@ protected:
         return lit;
     }
 
+    std::string tileOf(int area) const
+    {
+        const auto* tile = static_cast<engine::Sprite*>(mMain->betLayer()->betButton(area)->areaButton->normalImage());
+        return tile->frame().texture->name();
+    }
+
     SharkDataMng& mModel = *SharkDataMng::Get();
     GameSharkMain* mMain = nullptr;
 };
+
+TEST_F(SharkRoomTest, TheBirdsTheBeastsAndEachSharkHaveATileOfTheirOwn)
+{
+    const struct {
+        int area;
+        const char* tile;
+    } cases[] = {
+        {0, "image_gs_bet_bt1.png"},
+        {SharkPlaying::kAllBirds, "image_gs_bet_bt1.png"},
+        {SharkPlaying::kFirstBeast, "image_gs_bet_bt3.png"},
+        {SharkPlaying::kAllBeasts, "image_gs_bet_bt3.png"},
+        {SharkPlaying::kSilverShark, "image_gs_bet_bt2.png"},
+        {SharkPlaying::kGoldenShark, "image_gs_bet_bt4.png"},
+    };
+    // Once the new pays have blinked on the tiles.
+    wait(2);
+    for (const auto& c : cases)
+        EXPECT_EQ(tileOf(c.area), c.tile) << c.area;
+}
+
+TEST_F(SharkRoomTest, APlainRoundLightsTheAnimalAndItsGroupAndPaysOutThereAlone)
+{
+    constexpr int kPeacock = 2;
+    constexpr int64_t kEachArea = 1000;
+    mModel.myBets[kPeacock] = 100;
+    mModel.myBets[SharkPlaying::kAllBirds] = 50;
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    mModel.allBets.fill(kEachArea);
+    mModel.runResult({.endLamp = 22}, SharkPlaying::kPlainResultSeconds);
+    ASSERT_EQ(SharkPlaying::SpeciesInRoundPos[22], kPeacock);
+
+    Rules::AreaAmounts payout{};
+    payout[kPeacock] = kEachArea * mModel.pays[kPeacock];
+    payout[SharkPlaying::kAllBirds] = kEachArea * mModel.pays[SharkPlaying::kAllBirds];
+    float time = 0;
+    for (; time < SharkPlaying::kPlainResultSeconds && mModel.allBets != payout; time += kFrame)
+        wait(kFrame);
+    ASSERT_EQ(mModel.allBets, payout) << "all players' totals become the payout of the two winners";
+    EXPECT_THAT(shown<PayScore>(), SizeIs(2)) << "the coins gather on each winner";
+    for (int area = 0; area < Rules::kAreaCount; ++area) {
+        const bool won = area == kPeacock || area == SharkPlaying::kAllBirds;
+        EXPECT_NE(mMain->betLayer()->betButton(area)->greyCover->isVisible(), won) << area;
+    }
+    EXPECT_EQ(mMain->betLayer()->betButton(kPeacock)->betNumber->value(), uint64_t(100 * mModel.pays[kPeacock]));
+    EXPECT_EQ(mMain->betLayer()->betButton(SharkPlaying::kAllBirds)->betNumber->value(), 100u);
+}
+
+TEST_F(SharkRoomTest, AWinnersCoinsSprayToEachListedPlayerAndOneMore)
+{
+    const CoinShower::Places stacks{};
+    for (const size_t players : {size_t{0}, size_t{20}}) {
+        mModel.removeAllUsers();
+        for (uint32_t uid = 0; uid < players; ++uid)
+            mModel.addUser(kSelfUid + 1 + uid);
+        auto* spray = mMain->addChild(new PayScore({400, 500}, stacks));
+        EXPECT_THAT(shown<CoinFlyMulti>(spray), SizeIs(stacks.size())) << "one stream from every stack";
+        // By then the streams to the winner have landed.
+        wait(1.6f);
+        EXPECT_THAT(shown<CoinFlyMulti>(spray), SizeIs(std::min<size_t>(players, 12) + 1)) << players;
+        wait(5);
+        EXPECT_THAT(shown<PayScore>(), IsEmpty()) << "it goes by itself";
+    }
+}
 
 TEST_F(SharkRoomTest, EveryKindOfResultEndsItsShowInsideThePhaseAndPaysWhatItWon)
 {
