@@ -58,7 +58,6 @@ constexpr float kAutoBetAfter = 2;
 
 constexpr const char* kJackpotTimer = "UPJP";
 constexpr float kJackpotSeconds = 1;
-/// Without a bet on the golden shark, the line shows what ten of the room's largest chips would win.
 constexpr int64_t kChipsOfAnExample = 10;
 
 // The result: the lit areas one a second, the win counted in, the score, and the payout.
@@ -288,12 +287,17 @@ void GSBetLayer::scheduleJp()
     schedule(kJackpotTimer, kJackpotSeconds, [this] { updateJp(); });
 }
 
+int64_t GSBetLayer::jackpotBet()
+{
+    const SharkDataMng& game = *SharkDataMng::Get();
+    const int64_t bet = game.myBets[SharkPlaying::kGoldenShark];
+    return bet == 0 && !game.chips.empty() ? kChipsOfAnExample * game.chips.back() : bet;
+}
+
 void GSBetLayer::updateJp()
 {
     const SharkDataMng& game = *SharkDataMng::Get();
-    int64_t bet = game.myBets[SharkPlaying::kGoldenShark];
-    if (bet == 0 && !game.chips.empty())
-        bet = kChipsOfAnExample * game.chips.back();
+    const int64_t bet = jackpotBet();
     if (game.state == BetBook::kBetting) {
         mCoinPanel->setJackpot(uint64_t(bet * SharkPlaying::Client::getPersonalJPTimes()));
         return;

@@ -57,6 +57,9 @@ public:
     /// While betting, the jackpot line shows a new multiplier each second of the bet on the golden shark; once betting
     /// has closed, the round's own.
     void scheduleJp();
+    /// What the jackpot line shows the win of: the bet on the golden shark, or without one ten of the room's largest
+    /// chips.
+    static int64_t jackpotBet();
 
     GSCoinPanel* coinPanel() const { return mCoinPanel; }
     GSHistory* history() const { return mHistory; }

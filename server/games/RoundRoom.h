@@ -27,6 +27,8 @@ public:
     /// in.
     uint8_t placeBets(const Player& player, const RoundBetsBody& request);
 
+    const RoundGame& game() const { return *mGame; }
+
 private:
     struct Stake {
         Bets bets;

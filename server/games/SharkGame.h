@@ -25,6 +25,9 @@ public:
     void sendTotals(Player& player, const RoundAllBetsBody& totals) const override;
     void sendScores(Player& player, const RoundScoresBody& scores) const override;
 
+    /// Of the round that is on.
+    int jackpotTimes() const { return mJackpotTimes; }
+
 private:
     SharkPlaying::Server mRules;
     uint8_t mPayType = 0;

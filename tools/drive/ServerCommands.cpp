@@ -11,7 +11,10 @@
 #include "GameForest/FPMiddlePointer.h"
 #include "GameForest/FPOuterRider.h"
 #include "GameNineLights/NLRoundLight.h"
+#include "GameShark/GSBetLayer.h"
+#include "GameShark/GSCoinPanel.h"
 #include "GameShark/GSMarryNode.h"
+#include "GameShark/SharkDataMng.h"
 #include "GameSlots/SlotBoard.h"
 #include "Part/ActiveNumber.h"
 #include "Part/GlowNumber.h"
@@ -29,6 +32,8 @@
 #include "Sight.h"
 #include "engine/Sprite.h"
 #include "server/games/Room.h"
+#include "server/games/RoundRoom.h"
+#include "server/games/SharkGame.h"
 #include "server/games/SlotRoom.h"
 #include "server/hall/Chat.h"
 #include "server/hall/Envelopes.h"
@@ -726,6 +731,42 @@ void expectDrawnLamp(Session& session, Words& words)
     throw Failure("the server drew" + places + " and the lamps lit are" + (seen.empty() ? " none" : seen));
 }
 
+/// `jackpot shark`: the gold shark's jackpot line shows the player's bet on the golden shark, or ten of the room's
+/// largest chips without one, times the multiplier of the round that the server plays, as it does once betting has
+/// closed. `jackpot shark changing`: it shows another amount than when it was last looked at, as it does each second
+/// of betting.
+void expectJackpotLine(Session& session, Words& words)
+{
+    if (choose(words, kGames) != kGameShark)
+        throw Failure("only the gold shark has a jackpot line");
+    static std::string lastSeen;
+    const auto panels = findVisible([](engine::Node& node) { return dynamic_cast<GSCoinPanel*>(&node); });
+    if (panels.empty())
+        throw Failure("no gold shark coin panel is on the screen");
+    const std::string* shownText = textOf(*static_cast<GSCoinPanel*>(panels.front())->jackpot()->label());
+    const std::string shown = shownText ? *shownText : "";
+    if (words.accept("changing")) {
+        if (shown == std::exchange(lastSeen, shown))
+            throw Failure("the jackpot line still shows " + shown);
+        return;
+    }
+    lastSeen = shown;
+
+    const SharkDataMng& game = *SharkDataMng::Get();
+    const int64_t bet = GSBetLayer::jackpotBet();
+    int times = 0;
+    session.server().withHall([&](server::Hall& hall) {
+        const auto* room = dynamic_cast<server::RoundRoom*>(hall.findRoom(kGameShark, size_t(game.roomIndex)));
+        if (const auto* shark = room ? dynamic_cast<const server::SharkGame*>(&room->game()) : nullptr)
+            times = shark->jackpotTimes();
+    });
+    if (times == 0)
+        throw Failure("the server plays no round in the player's gold shark room");
+    if (const std::string wanted = std::to_string(bet * times); shown != wanted)
+        throw Failure("the jackpot line shows " + shown + ", not " + std::to_string(bet) + " x " +
+                      std::to_string(times) + " = " + wanted);
+}
+
 /// The win meter of the slot board on the screen.
 std::string slotWinShown()
 {
@@ -836,6 +877,7 @@ void serverCommand(Session& session, Words& words)
         {"grabbed", expectGrabbed},
         {"drew", expectDrawnLamp},
         {"paid", expectPaidShown},
+        {"jackpot", expectJackpotLine},
         {"spun", expectSpins},
         {"push", push},
         {"robot", robot},
