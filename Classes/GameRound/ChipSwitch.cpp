@@ -6,16 +6,19 @@
 #include "Part/WidgetKit.h"
 
 namespace SrcChipSwitch {
-const ButtonInfo3 btSwitch{"image_game_forest_bet_bet_switch.png", 2};
-const LabelAtlasInfo lbChip{"image_num_num_3.png", '0', 10, {0, 18}};
 constexpr int kMostDigits = 8;
 } // namespace SrcChipSwitch
 
 using namespace SrcChipSwitch;
 
-ChipSwitch::ChipSwitch(BetBook& book) : mBook(book), mChipNumber(new ActiveNumber(lbChip, 0, kMostDigits))
+ChipSwitch::ChipSwitch(BetBook& book) : ChipSwitch(book, Look{}) {}
+
+ChipSwitch::ChipSwitch(BetBook& book, const Look& look)
+    : mBook(book), mChipNumber(new ActiveNumber(look.chip, 0, kMostDigits))
 {
-    addButton(this, btSwitch, [this] {
+    if (look.ground)
+        addChild(LoadSprite(*look.ground));
+    addButton(this, look.button, [this] {
         mBook.switchBetOnce();
         updateBet();
         Audio::getInstance()->play("sound_shark_bet_switch.mp3");

@@ -207,12 +207,22 @@ void GSMarryRoundLayer::onResult()
     });
 }
 
+void GSMarryRoundLayer::resetBG()
+{
+    mBackground->setPicture(SharkBG::pictureOf(SharkPlaying::SpeciesInRoundPos[size_t(mRun.target())]));
+}
+
+SharkBG* GSMarryRoundLayer::GetBG()
+{
+    return new SharkBG;
+}
+
 void GSMarryRoundLayer::showWin()
 {
     const int target = mRun.target();
     const int species = SharkPlaying::SpeciesInRoundPos[size_t(target)];
     addChild(new ResultShowNode(species, !mSecondRunPending), kShowZ);
-    mBackground->setPicture(SharkBG::pictureOf(species));
+    resetBG();
     mLamps[size_t(target)]->win();
     Audio::getInstance()->play("sound_shark_stop_ok.mp3");
 }

@@ -36,6 +36,11 @@ public:
     /// Reads the result and starts the forecast or the first run.
     void stateOfResult();
 
+    /// The backdrop of the species group of the lamp where the light stops, without the fish.
+    void resetBG();
+    /// A calm backdrop of the ring's own, with its fish.
+    static SharkBG* GetBG();
+
     int currentLamp() const { return mRun.position(); }
     int targetLamp() const { return mRun.target(); }
     bool isRunning() const { return mRun.isRunning(); }

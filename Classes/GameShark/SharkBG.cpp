@@ -1,5 +1,6 @@
 #include "GameShark/SharkBG.h"
 
+#include "GameShark/GSFishBG.h"
 #include "Rules/SharkPlaying.h"
 #include "engine/Camera.h"
 #include "velk_engine2dx/Kit.h"
@@ -21,12 +22,14 @@ SharkBG::SharkBG()
     board->setPosition3D({BasePoint::kMiddle.x, BasePoint::kMiddle.y, kDepth});
     mSprite = board->addChild(LoadSprite(spPictures[kIdle]));
     mSprite->setScale(kScale);
+    mFish = addChild(new GSFishBG);
 }
 
 void SharkBG::setPicture(int picture)
 {
     if (size_t(picture) >= std::size(spPictures))
         picture = kIdle;
+    mFish->setVisible(picture == kIdle);
     if (picture == mPicture)
         return;
     mPicture = picture;

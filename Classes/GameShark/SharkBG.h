@@ -11,14 +11,17 @@ namespace engine {
 class Sprite;
 }
 
+class GSFishBG;
+
 class SharkBG : public velk::MyNode {
 public:
     enum Picture : int { kIdle = 0, kBirds = 1, kBeasts = 2, kSharks = 3 };
 
     SharkBG();
 
-    /// An unknown picture is the idle one.
+    /// An unknown picture is the idle one. The fish layer shows over the idle picture alone.
     void setPicture(int picture);
+    GSFishBG* fishLayer() const { return mFish; }
     /// The group's picture of a species.
     static Picture pictureOf(int species);
     /// Every picture that it may show.
@@ -27,5 +30,6 @@ public:
 
 private:
     engine::Sprite* mSprite = nullptr;
+    GSFishBG* mFish = nullptr;
     int mPicture = kIdle;
 };

@@ -21,17 +21,19 @@ using namespace SrcSharkShowNode;
 
 namespace {
 
-engine::Node* makeFigure(size_t index)
-{
-    auto* figure = new velk::MyNode;
-    figure->addChild(LoadSprite(spGlow))->run(SimpleAction::BreathForever(kBreathSeconds));
-    figure->addChild(LoadSprite(spRing))->run(forever(rotateBy(1, kRingTurn)));
-    figure->addChild(LoadSprite(index == 0 ? spGolden : spSilver));
-    figure->setPosition(posFigures[index]);
-    if (index != 0)
-        figure->setScale(kSideScale);
-    return figure;
-}
+/// One shark of the forecast on its breathing glow and turning ring; the first is the golden one, in the middle.
+class SharkNode : public velk::MyNode {
+public:
+    explicit SharkNode(size_t index)
+    {
+        addChild(LoadSprite(spGlow))->run(SimpleAction::BreathForever(kBreathSeconds));
+        addChild(LoadSprite(spRing))->run(forever(rotateBy(1, kRingTurn)));
+        addChild(LoadSprite(index == 0 ? spGolden : spSilver));
+        setPosition(posFigures[index]);
+        if (index != 0)
+            setScale(kSideScale);
+    }
+};
 
 } // namespace
 
@@ -39,7 +41,7 @@ SharkShowNode::SharkShowNode(int)
 {
     mSoundId = Audio::getInstance()->play("sound_shark_forecast.mp3");
     for (size_t index = 0; index < std::size(posFigures); ++index)
-        addChild(makeFigure(index), int(std::size(posFigures) - 1 - index));
+        addChild(new SharkNode(index), int(std::size(posFigures) - 1 - index));
     scheduleOnce("END", kSeconds, [this] { removeFromParent(); });
 }
 
