@@ -58,6 +58,7 @@ constexpr float kAutoBetAfter = 2;
 
 constexpr const char* kJackpotTimer = "UPJP";
 constexpr float kJackpotSeconds = 1;
+/// Without a bet on the golden shark, the line shows what ten of the room's largest chips would win.
 constexpr int64_t kChipsOfAnExample = 10;
 
 // The result: the lit areas one a second, the win counted in, the score, and the payout.
