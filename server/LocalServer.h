@@ -16,6 +16,9 @@ class HttpListener;
 class ManglingTransport;
 class TcpListener;
 
+/// Where in a player's data folder the game that they start keeps its own server's accounts.
+inline constexpr const char* kPlayersServerFolder = "server";
+
 struct Options {
     /// Empty takes a loopback address that no other server is using.
     std::string address;
