@@ -52,7 +52,7 @@ LocalServer::~LocalServer()
 bool LocalServer::listenOn(const std::string& address)
 {
     mGateListeners.clear();
-    mListener = TcpListener::open(address, kGamePort);
+    mListener = TcpListener::open(address, kGamePort, mOptions.limits);
     if (!mListener)
         return false;
 
@@ -78,7 +78,11 @@ void LocalServer::listenOnFreeLoopback()
 void LocalServer::openHall()
 {
     mLine = std::make_unique<ManglingTransport>(*mListener, mControls.mangling);
-    mHall = std::make_unique<Hall>(*mLine, mControls, mOptions.dataFolder / kDatabaseFile);
+    // A stepped server's answers come in the poll that took the request, and so do those about passwords.
+    Limits limits = mOptions.limits;
+    if (mOptions.stepped)
+        limits.passwordThreads = 0;
+    mHall = std::make_unique<Hall>(*mLine, mControls, mOptions.dataFolder / kDatabaseFile, limits);
     mListener->serve(*mHall);
     if (!mOptions.stepped)
         mListener->startThread();
@@ -95,7 +99,7 @@ void LocalServer::start()
 {
     if (isRunning())
         return;
-    mListener = TcpListener::open(mOptions.address, kGamePort);
+    mListener = TcpListener::open(mOptions.address, kGamePort, mOptions.limits);
     if (!mListener)
         throw velk::Exception("cannot listen on " + mOptions.address + " again");
     openHall();

@@ -1,6 +1,7 @@
 /// The game server and its gate, for a program to run. docs/server.md describes them.
 #pragma once
 
+#include "server/Limits.h"
 #include "server/gate/Gate.h"
 #include "server/hall/Controls.h"
 #include "server/net/Transport.h"
@@ -26,6 +27,7 @@ struct Options {
     std::filesystem::path assetsFolder;
     /// The game server gets no thread: it moves only in `poll` and `tick`. The gate always answers by itself.
     bool stepped = false;
+    Limits limits;
 };
 
 /// Its functions are for the thread that made it.
