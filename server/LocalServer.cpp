@@ -31,7 +31,9 @@ std::string loopbackAddress(unsigned attempt)
 } // namespace
 
 LocalServer::LocalServer(Options options)
-    : mOptions(std::move(options)), mLock(mOptions.dataFolder), mGate(mOptions.assetsFolder, mOptions.dataFolder)
+    : mOptions(std::move(options)), mLock(mOptions.dataFolder), mAccounts(mOptions.dataFolder / kDatabaseFile),
+      mGate(mOptions.assetsFolder, mOptions.dataFolder, mOptions.limits.avatarBytes,
+            [this](uint32_t playerId) { return mAccounts.has(playerId); })
 {
     mControls.chat = ChatRules::fromGate(mOptions.assetsFolder);
     mControls.achievements = Achievements::fromGate(mOptions.assetsFolder);
@@ -57,7 +59,7 @@ bool LocalServer::listenOn(const std::string& address)
         return false;
 
     for (const auto& [port, edition] : kGatePorts) {
-        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition));
+        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition, mOptions.limits));
         if (!mGateListeners.back())
             return false;
     }

@@ -5,6 +5,7 @@
 #include "server/gate/Gate.h"
 #include "server/hall/Controls.h"
 #include "server/net/Transport.h"
+#include "server/storage/AccountDirectory.h"
 #include "server/storage/FolderLock.h"
 
 #include <functional>
@@ -70,6 +71,7 @@ private:
 
     Options mOptions;
     FolderLock mLock;
+    AccountDirectory mAccounts;
     Controls mControls;
     Gate mGate;
     std::vector<std::unique_ptr<HttpListener>> mGateListeners;
