@@ -31,7 +31,9 @@ std::string loopbackAddress(unsigned attempt)
 } // namespace
 
 LocalServer::LocalServer(Options options)
-    : mOptions(std::move(options)), mLock(mOptions.dataFolder), mGate(mOptions.assetsFolder, mOptions.dataFolder)
+    : mOptions(std::move(options)), mLock(mOptions.dataFolder), mAccounts(mOptions.dataFolder / kDatabaseFile),
+      mGate(mOptions.assetsFolder, mOptions.dataFolder, mOptions.limits.avatarBytes,
+            [this](uint32_t playerId) { return mAccounts.has(playerId); })
 {
     mControls.chat = ChatRules::fromGate(mOptions.assetsFolder);
     mControls.achievements = Achievements::fromGate(mOptions.assetsFolder);
@@ -52,12 +54,12 @@ LocalServer::~LocalServer()
 bool LocalServer::listenOn(const std::string& address)
 {
     mGateListeners.clear();
-    mListener = TcpListener::open(address, kGamePort);
+    mListener = TcpListener::open(address, kGamePort, mOptions.limits);
     if (!mListener)
         return false;
 
     for (const auto& [port, edition] : kGatePorts) {
-        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition));
+        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition, mOptions.limits));
         if (!mGateListeners.back())
             return false;
     }
@@ -78,7 +80,11 @@ void LocalServer::listenOnFreeLoopback()
 void LocalServer::openHall()
 {
     mLine = std::make_unique<ManglingTransport>(*mListener, mControls.mangling);
-    mHall = std::make_unique<Hall>(*mLine, mControls, mOptions.dataFolder / kDatabaseFile);
+    // A stepped server's answers come in the poll that took the request, and so do those about passwords.
+    Limits limits = mOptions.limits;
+    if (mOptions.stepped)
+        limits.passwordThreads = 0;
+    mHall = std::make_unique<Hall>(*mLine, mControls, mOptions.dataFolder / kDatabaseFile, limits);
     mListener->serve(*mHall);
     if (!mOptions.stepped)
         mListener->startThread();
@@ -95,7 +101,7 @@ void LocalServer::start()
 {
     if (isRunning())
         return;
-    mListener = TcpListener::open(mOptions.address, kGamePort);
+    mListener = TcpListener::open(mOptions.address, kGamePort, mOptions.limits);
     if (!mListener)
         throw velk::Exception("cannot listen on " + mOptions.address + " again");
     openHall();

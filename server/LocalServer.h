@@ -1,9 +1,11 @@
 /// The game server and its gate, for a program to run. docs/server.md describes them.
 #pragma once
 
+#include "server/Limits.h"
 #include "server/gate/Gate.h"
 #include "server/hall/Controls.h"
 #include "server/net/Transport.h"
+#include "server/storage/AccountDirectory.h"
 #include "server/storage/FolderLock.h"
 
 #include <functional>
@@ -16,6 +18,9 @@ class HttpListener;
 class ManglingTransport;
 class TcpListener;
 
+/// Where in a player's data folder the game that they start keeps its own server's accounts.
+inline constexpr const char* kPlayersServerFolder = "server";
+
 struct Options {
     /// Empty takes a loopback address that no other server is using.
     std::string address;
@@ -23,6 +28,7 @@ struct Options {
     std::filesystem::path assetsFolder;
     /// The game server gets no thread: it moves only in `poll` and `tick`. The gate always answers by itself.
     bool stepped = false;
+    Limits limits;
 };
 
 /// Its functions are for the thread that made it.
@@ -65,6 +71,7 @@ private:
 
     Options mOptions;
     FolderLock mLock;
+    AccountDirectory mAccounts;
     Controls mControls;
     Gate mGate;
     std::vector<std::unique_ptr<HttpListener>> mGateListeners;

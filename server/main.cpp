@@ -1,6 +1,7 @@
 /// gamehall-server: the game server and its gate on their own, so that several clients can share rooms.
 
 #include "server/LocalServer.h"
+#include "velk/DataHome.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
@@ -27,7 +28,6 @@ sigset_t blockStopSignals()
 int main(int argc, char** argv)
 try {
     server::Options options{.address = "127.0.0.1",
-                            .dataFolder = "gamehall-server-data",
                             .assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"};
     bool verbose = false;
 
@@ -35,14 +35,18 @@ try {
     commandLine.add_option("--listen", options.address, "The address to listen on")
         ->type_name("ADDRESS")
         ->capture_default_str();
-    commandLine.add_option("--data", options.dataFolder, "Where accounts and avatars are kept")
-        ->type_name("DIR")
-        ->capture_default_str();
+    commandLine
+        .add_option("--data", options.dataFolder,
+                    "Where accounts and avatars are kept (default: those of the player's own game, in "
+                    "~/.local/share/gamehall/server)")
+        ->type_name("DIR");
     commandLine.add_option("--assets", options.assetsFolder, "The packaged assets (default: beside the program)")
         ->type_name("DIR");
     commandLine.add_flag("--verbose", verbose, "Write the trace to standard error");
     CLI11_PARSE(commandLine, argc, argv);
 
+    if (options.dataFolder.empty())
+        options.dataFolder = std::filesystem::path(velk::userDataFolder("gamehall")) / server::kPlayersServerFolder;
     velk::Log::setVerbose(verbose);
     velk::Settings::install(velk::Settings::load(options.assetsFolder / "settings.json"));
 

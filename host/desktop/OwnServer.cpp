@@ -12,7 +12,8 @@ const std::set<std::string> kSilentStores = {"gp-pay", "tencent-pay"};
 
 server::Options ownServerOptions(const HostOptions& host)
 {
-    return {.dataFolder = std::filesystem::path(host.dataFolder) / "server", .assetsFolder = host.assetsFolder};
+    return {.dataFolder = std::filesystem::path(host.dataFolder) / server::kPlayersServerFolder,
+            .assetsFolder = host.assetsFolder};
 }
 
 void reportPayments(SdkStandIn& sdk, server::LocalServer& server)

@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "shared/android/Net.h"
 #include "shared/android/SaveRecord.h"
+#include "velk/DataHome.h"
 #include "velk/Format.h"
 
 #include <spawn.h>
@@ -38,11 +39,7 @@ std::string percentEncoded(const std::string& text)
 
 std::string defaultDataFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return std::string(data) + "/gamehall";
-    if (const char* home = std::getenv("HOME"); home && home[0])
-        return std::string(home) + "/.local/share/gamehall";
-    throw std::runtime_error("no home folder: name a data folder with --data");
+    return velk::userDataFolder("gamehall");
 }
 
 std::string defaultAssetsFolder()

@@ -36,7 +36,9 @@ try {
     desktop::HostOptions options{.assetsFolder = desktop::defaultAssetsFolder(), .openLink = desktop::openWithSystem};
     bool verbose = false;
 
-    CLI::App commandLine("Game Hall: eight casino-style games, for play money. Escape is the back key.", "gamehall");
+    CLI::App commandLine("Game Hall: casino-style games for play money, against a built-in server or a shared one. "
+                         "The mouse is a finger; Escape is the back key.",
+                         "gamehall");
     commandLine.add_option("--data", options.dataFolder, "The player's folder (default: ~/.local/share/gamehall)")
         ->type_name("DIR");
     commandLine.add_option("--gate", options.gateHost, "Play on the server behind this gate")->type_name("HOST");

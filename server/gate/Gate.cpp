@@ -98,8 +98,10 @@ void change(rapidjson::Document& config, const std::string& key, const std::opti
 
 } // namespace
 
-Gate::Gate(fs::path assetsFolder, const fs::path& dataFolder)
-    : mAssets(std::move(assetsFolder)), mAvatars(dataFolder / "avatars")
+Gate::Gate(fs::path assetsFolder, const fs::path& dataFolder, size_t avatarBytes,
+           std::function<bool(uint32_t)> isPlayer)
+    : mAssets(std::move(assetsFolder)), mAvatars(dataFolder / "avatars"), mAvatarBytes(avatarBytes),
+      mIsPlayer(std::move(isPlayer))
 {}
 
 Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition edition)
@@ -188,6 +190,8 @@ Gate::Reply Gate::upload(std::string_view form)
     const std::string_view picture = formField(form, "data");
     if (!isPlayerId(playerId) || picture.empty() || !velk::Base64Encoder::IsValidCoded(picture))
         return {kBadRequest};
+    if (picture.size() > mAvatarBytes)
+        return {kTooLarge};
 
     velk::MD5Util signature;
     signature.update(picture);
@@ -195,6 +199,10 @@ Gate::Reply Gate::upload(std::string_view form)
     signature.update(velk::Settings::current().avatarSalt);
     if (signature.finish(false) != formField(form, "key"))
         return {kForbidden};
+    // Every client has the salt, so a signature proves little: at least the picture is that of a player, and a
+    // player's new picture takes the place of the old one.
+    if (const uint64_t id = std::stoull(std::string(playerId)); id > UINT32_MAX || !mIsPlayer(uint32_t(id)))
+        return {kNotFound};
 
     const std::lock_guard lock(mMutex);
     return replaceFile(mAvatars / playerId, picture) ? Reply{kOk, "ok", "text/plain"} : Reply{kUnavailable};

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,7 +18,14 @@ class Gate {
 public:
     static constexpr const char* kUploadPath = "/avatars/upload.php";
 
-    enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, kUnavailable = 503 };
+    enum Status {
+        kOk = 200,
+        kBadRequest = 400,
+        kForbidden = 403,
+        kNotFound = 404,
+        kTooLarge = 413,
+        kUnavailable = 503
+    };
     /// What happens to the files of resource groups. Their indexes are always served.
     enum class Downloads { Serve, Fail, Hold };
 
@@ -27,7 +35,9 @@ public:
         const char* contentType = "application/octet-stream";
     };
 
-    Gate(std::filesystem::path assetsFolder, const std::filesystem::path& dataFolder);
+    /// Avatars are kept only for the players that `isPlayer` knows, one each, of at most `avatarBytes`.
+    Gate(std::filesystem::path assetsFolder, const std::filesystem::path& dataFolder, size_t avatarBytes,
+         std::function<bool(uint32_t)> isPlayer);
 
     /// `host` is how the client reached the gate, with the port; every address that it is given is built from that.
     Reply get(std::string_view path, const std::string& host, Edition edition);
@@ -47,6 +57,8 @@ private:
 
     const std::filesystem::path mAssets;
     const std::filesystem::path mAvatars;
+    const size_t mAvatarBytes;
+    const std::function<bool(uint32_t)> mIsPlayer;
 
     std::mutex mMutex;
     std::condition_variable mDownloadsChanged;

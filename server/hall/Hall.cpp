@@ -13,8 +13,9 @@ constexpr uint32_t kSeedSalt = 0x9E3779B9;
 
 } // namespace
 
-Hall::Hall(Transport& transport, Controls& controls, const std::string& databasePath)
-    : mTransport(transport), mControls(controls), mStorage(databasePath), mRandom(velk::Seed::value() * kSeedSalt)
+Hall::Hall(Transport& transport, Controls& controls, const std::string& databasePath, const Limits& limits)
+    : mTransport(transport), mControls(controls), mLimits(limits), mStorage(databasePath),
+      mRandom(velk::Seed::value() * kSeedSalt)
 {
     for (int game = 0; game < kGameKindCount; ++game)
         mRooms[game] = makeRooms(*this, GameKind(game));
@@ -22,9 +23,9 @@ Hall::Hall(Transport& transport, Controls& controls, const std::string& database
 
 Hall::~Hall() = default;
 
-void Hall::onConnected(ConnectionId connection)
+void Hall::onConnected(ConnectionId connection, const std::string& address)
 {
-    mPlayers.try_emplace(connection, *this);
+    mPlayers.try_emplace(connection, *this, connection, address);
 }
 
 void Hall::onFrame(ConnectionId connection, std::span<uint8_t> frame)
@@ -50,15 +51,25 @@ void Hall::onClosed(ConnectionId connection)
 void Hall::onTick()
 {
     transactOrLog([this] {
-        for (auto& [connection, player] : mPlayers) {
-            if (velk::Clock::steady() - player.lastHeard > kSilenceLimit)
-                player.close("it has long been silent");
-        }
+        closeOverdue();
+        mPasswords.tick();
         for (const auto& rooms : mRooms) {
             for (const auto& room : rooms)
                 room->tick();
         }
     });
+}
+
+/// A connection that has not logged in holds a place that a player could have.
+void Hall::closeOverdue()
+{
+    const velk::Clock::Duration now = velk::Clock::steady();
+    for (auto& [connection, player] : mPlayers) {
+        if (now - player.lastHeard > kSilenceLimit)
+            player.close("it has long been silent");
+        else if (!player.isLoggedIn() && now > player.loginDeadline)
+            player.close("it has not logged in in time");
+    }
 }
 
 void Hall::transact(const std::function<void()>& work)
@@ -110,6 +121,12 @@ std::vector<Player*> Hall::playersOnline()
             players.push_back(&player);
     }
     return players;
+}
+
+Player* Hall::findConnection(ConnectionId connection)
+{
+    const auto entry = mPlayers.find(connection);
+    return entry == mPlayers.end() ? nullptr : &entry->second;
 }
 
 Player* Hall::findOnline(uint32_t playerId)

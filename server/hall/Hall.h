@@ -1,8 +1,11 @@
 /// The game server without its sockets: who is connected, the rooms, and the road of every request.
 #pragma once
 
+#include "server/Limits.h"
+#include "server/hall/AddressTally.h"
 #include "server/hall/Controls.h"
 #include "server/hall/Envelopes.h"
+#include "server/hall/PasswordChecks.h"
 #include "server/hall/Player.h"
 #include "server/hall/Regulars.h"
 #include "server/handlers/Handlers.h"
@@ -13,10 +16,10 @@ namespace server {
 
 class Hall final : public Service {
 public:
-    Hall(Transport& transport, Controls& controls, const std::string& databasePath);
+    Hall(Transport& transport, Controls& controls, const std::string& databasePath, const Limits& limits);
     ~Hall();
 
-    void onConnected(ConnectionId connection) override;
+    void onConnected(ConnectionId connection, const std::string& address) override;
     void onFrame(ConnectionId connection, std::span<uint8_t> frame) override;
     void onClosed(ConnectionId connection) override;
     void onTick() override;
@@ -28,11 +31,17 @@ public:
     /// Those who are logged in, in the order that they connected.
     std::vector<Player*> playersOnline();
     Player* findOnline(uint32_t playerId);
+    /// Logged in or not; null once it has gone.
+    Player* findConnection(ConnectionId connection);
     /// Of a player, online or not, of a robot in some room, or of a regular.
     std::optional<PlayerDetailInfo> findDetail(uint32_t playerId);
     Room* findRoom(GameKind game, size_t roomId);
 
     Storage& storage() { return mStorage; }
+    const Limits& limits() const { return mLimits; }
+    PasswordChecks& passwords() { return mPasswords; }
+    /// Of the accounts made.
+    AddressTally& newAccounts() { return mNewAccounts; }
     Controls& controls() { return mControls; }
     const Regulars& regulars() const { return mRegulars; }
     velk::Random& random() { return mRandom; }
@@ -41,11 +50,13 @@ public:
 
 private:
     void transactOrLog(const std::function<void()>& work);
+    void closeOverdue();
     void vacateSeatsOfClosing();
     void flush();
 
     Transport& mTransport;
     Controls& mControls;
+    const Limits mLimits;
     Storage mStorage;
     Handlers mHandlers;
     velk::Random mRandom;
@@ -53,6 +64,8 @@ private:
     uint32_t mRobotsMade = 0;
     Regulars mRegulars;
     std::map<ConnectionId, Player> mPlayers;
+    AddressTally mNewAccounts{mLimits.accountWindow};
+    PasswordChecks mPasswords{*this, mLimits};
     std::array<std::vector<std::unique_ptr<Room>>, kGameKindCount> mRooms;
 };
 

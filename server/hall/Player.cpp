@@ -12,6 +12,11 @@
 
 namespace server {
 
+Player::Player(Hall& hall, ConnectionId connection, std::string address)
+    : loginDeadline(velk::Clock::steady() + hall.limits().loginTime), mHall(hall), mConnection(connection),
+      mAddress(std::move(address))
+{}
+
 void Player::send(ExternalMessageBase& message)
 {
     if (mClosing)

@@ -19,11 +19,15 @@ class RoundGame;
 
 class Player {
 public:
-    explicit Player(Hall& hall) : mHall(hall) {}
+    /// It has the hall's time to log in.
+    Player(Hall& hall, ConnectionId connection, std::string address);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
     Hall& hall() const { return mHall; }
+    ConnectionId connection() const { return mConnection; }
+    /// The peer's, as text.
+    const std::string& address() const { return mAddress; }
 
     /// It goes out when the hall has committed.
     void send(ExternalMessageBase& message);
@@ -96,11 +100,15 @@ public:
     /// By room, in the games whose client adds every history that it is sent to what it keeps: the newest round
     /// that it has been told of.
     std::map<const RoundGame*, uint64_t> roundsTold;
+    /// Unless it has logged in by then, the hall closes it.
+    velk::Clock::Duration loginDeadline;
 
 private:
     void save();
 
     Hall& mHall;
+    const ConnectionId mConnection;
+    const std::string mAddress;
     Account mAccount;
     int64_t mUnsettled = 0;
     Room* mRoom = nullptr;

@@ -24,13 +24,28 @@ bool isValidWord(std::string_view word)
            std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c); });
 }
 
-/// False when the device has too many accounts.
+/// A player who was refused may try again, and has the time to retype.
+void giveTimeToRetry(Player& player)
+{
+    player.loginDeadline = velk::Clock::steady() + player.hall().limits().loginTime;
+}
+
+void refuseLogin(Player& player, uint8_t result)
+{
+    giveTimeToRetry(player);
+    player.answer<res_role_login>(result);
+}
+
+/// False when the device, or the address, has made too many accounts.
 bool createAccount(Player& player, Login& login, const std::string& deviceId)
 {
-    Storage& storage = player.hall().storage();
+    Hall& hall = player.hall();
+    Storage& storage = hall.storage();
     const std::string device = secrets::digest(deviceId);
-    if (storage.countAccountsOf(device) >= kAccountsPerDevice)
+    if (storage.countAccountsOf(device) >= kAccountsPerDevice ||
+        hall.newAccounts().count(player.address()) >= hall.limits().accountsPerAddress)
         return false;
+    hall.newAccounts().note(player.address());
 
     Account account = storage.createAccount(device, velk::Clock::wallSeconds());
     account.nickname = kNicknameStem.in(*player.edition) + std::to_string(account.id - kFirstPlayerId + 1001);
@@ -73,18 +88,18 @@ void admit(Player& player, const Login& login, const std::string& deviceId)
 void logInWithProof(Player& player, LoginKind kind, const std::vector<std::string>& proof, const std::string& deviceId)
 {
     if (!player.edition)
-        return player.answer<res_role_login>(res_role_login::kVersionError);
+        return refuseLogin(player, res_role_login::kVersionError);
 
     std::string joined;
     for (const std::string& line : proof)
         joined += line + '\n';
     if (deviceId.empty() || joined.size() == proof.size())
-        return player.answer<res_role_login>(res_role_login::kWrongLength);
+        return refuseLogin(player, res_role_login::kWrongLength);
 
     const std::string name = secrets::digest(joined);
     Login login = player.hall().storage().findLogin(kind, name).value_or(Login{kind, name});
     if (login.playerId == 0 && !createAccount(player, login, deviceId))
-        return player.answer<res_role_login>(res_role_login::kTooManyAccounts);
+        return refuseLogin(player, res_role_login::kTooManyAccounts);
     admit(player, login, deviceId);
 }
 
@@ -124,23 +139,36 @@ void commonLogin(Player& player, const req_common_login& request)
     logInWithProof(player, LoginKind::Channel, request.lines, request.deviceId);
 }
 
-void ownLogin(Player& player, const req_raw_login& request)
+/// The password may have changed, or the player logged in by another road, while it was checked.
+void endOwnLogin(Player& player, const req_raw_login& request, const std::string& checkedHash, bool matches)
 {
-    if (!player.edition)
-        return player.answer<res_role_login>(res_role_login::kVersionError);
-    if (!isValidWord(request.account) || !isValidWord(request.password))
-        return player.answer<res_role_login>(res_role_login::kWrongLength);
-
+    if (player.isLoggedIn())
+        return player.close("it logged in twice at once");
     const std::optional<Login> login = player.hall().storage().findLogin(LoginKind::Own, request.account);
-    if (login && secrets::matchesPassword(login->passwordHash, request.password))
+    if (matches && login && login->passwordHash == checkedHash)
         return admit(player, *login, request.deviceId);
 
-    player.answer<res_role_login>(res_role_login::kWrongCredentials);
+    refuseLogin(player, res_role_login::kWrongCredentials);
     if (++player.wrongPasswords >= kWrongPasswordsPerConnection)
         player.close("too many wrong passwords");
 }
 
-uint8_t tryToRegister(Player& player, const req_rawreg& request)
+void ownLogin(Player& player, const req_raw_login& request)
+{
+    if (!player.edition)
+        return refuseLogin(player, res_role_login::kVersionError);
+    if (!isValidWord(request.account) || !isValidWord(request.password))
+        return refuseLogin(player, res_role_login::kWrongLength);
+
+    // An unknown name is checked as long as a known one, and counts as a wrong password.
+    const std::optional<Login> login = player.hall().storage().findLogin(LoginKind::Own, request.account);
+    const std::string hash = login ? login->passwordHash : "";
+    player.hall().passwords().verify(player, hash, request.password, [request, hash](Player& player, bool matches) {
+        endOwnLogin(player, request, hash, matches);
+    });
+}
+
+uint8_t registrationRefusal(Player& player, const req_rawreg& request)
 {
     if (!player.edition)
         return kRefused;
@@ -148,34 +176,67 @@ uint8_t tryToRegister(Player& player, const req_rawreg& request)
         return res_rawreg::kWrongLength;
     if (player.hall().storage().findLogin(LoginKind::Own, request.account))
         return res_rawreg::kAccountExists;
-
-    Login login{LoginKind::Own, request.account, secrets::hashPassword(request.password)};
-    return createAccount(player, login, request.deviceId) ? kResultOk : uint8_t(res_rawreg::kTooManyAccounts);
+    return kResultOk;
 }
 
-uint8_t tryToBind(Player& player, const req_bind_tourist& request)
+void answerRegistration(Player& player, uint8_t result)
 {
-    Storage& storage = player.hall().storage();
-    if (player.loginKind != LoginKind::Tourist)
-        return kRefused;
-    if (!isValidWord(request.account) || !isValidWord(request.password))
-        return res_bind_tourist::kWrongLength;
-    if (storage.findLogin(LoginKind::Own, request.account))
-        return res_bind_tourist::kAccountExists;
+    // After a success too, since the client logs in only when the player has read that it succeeded.
+    giveTimeToRetry(player);
+    player.answer<res_rawreg>(result);
+}
 
-    storage.setLogin({LoginKind::Own, request.account, secrets::hashPassword(request.password), player.id()});
-    player.loginKind = LoginKind::Own;
-    return kResultOk;
+/// The name may have been taken while the password was hashed.
+void endRegistration(Player& player, const req_rawreg& request, const std::string& hash)
+{
+    uint8_t result = registrationRefusal(player, request);
+    if (result == kResultOk && hash.empty())
+        result = kRefused;
+    Login login{LoginKind::Own, request.account, hash};
+    if (result == kResultOk && !createAccount(player, login, request.deviceId))
+        result = res_rawreg::kTooManyAccounts;
+    answerRegistration(player, result);
 }
 
 void registerAccount(Player& player, const req_rawreg& request)
 {
-    player.answer<res_rawreg>(tryToRegister(player, request));
+    if (const uint8_t refusal = registrationRefusal(player, request); refusal != kResultOk)
+        return answerRegistration(player, refusal);
+    player.hall().passwords().hash(player, request.password, [request](Player& player, const std::string& hash) {
+        endRegistration(player, request, hash);
+    });
+}
+
+uint8_t bindingRefusal(Player& player, const req_bind_tourist& request)
+{
+    if (player.loginKind != LoginKind::Tourist)
+        return kRefused;
+    if (!isValidWord(request.account) || !isValidWord(request.password))
+        return res_bind_tourist::kWrongLength;
+    if (player.hall().storage().findLogin(LoginKind::Own, request.account))
+        return res_bind_tourist::kAccountExists;
+    return kResultOk;
+}
+
+void endBinding(Player& player, const req_bind_tourist& request, const std::string& hash)
+{
+    uint8_t result = bindingRefusal(player, request);
+    if (result == kResultOk && hash.empty())
+        result = kRefused;
+    if (result == kResultOk) {
+        player.hall().storage().setLogin({LoginKind::Own, request.account, hash, player.id()});
+        player.loginKind = LoginKind::Own;
+    }
+    player.answer<res_bind_tourist>(result);
 }
 
 void bindTourist(Player& player, const req_bind_tourist& request)
 {
-    player.answer<res_bind_tourist>(tryToBind(player, request));
+    if (const uint8_t refusal = bindingRefusal(player, request); refusal != kResultOk)
+        return player.answer<res_bind_tourist>(refusal);
+    player.hall().passwords().hash(player, request.password, [request](Player& player, const std::string& hash) {
+        endBinding(player, request, hash);
+    });
 }
 
 void heartbeat(Player& player, const req_heartbeat&)

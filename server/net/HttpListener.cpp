@@ -1,15 +1,37 @@
 #include "server/net/HttpListener.h"
 
 #include "server/gate/Gate.h"
+#include "server/net/TimedStream.h"
 
 #include <httplib.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
 
-/// A game's resource groups download side by side, and pages must not wait behind them.
-constexpr size_t kWorkers = 8;
-constexpr size_t kMaxUploadBytes = 1 << 20;
+/// The fields of an upload's form other than its picture.
+constexpr size_t kFormBytesBesidesPicture = 1 << 10;
+
+/// Takes one request from each connection, and no more time over it than the limits allow.
+class TimedServer final : public httplib::Server {
+public:
+    explicit TimedServer(std::chrono::seconds requestTime) : mRequestTime(requestTime) {}
+
+private:
+    bool process_and_close_socket(int socket) override
+    {
+        TimedStream stream(socket, TimedStream::Clock::now() + mRequestTime);
+        bool closedByPeer = false;
+        const bool answered = process_request(stream, true, closedByPeer, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return answered;
+    }
+
+    const std::chrono::seconds mRequestTime;
+};
 
 void respond(httplib::Response& response, const Gate::Reply& reply)
 {
@@ -26,13 +48,15 @@ void reuseAddressOnly(int socket)
 
 } // namespace
 
-HttpListener::HttpListener(Gate& gate, Edition edition) : mServer(std::make_unique<httplib::Server>())
+HttpListener::HttpListener(Gate& gate, Edition edition, const Limits& limits)
+    : mServer(std::make_unique<TimedServer>(limits.requestTime))
 {
-    mServer->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // A game's resource groups download side by side, and pages must not wait behind them, nor behind slow peers.
+    mServer->new_task_queue = [workers = limits.gateWorkers] { return new httplib::ThreadPool(workers); };
     mServer->set_socket_options(reuseAddressOnly);
-    mServer->set_keep_alive_max_count(1);
     mServer->set_tcp_nodelay(true);
-    mServer->set_payload_max_length(kMaxUploadBytes);
+    // The upload's own reader stops at this, so that the peer hears why.
+    const size_t longestForm = limits.avatarBytes + kFormBytesBesidesPicture;
 
     mServer->set_pre_routing_handler([&gate, edition](const httplib::Request& request, httplib::Response& response) {
         if (request.method == "POST")
@@ -42,19 +66,22 @@ HttpListener::HttpListener(Gate& gate, Edition edition) : mServer(std::make_uniq
     });
 
     // The form is not URL-encoded, so the library must not parse it.
-    mServer->Post(Gate::kUploadPath, [&gate](const httplib::Request& request, httplib::Response& response,
-                                             const httplib::ContentReader& read) {
+    mServer->Post(Gate::kUploadPath, [&gate, longestForm](const httplib::Request& request, httplib::Response& response,
+                                                          const httplib::ContentReader& read) {
         std::string form;
         const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
-            return form.append(bytes, count).size() <= kMaxUploadBytes;
+            return form.append(bytes, count).size() <= longestForm;
         });
+        if (form.size() > longestForm)
+            return respond(response, {Gate::kTooLarge});
         respond(response, gate.upload(whole ? form : ""));
     });
 }
 
-std::unique_ptr<HttpListener> HttpListener::open(const std::string& address, uint16_t port, Gate& gate, Edition edition)
+std::unique_ptr<HttpListener> HttpListener::open(const std::string& address, uint16_t port, Gate& gate, Edition edition,
+                                                 const Limits& limits)
 {
-    std::unique_ptr<HttpListener> listener(new HttpListener(gate, edition));
+    std::unique_ptr<HttpListener> listener(new HttpListener(gate, edition, limits));
     if (!listener->mServer->bind_to_port(address, port))
         return nullptr;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/Basics.h"
+#include "server/Limits.h"
 
 #include <atomic>
 #include <memory>
@@ -19,13 +20,14 @@ class Gate;
 class HttpListener {
 public:
     /// Null when the port is taken or the address is not this machine's.
-    static std::unique_ptr<HttpListener> open(const std::string& address, uint16_t port, Gate& gate, Edition edition);
+    static std::unique_ptr<HttpListener> open(const std::string& address, uint16_t port, Gate& gate, Edition edition,
+                                              const Limits& limits);
 
     /// Waits for the requests that are being answered.
     ~HttpListener();
 
 private:
-    HttpListener(Gate& gate, Edition edition);
+    HttpListener(Gate& gate, Edition edition, const Limits& limits);
 
     std::unique_ptr<httplib::Server> mServer;
     std::atomic<bool> mEnded = false;

@@ -1,6 +1,8 @@
 #include "server/net/TcpListener.h"
 
 #include "Protocol/Frame.h"
+#include "server/Basics.h"
+#include "velk/Log.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -30,9 +32,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     using FrameHandler = std::function<void(std::span<uint8_t>)>;
 
-    Connection(tcp::socket socket, FrameHandler onFrame, std::function<void()> onGone)
-        : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mOnFrame(std::move(onFrame)),
-          mOnGone(std::move(onGone))
+    Connection(tcp::socket socket, std::chrono::seconds frameTime, FrameHandler onFrame, std::function<void()> onGone)
+        : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mFrameDeadline(mSocket.get_executor()),
+          mFrameTime(frameTime), mOnFrame(std::move(onFrame)), mOnGone(std::move(onGone))
     {
         asio::error_code ignored;
         mSocket.set_option(tcp::no_delay(true), ignored);
@@ -40,16 +42,8 @@ public:
 
     void readFrame()
     {
-        read(0, kFrameLengthSize, [this] {
-            const size_t length = readFrameLength(mFrame.data());
-            if (length < kFrameHeaderSize || length > mFrame.size())
-                return drop();
-            read(kFrameLengthSize, length, [this, length] {
-                mOnFrame(std::span(mFrame).first(length));
-                ++mTraffic.framesHandled;
-                readFrame();
-            });
-        });
+        mReceived = 0;
+        readUntil(kFrameLengthSize);
     }
 
     void send(std::span<const uint8_t> frame)
@@ -81,12 +75,43 @@ public:
     Traffic traffic() const { return mTraffic; }
 
 private:
-    void read(size_t from, size_t to, std::function<void()> then)
+    /// Reads on until the frame has `wanted` bytes.
+    void readUntil(size_t wanted)
     {
-        asio::async_read(mSocket, asio::buffer(mFrame.data() + from, to - from),
-                         [self = shared_from_this(), then = std::move(then)](asio::error_code error, size_t) {
-                             error ? self->drop() : then();
-                         });
+        mSocket.async_read_some(asio::buffer(mFrame.data() + mReceived, wanted - mReceived),
+                                [self = shared_from_this(), wanted](asio::error_code error, size_t count) {
+                                    error ? self->drop() : self->take(wanted, count);
+                                });
+    }
+
+    void take(size_t wanted, size_t count)
+    {
+        if (mReceived == 0)
+            startFrameDeadline();
+        mReceived += count;
+        if (mReceived < wanted)
+            return readUntil(wanted);
+
+        if (wanted == kFrameLengthSize) {
+            const size_t length = readFrameLength(mFrame.data());
+            if (length < kFrameHeaderSize || length > mFrame.size())
+                return drop();
+            return readUntil(length);
+        }
+        mFrameDeadline.cancel();
+        mOnFrame(std::span(mFrame).first(wanted));
+        ++mTraffic.framesHandled;
+        readFrame();
+    }
+
+    /// A peer may be silent between frames as long as the hall lets it, but not in the middle of one.
+    void startFrameDeadline()
+    {
+        mFrameDeadline.expires_after(mFrameTime);
+        mFrameDeadline.async_wait([weak = weak_from_this()](asio::error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->drop();
+        });
     }
 
     void write()
@@ -118,10 +143,13 @@ private:
 
     tcp::socket mSocket;
     asio::steady_timer mDeadline;
+    asio::steady_timer mFrameDeadline;
+    const std::chrono::seconds mFrameTime;
     FrameHandler mOnFrame;
     std::function<void()> mOnGone;
 
     std::array<uint8_t, kMaxRequestSize> mFrame{};
+    size_t mReceived = 0;
     std::vector<uint8_t> mBacklog;
     std::vector<uint8_t> mWriting;
     uint64_t mFramesUncounted = 0;
@@ -133,8 +161,8 @@ private:
 class AsioListener final : public TcpListener {
 public:
     /// Throws asio::system_error.
-    AsioListener(const std::string& address, uint16_t port)
-        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port))
+    AsioListener(const std::string& address, uint16_t port, const Limits& limits)
+        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port)), mLimits(limits)
     {}
 
     ~AsioListener() override
@@ -209,18 +237,28 @@ private:
         });
     }
 
+    /// One address cannot take up the places of all the others.
     void adopt(tcp::socket socket)
     {
+        asio::error_code error;
+        const std::string address = socket.remote_endpoint(error).address().to_string();
+        if (error || mConnectionsOf[address] >= mLimits.connectionsPerAddress)
+            return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
+
         const ConnectionId id = ++mNewestId;
         const auto connection = std::make_shared<Connection>(
-            std::move(socket), [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
-            [this, id] {
+            std::move(socket), mLimits.frameTime,
+            [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
+            [this, id, address] {
                 mConnections.erase(id);
+                if (--mConnectionsOf[address] == 0)
+                    mConnectionsOf.erase(address);
                 mService->onClosed(id);
             });
         mConnections[id] = connection;
+        ++mConnectionsOf[address];
         connection->stall(mStalled);
-        mService->onConnected(id);
+        mService->onConnected(id, address);
         connection->readFrame();
     }
 
@@ -236,7 +274,9 @@ private:
     asio::io_context mContext;
     tcp::acceptor mAcceptor;
     asio::steady_timer mTicker{mContext};
+    const Limits mLimits;
     std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
+    std::map<std::string, size_t> mConnectionsOf;
     ConnectionId mNewestId = 0;
     Service* mService = nullptr;
     bool mStalled = false;
@@ -245,9 +285,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TcpListener> TcpListener::open(const std::string& address, uint16_t port)
+std::unique_ptr<TcpListener> TcpListener::open(const std::string& address, uint16_t port, const Limits& limits)
 try {
-    return std::make_unique<AsioListener>(address, port);
+    return std::make_unique<AsioListener>(address, port, limits);
 } catch (const asio::system_error&) {
     return nullptr;
 }

@@ -1,6 +1,7 @@
 /// Accepts the clients' connections and cuts their streams into frames.
 #pragma once
 
+#include "server/Limits.h"
 #include "server/net/Transport.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace server {
 class TcpListener : public Transport {
 public:
     /// Null when the port is taken or the address is not this machine's.
-    static std::unique_ptr<TcpListener> open(const std::string& address, uint16_t port);
+    static std::unique_ptr<TcpListener> open(const std::string& address, uint16_t port, const Limits& limits);
 
     virtual ~TcpListener() = default;
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace server {
 
@@ -30,7 +31,8 @@ protected:
 /// All calls come from one thread.
 class Service {
 public:
-    virtual void onConnected(ConnectionId connection) = 0;
+    /// `address` is the peer's, as text.
+    virtual void onConnected(ConnectionId connection, const std::string& address) = 0;
     /// The frame has a whole header, and its body is still scrambled.
     virtual void onFrame(ConnectionId connection, std::span<uint8_t> frame) = 0;
     virtual void onClosed(ConnectionId connection) = 0;

@@ -2,7 +2,12 @@
 
 #include "velk/Exception.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace server {
 namespace {
@@ -28,6 +33,25 @@ Database::Row readRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// The accounts are for the server's owner alone, also in a folder that others may read. SQLite gives its -wal and
+/// -shm the database's own mode, and those of an earlier run are put right here.
+void keepToOwner(const std::string& path)
+{
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (file < 0 || fchmod(file, kOwnerOnly) != 0) {
+        if (file >= 0)
+            close(file);
+        throw velk::Exception("cannot keep the server's database to its owner: " + path);
+    }
+    close(file);
+    for (const char* companion : {"-wal", "-shm"}) {
+        const std::string companionPath = path + companion;
+        if (chmod(companionPath.c_str(), kOwnerOnly) != 0 && errno != ENOENT)
+            throw velk::Exception("cannot keep the server's database to its owner: " + companionPath);
+    }
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const
@@ -42,14 +66,25 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
 
 Database::Database(const std::string& path, Sql schema)
 {
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open(path.c_str(), &connection);
-    mConnection.reset(connection);
-    check(status);
+    keepToOwner(path);
+    open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 
     // Every shot at a fish is a commit. This way one outlives the process without waiting for the disk.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     execute(schema);
+}
+
+Database::Database(const std::string& path, ReadOnly)
+{
+    open(path, SQLITE_OPEN_READONLY);
+}
+
+void Database::open(const std::string& path, int flags)
+{
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
+    mConnection.reset(connection);
+    check(status);
 }
 
 std::optional<Database::Row> Database::run(Sql sql, Parameters parameters)

@@ -36,6 +36,9 @@ public:
 
     /// The schema is run on every opening.
     Database(const std::string& path, Sql schema);
+    /// Only reads, beside a connection that writes; the file must exist.
+    enum ReadOnly { kReadOnly };
+    Database(const std::string& path, ReadOnly);
 
     /// Runs the statement and returns its first row, if it has one.
     std::optional<Row> run(Sql sql, Parameters parameters = {});
@@ -49,6 +52,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void open(const std::string& path, int flags);
     void check(int status) const;
     void execute(Sql sql);
     bool inTransaction() const;

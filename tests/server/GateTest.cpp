@@ -1,3 +1,4 @@
+#include "TestClient.h"
 #include "server/LocalServer.h"
 #include "support/TempFolder.h"
 #include "velk/Encoders.h"
@@ -10,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include <future>
+#include <iostream>
 
 using namespace testing;
 using server::Gate;
@@ -96,23 +98,45 @@ TEST_F(GateTest, NoPathLeavesWhatIsPublished)
         EXPECT_EQ(get(path), "") << path;
 }
 
-TEST_F(GateTest, KeepsAnAvatarOnlyWithItsSignature)
+TEST_F(GateTest, KeepsOneAvatarOfEachPlayerOnlyWithItsSignature)
 {
-    const std::string picture = velk::Base64Encoder::Encode(std::string(30'000, '\xFB'));
-    ASSERT_THAT(picture, HasSubstr("+"));
-    const auto upload = [&](const std::string& id, const std::string& salt) {
+    const auto pictureOf = [](size_t bytes, char fill) {
+        return velk::Base64Encoder::Encode(std::string(bytes, fill));
+    };
+    const auto upload = [&](const std::string& picture, const std::string& id, const std::string& salt) {
         velk::MD5Util signature;
         signature.update(picture + id + salt);
         const std::string form = "page=0&data=" + picture + "&key=" + signature.finish(false) + "&uid=" + id;
         return client().Post(Gate::kUploadPath, form, "application/x-www-form-urlencoded")->status;
     };
     const std::string salt = velk::Settings::current().avatarSalt;
+    TestClient player(mServer.address(), [] {});
+    player.logIn("phone");
+    const std::string id = std::to_string(player.id);
+    const std::string picture = pictureOf(30'000, '\xFB');
+    ASSERT_THAT(picture, HasSubstr("+"));
 
-    EXPECT_EQ(upload("77", "a guess"), Gate::kForbidden);
-    EXPECT_EQ(upload("../77", salt), Gate::kBadRequest);
-    EXPECT_EQ(get("/avatars/src/77"), "");
-    EXPECT_EQ(upload("77", salt), Gate::kOk);
-    EXPECT_EQ(get("/avatars/src/77"), picture);
+    EXPECT_EQ(upload(picture, id, "a guess"), Gate::kForbidden);
+    EXPECT_EQ(upload(picture, "../" + id, salt), Gate::kBadRequest);
+    EXPECT_EQ(upload(pictureOf(server::Limits().avatarBytes, 'x'), id, salt), Gate::kTooLarge);
+    EXPECT_EQ(get("/avatars/src/" + id), "");
+    EXPECT_EQ(upload(picture, id, salt), Gate::kOk);
+    EXPECT_EQ(get("/avatars/src/" + id), picture);
+    const std::string newer = pictureOf(20'000, 'n');
+    EXPECT_EQ(upload(newer, id, salt), Gate::kOk);
+    EXPECT_EQ(get("/avatars/src/" + id), newer);
+
+    // Forgers of players who do not exist write nothing.
+    const auto start = std::chrono::steady_clock::now();
+    for (uint32_t forged = player.id + 1; forged <= player.id + 50; ++forged)
+        EXPECT_EQ(upload(picture, std::to_string(forged), salt), Gate::kNotFound);
+    std::cout << "  milliseconds for 50 forged uploads: "
+              << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << '\n';
+    uintmax_t stored = 0;
+    for (const auto& file : std::filesystem::directory_iterator(mFolder.path("data/avatars")))
+        stored += file.file_size();
+    std::cout << "  bytes of avatars stored: " << stored << '\n';
+    EXPECT_EQ(stored, newer.size());
 }
 
 TEST_F(GateTest, ObeysItsSwitches)

@@ -24,11 +24,15 @@ void require(bool condition, const std::string& what)
 
 } // namespace
 
-TestClient::TestClient(const std::string& address, std::function<void()> pump)
+TestClient::TestClient(const std::string& address, std::function<void()> pump, const std::string& source)
     : mSocket(socket(AF_INET, SOCK_STREAM, 0)), mPump(std::move(pump))
 {
     const int on = 1;
     setsockopt(mSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (!source.empty()) {
+        const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
+        require(bind(mSocket, reinterpret_cast<const sockaddr*>(&self), sizeof self) == 0, "cannot bind " + source);
+    }
     const sockaddr_in peer{AF_INET, htons(server::kGamePort), {inet_addr(address.c_str())}};
     require(connect(mSocket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0, "cannot connect");
 }
@@ -100,6 +104,13 @@ void TestClient::forgetPending()
 bool TestClient::getsClosed()
 {
     return waitUntil([this] { return mClosed; });
+}
+
+bool TestClient::isClosed()
+{
+    mPump();
+    receive();
+    return mClosed;
 }
 
 void TestClient::checkVersion()

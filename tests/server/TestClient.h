@@ -11,8 +11,9 @@
 
 class TestClient {
 public:
-    /// `pump` is called while the client waits, to move a stepped server.
-    TestClient(const std::string& address, std::function<void()> pump);
+    /// `pump` is called while the client waits, to move a stepped server. The connection comes from `source`, a
+    /// loopback address, when one is given.
+    TestClient(const std::string& address, std::function<void()> pump, const std::string& source = "");
     ~TestClient();
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
@@ -71,6 +72,8 @@ public:
     void forgetPending();
     /// Waits until the server ends the connection. False if it does not.
     bool getsClosed();
+    /// Without waiting.
+    bool isClosed();
 
     void checkVersion();
     /// As the tourist of that device.

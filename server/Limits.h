@@ -1,0 +1,41 @@
+/// How much of the server one peer may take: the bounds that keep a misbehaving client from locking the others out.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace server {
+
+/// Players on one machine, or behind one router, share an address, so the limits of an address leave room for a
+/// household; a peer that goes beyond them has other addresses' players to wait for, not a locked door.
+struct Limits {
+    /// Connections to the game that one address may hold at once, logged in or not.
+    size_t connectionsPerAddress = 32;
+    /// How long a connection may go without logging in. A refused login gives it this long again, to retype.
+    std::chrono::seconds loginTime{120};
+    /// How long the rest of a frame may take once its first byte has come. A client writes a frame at once.
+    std::chrono::seconds frameTime{20};
+
+    /// How long a gate request may take to arrive whole, headers and body.
+    std::chrono::seconds requestTime{15};
+    /// For each gate port: so many slow peers can hold one at a time before a player waits.
+    size_t gateWorkers = 32;
+    /// Of an avatar's Base64 text. A picture of the game's is some 80 pixels square, a few kilobytes.
+    size_t avatarBytes = 64 << 10;
+
+    /// New accounts that one address may make in `accountWindow`.
+    int accountsPerAddress = 20;
+    std::chrono::minutes accountWindow{60};
+
+    /// Threads that hash passwords, so that a tenth of a second of hashing holds up no player.
+    size_t passwordThreads = 2;
+    /// Wrong passwords that an address may give in `wrongPasswordWindow` before its next checks wait, each twice as
+    /// long as the one before, from `firstPasswordDelay` up to `longestPasswordDelay`.
+    int freeWrongPasswords = 5;
+    std::chrono::minutes wrongPasswordWindow{15};
+    std::chrono::milliseconds firstPasswordDelay{500};
+    /// Below the five seconds that a client waits for its answer.
+    std::chrono::milliseconds longestPasswordDelay{4000};
+};
+
+} // namespace server
