@@ -165,8 +165,9 @@ void raiseLevel(Session& session, Words& words)
 
 void raiseVip(Session& session, Words& words)
 {
-    const int64_t needed = server::tables::vipLevels().at(size_t(words.number())).vipExpNeeded;
-    withPlayer(session, [needed](Player& player) {
+    const auto level = size_t(words.number());
+    withPlayer(session, [level](Player& player) {
+        const int64_t needed = server::tables::vipLevels(player.account().currency).at(level).vipExpNeeded;
         server::grant(player, {kItemVipExp, std::max<int64_t>(needed - player.account().vipExp, 0)});
     });
 }
