@@ -189,9 +189,11 @@ public:
 
     Traffic traffic() const override
     {
-        const Connection* newest = find(mNewestId);
-        return newest ? newest->traffic() : Traffic();
+        const Connection* watched = find(mWatchedId);
+        return watched ? watched->traffic() : Traffic();
     }
+
+    void overlookNext() override { mOverlookNext = true; }
 
 private:
     Connection* find(ConnectionId id) const
@@ -212,6 +214,8 @@ private:
     void adopt(tcp::socket socket)
     {
         const ConnectionId id = ++mNewestId;
+        if (!std::exchange(mOverlookNext, false))
+            mWatchedId = id;
         const auto connection = std::make_shared<Connection>(
             std::move(socket), [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
             [this, id] {
@@ -238,6 +242,8 @@ private:
     asio::steady_timer mTicker{mContext};
     std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
     ConnectionId mNewestId = 0;
+    ConnectionId mWatchedId = 0;
+    bool mOverlookNext = false;
     Service* mService = nullptr;
     bool mStalled = false;
     std::thread mThread;
