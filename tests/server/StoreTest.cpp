@@ -159,3 +159,24 @@ TEST_F(Store, VipExperienceCountsInTheEditionsCurrencyAndKeepsItsLevelAcrossThem
         EXPECT_LT(detail.vipExp, otherTable.at(3).vipExpNeeded);
     }
 }
+
+TEST(VipCurrency, AConversionKeepsTheLevelAndTheShareOfTheWayToTheNext)
+{
+    using server::Edition;
+    const struct {
+        int64_t exp;
+        Edition from;
+        int64_t converted;
+    } cases[] = {
+        {0, Edition::Domestic, 0},    {6, Edition::Domestic, 90},           {28, Edition::Domestic, 420},
+        {999, Edition::Overseas, 66}, {50'000, Edition::Domestic, 750'000}, {60'000, Edition::Domestic, 900'000},
+    };
+    for (const auto& c : cases) {
+        const Edition to = c.from == Edition::Overseas ? Edition::Domestic : Edition::Overseas;
+        EXPECT_EQ(server::tables::convertVipExp(c.exp, c.from, to), c.converted) << c.exp;
+        const server::Account before{.vipExp = c.exp, .currency = c.from};
+        server::Account after = before;
+        after.countVipExpIn(to);
+        EXPECT_EQ(after.vipLevel(), before.vipLevel()) << c.exp;
+    }
+}
