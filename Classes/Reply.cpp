@@ -18,9 +18,10 @@ FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(uns
                         ReplyOptions options)
 {
     engine::WeakRef<WaitLayer> overlay;
+    const int waitId = options.waitId != 0 ? options.waitId : replyId;
     if (options.wait && GameScene::Get()) {
         overlay = GameScene::Get()->waitLayer();
-        overlay->beginWait(replyId, TextMng::get(options.textKey), options.timeout, options.autoDismiss);
+        overlay->beginWait(waitId, TextMng::get(options.textKey), options.timeout, options.autoDismiss);
     }
 
     FrameHandler handler = [deliver = std::move(deliver),
@@ -31,9 +32,9 @@ FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(uns
     if (owner)
         handler = guarded(owner, std::move(handler));
 
-    return [overlay, replyId, handler = std::move(handler)](unsigned long length, void* frame) {
+    return [overlay, waitId, handler = std::move(handler)](unsigned long length, void* frame) {
         if (overlay)
-            overlay->endWait(replyId);
+            overlay->endWait(waitId);
         handler(length, frame);
     };
 }

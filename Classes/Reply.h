@@ -22,6 +22,8 @@ struct ReplyOptions {
     const char* textKey = "OnLoading";
     float timeout = 5;
     bool autoDismiss = false;
+    /// Names the wait where a screen waits under its request's id; by default it is the reply's.
+    int waitId = 0;
     /// Runs in place of the callback when the reply does not parse.
     std::function<void()> onMalformed;
 };
@@ -72,7 +74,8 @@ ReplyHandler<::detail::ReplyFor<Reply, Callback>> awaitReply(engine::Node* owner
         ::detail::awaitFrame(owner, Parsed::kId, std::move(deliver), std::move(options)));
 }
 
-/// Ends the wait that `awaitReply` opened for this reply, when the request could not be sent: nothing will answer it.
+/// Ends the wait that `awaitReply` opened for this reply (or under its `waitId`), when the request could not be sent:
+/// nothing will answer it.
 void endWaitForUnsent(int replyId);
 
 /// The same handler with no wait: for loading screens, and for requests in the background.

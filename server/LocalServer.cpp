@@ -144,6 +144,12 @@ void LocalServer::stallReplies(bool stalled)
         mListener->stall(stalled);
 }
 
+void LocalServer::overlookNextConnection()
+{
+    if (isRunning())
+        mListener->overlookNext();
+}
+
 Traffic LocalServer::traffic() const
 {
     return isRunning() ? mListener->traffic() : Traffic();

@@ -61,8 +61,10 @@ public:
     void tick();
     /// Frames to clients pile up until this is switched off again.
     void stallReplies(bool stalled);
-    /// Of the newest connection.
+    /// Of the newest connection, leaving aside those that came after `overlookNextConnection`.
     Traffic traffic() const;
+    /// For a second player of the driver's, whose traffic the driver does not wait for.
+    void overlookNextConnection();
 
 private:
     bool listenOn(const std::string& address);

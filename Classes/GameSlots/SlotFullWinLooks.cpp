@@ -11,10 +11,17 @@ namespace {
 
 constexpr int kCounts = 12;
 
-template <class Reply, bool (*send)(const ReplyHandler<Reply>&)>
+/// A collection is awaited under the id of its request, not of its reply.
+template <class Request, bool (*send)(const ReplyHandler<typename Request::Reply>&)>
 bool requestOf(engine::Node* owner, std::function<void(const SameWinInfo&)> onReply)
 {
-    return send(awaitReply(owner, [onReply = std::move(onReply)](const Reply& reply) { onReply(reply.collection); }));
+    using Reply = typename Request::Reply;
+    const bool sent =
+        send(awaitReply(owner, [onReply = std::move(onReply)](const Reply& reply) { onReply(reply.collection); },
+                        {.waitId = Request::kId}));
+    if (!sent)
+        endWaitForUnsent(Request::kId);
+    return sent;
 }
 
 std::vector<int> countsOf(const SameWinInfo& collection)
@@ -56,7 +63,7 @@ const SlotFullWinLook kSHFullWinLook{
                           {548, 375},
                           {396, 279}}},
     .infoKey = "MenuFullWinInfo",
-    .request = requestOf<res_get_sh_same_win_info, ClientHelper::DoGetSHFull>,
+    .request = requestOf<req_get_sh_same_win_info, ClientHelper::DoGetSHFull>,
     .store =
         [](const SameWinInfo& collection) {
             SHDataMng::Get()->allDragonsOpened = collection.allOpened;
@@ -84,7 +91,7 @@ const SlotFullWinLook kYZMFullWinLook{
                           {545, 375},
                           {380, 305}}},
     .infoKey = "YZMMenuFullWinInfo",
-    .request = requestOf<res_get_yzm_same_win_info, ClientHelper::DoGetYZMFull>,
+    .request = requestOf<req_get_yzm_same_win_info, ClientHelper::DoGetYZMFull>,
     .store =
         [](const SameWinInfo& collection) {
             YZMDataMng::Get()->sameWinHead = collection.allOpened;

@@ -76,7 +76,7 @@ Account Room::makeRobot() const
     robot.avatarId = Rules::drawBelow(random, vipLevel + 2);
     robot.score = int64_t(mDoor.minScore) * 3 + Rules::drawIn(random, kRobotThousandsAboveMinimum) * 1000;
     robot.level = mDoor.levelNeeded + Rules::drawIn(random, kRobotLevelsAboveMinimum);
-    robot.vipExp = tables::vipLevels().at(vipLevel).vipExpNeeded;
+    robot.vipExp = tables::vipLevels(robot.currency).at(vipLevel).vipExpNeeded;
     return robot;
 }
 

@@ -84,7 +84,7 @@ void addVipExp(Player& player, ItemPair item)
 
     std::map<uint16_t, int64_t> rewards;
     for (int level = oldLevel + 1; level <= notice.vipLevel; ++level) {
-        for (const ItemPair reward : tables::vipLevels()[level].items())
+        for (const ItemPair reward : tables::vipLevels(player.account().currency)[level].items())
             rewards[uint16_t(reward.itemId)] += reward.count;
     }
     for (const auto& [itemId, count] : rewards)

@@ -39,6 +39,9 @@ void Player::logIn(Account account, LoginKind kind)
 {
     mAccount = std::move(account);
     loginKind = kind;
+    // The VIP bar and table speak the edition's currency.
+    if (edition)
+        mAccount.countVipExpIn(*edition);
 }
 
 void Player::save()

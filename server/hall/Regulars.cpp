@@ -33,7 +33,7 @@ Regulars::Regulars()
     for (uint32_t index = 0; index < std::size(kNames); ++index) {
         Account regular{.id = kFirstId + index, .nickname = kNames[index]};
         const int vipLevel = Rules::drawIn(random, kVipLevels);
-        regular.vipExp = tables::vipLevels().at(size_t(vipLevel)).vipExpNeeded;
+        regular.vipExp = tables::vipLevels(regular.currency).at(size_t(vipLevel)).vipExpNeeded;
         regular.level = Rules::drawIn(random, kLevels);
         regular.score = int64_t(std::pow(kBase, Rules::drawIn(random, kScoreDigitsInHundredths) / kHundredths));
         regular.achievementPoints = Rules::drawIn(random, kAchievementPoints);

@@ -30,7 +30,7 @@ StoreItem Shop::record(const Pack& pack) const
     item.badge = pack.shelf == Shelf::Coins && !wasBought(pack) ? StoreItem::kBadgeFirstBuyDoubled : pack.badge;
     item.price = mPlayer.edition == Edition::Overseas ? pack.cents : pack.yuan;
     item.productId = pack.productId;
-    std::ranges::copy(pack.contents(), item.contents);
+    std::ranges::copy(pack.contents(mPlayer.account().currency), item.contents);
     return item;
 }
 
@@ -166,7 +166,7 @@ void Shop::deliver(const Pack& pack)
     else if (pack.shelf == Shelf::Daily)
         bonus = pack.vipBonus(mPlayer.account().vipLevel());
 
-    std::vector<ItemPair> items = pack.contents();
+    std::vector<ItemPair> items = pack.contents(mPlayer.account().currency);
     items.front().count += bonus;
     mPlayer.setCounter(purchaseCounter(pack), today());
     grant(mPlayer, items);

@@ -36,7 +36,7 @@ void setLocation(Player& player, const ntf_set_player_geo_addr& request)
 void vipLevels(Player& player, const req_vip_info&)
 {
     res_vip_info reply;
-    reply.levels = tables::vipLevels();
+    reply.levels = tables::vipLevels(player.account().currency);
     player.send(reply);
 }
 

@@ -11,10 +11,10 @@ namespace server {
 namespace {
 
 /// The most first; of two alike the one with more experience toward the next level, then the older.
-auto standingOf(const Account& account, AccountOrder order)
+auto standingOf(const Account& account, AccountOrder order, Edition currency)
 {
     const int64_t within = order == AccountOrder::Level ? account.exp : 0;
-    return std::tuple(-tables::rankValue(account, order), -within, account.id);
+    return std::tuple(-tables::rankValue(account, order, currency), -within, account.id);
 }
 
 /// The accounts and regulars in their places, as far as places are ranked.
@@ -28,14 +28,16 @@ std::vector<Account> standings(Player& asker, AccountOrder order)
         else if (std::optional<Account> account = hall.storage().findAccount(id))
             ranked.push_back(std::move(*account));
     }
-    std::ranges::sort(ranked, {}, [order](const Account& account) { return standingOf(account, order); });
+    const Edition currency = asker.account().currency;
+    std::ranges::sort(ranked, {},
+                      [order, currency](const Account& account) { return standingOf(account, order, currency); });
     ranked.resize(std::min(ranked.size(), tables::kRankedPlaces));
     return ranked;
 }
 
-RankPlayerInfo rowOf(const Account& account, AccountOrder order)
+RankPlayerInfo rowOf(const Account& account, AccountOrder order, Edition currency)
 {
-    return {.card = account.detail().card, .value = tables::rankValue(account, order)};
+    return {.card = account.detail().card, .value = tables::rankValue(account, order, currency)};
 }
 
 /// The asker's own row comes first, then the places from the first; the client asks for the parts one by one.
@@ -49,9 +51,10 @@ void rankList(Player& player, const req_rank_list& request)
     const auto own = std::ranges::find(ranked, player.id(), &Account::id);
     const size_t ownPlace = own == ranked.end() ? 0 : size_t(own - ranked.begin()) + 1;
 
-    std::vector<RankPlayerInfo> rows{rowOf(player.account(), kind->order)};
+    const Edition currency = player.account().currency;
+    std::vector<RankPlayerInfo> rows{rowOf(player.account(), kind->order, currency)};
     for (const Account& account : ranked)
-        rows.push_back(rowOf(account, kind->order));
+        rows.push_back(rowOf(account, kind->order, currency));
 
     res_rank_list reply;
     reply.ownPosition = uint32_t(ownPlace);

@@ -217,9 +217,11 @@ public:
 
     Traffic traffic() const override
     {
-        const Connection* newest = find(mNewestId);
-        return newest ? newest->traffic() : Traffic();
+        const Connection* watched = find(mWatchedId);
+        return watched ? watched->traffic() : Traffic();
     }
+
+    void overlookNext() override { mOverlookNext = true; }
 
 private:
     Connection* find(ConnectionId id) const
@@ -246,6 +248,8 @@ private:
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
 
         const ConnectionId id = ++mNewestId;
+        if (!std::exchange(mOverlookNext, false))
+            mWatchedId = id;
         const auto connection = std::make_shared<Connection>(
             std::move(socket), mLimits.frameTime,
             [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
@@ -278,6 +282,8 @@ private:
     std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
     std::map<std::string, size_t> mConnectionsOf;
     ConnectionId mNewestId = 0;
+    ConnectionId mWatchedId = 0;
+    bool mOverlookNext = false;
     Service* mService = nullptr;
     bool mStalled = false;
     std::thread mThread;

@@ -28,8 +28,10 @@ public:
 
     /// Stalled frames are kept, and count as sent only once they are let go.
     virtual void stall(bool stalled) = 0;
-    /// Of the newest connection.
+    /// Of the newest connection, leaving aside those that came after `overlookNext`.
     virtual Traffic traffic() const = 0;
+    /// The next connection is another player's beside the one whose traffic is watched.
+    virtual void overlookNext() = 0;
 };
 
 } // namespace server

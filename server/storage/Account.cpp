@@ -7,7 +7,13 @@ namespace server {
 int Account::vipLevel() const
 {
     const auto reached = [this](const VIPClientInfo& row) { return vipExp >= row.vipExpNeeded; };
-    return int(std::ranges::count_if(tables::vipLevels(), reached)) - 1;
+    return int(std::ranges::count_if(tables::vipLevels(currency), reached)) - 1;
+}
+
+void Account::countVipExpIn(Edition edition)
+{
+    vipExp = tables::convertVipExp(vipExp, currency, edition);
+    currency = edition;
 }
 
 PlayerDetailInfo Account::detail() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Protocol/Records.h"
+#include "server/Basics.h"
 
 namespace server {
 
@@ -35,14 +36,18 @@ struct Account {
     int64_t level = 1;
     /// Within the level.
     int64_t exp = 0;
-    /// All that was ever earned.
+    /// All that was ever earned, in `currency`.
     int64_t vipExp = 0;
     int64_t achievementPoints = 0;
     int64_t tickets = 0;
     int64_t keys = 0;
     Profile profile;
+    /// Of `vipExp`: that of the edition last played; accounts from before editions counted in yuan.
+    Edition currency = Edition::Domestic;
 
     int vipLevel() const;
+    /// Keeps the VIP level.
+    void countVipExpIn(Edition edition);
     PlayerDetailInfo detail() const;
 };
 

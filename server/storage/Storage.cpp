@@ -57,6 +57,9 @@ constexpr Database::Sql kSchema = R"(
     CREATE INDEX IF NOT EXISTS likes_by_receiver ON likes (receiver);
 )";
 
+/// Set where the VIP experience counts in cents; accounts from before it counted in yuan.
+constexpr Counter kVipExpInCents{"vip exp in cents"};
+
 std::optional<Order> orderFrom(const std::optional<Database::Row>& row)
 {
     if (!row)
@@ -96,6 +99,7 @@ std::optional<Account> Storage::findAccount(uint32_t id)
                     row->number(9),
                     row->number(10)};
     account.profile = findProfile(id);
+    account.currency = counter(id, kVipExpInCents) != 0 ? Edition::Overseas : Edition::Domestic;
     return account;
 }
 
@@ -114,6 +118,7 @@ void Storage::save(const Account& account)
                   "vip_exp = ?, achievement_points = ?, tickets = ?, keys = ? WHERE id = ?",
                   {account.nickname, account.location, account.avatarId, account.score, account.level, account.exp,
                    account.vipExp, account.achievementPoints, account.tickets, account.keys, account.id});
+    setCounter(account.id, kVipExpInCents, account.currency == Edition::Overseas ? 1 : 0);
     const Profile& profile = account.profile;
     mDatabase.run(
         "REPLACE INTO profiles VALUES (?, ?, ?, ?)",

@@ -26,9 +26,9 @@ constexpr Pack kPacks[] = {
 
 } // namespace
 
-std::vector<ItemPair> Pack::contents() const
+std::vector<ItemPair> Pack::contents(Edition currency) const
 {
-    std::vector<ItemPair> items = {{kItemScore, score}, {kItemVipExp, yuan}};
+    std::vector<ItemPair> items = {{kItemScore, score}, {kItemVipExp, currency == Edition::Overseas ? cents : yuan}};
     if (shelf == Shelf::MonthCard)
         items.push_back({kItemMonthCard, 1});
     return items;

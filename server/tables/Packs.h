@@ -23,8 +23,8 @@ struct Pack {
     Text tip;
     StoreItem::Badge badge = StoreItem::kBadgeNone;
 
-    /// The score comes first.
-    std::vector<ItemPair> contents() const;
+    /// The score comes first; the VIP experience is the price in that currency.
+    std::vector<ItemPair> contents(Edition currency) const;
     int64_t vipBonus(int vipLevel) const;
 };
 

@@ -1,5 +1,7 @@
 #include "server/tables/Ranks.h"
 
+#include "server/tables/Rewards.h"
+
 #include <array>
 
 namespace server::tables {
@@ -18,12 +20,12 @@ const RankKind* rankKind(uint8_t id)
     return found == kRanks.end() ? nullptr : &*found;
 }
 
-int64_t rankValue(const Account& account, AccountOrder order)
+int64_t rankValue(const Account& account, AccountOrder order, Edition currency)
 {
     switch (order) {
     case AccountOrder::Score: return account.score;
     case AccountOrder::Level: return account.level;
-    case AccountOrder::VipExp: return account.vipExp;
+    case AccountOrder::VipExp: return convertVipExp(account.vipExp, account.currency, currency);
     case AccountOrder::AchievementPoints: return account.achievementPoints;
     }
     return 0;

@@ -18,7 +18,7 @@ inline constexpr size_t kRankRowsPerPart = 20;
 
 /// Null for an id that no ranking has.
 const RankKind* rankKind(uint8_t id);
-/// What the ranking shows of the account.
-int64_t rankValue(const Account& account, AccountOrder order);
+/// What the ranking shows of the account, VIP experience in the currency of the one who looks.
+int64_t rankValue(const Account& account, AccountOrder order, Edition currency);
 
 } // namespace server::tables

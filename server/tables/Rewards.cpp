@@ -20,24 +20,67 @@ constexpr Treasure kTreasures[] = {
     {kItemHoard, 1'000'000, 3, {"Dragon's Hoard", "龙之宝藏"}, {"Open it for 1,000,000 coins.", "打开可得100万金币。"}},
 };
 
+/// What a VIP level costs in all, in both currencies. The cents stand at fifteen to the yuan, so that each pack of the
+/// store, which is priced in both, reaches the same level in either.
+struct VipStep {
+    int64_t yuan;
+    int64_t cents;
+    std::array<ItemPair, 4> rewards;
+};
+
+// clang-format off
+const VipStep kVipSteps[] = {
+    {     0,       0, {}},
+    {     6,      90, {{{kItemScore, 10'000}}}},
+    {    50,     750, {{{kItemScore, 30'000}}}},
+    {   200,   3'000, {{{kItemScore, 80'000}, {kItemPouch, 2}}}},
+    {   500,   7'500, {{{kItemScore, 150'000}, {kItemPouch, 5}}}},
+    { 1'000,  15'000, {{{kItemScore, 300'000}, {kItemChest, 1}}}},
+    { 2'000,  30'000, {{{kItemScore, 500'000}, {kItemChest, 2}}}},
+    { 5'000,  75'000, {{{kItemScore, 1'000'000}, {kItemChest, 5}}}},
+    {10'000, 150'000, {{{kItemScore, 2'000'000}, {kItemHoard, 1}}}},
+    {20'000, 300'000, {{{kItemScore, 4'000'000}, {kItemHoard, 2}}}},
+    {50'000, 750'000, {{{kItemScore, 10'000'000}, {kItemHoard, 5}}}},
+};
+// clang-format on
+
+std::vector<VIPClientInfo> vipRowsIn(Edition currency)
+{
+    std::vector<VIPClientInfo> rows;
+    for (const VipStep& step : kVipSteps) {
+        VIPClientInfo row;
+        row.vipLevel = uint8_t(rows.size());
+        row.vipExpNeeded = uint32_t(currency == Edition::Overseas ? step.cents : step.yuan);
+        std::ranges::copy(step.rewards, row.rewards);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 } // namespace
 
-const std::vector<VIPClientInfo>& vipLevels()
+const std::vector<VIPClientInfo>& vipLevels(Edition currency)
 {
-    static const std::vector<VIPClientInfo> rows = {
-        {0, 0, {}},
-        {1, 6, {{kItemScore, 10'000}}},
-        {2, 50, {{kItemScore, 30'000}}},
-        {3, 200, {{kItemScore, 80'000}, {kItemPouch, 2}}},
-        {4, 500, {{kItemScore, 150'000}, {kItemPouch, 5}}},
-        {5, 1'000, {{kItemScore, 300'000}, {kItemChest, 1}}},
-        {6, 2'000, {{kItemScore, 500'000}, {kItemChest, 2}}},
-        {7, 5'000, {{kItemScore, 1'000'000}, {kItemChest, 5}}},
-        {8, 10'000, {{kItemScore, 2'000'000}, {kItemHoard, 1}}},
-        {9, 20'000, {{kItemScore, 4'000'000}, {kItemHoard, 2}}},
-        {10, 50'000, {{kItemScore, 10'000'000}, {kItemHoard, 5}}},
-    };
-    return rows;
+    static const std::vector<VIPClientInfo> inCents = vipRowsIn(Edition::Overseas);
+    static const std::vector<VIPClientInfo> inYuan = vipRowsIn(Edition::Domestic);
+    return currency == Edition::Overseas ? inCents : inYuan;
+}
+
+int64_t convertVipExp(int64_t exp, Edition from, Edition to)
+{
+    const std::vector<VIPClientInfo>& source = vipLevels(from);
+    const std::vector<VIPClientInfo>& target = vipLevels(to);
+    if (from == to || exp <= 0)
+        return exp;
+    // The same share of the way to the next level, so that the level stays.
+    size_t level = 0;
+    while (level + 1 < source.size() && exp >= int64_t(source[level + 1].vipExpNeeded))
+        ++level;
+    const size_t next = std::min(level + 1, source.size() - 1);
+    const size_t below = next == level ? level - 1 : level;
+    const int64_t sourceSpan = int64_t(source[next].vipExpNeeded) - source[below].vipExpNeeded;
+    const int64_t targetSpan = int64_t(target[next].vipExpNeeded) - target[below].vipExpNeeded;
+    return target[level].vipExpNeeded + (exp - source[level].vipExpNeeded) * targetSpan / sourceSpan;
 }
 
 const std::vector<SignInClientInfo>& signInDays()

@@ -8,8 +8,11 @@ namespace server::tables {
 
 inline constexpr int64_t kStartingScore = 100'000;
 
-/// Element k is VIP level k.
-const std::vector<VIPClientInfo>& vipLevels();
+/// Element k is VIP level k. VIP experience counts in the currency of the player's edition: cents overseas, whole yuan
+/// at home, as the store prices packs.
+const std::vector<VIPClientInfo>& vipLevels(Edition currency);
+/// The same VIP level, and the same share of the way to the next, in another currency.
+int64_t convertVipExp(int64_t exp, Edition from, Edition to);
 const std::vector<SignInClientInfo>& signInDays();
 const std::vector<CrateClientInfo>& crates();
 const std::vector<LevelUpClientInfo>& levelGifts();

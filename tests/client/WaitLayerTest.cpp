@@ -173,3 +173,18 @@ TEST_F(WaitLayerTest, AHandlerThatThrowsIsReportedAndTheNextFrameIsHandled)
     EXPECT_THAT(faults, ElementsAre(HasSubstr("no room")));
     EXPECT_THAT(mEvents, ElementsAre("reward"));
 }
+
+TEST_F(WaitLayerTest, AWaitNamedAfterItsRequestEndsWithTheReplyAndGoesByThatName)
+{
+    const ReplyOptions underRequest{.waitId = req_leave_game::kId};
+    request(nullptr, req_leave_game{}, noteReply(), underRequest);
+    mOverlay.endWait(res_leave_game::kId);
+    EXPECT_TRUE(mOverlay.isVisible());
+    reply(1);
+    EXPECT_FALSE(mOverlay.isVisible());
+    EXPECT_THAT(mEvents, ElementsAre("reply 1"));
+
+    request(nullptr, req_leave_game{}, noteReply(), underRequest);
+    endWaitForUnsent(req_leave_game::kId);
+    EXPECT_FALSE(mOverlay.isVisible());
+}

@@ -13,8 +13,9 @@ constexpr uint8_t kLocal = 2;
 /// The first of each kind in the table.
 constexpr int64_t kFirstCommon = 10'000;
 constexpr int64_t kFirstTycoon = 2'000'000;
-constexpr int64_t kVipOneExp = 6;
-constexpr int64_t kVipThreeExp = 200;
+/// The tourists of these tests play the overseas edition, which counts VIP experience in cents.
+const int64_t kVipOneExp = server::tables::vipLevels(server::Edition::Overseas).at(1).vipExpNeeded;
+const int64_t kVipThreeExp = server::tables::vipLevels(server::Edition::Overseas).at(3).vipExpNeeded;
 
 } // namespace
 

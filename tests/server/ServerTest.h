@@ -23,10 +23,10 @@ protected:
         return mClients.emplace_back(mServer.address(), [this] { mServer.poll(); });
     }
 
-    TestClient& tourist(const std::string& deviceId = "phone")
+    TestClient& tourist(const std::string& deviceId = "phone", server::Edition edition = server::Edition::Overseas)
     {
         TestClient& client = connect();
-        client.logIn(deviceId);
+        client.logIn(deviceId, edition);
         return client;
     }
 

@@ -85,8 +85,8 @@ TEST_F(Slots, TheLevelOfADrawIsHalfTheVipLevel)
         int64_t vipExp;
         int level;
     } cases[] = {{0, 0},
-                 {server::tables::vipLevels().at(3).vipExpNeeded, 1},
-                 {server::tables::vipLevels().at(10).vipExpNeeded, 5}};
+                 {server::tables::vipLevels(server::Edition::Domestic).at(3).vipExpNeeded, 1},
+                 {server::tables::vipLevels(server::Edition::Domestic).at(10).vipExpNeeded, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(server::SlotRoom::drawLevel({.vipExp = c.vipExp}), c.level) << c.vipExp;
 }

@@ -24,7 +24,7 @@ protected:
 
     TestClient& mClient = tourist();
     const StoreItem mPack = smallestPack();
-    const int64_t mFirstVipReward = server::tables::vipLevels()[1].rewards[0].count;
+    const int64_t mFirstVipReward = server::tables::vipLevels(server::Edition::Overseas)[1].rewards[0].count;
 };
 
 TEST_F(Store, TheFirstPurchaseIsDoubledAndMakesAVip)
@@ -124,4 +124,59 @@ TEST_F(Store, TheMonthCardPaysOnceADayAlsoAfterARestart)
     constexpr int64_t kDay = 24 * 3600;
     mClock.advanceSeconds(kDay);
     EXPECT_EQ(collect(client).result, kResultOk);
+}
+
+TEST_F(Store, VipExperienceCountsInTheEditionsCurrencyAndKeepsItsLevelAcrossThem)
+{
+    using server::Edition;
+    const struct {
+        Edition edition;
+        Edition other;
+        int64_t paid;
+        int64_t leftToVip3;
+    } cases[] = {{Edition::Overseas, Edition::Domestic, 999, 2'001}, {Edition::Domestic, Edition::Overseas, 68, 132}};
+    for (const auto& c : cases) {
+        const std::string device = c.edition == Edition::Overseas ? "abroad" : "at home";
+        TestClient& client = tourist(device, c.edition);
+        const StoreItem pack = client.ask<req_store_items, res_store_items>().packs.at(2);
+        EXPECT_EQ(pack.price, c.paid);
+        EXPECT_THAT(pack.contents, Contains(FieldsAre(kItemVipExp, c.paid)));
+        EXPECT_EQ(verify(client, client.ask<req_recharge_order, res_recharge_order>(1, pack.shopIndex).orderId,
+                         "receipt " + device),
+                  kResultOk);
+        const ntf_vip_level_up rise = client.take<ntf_vip_level_up>();
+        EXPECT_EQ(rise.vipLevel, 2);
+        EXPECT_EQ(rise.vipExp, c.paid);
+        const auto table = client.ask<req_vip_info, res_vip_info>().levels;
+        EXPECT_EQ(table.at(3).vipExpNeeded - rise.vipExp, c.leftToVip3);
+
+        restart();
+        TestClient& again = tourist(device, c.other);
+        const PlayerDetailInfo detail = again.detail();
+        const auto otherTable = again.ask<req_vip_info, res_vip_info>().levels;
+        EXPECT_EQ(detail.card.vipLevel, 2);
+        EXPECT_GE(detail.vipExp, otherTable.at(2).vipExpNeeded);
+        EXPECT_LT(detail.vipExp, otherTable.at(3).vipExpNeeded);
+    }
+}
+
+TEST(VipCurrency, AConversionKeepsTheLevelAndTheShareOfTheWayToTheNext)
+{
+    using server::Edition;
+    const struct {
+        int64_t exp;
+        Edition from;
+        int64_t converted;
+    } cases[] = {
+        {0, Edition::Domestic, 0},    {6, Edition::Domestic, 90},           {28, Edition::Domestic, 420},
+        {999, Edition::Overseas, 66}, {50'000, Edition::Domestic, 750'000}, {60'000, Edition::Domestic, 900'000},
+    };
+    for (const auto& c : cases) {
+        const Edition to = c.from == Edition::Overseas ? Edition::Domestic : Edition::Overseas;
+        EXPECT_EQ(server::tables::convertVipExp(c.exp, c.from, to), c.converted) << c.exp;
+        const server::Account before{.vipExp = c.exp, .currency = c.from};
+        server::Account after = before;
+        after.countVipExpIn(to);
+        EXPECT_EQ(after.vipLevel(), before.vipLevel()) << c.exp;
+    }
 }

@@ -113,15 +113,15 @@ bool TestClient::isClosed()
     return mClosed;
 }
 
-void TestClient::checkVersion()
+void TestClient::checkVersion(server::Edition edition)
 {
-    const auto reply = ask<req_verify_version, res_verify_version>(server::versionOf(server::Edition::Overseas));
+    const auto reply = ask<req_verify_version, res_verify_version>(server::versionOf(edition));
     require(reply.result == kResultOk, "the version was refused");
 }
 
-void TestClient::logIn(const std::string& deviceId)
+void TestClient::logIn(const std::string& deviceId, server::Edition edition)
 {
-    checkVersion();
+    checkVersion(edition);
     const auto reply = ask<req_tourist_login, res_role_login>(deviceId);
     require(reply.result == kResultOk, "the login was refused");
     id = reply.playerId;

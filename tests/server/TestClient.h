@@ -4,6 +4,7 @@
 #include "Protocol/Frame.h"
 #include "Protocol/GameKind.h"
 #include "Protocol/Records.h"
+#include "server/Basics.h"
 
 #include <deque>
 #include <functional>
@@ -75,9 +76,9 @@ public:
     /// Without waiting.
     bool isClosed();
 
-    void checkVersion();
+    void checkVersion(server::Edition edition = server::Edition::Overseas);
     /// As the tourist of that device.
-    void logIn(const std::string& deviceId);
+    void logIn(const std::string& deviceId, server::Edition edition = server::Edition::Overseas);
     void enterRoom(GameKind game, uint8_t roomId = 0);
     PlayerDetailInfo detail();
     int64_t score() { return detail().card.score; }

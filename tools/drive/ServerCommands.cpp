@@ -1,4 +1,6 @@
 #include "Commands.h"
+#include "Peer.h"
+#include "ServerWords.h"
 
 #include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
@@ -50,20 +52,6 @@ using server::Player;
 namespace drive {
 namespace {
 
-template <class T>
-using Names = std::map<std::string, T, std::less<>>;
-
-const Names<GameKind> kGames = {
-    {"shark", kGameShark},
-    {"forest", kGameForest},
-    {"water-margin", kGameWaterMargin},
-    {"fishing", kGameFishing},
-    {"cars", kGameCars},
-    {"three-board", kGameThreeBoard},
-    {"nine-lights", kGameNineLights},
-    {"cow", kGameCow},
-};
-
 const Names<uint16_t> kItems = {
     {"score", kItemScore},     {"exp", kItemExp},  {"vip-exp", kItemVipExp},       {"points", kItemAchievementPoints},
     {"tickets", kItemTickets}, {"keys", kItemKey}, {"month-card", kItemMonthCard},
@@ -109,33 +97,9 @@ const Names<server::Mangling::Kind> kManglings = {
     {"mixed", server::Mangling::Kind::Mixed},
 };
 
-template <class T>
-T choose(Words& words, const Names<T>& names)
-{
-    const std::string word = words.word();
-    if (const auto entry = names.find(word); entry != names.end())
-        return entry->second;
-
-    std::string choices;
-    for (const auto& [name, value] : names)
-        choices += " " + name;
-    throw Failure("\"" + word + "\" is none of:" + choices);
-}
-
 uint16_t itemId(Words& words)
 {
     return words.nextIsNumber() ? uint16_t(words.number()) : choose(words, kItems);
-}
-
-/// The driver's client is the newest to have logged in.
-void withPlayer(Session& session, const std::function<void(Player&)>& work)
-{
-    session.server().withHall([&](server::Hall& hall) {
-        const std::vector<Player*> players = hall.playersOnline();
-        if (players.empty())
-            throw Failure("nobody is logged in");
-        work(*players.back());
-    });
 }
 
 void grant(Session& session, Words& words)
@@ -165,8 +129,9 @@ void raiseLevel(Session& session, Words& words)
 
 void raiseVip(Session& session, Words& words)
 {
-    const int64_t needed = server::tables::vipLevels().at(size_t(words.number())).vipExpNeeded;
-    withPlayer(session, [needed](Player& player) {
+    const auto level = size_t(words.number());
+    withPlayer(session, [level](Player& player) {
+        const int64_t needed = server::tables::vipLevels(player.account().currency).at(level).vipExpNeeded;
         server::grant(player, {kItemVipExp, std::max<int64_t>(needed - player.account().vipExp, 0)});
     });
 }
@@ -348,11 +313,6 @@ void robotGrabs(Player& player, Words&)
     if (!envelope || envelope->hasGrabbed(robot->id))
         throw Failure("there is no envelope left for the robot to grab");
     player.hall().envelopes().grab(*envelope, robot->id);
-}
-
-bool isSlot(GameKind game)
-{
-    return game == kGameWaterMargin || game == kGameThreeBoard;
 }
 
 /// `result SLOT plain|bonus|full KIND|refuse CODE`: a plain spin has a line win, and a full board of kind 0 draws one.
@@ -901,10 +861,43 @@ void serverCommand(Session& session, Words& words)
         {"stop", [](Session& session, Words&) { session.server().stop(); }},
         {"start", [](Session& session, Words&) { session.server().start(); }},
     };
-    choose(words, commands)(session, words);
+    static const CommandTable all = [] {
+        CommandTable merged = commands;
+        merged.merge(slotServerCommands());
+        return merged;
+    }();
+    choose(words, all)(session, words);
 }
 
 } // namespace
+
+const Names<GameKind> kGames = {
+    {"shark", kGameShark},
+    {"forest", kGameForest},
+    {"water-margin", kGameWaterMargin},
+    {"fishing", kGameFishing},
+    {"cars", kGameCars},
+    {"three-board", kGameThreeBoard},
+    {"nine-lights", kGameNineLights},
+    {"cow", kGameCow},
+};
+
+/// The driver's client is the newest to have logged in, leaving aside the peer.
+void withPlayer(Session& session, const std::function<void(Player&)>& work)
+{
+    session.server().withHall([&](server::Hall& hall) {
+        std::vector<Player*> players = hall.playersOnline();
+        std::erase_if(players, [](const Player* player) { return player->deviceId == Peer::kDevice; });
+        if (players.empty())
+            throw Failure("nobody is logged in");
+        work(*players.back());
+    });
+}
+
+bool isSlot(GameKind game)
+{
+    return game == kGameWaterMargin || game == kGameThreeBoard;
+}
 
 CommandTable serverCommands()
 {

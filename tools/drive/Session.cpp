@@ -1,4 +1,5 @@
 #include "Session.h"
+#include "Peer.h"
 
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"

@@ -7,12 +7,15 @@
 #include "velk/Clock.h"
 #include "velk/RandomLFSR.h"
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace drive {
+
+class Peer;
 
 /// Ends the script.
 struct Failure : std::runtime_error {
@@ -79,6 +82,8 @@ public:
     Witness& witness() { return mWitness; }
     /// For the script's own choices, so that they do not disturb the game's draws.
     velk::Random& random() { return mRandom; }
+    /// The other player that `server peer` brings in, while there is one.
+    std::unique_ptr<Peer>& peer() { return mPeer; }
 
 private:
     void startServer();
@@ -98,6 +103,8 @@ private:
     std::vector<engine::FrameStats> mFrameStats;
     bool mDownloadsHeld = false;
     double mSeconds = 0;
+    /// Goes before the server.
+    std::unique_ptr<Peer> mPeer;
 };
 
 } // namespace drive

@@ -1,0 +1,140 @@
+// The `server` commands that look at the slot machines' pools, and the peer that a room's list shows coming and going.
+
+#include "GameSlots/SlotData.h"
+#include "GameSlots/SlotJPLabel.h"
+#include "Lobby/SlotCasinoItem.h"
+#include "Part/ActiveNumber.h"
+#include "Peer.h"
+#include "ServerWords.h"
+#include "Sight.h"
+#include "server/games/SlotRoom.h"
+#include "server/hall/Hall.h"
+
+namespace drive {
+namespace {
+
+/// A pool label rolls to a new value for a second or two, and the server pushes its pools every five seconds.
+constexpr double kCatchingUp = 6;
+
+/// The room's pools as the server holds them now, by the client's order of pools.
+std::array<int64_t, SlotData::kPoolCount> livePools(const server::SlotRoom& room)
+{
+    SlotCasinoInfo line;
+    int64_t big = 0;
+    room.describe(line, big);
+    std::array<int64_t, SlotData::kPoolCount> pools{};
+    pools[SlotData::kFirstSmallPool] = line.firstSmallPool;
+    pools[SlotData::kSecondSmallPool] = line.secondSmallPool;
+    pools[SlotData::kBigPool] = big;
+    return pools;
+}
+
+const server::SlotRoom* slotRoom(server::Hall& hall, GameKind game, size_t roomId)
+{
+    return dynamic_cast<const server::SlotRoom*>(hall.findRoom(game, roomId));
+}
+
+/// The number that a pool's label has settled on, or nothing while it rolls.
+std::optional<int64_t> settled(const ActiveNumber& number)
+{
+    const std::string* text = textOf(*number.label());
+    if (!text || *text != std::to_string(number.value()))
+        return std::nullopt;
+    return number.value();
+}
+
+/// Each room card of the lobby's list shows the larger of its room's small pools; the cards say so at once.
+std::string cardsDisagree(Session& session, GameKind game, const std::vector<engine::Node*>& cards)
+{
+    std::string fault;
+    session.server().withHall([&](server::Hall& hall) {
+        for (engine::Node* node : cards) {
+            const auto& card = *static_cast<SlotCasinoItem*>(node);
+            const server::SlotRoom* room = slotRoom(hall, game, size_t(card.roomId()));
+            if (!room)
+                throw Failure("the card of room " + std::to_string(card.roomId()) + " is of no slot room");
+            const auto pools = livePools(*room);
+            const int64_t wanted = std::max(pools[SlotData::kFirstSmallPool], pools[SlotData::kSecondSmallPool]);
+            if (settled(*card.jackpot()) != wanted)
+                fault = "the card of room " + std::to_string(card.roomId()) + " shows " +
+                        std::to_string(card.jackpot()->value()) + " and the server holds " + std::to_string(wanted);
+        }
+    });
+    return fault;
+}
+
+/// The room's labels show the server's pools, the special room's single one included.
+std::string labelsDisagree(Session& session, const std::vector<engine::Node*>& labels)
+{
+    std::string fault;
+    withPlayer(session, [&](server::Player& player) {
+        const auto* room = dynamic_cast<const server::SlotRoom*>(player.room());
+        if (!room)
+            throw Failure("the player is in no slot room");
+        const auto pools = livePools(*room);
+        for (engine::Node* node : labels) {
+            const auto& label = *static_cast<SlotJPLabel*>(node);
+            const int64_t wanted = pools[size_t(label.pool())];
+            if (settled(*label.number()) != wanted)
+                fault = "pool " + std::to_string(label.pool()) + " shows " + std::to_string(label.number()->value()) +
+                        " and the server holds " + std::to_string(wanted);
+        }
+    });
+    return fault;
+}
+
+/// `pooled GAME`: the slot's pools on the screen, the room cards of the lobby's list or the labels over the reels,
+/// are the server's live ones, within a few seconds.
+void expectPools(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    if (!isSlot(game))
+        throw Failure("only the slots have pools");
+    std::string fault = "no pool is on the screen";
+    const auto agreed = [&] {
+        const auto cards = findVisible([](engine::Node& node) { return dynamic_cast<SlotCasinoItem*>(&node); });
+        const auto labels = findVisible([](engine::Node& node) { return dynamic_cast<SlotJPLabel*>(&node); });
+        if (!cards.empty())
+            fault = cardsDisagree(session, game, cards);
+        else if (!labels.empty())
+            fault = labelsDisagree(session, labels);
+        return fault.empty();
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure(fault);
+}
+
+/// `peer enter GAME ROOM`, `peer leave`: another player signs in, enters that room, and leaves it and the game,
+/// signing out.
+void peer(Session& session, Words& words)
+{
+    std::unique_ptr<Peer>& other = session.peer();
+    if (words.accept("leave")) {
+        if (!other)
+            throw Failure("no peer is in");
+        other->leave();
+        other.reset();
+        return;
+    }
+    if (!words.accept("enter"))
+        throw Failure("a peer can enter or leave");
+    const GameKind game = choose(words, kGames);
+    const auto roomId = uint8_t(words.number());
+    if (other)
+        throw Failure("the peer is in already");
+    std::string version;
+    withPlayer(session, [&](server::Player& player) {
+        version = server::versionOf(player.edition.value_or(server::Edition::Overseas));
+    });
+    other = std::make_unique<Peer>(session, version);
+    other->enter(game, roomId);
+}
+
+} // namespace
+
+CommandTable slotServerCommands()
+{
+    return {{"pooled", expectPools}, {"peer", peer}};
+}
+
+} // namespace drive
