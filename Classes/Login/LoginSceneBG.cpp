@@ -72,6 +72,9 @@ LoginSceneBG::LoginSceneBG()
 
 std::string LoginSceneBG::versionText()
 {
+    // Before the gate has answered, a bare "v" would be all there is to show.
+    if (RemoteConfig::Get()->k_client_version.empty())
+        return {};
     std::string text = TextMng::get("Version") + RemoteConfig::Get()->k_client_version;
     const std::string package = Zorv::GetPackageName();
     if (Channel::isBetween(Channel::kMorvinStart, Channel::kMorvinL) && !package.empty())

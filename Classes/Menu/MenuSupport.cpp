@@ -93,7 +93,7 @@ MenuSupport::MenuSupport() : MenuLitBase(1, false, 0, true)
         button->label()->setTextColor(kCaptionColor);
         button->setScale(kButtonScale);
 
-        Label* label = LoadLabel(lbContact, contact.name + ":" + contact.value);
+        Label* label = LoadLabel(lbContact, contact.name + ": " + contact.value);
         label->setShrinkWidth(kContactWidth);
         label->setY(y);
         addChild(centred(label));

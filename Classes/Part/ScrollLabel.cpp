@@ -8,7 +8,6 @@ ScrollLabel::ScrollLabel(const std::string& text, int fontSize, Size viewSize)
 {
     mLabel = new Label("", float(fontSize));
     mLabel->setWrapWidth(viewSize.width);
-    mLabel->setBreakAnywhere(true);
     mLabel->setAlignment(HAlign::Left, VAlign::Centre);
 
     mScroll = addChild(new ScrollViewEx(viewSize, [this](Vec2) {

@@ -1,4 +1,5 @@
-/// A long text that scrolls inside a fixed window.
+/// A long text that scrolls inside a fixed window. Lines break at spaces and between CJK characters, and inside a
+/// word only where the word alone is wider than the window.
 #pragma once
 
 #include "engine/Label.h"

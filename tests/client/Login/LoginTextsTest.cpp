@@ -84,11 +84,13 @@ TEST_F(LoginTexts, FourImageSetsHaveANoticeAndTwoABlankLine)
     EXPECT_EQ(MorvinPage::noticeText(2), "");
 }
 
-TEST_F(LoginTexts, TheVersionShowsTheConfiguredClientVersion)
+TEST_F(LoginTexts, TheVersionShowsTheConfiguredClientVersionOrNothing)
 {
     RemoteConfig::Reset();
     RemoteConfig::Get()->k_client_version = "2.4.1";
     EXPECT_EQ(LoginSceneBG::versionText(), TextMng::get("Version") + "2.4.1");
+    RemoteConfig::Get()->k_client_version.clear();
+    EXPECT_EQ(LoginSceneBG::versionText(), "");
 }
 
 } // namespace

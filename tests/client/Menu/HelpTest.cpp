@@ -59,7 +59,7 @@ TEST_F(Help, EachKindOfContactHasItsOwnButton)
         R"({"f_service": [{"name": "Facebook", "value": "123@Our Page"}, {"name": "email", "value": "a@b.c"}]})");
     MenuSupport::Show();
     wait(0.5f);
-    EXPECT_TRUE(showsText("Facebook:123@Our Page"));
+    EXPECT_TRUE(showsText("Facebook: 123@Our Page"));
 
     tapText(TextMng::get("OnOpenFacebook"));
     EXPECT_THAT(mJava.sdkCalls(), ElementsAre(Texts{"fb-open", "123"}));

@@ -1,6 +1,7 @@
 #include "Part/HyperLink.h"
 #include "Part/LittleStar.h"
 #include "Part/MyRichText.h"
+#include "Part/ScrollLabel.h"
 #include "Part/TextButtonEx.h"
 #include "support/SceneFixture.h"
 
@@ -34,6 +35,28 @@ TEST_F(TextWidgetsTest, RichTextFallsBackToTheDocumentsStyleAndSkipsWhatIsMalfor
         for (const engine::Label* label : shown<engine::Label>(text))
             pieces.emplace_back(label->text(), label->textColor(), label->fontSize());
         EXPECT_EQ(pieces, c.pieces) << c.document;
+    }
+}
+
+TEST_F(TextWidgetsTest, ScrollLabelsBreakWordsAtSpacesAndIdeographsAnywhere)
+{
+    constexpr int kFontSize = 24;
+    const auto widthOf = [](const char* text) { return show(new engine::Label(text, float(kFontSize)))->size().width; };
+    const float lineHeight = show(new engine::Label("x", float(kFontSize)))->size().height;
+    const struct {
+        const char* text;
+        const char* fitsOneLine;
+        int lines;
+    } cases[] = {
+        {"of goods of", "of goo", 3},                 // a word that does not fit moves whole
+        {"every round of goods", "every round o", 2}, // breaks after "round", not inside "of"
+        {"每一轮都有金币", "每一轮", 3},              // ideographs break between any two
+        {"收到goods", "收到goo", 2},                  // and between themselves and a word
+        {"abcdefghij", "abcde", 2},                   // a word wider than the window breaks inside
+    };
+    for (const auto& c : cases) {
+        const auto scroll = show(new ScrollLabel(c.text, kFontSize, {widthOf(c.fitsOneLine) + 1, lineHeight}));
+        EXPECT_NEAR(scroll->label()->size().height, lineHeight * float(c.lines), 0.01) << c.text;
     }
 }
 
