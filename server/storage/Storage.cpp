@@ -48,7 +48,6 @@ constexpr Database::Sql kSchema = R"(
         location_shown INTEGER NOT NULL DEFAULT 1);
     CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname COLLATE NOCASE);
 
-    -- Robots are liked too, and they have no account.
     CREATE TABLE IF NOT EXISTS likes (
         giver INTEGER NOT NULL,
         receiver INTEGER NOT NULL,
@@ -73,10 +72,19 @@ Storage::Storage(const std::string& path) : mDatabase(path, kSchema) {}
 
 Account Storage::createAccount(const std::string& deviceDigest, int64_t now)
 {
-    const auto row = mDatabase.run("INSERT INTO accounts (id, device, created_at) "
-                                   "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), ?, ?) RETURNING id",
-                                   {kFirstPlayerId, deviceDigest, now});
+    // Robots' accounts lie below the players'.
+    const auto row =
+        mDatabase.run("INSERT INTO accounts (id, device, created_at) "
+                      "VALUES ((SELECT coalesce(max(id) + 1, ?1) FROM accounts WHERE id >= ?1), ?2, ?3) RETURNING id",
+                      {kFirstPlayerId, deviceDigest, now});
     return {.id = uint32_t(row.value().number(0)), .createdAt = now};
+}
+
+void Storage::createRobot(const Account& robot)
+{
+    // A robot has no device, which no digest of a player's device can equal.
+    mDatabase.run("INSERT INTO accounts (id, device, created_at) VALUES (?, '', ?)", {robot.id, robot.createdAt});
+    save(robot);
 }
 
 std::optional<Account> Storage::findAccount(uint32_t id)
