@@ -11,6 +11,7 @@
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBag.h"
 #include "Menu/MenuBank.h"
+#include "Menu/MenuBindAccount.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuChat.h"
 #include "Menu/MenuFeedback.h"
@@ -166,9 +167,9 @@ void openLetter(uint32_t uid)
     GameScene::ShowMenu(new MenuLetter(uid));
 }
 
-void openBindAccount(Callback)
+void openBindAccount(Callback onBound)
 {
-    notBuilt("MenuBindAccount");
+    GameScene::ShowMenu(new MenuBindAccount(std::move(onBound)));
 }
 
 void checkRealName(Callback onPassed)

@@ -5,6 +5,7 @@
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuAvatars.h"
+#include "Menu/MenuBindAccount.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
@@ -84,6 +85,7 @@ Node* mailbox()
 const samples::Area kSocial{
     {"MenuAlert.report", [] { return makeReportConfirmation(kRobotUid, {}); }},
     {"MenuAvatars", [] { return new MenuAvatars(true, {}); }},
+    {"MenuBindAccount", [] { return new MenuBindAccount({}); }},
     {"MenuFriends", [] { return new MenuFriends; }},
     {"MenuLetter", [] { return new MenuLetter(kRobotUid); }},
     {"MenuMail", mailbox},
