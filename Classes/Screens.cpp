@@ -27,6 +27,7 @@
 #include "Menu/MenuNewbie.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/MenuRank.h"
+#include "Menu/MenuRealName.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -174,7 +175,10 @@ void openBindAccount(Callback onBound)
 
 void checkRealName(Callback onPassed)
 {
-    notBuilt("MenuRealName", onPassed);
+    if (MenuRealName::IsRealNamed())
+        onPassed();
+    else
+        GameScene::ShowMenu(new MenuRealName(std::move(onPassed)));
 }
 
 void openLevelUp(int level, Callback onClose)

@@ -58,9 +58,8 @@ void MenuBindAccount::doBind(const std::string& user, const std::string& passwor
 {
     ClientHelper::DoBindAccount(
         user, password,
-        awaitReply(
-            this, [this, user, password](const res_bind_tourist& reply) { onBound(reply, user, password); },
-            {.textKey = "RegisterTip", .onMalformed = [] { Zorv::ShowAlert("Error", "Error msg"); }}));
+        awaitReply(this, [this, user, password](const res_bind_tourist& reply) { onBound(reply, user, password); },
+                   {.textKey = "RegisterTip", .onMalformed = [] { Zorv::ShowAlert("Error", "Error msg"); }}));
 }
 
 bool MenuBindAccount::onBack()
@@ -82,10 +81,11 @@ void MenuBindAccount::onBound(const res_bind_tourist& reply, const std::string& 
     account.token = password;
     account.type = AccType::Own;
     DataMng::Get()->getAccountsMng().save();
-    MenuTips::ShowTips(TextMng::getFmt("BindSuccessed_S_S", account.account.c_str(), LoginForm::masked(password).c_str()),
-                       guarded(this, [this] {
-                           if (mOnBound)
-                               mOnBound();
-                           closeMenu();
-                       }));
+    MenuTips::ShowTips(
+        TextMng::getFmt("BindSuccessed_S_S", account.account.c_str(), LoginForm::masked(password).c_str()),
+        guarded(this, [this] {
+            if (mOnBound)
+                mOnBound();
+            closeMenu();
+        }));
 }

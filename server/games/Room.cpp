@@ -18,7 +18,6 @@ namespace {
 /// With the robots, a room's score list still fits one frame.
 constexpr size_t kCapacity = 200;
 
-
 } // namespace
 
 bool Room::admits(const Account& account) const

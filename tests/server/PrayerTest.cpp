@@ -56,8 +56,9 @@ TEST_F(Prayers, IncenseBurnsOnceAtATimeAndTheOwnerHearsOfAnothersPrayer)
     const auto top = ann.take<ntf_top>();
     EXPECT_EQ(top.kind, ntf_top::kPrayedAt);
     EXPECT_THAT(top.arguments, ElementsAre(bob.detail().card.nickname.str()));
-    EXPECT_THAT(prayersAt(bob, ann.id), ElementsAre(Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, bob.id)),
-                                                     Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, ann.id))));
+    EXPECT_THAT(prayersAt(bob, ann.id),
+                ElementsAre(Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, bob.id)),
+                            Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, ann.id))));
 }
 
 TEST_F(Prayers, TheJossAndItsVisitorsOutlastARestart)

@@ -10,6 +10,7 @@
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
 #include "Menu/MenuProfile.h"
+#include "Menu/MenuRealName.h"
 #include "Menu/ReportPlayer.h"
 #include "Part/PlayerRow.h"
 #include "Part/TabRow.h"
@@ -91,6 +92,7 @@ const samples::Area kSocial{
     {"MenuMail", mailbox},
     {"MenuProfile", [] { return new MenuProfile(nullptr, {}); }},
     {"MenuProfile.other", otherProfile},
+    {"MenuRealName", [] { return new MenuRealName({}); }},
     {"PlayerRow", playerRow},
     {"TabRow", tabs},
 };
