@@ -25,6 +25,7 @@
 #include "Menu/MenuMCard.h"
 #include "Menu/MenuMail.h"
 #include "Menu/MenuNewbie.h"
+#include "Menu/MenuPrayJoss.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/MenuRank.h"
 #include "Menu/MenuRealName.h"
@@ -292,9 +293,9 @@ void openSignIn(bool thirtyDays, Callback onBack)
         GameScene::ShowMenu(new MenuSignin(std::move(onBack), {}));
 }
 
-void openPrayer(uint32_t)
+void openPrayer(uint32_t uid)
 {
-    notBuilt("MenuPrayJoss");
+    MenuPrayJoss::Open(uid);
 }
 
 void openWelfare(const res_gift_list& gift)

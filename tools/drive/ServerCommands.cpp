@@ -175,6 +175,15 @@ void pushMarquee(Player& player, Words& words)
     send<ntf_marquee_msg>(player, [&](auto& notice) { notice.text = jsonWord(words); });
 }
 
+/// A line of the house in the world channel, which the chat names as the system's.
+void pushChat(Player& player, Words& words)
+{
+    send<ntf_chat>(player, [&](auto& notice) {
+        notice.channel = kChannelWorld;
+        notice.text = words.word();
+    });
+}
+
 void pushTop(Player& player, Words& words)
 {
     send<ntf_top>(player, [&](auto& notice) {
@@ -239,6 +248,7 @@ void push(Session& session, Words& words)
         {"alert", pushAlert},       {"box", pushBox},   {"marquee", pushMarquee},
         {"top", pushTop},           {"drop", pushDrop}, {"gift", pushGift},
         {"activity", pushActivity}, {"mail", pushMail}, {"deal", pushDeal},
+        {"chat", pushChat},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }

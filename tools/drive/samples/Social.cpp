@@ -9,6 +9,7 @@
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
+#include "Menu/MenuPrayJoss.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/MenuRealName.h"
 #include "Menu/ReportPlayer.h"
@@ -90,6 +91,7 @@ const samples::Area kSocial{
     {"MenuFriends", [] { return new MenuFriends; }},
     {"MenuLetter", [] { return new MenuLetter(kRobotUid); }},
     {"MenuMail", mailbox},
+    {"MenuPrayJoss", [] { return new MenuPrayJoss(DataMng::Get()->self->uid); }},
     {"MenuProfile", [] { return new MenuProfile(nullptr, {}); }},
     {"MenuProfile.other", otherProfile},
     {"MenuRealName", [] { return new MenuRealName({}); }},
