@@ -193,6 +193,14 @@ void MenuPrayJoss::loadData()
     hub().prayers().init();
 }
 
+void MenuPrayJoss::onExitStarted()
+{
+    // Nothing is left to end the wait of a list that was still coming.
+    if (std::exchange(mLoading, nullptr))
+        GameScene::Get()->waitLayer()->endWait(res_get_prayers::kId);
+    MenuFullBase::onExitStarted();
+}
+
 void MenuPrayJoss::takeVisitors(const res_get_prayers& part)
 {
     const uint32_t viewer = hub().self->uid;

@@ -27,6 +27,9 @@ public:
     /// Lights the stove, blinking, or puts it out.
     void showStove(bool shown);
 
+protected:
+    void onExitStarted() override;
+
 private:
     void buildBackground();
     void buildAltar();
