@@ -27,7 +27,7 @@ const ButtonInfo3 btNameBox{"image_login_input_box.png", 1, {79, 23}};
 const ButtonInfo3 btIdentityBox{"image_login_input_box.png", 1, {79, -73}};
 constexpr float kBoxScaleY = 0.8f;
 const ButtonInfo3 btSave{"image_menu_shared_bt_big.png", 3, {0, -166}};
-constexpr engine::Vec2 posClose{358, 200};
+constexpr engine::Vec2 posClose{318, 218};
 
 constexpr const char* kTitle = "实名认证";
 constexpr const char* kNotice = "网安部门要求，网游需要进行实名认证";

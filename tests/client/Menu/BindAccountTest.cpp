@@ -1,9 +1,12 @@
+#include "Config/Channel.h"
 #include "Config/TextMng.h"
 #include "Data/LocalAccountsMng.h"
 #include "Menu/MenuBindAccount.h"
+#include "Menu/MenuProfile.h"
 #include "Protocol/LoginMessages.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
+#include "velk/Log.h"
 
 using namespace testing;
 
@@ -52,6 +55,9 @@ TEST_F(BindAccount, ARefusalStoresNothingAndLeavesTheDialogOpen)
 
 TEST_F(BindAccount, APlayerWithNoStoredAccountIsStoredAsTheBoundOne)
 {
+    std::string logged;
+    const velk::Log::Sink before = velk::Log::setSink(
+        [&](velk::Log::Priority, std::string_view, std::string_view line) { logged.append(line).append("\n"); });
     bind(kResultOk);
     ASSERT_EQ(accounts().getAccountsCount(), 1);
     const LocalAccountItem& stored = accounts().getAccount(0);
@@ -67,4 +73,27 @@ TEST_F(BindAccount, APlayerWithNoStoredAccountIsStoredAsTheBoundOne)
     wait(0.5f);
     EXPECT_THAT(mEvents, ElementsAre("bound"));
     EXPECT_FALSE(mDialog);
+    velk::Log::setSink(before);
+    EXPECT_THAT(logged, HasSubstr("Bind Result:0"));
+    EXPECT_THAT(logged, Not(HasSubstr("lucky777"))) << "no log holds the password";
+}
+
+TEST_F(BindAccount, AProfileWithNoStoredAccountOffersTheBindingAndThenNamesTheAccount)
+{
+    const int channel = std::exchange(Version, Channel::kGplay1);
+    show(new MenuProfile(nullptr, {}));
+    wait(0.5f);
+    tapText(TextMng::get("BindAccount"));
+    wait(0.5f);
+    auto dialogs = shown<MenuBindAccount>();
+    ASSERT_THAT(dialogs, SizeIs(1));
+    dialogs[0]->doBind("hallfan1", "lucky777");
+    mServer.take<req_bind_tourist>();
+    mServer.push(res_bind_tourist{});
+    wait(0.25f);
+    tapText(TextMng::get("Okay"));
+    wait(0.5f);
+    EXPECT_FALSE(showsText(TextMng::get("BindAccount")));
+    EXPECT_TRUE(showsText(TextMng::getFmt("MenuProfileAccount_S", "hallfan1")));
+    Version = channel;
 }
