@@ -56,9 +56,11 @@ TEST_F(Prayers, IncenseBurnsOnceAtATimeAndTheOwnerHearsOfAnothersPrayer)
     const auto top = ann.take<ntf_top>();
     EXPECT_EQ(top.kind, ntf_top::kPrayedAt);
     EXPECT_THAT(top.arguments, ElementsAre(bob.detail().card.nickname.str()));
-    EXPECT_THAT(prayersAt(bob, ann.id),
-                ElementsAre(Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, bob.id)),
-                            Field(&PrayerInfo::card, Field(&PlayerSimpleInfo::playerId, ann.id))));
+    // The records are packed, so their fields are copied out before they are matched.
+    std::vector<uint32_t> visitors;
+    for (const PrayerInfo& prayer : prayersAt(bob, ann.id))
+        visitors.push_back(prayer.card.playerId);
+    EXPECT_THAT(visitors, ElementsAre(bob.id, ann.id));
 }
 
 TEST_F(Prayers, TheJossAndItsVisitorsOutlastARestart)
