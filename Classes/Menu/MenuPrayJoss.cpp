@@ -71,7 +71,8 @@ constexpr const char* kPrayOkWords[] = {"上香成功，燃香期间会有好运
                                         "每天燃香，财运亨通哦~"};
 constexpr const char* kHelpTitle = "说明";
 
-int gOpenings = 0;
+/// The help shows by itself on the first opening of the process only.
+int sOpenings = 0;
 
 DataMng& hub()
 {
@@ -158,7 +159,7 @@ void MenuPrayJoss::buildHelp()
     Menu* menu = addChild(CreateMenu());
     ImageItem* help = menu->addChild(centred(LoadButton(btHelp)));
     help->setCallback(showHelp);
-    if (gOpenings++ == 0)
+    if (sOpenings++ == 0)
         scheduleOnce(kHelpTimer, 0, showHelp);
 }
 

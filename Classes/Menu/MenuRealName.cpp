@@ -69,7 +69,8 @@ void refuse(const char* message)
     Zorv::ShowAlert(kAlertTitle, message);
 }
 
-bool gMarked = false;
+/// Once the mark is known to be on the device, it is not read again.
+bool sMarked = false;
 
 } // namespace
 
@@ -85,9 +86,9 @@ bool IsValidChineseID(const std::string& id)
 bool MenuRealName::IsRealNamed()
 {
     char mark = 0;
-    if (!gMarked)
-        gMarked = Zorv::Load(kMarkRecord, &mark, sizeof mark);
-    return gMarked;
+    if (!sMarked)
+        sMarked = Zorv::Load(kMarkRecord, &mark, sizeof mark);
+    return sMarked;
 }
 
 MenuRealName::MenuRealName(std::function<void()> onDone) : mOnDone(std::move(onDone))
@@ -163,7 +164,7 @@ void MenuRealName::save()
         return refuse(kBadIdentity);
 
     Zorv::Save(kMarkRecord, &kMark, sizeof kMark);
-    gMarked = true;
+    sMarked = true;
     const std::function<void()> onDone = std::move(mOnDone);
     removeFromParent();
     if (onDone)
