@@ -36,6 +36,7 @@ Account Robots::seat(const CasinoBaseInfo& door)
     if (!robot) {
         robot = newcomer(id, door);
         storage.createRobot(*robot);
+        return *robot;
     }
     fit(*robot, door);
     // Its profile shows what it had when it last sat down.
@@ -69,6 +70,7 @@ Account Robots::newcomer(uint32_t id, const CasinoBaseInfo& door)
                                   int(tables::vipLevels(robot.currency).size()) - 1);
     robot.nickname = kRobotNames[id * kNameStride % std::size(kRobotNames)];
     robot.avatarId = Rules::drawBelow(random, vipLevel + 2);
+    robot.score = purseFor(door);
     robot.level = door.levelNeeded + Rules::drawIn(random, kRobotLevelsAboveMinimum);
     robot.vipExp = tables::vipLevels(robot.currency).at(vipLevel).vipExpNeeded;
     return robot;
