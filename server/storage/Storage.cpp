@@ -154,18 +154,24 @@ int64_t Storage::countAccountsOf(const std::string& deviceDigest)
 
 std::vector<uint32_t> Storage::leadingAccounts(AccountOrder order, size_t count)
 {
-    // One statement yields one row at a time here, so the list is read place by place.
+    // One statement yields one row at a time here, so the list is read place by place. The robots of the rooms have
+    // accounts too, but only the players rank beside the regulars.
     const auto at = [this, order](int64_t place) {
         switch (order) {
         case AccountOrder::Score:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY score DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run("SELECT id FROM accounts WHERE id >= ? ORDER BY score DESC, id LIMIT 1 OFFSET ?",
+                                 {kFirstPlayerId, place});
         case AccountOrder::Level:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY level DESC, exp DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run(
+                "SELECT id FROM accounts WHERE id >= ? ORDER BY level DESC, exp DESC, id LIMIT 1 OFFSET ?",
+                {kFirstPlayerId, place});
         case AccountOrder::VipExp:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY vip_exp DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run("SELECT id FROM accounts WHERE id >= ? ORDER BY vip_exp DESC, id LIMIT 1 OFFSET ?",
+                                 {kFirstPlayerId, place});
         case AccountOrder::AchievementPoints:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY achievement_points DESC, id LIMIT 1 OFFSET ?",
-                                 {place});
+            return mDatabase.run(
+                "SELECT id FROM accounts WHERE id >= ? ORDER BY achievement_points DESC, id LIMIT 1 OFFSET ?",
+                {kFirstPlayerId, place});
         }
         return std::optional<Database::Row>();
     };

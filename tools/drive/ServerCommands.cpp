@@ -245,10 +245,9 @@ void pushGift(Player& player, Words& words)
 void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
-        {"alert", pushAlert},       {"box", pushBox},   {"marquee", pushMarquee},
-        {"top", pushTop},           {"drop", pushDrop}, {"gift", pushGift},
-        {"activity", pushActivity}, {"mail", pushMail}, {"deal", pushDeal},
-        {"chat", pushChat},
+        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
+        {"deal", pushDeal},   {"chat", pushChat},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }
@@ -309,8 +308,7 @@ void robotSendsEnvelope(Player& player, Words& words)
     const auto first = std::ranges::find(table, kind, &RedPkgConfigInfo::kind);
     if (!rules || first == table.end())
         throw Failure("there is no envelope of kind " + std::to_string(kind));
-    server::sendEnvelope(player.hall(), robot.detail().card, *rules, first->score, server::ChatChannel::World,
-                         nullptr);
+    server::sendEnvelope(player.hall(), robot.detail().card, *rules, first->score, server::ChatChannel::World, nullptr);
 }
 
 /// `robot grab`: a robot takes a share of the newest envelope that has one left, as a player would.
@@ -383,9 +381,13 @@ void robot(Session& session, Words& words)
             return;
         }
     }
-    static const Names<void (*)(Player&, Words&)> acts = {
-        {"write", robotWrites}, {"ask", robotAsks},   {"like", robotLikes},           {"pray", robotPrays},
-        {"chat", robotChats},   {"grab", robotGrabs}, {"envelope", robotSendsEnvelope}};
+    static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites},
+                                                          {"ask", robotAsks},
+                                                          {"like", robotLikes},
+                                                          {"pray", robotPrays},
+                                                          {"chat", robotChats},
+                                                          {"grab", robotGrabs},
+                                                          {"envelope", robotSendsEnvelope}};
     withPlayer(session, [&](Player& player) { choose(words, acts)(player, words); });
 }
 
