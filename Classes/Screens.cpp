@@ -11,6 +11,7 @@
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBag.h"
 #include "Menu/MenuBank.h"
+#include "Menu/MenuBindAccount.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuChat.h"
 #include "Menu/MenuFeedback.h"
@@ -24,8 +25,10 @@
 #include "Menu/MenuMCard.h"
 #include "Menu/MenuMail.h"
 #include "Menu/MenuNewbie.h"
+#include "Menu/MenuPrayJoss.h"
 #include "Menu/MenuProfile.h"
 #include "Menu/MenuRank.h"
+#include "Menu/MenuRealName.h"
 #include "Menu/MenuSignin.h"
 #include "Menu/MenuSignin2.h"
 #include "Menu/MenuSound.h"
@@ -166,14 +169,17 @@ void openLetter(uint32_t uid)
     GameScene::ShowMenu(new MenuLetter(uid));
 }
 
-void openBindAccount(Callback)
+void openBindAccount(Callback onBound)
 {
-    notBuilt("MenuBindAccount");
+    GameScene::ShowMenu(new MenuBindAccount(std::move(onBound)));
 }
 
 void checkRealName(Callback onPassed)
 {
-    notBuilt("MenuRealName", onPassed);
+    if (MenuRealName::IsRealNamed())
+        onPassed();
+    else
+        GameScene::ShowMenu(new MenuRealName(std::move(onPassed)));
 }
 
 void openLevelUp(int level, Callback onClose)
@@ -287,9 +293,9 @@ void openSignIn(bool thirtyDays, Callback onBack)
         GameScene::ShowMenu(new MenuSignin(std::move(onBack), {}));
 }
 
-void openPrayer(uint32_t)
+void openPrayer(uint32_t uid)
 {
-    notBuilt("MenuPrayJoss");
+    MenuPrayJoss::Open(uid);
 }
 
 void openWelfare(const res_gift_list& gift)

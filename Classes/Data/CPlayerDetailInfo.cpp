@@ -2,6 +2,7 @@
 
 #include "Config/LocalConfig.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +14,12 @@ constexpr uint32_t kLastUidWithoutPrefix = 9;
 void CPlayerSimpleInfo::setName(const std::string& name)
 {
     mName = uid > kLastUidWithoutPrefix ? LocalConfig::GetPrefix(uid) + name : name;
+}
+
+int64_t CPlayerDetailInfo::prayerSecondsLeft(int64_t now) const
+{
+    const int64_t burns = std::max(prayerWaitSeconds, 0);
+    return std::clamp<int64_t>(burns + fetchTime - now, 0, burns);
 }
 
 void CPlayerDetailInfo::announceScoreVar(int64_t variation)

@@ -34,6 +34,10 @@ public:
 
     int64_t getScoreShow() const { return score + scoreVar; }
     void setScoreVar(int64_t variation) { scoreVar = variation; }
+    /// How long the incense at this player's joss still burns, at that time of the device's clock. A clock that has
+    /// gone back leaves no more than it burns in all.
+    int64_t prayerSecondsLeft(int64_t now) const;
+
     /// Sets the variation for all who show the score, announcing a change.
     void announceScoreVar(int64_t variation);
     /// Takes the server's figure. A settled one includes the round's bets, so the local variation is dropped.

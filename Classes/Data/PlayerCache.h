@@ -12,6 +12,8 @@ public:
     static constexpr uint32_t kSystemUid = 0;
     static constexpr uint32_t kAnnouncementUid = 1;
     static constexpr uint32_t kHiddenUid = 2;
+    /// No real player has an id up to this one.
+    static constexpr uint32_t kLastPseudoUid = 3;
 
     /// How the system looks as a sender.
     static constexpr int kSystemAvatarId = 15;

@@ -67,6 +67,8 @@ void ProfileActions::loadOperateFriendButton()
 {
     mFriend = addChild(centred(makeDialogButton("", btFriend, withPressSound([this] { onFriendPressed(); }))));
     updateOperateFriendButton();
+    // A robot accepts at once, and a player perhaps while the profile is open: the server tells after its reply.
+    listen(DataMng::Get()->friends().changed, this, [this] { updateOperateFriendButton(); });
 }
 
 void ProfileActions::updateOperateFriendButton()

@@ -32,7 +32,7 @@ void ButtonPray::refresh()
     if (!player)
         return;
 
-    const bool running = player->fetchTime + player->prayerWaitSeconds > velk::Clock::wallSeconds();
+    const bool running = player->prayerSecondsLeft(velk::Clock::wallSeconds()) > 0;
     if (std::exchange(mRunning, running) != running)
         ResetButton(mButton->button(), Src::btPray[running]);
 }

@@ -40,7 +40,8 @@ PlayerRow::PlayerRow(const Layout& layout, const Who& who)
 {
     buildAvatar(layout, who);
     buildName(layout, who);
-    buildVip(layout, who.vipLevel);
+    if (who.vipShown)
+        buildVip(layout, who.vipLevel);
     if (RemoteConfig::Get()->z_city_use)
         buildCity(layout, who.city);
 }

@@ -21,6 +21,8 @@ public:
         int avatarId = 0;
         int pictureVersion = 0;
         std::string city;
+        /// A pseudo-player has no VIP level to show.
+        bool vipShown = true;
 
         static Who of(const CPlayerDetailInfo& player);
     };

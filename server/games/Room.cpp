@@ -18,13 +18,6 @@ namespace {
 /// With the robots, a room's score list still fits one frame.
 constexpr size_t kCapacity = 200;
 
-constexpr const char* kRobotNames[] = {"Amber", "Basil", "Coral", "Dante", "Ember", "Felix", "Greta", "Hugo",
-                                       "Iris",  "Jade",  "Kiko",  "Luna",  "Milo",  "Nova",  "Otto",  "Pearl",
-                                       "Quinn", "Ruby",  "Sunny", "Theo",  "Uma",   "Vera",  "Wren",  "Ziggy"};
-constexpr Rules::Range kRobotThousandsAboveMinimum{60, 900};
-constexpr Rules::Range kRobotLevelsAboveMinimum{3, 12};
-constexpr Rules::Range kRobotVipAboveMinimum{0, 5};
-
 } // namespace
 
 bool Room::admits(const Account& account) const
@@ -67,17 +60,12 @@ std::vector<PlayerSimpleInfo> Room::cards() const
 
 Account Room::makeRobot() const
 {
-    velk::Random& random = mHall.random();
-    const int vipLevel = mDoor.vipOnlyLevel + Rules::drawIn(random, kRobotVipAboveMinimum);
+    return mHall.robots().seat(mDoor);
+}
 
-    Account robot{.id = mHall.takeRobotId()};
-    // By id, with a stride that visits every name, so that neighbours never share one.
-    robot.nickname = kRobotNames[robot.id * 7 % std::size(kRobotNames)];
-    robot.avatarId = Rules::drawBelow(random, vipLevel + 2);
-    robot.score = int64_t(mDoor.minScore) * 3 + Rules::drawIn(random, kRobotThousandsAboveMinimum) * 1000;
-    robot.level = mDoor.levelNeeded + Rules::drawIn(random, kRobotLevelsAboveMinimum);
-    robot.vipExp = tables::vipLevels(robot.currency).at(vipLevel).vipExpNeeded;
-    return robot;
+int64_t Room::robotPurse() const
+{
+    return mHall.robots().purseFor(mDoor);
 }
 
 std::vector<std::unique_ptr<Room>> makeRooms(Hall& hall, GameKind game)

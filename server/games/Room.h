@@ -34,8 +34,10 @@ protected:
     const CasinoBaseInfo& door() const { return mDoor; }
     const std::vector<Player*>& players() const { return mPlayers; }
 
-    /// One with a fresh id, who would be let in.
+    /// One who sits in no other seat now, and would be let in.
     Account makeRobot() const;
+    /// What a robot that has run dry buys.
+    int64_t robotPurse() const;
 
 private:
     void announce(const Player& player, ntf_casino_action::Action action);

@@ -211,7 +211,7 @@ void RoundRoom::settleAll()
         robot.account.score += std::exchange(robot.unsettled, 0);
         // A robot that has run dry buys more, as a player would.
         if (robot.account.score < mInfo.betLimit)
-            robot.account.score += makeRobot().score;
+            robot.account.score += robotPurse();
         list.scores.push_back({robot.account.id, robot.account.score});
     }
     for (const Player* player : players())

@@ -286,7 +286,7 @@ void SlotRoom::letARobotSpin()
         ++betCount;
     const int64_t bet = mInfo.chips[Rules::drawBelow(random, betCount)];
     if (robot.account.score < bet)
-        robot.account.score += makeRobot().score;
+        robot.account.score += robotPurse();
 
     std::optional<Controls::RobotWin> forced;
     if (auto& forcedWins = hall().controls().forcedRobotWins; !forcedWins.empty()) {

@@ -1,6 +1,7 @@
 #include "server/hall/Hall.h"
 
 #include "server/games/Room.h"
+#include "server/hall/Prayers.h"
 #include "velk/Log.h"
 
 namespace server {
@@ -138,32 +139,36 @@ Player* Hall::findOnline(uint32_t playerId)
 
 std::optional<PlayerDetailInfo> Hall::findDetail(uint32_t playerId)
 {
+    std::optional<PlayerDetailInfo> detail;
     if (const Player* player = findOnline(playerId))
-        return player->detail();
-    if (const std::optional<Account> account = mStorage.findAccount(playerId))
-        return account->detail();
+        detail = player->detail();
+    else if (const std::optional<Account> robot = isRobotId(playerId) ? findSeatedRobot(playerId) : std::nullopt)
+        detail = robot->detail();
+    else if (const std::optional<Account> account = mStorage.findAccount(playerId))
+        detail = account->detail();
+    else if (const Account* regular = mRegulars.find(playerId))
+        detail = regular->detail();
+    if (detail)
+        describeJoss(*this, *detail);
+    return detail;
+}
 
+std::optional<Account> Hall::findSeatedRobot(uint32_t robotId)
+{
     for (const auto& rooms : mRooms) {
         for (const auto& room : rooms) {
             for (const Account& robot : room->robots()) {
-                if (robot.id == playerId)
-                    return robot.detail();
+                if (robot.id == robotId)
+                    return robot;
             }
         }
     }
-    if (const Account* regular = mRegulars.find(playerId))
-        return regular->detail();
     return std::nullopt;
 }
 
 Room* Hall::findRoom(GameKind game, size_t roomId)
 {
     return roomId < mRooms[game].size() ? mRooms[game][roomId].get() : nullptr;
-}
-
-uint32_t Hall::takeRobotId()
-{
-    return kFirstRobotId + mRobotsMade++ % (kFirstPlayerId - kFirstRobotId);
 }
 
 } // namespace server

@@ -8,6 +8,7 @@
 #include "server/hall/PasswordChecks.h"
 #include "server/hall/Player.h"
 #include "server/hall/Regulars.h"
+#include "server/hall/Robots.h"
 #include "server/handlers/Handlers.h"
 #include "server/storage/Storage.h"
 #include "velk/RandomLFSR.h"
@@ -33,8 +34,11 @@ public:
     Player* findOnline(uint32_t playerId);
     /// Logged in or not; null once it has gone.
     Player* findConnection(ConnectionId connection);
-    /// Of a player, online or not, of a robot in some room, or of a regular.
+    /// Of a player, online or not, of a robot or of a regular, with their joss: as they are in a room now, or else as
+    /// stored.
     std::optional<PlayerDetailInfo> findDetail(uint32_t playerId);
+    /// As the room has it now.
+    std::optional<Account> findSeatedRobot(uint32_t robotId);
     Room* findRoom(GameKind game, size_t roomId);
 
     Storage& storage() { return mStorage; }
@@ -46,7 +50,7 @@ public:
     const Regulars& regulars() const { return mRegulars; }
     velk::Random& random() { return mRandom; }
     Envelopes& envelopes() { return mEnvelopes; }
-    uint32_t takeRobotId();
+    Robots& robots() { return mRobots; }
 
 private:
     void transactOrLog(const std::function<void()>& work);
@@ -61,7 +65,7 @@ private:
     Handlers mHandlers;
     velk::Random mRandom;
     Envelopes mEnvelopes;
-    uint32_t mRobotsMade = 0;
+    Robots mRobots{*this};
     Regulars mRegulars;
     std::map<ConnectionId, Player> mPlayers;
     AddressTally mNewAccounts{mLimits.accountWindow};

@@ -27,7 +27,7 @@ void tell(Hall& hall, uint32_t to, ntf_friend_modified::Change change, uint32_t 
     }
 }
 
-/// The cards of one page, of those who can still be found: a robot's only while it sits in a room.
+/// The cards of one page, of those who can still be found.
 template <class Entry>
 void fillPage(Hall& hall, const std::vector<uint32_t>& uids, uint8_t asked, uint8_t& page, uint8_t& pageCount,
               std::vector<Entry>& entries, Entry (*entryOf)(Hall&, const PlayerDetailInfo&))

@@ -26,6 +26,7 @@ Handlers::Handlers()
     addTicketHandlers(*this);
     addRankHandlers(*this);
     addAchievementHandlers(*this);
+    addPrayerHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

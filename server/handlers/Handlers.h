@@ -68,6 +68,7 @@ void addEnvelopeHandlers(Handlers& handlers);
 void addTicketHandlers(Handlers& handlers);
 void addRankHandlers(Handlers& handlers);
 void addAchievementHandlers(Handlers& handlers);
+void addPrayerHandlers(Handlers& handlers);
 
 /// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
 /// cannot be claimed.

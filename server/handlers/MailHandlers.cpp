@@ -73,10 +73,9 @@ void letter(Player& player, const req_private_msg& request)
         return;
     }
     player.answer<res_private_msg>(kResultOk);
+    post(hall, std::move(*mail));
     if (isRobotId(request.receiverId))
         answerAsRobot(hall, request.receiverId, player);
-    else
-        post(hall, std::move(*mail));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Protocol/PlayerMessages.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/hall/Likes.h"
 
 #include <array>
 
@@ -70,7 +71,7 @@ void like(Player& player, const req_like_someone& request)
     res_like_someone reply;
     if (request.playerId == player.id() || !player.hall().findDetail(request.playerId))
         reply.result = kRefused;
-    else if (const auto count = player.hall().storage().like(player.id(), request.playerId, today()))
+    else if (const auto count = server::like(player.hall(), player.detail().card, request.playerId))
         reply.count = uint16_t(std::min<int64_t>(*count, UINT16_MAX));
     else
         reply.result = res_like_someone::kDailyLimit;

@@ -10,7 +10,7 @@ namespace server {
 inline constexpr uint32_t kFirstRobotId = 240'000'001;
 inline constexpr uint32_t kFirstPlayerId = 240'100'001;
 
-/// Robots are met in the rooms, and have no account.
+/// Robots are met in the rooms. Each has an account of its own, in a block of ids below the players'.
 constexpr bool isRobotId(uint32_t uid)
 {
     return uid >= kFirstRobotId && uid < kFirstPlayerId;

@@ -1,4 +1,4 @@
-/// Who is friends with whom, and who has asked whom. Robots are befriended too, so the rows name no account.
+/// Who is friends with whom, and who has asked whom, robots too.
 #pragma once
 
 #include "server/storage/Database.h"

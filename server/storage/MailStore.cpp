@@ -52,7 +52,6 @@ MailDetailInfo Mail::body() const
 
 MailStore::MailStore(Database& database) : mDatabase(database)
 {
-    // Robots write too, and they have no account.
     mDatabase.run(R"(
         CREATE TABLE IF NOT EXISTS mails (
             owner INTEGER NOT NULL,

@@ -48,7 +48,6 @@ constexpr Database::Sql kSchema = R"(
         location_shown INTEGER NOT NULL DEFAULT 1);
     CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname COLLATE NOCASE);
 
-    -- Robots are liked too, and they have no account.
     CREATE TABLE IF NOT EXISTS likes (
         giver INTEGER NOT NULL,
         receiver INTEGER NOT NULL,
@@ -73,10 +72,19 @@ Storage::Storage(const std::string& path) : mDatabase(path, kSchema) {}
 
 Account Storage::createAccount(const std::string& deviceDigest, int64_t now)
 {
-    const auto row = mDatabase.run("INSERT INTO accounts (id, device, created_at) "
-                                   "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), ?, ?) RETURNING id",
-                                   {kFirstPlayerId, deviceDigest, now});
+    // Robots' accounts lie below the players'.
+    const auto row =
+        mDatabase.run("INSERT INTO accounts (id, device, created_at) "
+                      "VALUES ((SELECT coalesce(max(id) + 1, ?1) FROM accounts WHERE id >= ?1), ?2, ?3) RETURNING id",
+                      {kFirstPlayerId, deviceDigest, now});
     return {.id = uint32_t(row.value().number(0)), .createdAt = now};
+}
+
+void Storage::createRobot(const Account& robot)
+{
+    // A robot has no device, which no digest of a player's device can equal.
+    mDatabase.run("INSERT INTO accounts (id, device, created_at) VALUES (?, '', ?)", {robot.id, robot.createdAt});
+    save(robot);
 }
 
 std::optional<Account> Storage::findAccount(uint32_t id)
@@ -146,18 +154,24 @@ int64_t Storage::countAccountsOf(const std::string& deviceDigest)
 
 std::vector<uint32_t> Storage::leadingAccounts(AccountOrder order, size_t count)
 {
-    // One statement yields one row at a time here, so the list is read place by place.
+    // One statement yields one row at a time here, so the list is read place by place. The robots of the rooms have
+    // accounts too, but only the players rank beside the regulars.
     const auto at = [this, order](int64_t place) {
         switch (order) {
         case AccountOrder::Score:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY score DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run("SELECT id FROM accounts WHERE id >= ? ORDER BY score DESC, id LIMIT 1 OFFSET ?",
+                                 {kFirstPlayerId, place});
         case AccountOrder::Level:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY level DESC, exp DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run(
+                "SELECT id FROM accounts WHERE id >= ? ORDER BY level DESC, exp DESC, id LIMIT 1 OFFSET ?",
+                {kFirstPlayerId, place});
         case AccountOrder::VipExp:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY vip_exp DESC, id LIMIT 1 OFFSET ?", {place});
+            return mDatabase.run("SELECT id FROM accounts WHERE id >= ? ORDER BY vip_exp DESC, id LIMIT 1 OFFSET ?",
+                                 {kFirstPlayerId, place});
         case AccountOrder::AchievementPoints:
-            return mDatabase.run("SELECT id FROM accounts ORDER BY achievement_points DESC, id LIMIT 1 OFFSET ?",
-                                 {place});
+            return mDatabase.run(
+                "SELECT id FROM accounts WHERE id >= ? ORDER BY achievement_points DESC, id LIMIT 1 OFFSET ?",
+                {kFirstPlayerId, place});
         }
         return std::optional<Database::Row>();
     };

@@ -4,6 +4,7 @@
 #include "server/storage/Account.h"
 #include "server/storage/Database.h"
 #include "server/storage/FriendStore.h"
+#include "server/storage/JossStore.h"
 #include "server/storage/MailStore.h"
 #include "server/storage/TicketStore.h"
 
@@ -45,10 +46,13 @@ public:
     MailStore& mails() { return mMails; }
     FriendStore& friends() { return mFriends; }
     TicketStore& tickets() { return mTickets; }
+    JossStore& josses() { return mJosses; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
     Account createAccount(const std::string& deviceDigest, int64_t now);
+    /// Stores a robot's account under its own id, which lies below those of the players.
+    void createRobot(const Account& robot);
     std::optional<Account> findAccount(uint32_t id);
     void save(const Account& account);
     int64_t countAccountsOf(const std::string& deviceDigest);
@@ -82,6 +86,7 @@ private:
     MailStore mMails{mDatabase};
     FriendStore mFriends{mDatabase};
     TicketStore mTickets{mDatabase};
+    JossStore mJosses{mDatabase};
 };
 
 } // namespace server

@@ -41,7 +41,9 @@
 #include "server/hall/Envelopes.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
+#include "server/hall/Likes.h"
 #include "server/hall/Post.h"
+#include "server/hall/Prayers.h"
 #include "server/handlers/Handlers.h"
 #include "server/tables/Rewards.h"
 #include "velk_engine2dx/Loaders.h"
@@ -173,6 +175,15 @@ void pushMarquee(Player& player, Words& words)
     send<ntf_marquee_msg>(player, [&](auto& notice) { notice.text = jsonWord(words); });
 }
 
+/// A line of the house in the world channel, which the chat names as the system's.
+void pushChat(Player& player, Words& words)
+{
+    send<ntf_chat>(player, [&](auto& notice) {
+        notice.channel = kChannelWorld;
+        notice.text = words.word();
+    });
+}
+
 void pushTop(Player& player, Words& words)
 {
     send<ntf_top>(player, [&](auto& notice) {
@@ -234,32 +245,32 @@ void pushGift(Player& player, Words& words)
 void push(Session& session, Words& words)
 {
     static const Names<void (*)(Player&, Words&)> pushes = {
-        {"alert", pushAlert},       {"box", pushBox},   {"marquee", pushMarquee},
-        {"top", pushTop},           {"drop", pushDrop}, {"gift", pushGift},
-        {"activity", pushActivity}, {"mail", pushMail}, {"deal", pushDeal},
+        {"alert", pushAlert}, {"box", pushBox},   {"marquee", pushMarquee},   {"top", pushTop},
+        {"drop", pushDrop},   {"gift", pushGift}, {"activity", pushActivity}, {"mail", pushMail},
+        {"deal", pushDeal},   {"chat", pushChat},
     };
     withPlayer(session, [&](Player& player) { choose(words, pushes)(player, words); });
 }
 
-/// The first robot of the player's room.
-uint32_t roomRobot(const Player& player)
+/// A robot of the player's room, or else of the first car room, which has robots once anyone has been in it.
+server::Account someRobot(Player& player)
 {
-    const std::vector<server::Account> robots =
-        player.room() ? player.room()->robots() : std::vector<server::Account>();
-    if (robots.empty())
-        throw Failure("the player is in no room with robots");
-    return robots.front().id;
+    for (const server::Room* room : {player.room(), player.hall().findRoom(kGameCars, 0)}) {
+        if (room && !room->robots().empty())
+            return room->robots().front();
+    }
+    throw Failure("there is no robot: enter a room first");
 }
 
 void robotWrites(Player& player, Words&)
 {
-    server::answerAsRobot(player.hall(), roomRobot(player), player);
+    server::answerAsRobot(player.hall(), someRobot(player).id, player);
 }
 
 /// As a player would ask; a robot's request waits like theirs.
 void robotAsks(Player& player, Words&)
 {
-    const uint32_t robot = roomRobot(player);
+    const uint32_t robot = someRobot(player).id;
     player.hall().storage().friends().ask(robot, player.id(), server::today());
     ntf_friend_modified notice;
     notice.change = ntf_friend_modified::kApplied;
@@ -267,52 +278,47 @@ void robotAsks(Player& player, Words&)
     player.send(notice);
 }
 
-/// A robot of the player's room, or else of the first car room, which has robots once anyone has been in it.
-std::optional<server::Account> someRobot(Player& player)
+void robotLikes(Player& player, Words&)
 {
-    for (const server::Room* room : {player.room(), player.hall().findRoom(kGameCars, 0)}) {
-        if (room && !room->robots().empty())
-            return room->robots().front();
-    }
-    return std::nullopt;
+    if (!server::like(player.hall(), someRobot(player).detail().card, player.id()))
+        throw Failure("that robot has liked the player today already");
+}
+
+void robotPrays(Player& player, Words&)
+{
+    const res_pray_joss outcome = server::pray(player.hall(), someRobot(player).detail().card, player.id());
+    if (outcome.result != kResultOk)
+        throw Failure("the player's joss still burns for " + std::to_string(outcome.waitSeconds) + " s");
 }
 
 /// `robot chat [TEXT]`: a robot says the line in the world channel.
 void robotChats(Player& player, Words& words)
 {
-    const std::optional<server::Account> robot = someRobot(player);
-    if (!robot)
-        throw Failure("there is no robot to speak: enter a room first");
     const std::string text = words.empty() ? "Good luck, everyone!" : words.word();
-    server::say(player.hall(), robot->detail().card, server::ChatChannel::World, text, nullptr);
+    server::say(player.hall(), someRobot(player).detail().card, server::ChatChannel::World, text, nullptr);
 }
 
 /// `robot envelope [KIND]`: a robot sends the first envelope of that kind, common by default, to the world channel.
 void robotSendsEnvelope(Player& player, Words& words)
 {
-    const std::optional<server::Account> robot = someRobot(player);
-    if (!robot)
-        throw Failure("there is no robot to send an envelope: enter a room first");
+    const server::Account robot = someRobot(player);
     const auto kind = uint8_t(words.numberOr(kEnvelopeCommon));
     const server::EnvelopeKind* rules = server::envelopeKindOf(kind);
     const auto& table = server::tables::redEnvelopes();
     const auto first = std::ranges::find(table, kind, &RedPkgConfigInfo::kind);
     if (!rules || first == table.end())
         throw Failure("there is no envelope of kind " + std::to_string(kind));
-    server::sendEnvelope(player.hall(), robot->detail().card, *rules, first->score, server::ChatChannel::World,
-                         nullptr);
+    server::sendEnvelope(player.hall(), robot.detail().card, *rules, first->score, server::ChatChannel::World, nullptr);
 }
 
 /// `robot grab`: a robot takes a share of the newest envelope that has one left, as a player would.
 void robotGrabs(Player& player, Words&)
 {
-    const std::optional<server::Account> robot = someRobot(player);
-    if (!robot)
-        throw Failure("there is no robot to grab: enter a room first");
-    server::Envelope* envelope = player.hall().envelopes().newestNotOf(robot->id);
-    if (!envelope || envelope->hasGrabbed(robot->id))
+    const uint32_t robot = someRobot(player).id;
+    server::Envelope* envelope = player.hall().envelopes().newestNotOf(robot);
+    if (!envelope || envelope->hasGrabbed(robot))
         throw Failure("there is no envelope left for the robot to grab");
-    player.hall().envelopes().grab(*envelope, robot->id);
+    player.hall().envelopes().grab(*envelope, robot);
 }
 
 /// `result SLOT plain|bonus|full KIND|refuse CODE`: a plain spin has a line win, and a full board of kind 0 draws one.
@@ -362,9 +368,10 @@ void setCollection(Session& session, Words& words)
     withPlayer(session, [&](Player& player) { server::SlotRoom::setCollection(player, game, collection); });
 }
 
-/// `robot write|ask|chat|envelope|grab`: a robot of the player's room writes to the player, asks for friendship,
-/// speaks in the chat, sends a red envelope or grabs one; `robot jackpot|reward`: a robot's next spin in a slot room
-/// wins a pool or a bonus.
+/// `robot write|ask|like|pray|chat|envelope|grab`: a robot of the player's room, or else of the first car room, writes
+/// to the player, asks for friendship, likes the player, prays at the player's shrine, speaks in the chat, sends a red
+/// envelope or grabs one; `robot jackpot|reward`: the next robot to spin in a slot room that somebody watches wins the
+/// big pool, or a bonus game.
 void robot(Session& session, Words& words)
 {
     using Win = server::Controls::RobotWin;
@@ -376,6 +383,8 @@ void robot(Session& session, Words& words)
     }
     static const Names<void (*)(Player&, Words&)> acts = {{"write", robotWrites},
                                                           {"ask", robotAsks},
+                                                          {"like", robotLikes},
+                                                          {"pray", robotPrays},
                                                           {"chat", robotChats},
                                                           {"grab", robotGrabs},
                                                           {"envelope", robotSendsEnvelope}};

@@ -5,10 +5,13 @@
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuAvatars.h"
+#include "Menu/MenuBindAccount.h"
 #include "Menu/MenuFriends.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
+#include "Menu/MenuPrayJoss.h"
 #include "Menu/MenuProfile.h"
+#include "Menu/MenuRealName.h"
 #include "Menu/ReportPlayer.h"
 #include "Part/PlayerRow.h"
 #include "Part/TabRow.h"
@@ -84,11 +87,14 @@ Node* mailbox()
 const samples::Area kSocial{
     {"MenuAlert.report", [] { return makeReportConfirmation(kRobotUid, {}); }},
     {"MenuAvatars", [] { return new MenuAvatars(true, {}); }},
+    {"MenuBindAccount", [] { return new MenuBindAccount({}); }},
     {"MenuFriends", [] { return new MenuFriends; }},
     {"MenuLetter", [] { return new MenuLetter(kRobotUid); }},
     {"MenuMail", mailbox},
+    {"MenuPrayJoss", [] { return new MenuPrayJoss(DataMng::Get()->self->uid); }},
     {"MenuProfile", [] { return new MenuProfile(nullptr, {}); }},
     {"MenuProfile.other", otherProfile},
+    {"MenuRealName", [] { return new MenuRealName({}); }},
     {"PlayerRow", playerRow},
     {"TabRow", tabs},
 };
