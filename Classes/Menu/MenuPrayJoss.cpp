@@ -67,9 +67,7 @@ constexpr const char* kHelpTimer = "AUTO_SHOW_HELP";
 constexpr float kTickSeconds = 1;
 constexpr const char* kPraySound = "pray.mp3";
 /// Good wishes for whoever has lit the incense, one drawn at a time.
-constexpr const char* kPrayOkWords[] = {"上香成功，燃香期间会有好运哦~", "十日进财兆，求财财就到！",
-                                        "每天燃香，财运亨通哦~"};
-constexpr const char* kHelpTitle = "说明";
+constexpr const char* kPrayOkWords[] = {"PrayOkWish1", "PrayOkWish2", "PrayOkWish3"};
 
 /// The help shows by itself on the first opening of the process only.
 int sOpenings = 0;
@@ -165,7 +163,8 @@ void MenuPrayJoss::buildHelp()
 
 void MenuPrayJoss::showHelp()
 {
-    GameScene::ShowMenu(new MenuAlert(kHelpTitle, TextMng::get("PrayHelp"), TextMng::get("OK"), {}, false));
+    GameScene::ShowMenu(
+        new MenuAlert(TextMng::get("PrayHelpTitle"), TextMng::get("PrayHelp"), TextMng::get("OK"), {}, false));
     playPressSound();
 }
 
@@ -299,8 +298,8 @@ void MenuPrayJoss::showPrayOKWords()
 {
     if (engine::Node* words = childNamed(kPrayOkName))
         words->removeFromParent();
-    const char* text = kPrayOkWords[Zorv::GetRandom()->next() % std::size(kPrayOkWords)];
-    Label* label = addChild(centred(new Label(text, kPrayOkFontSize)));
+    const char* key = kPrayOkWords[Zorv::GetRandom()->next() % std::size(kPrayOkWords)];
+    Label* label = addChild(centred(new Label(TextMng::get(key), kPrayOkFontSize)));
     label->setPosition(ccex::P::middle(posPrayOk));
     label->setTextColor(kPrayOkColor);
     label->setOutline(kWhite, kPrayOkOutline);
