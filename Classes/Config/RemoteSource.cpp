@@ -102,12 +102,19 @@ RemoteSource::Error RemoteSource::readIndex(std::string baseUrl)
 
     const int localVersion = LoadVersion(mFolder + kIndexName);
     Log::Verbose(kTraceTag, "Read Version %d curis:%d", mVersion, localVersion);
-    if (mVersion != localVersion) {
-        Log::Verbose(kTraceTag, "Check files");
-        for (Data file; index >> file.name >> file.digest;)
+    // With the version here already, only a file that went missing or was damaged since is fetched again.
+    const bool current = mVersion == localVersion;
+    for (Data file; index >> file.name >> file.digest;) {
+        if (!current || !holds(file))
             mFiles.push_back(file);
     }
     return Error::None;
+}
+
+bool RemoteSource::holds(const Data& file) const
+{
+    const std::string path = mFolder + file.name;
+    return staysInFolder(file.name) && Zorv::IsFileExist(path) && Zorv::GetFileMD5(path) == file.digest;
 }
 
 void RemoteSource::start()

@@ -26,7 +26,8 @@ public:
 
     void init(std::string name) { mName = std::move(name); }
 
-    /// Fetches the remote index, blocking, and lists its files unless that version is here already.
+    /// Fetches the remote index, blocking, and lists its files: all of them for a new version, else those whose local
+    /// copy is missing or does not match its digest.
     /// It does nothing once it has succeeded, until a download fails.
     void preLoad();
 
@@ -55,6 +56,8 @@ public:
 
 private:
     Error readIndex(std::string baseUrl);
+    /// The local copy of the file is whole.
+    bool holds(const Data& file) const;
     void _downloadMain(std::stop_token stopToken);
     Error updateFile(const Data& file, std::stop_token stopToken) const;
 

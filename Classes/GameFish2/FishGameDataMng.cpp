@@ -8,6 +8,8 @@
 #include "shared/android/Random.h"
 #include "velk/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The cannon's grade: which third of the list, rounded up, the index lies in.
@@ -88,6 +90,8 @@ void FishGameDataMng::init(int roomPosition)
 
     userCount = 1;
     pendingBet = 0;
+    sentHits.clear();
+    answersUnconfirmed = false;
     hub.self->setScoreVar(0);
 }
 
@@ -155,17 +159,47 @@ bool FishGameDataMng::doShootMine()
     return true;
 }
 
-void FishGameDataMng::onSyncResult(int bet, int64_t win)
+void FishGameDataMng::onHitSent(uint32_t fishId, int bet)
 {
-    pendingBet -= bet;
+    sentHits.push_back({fishId, bet});
+}
+
+bool FishGameDataMng::onSyncResult(uint32_t fishId, int64_t win)
+{
+    answersUnconfirmed = true;
+    const auto hit = std::ranges::find(sentHits, fishId, &SentHit::fishId);
+    if (hit == sentHits.end())
+        return false;
+    const SentHit settled = *hit;
+    sentHits.erase(hit);
+    settle(settled, win);
+    return true;
+}
+
+std::optional<uint32_t> FishGameDataMng::onSyncUnreadable()
+{
+    answersUnconfirmed = true;
+    if (sentHits.empty())
+        return std::nullopt;
+    const SentHit oldest = sentHits.front();
+    sentHits.pop_front();
+    settle(oldest, 0);
+    return oldest.fishId;
+}
+
+void FishGameDataMng::settle(const SentHit& hit, int64_t win)
+{
+    pendingBet -= hit.bet;
     const std::shared_ptr<CPlayerDetailInfo>& self = DataMng::Get()->self;
-    self->score += win - bet;
+    self->score += win - hit.bet;
     self->setScoreVar(-pendingBet);
 }
 
 void FishGameDataMng::leave()
 {
     pendingBet = 0;
+    sentHits.clear();
+    answersUnconfirmed = false;
     DataMng::Get()->self->setScoreVar(0);
 }
 

@@ -5,7 +5,10 @@
 #include "Data/Rooms.h"
 
 #include <array>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <utility>
 
 /// One seat around the sea.
 struct FishGameUser {
@@ -76,8 +79,18 @@ public:
 
     /// Books one own shot, lowering the shown score at once. False while the net is poor or the score is short.
     bool doShootMine();
-    /// The server's answer to one own shot.
-    void onSyncResult(int bet, int64_t win);
+    /// Books one own hit sent to the server, with the bet that its shot staked.
+    void onHitSent(uint32_t fishId, int bet);
+    /// The server's answer to one own hit; false for one that names no hit waiting. The bet released is the one that
+    /// was sent: the answer's own may be anything.
+    bool onSyncResult(uint32_t fishId, int64_t win);
+    /// An answer that could not be read settles the oldest hit: the server took its bet, and what it won is the
+    /// server's to say. The fish of that hit, or none when no hit was waiting.
+    std::optional<uint32_t> onSyncUnreadable();
+    size_t getSentHitCount() const { return sentHits.size(); }
+    /// Whether answers came since the last call. What an answer holds cannot be checked here, so once the hits are
+    /// answered the server's own figure is asked.
+    bool takeUnconfirmedAnswers() { return std::exchange(answersUnconfirmed, false); }
     /// Drops the shots that were never settled.
     void leave();
     bool doShootOther(int seat);
@@ -96,7 +109,15 @@ public:
     int64_t getPendingBet() const { return pendingBet; }
 
 private:
+    struct SentHit {
+        uint32_t fishId = 0;
+        int bet = 0;
+    };
+
     FishGameDataMng() = default;
+
+    /// Takes a settled hit's bet off the shown score's pending part, and books its net on the score.
+    void settle(const SentHit& hit, int64_t win);
 
     void setBetIndex(FishGameUser& user, int index) const;
 
@@ -105,5 +126,8 @@ private:
     std::array<FishGameUser, kSeatCount> users{};
     int myCanIdx = 0;
     int64_t pendingBet = 0;
+    /// In the order sent, which is the order that the server answers them in.
+    std::deque<SentHit> sentHits;
+    bool answersUnconfirmed = false;
     CFishRoom* roomInfo = nullptr;
 };

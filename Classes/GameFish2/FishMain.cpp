@@ -417,7 +417,7 @@ void FishMain::leaveTick()
 {
     GameScene::Get()->waitLayer()->endWait(kWaitFishLeave);
     // Hits still on their way are settled before the room is left.
-    if (pendingSyncs != 0)
+    if (FishGameDataMng::Get()->getSentHitCount() != 0)
         return;
     cancelTimer("Leave");
     FishGameDataMng::Get()->leave();

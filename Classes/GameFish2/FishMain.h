@@ -84,7 +84,7 @@ public:
     bool isAutoShoot() const { return autoShoot; }
     bool isFastShoot() const { return fastShoot; }
     bool isBlocked() const { return blocked; }
-    int getPendingSyncs() const { return pendingSyncs; }
+    int getPendingSyncs() const;
     FishLayer* getFishLayer() const { return fishLayer; }
     BulletLayer* getBulletLayer() const { return bulletLayer; }
     /// Where a win ring of that seat stands.
@@ -108,9 +108,11 @@ private:
     void onUnlocked(const res_fishing_unlock_bet& reply);
     void leaveTick();
 
-    /// Whether a hit was waiting for its reply.
-    bool countSyncReply();
     void onSyncReply(const res_fishing2_bet_info& reply);
+    /// Whether a hit was waiting for the reply that could not be read.
+    bool onUnreadableSync();
+    /// Replaces the score with the server's own figure.
+    void askServerScore();
     void settleBombCatch(FishKind* fish, const std::vector<unsigned>& links, int64_t bet);
     void checkNet();
     std::vector<unsigned> linkedFishOf(const FishKind& bomb, int bet, int64_t& value) const;
@@ -135,9 +137,10 @@ private:
     bool fastShoot = false;
     bool autoShoot = false;
     CFishRoom roomCopy;
-    int32_t pendingSyncs = 0;
     bool blocked = false;
     /// Processor time, in seconds, of the first unanswered hit of a series, then of the last answer.
     double syncClock = 0;
+    /// Game time since the last answer with no hit waiting.
+    float quietSeconds = 0;
     engine::TouchListener* touchListener = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "Config/Const.h"
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/Cannon.h"
 #include "GameFish2/CannonLayer.h"
@@ -25,6 +27,7 @@
 #include "Part/WidgetKit.h"
 #include "Protocol/Client.h"
 #include "Protocol/FishingMessages.h"
+#include "Protocol/PlayerMessages.h"
 #include "Reply.h"
 #include "Rules/FishPlaying.h"
 #include "WaitLayer.h"
@@ -39,6 +42,8 @@ constexpr float kNetTickSeconds = 0.5f;
 /// Processor seconds that a hit may wait for its answer before the room is covered.
 constexpr double kStallSeconds = 2;
 constexpr float kStallWaitSeconds = 5;
+/// Seconds of play with every hit answered before the score is checked with the server.
+constexpr float kQuietSeconds = 1;
 /// How far beyond a fish's outline a bullet hits it.
 constexpr float kHitRadius = 20;
 constexpr float kLightningSeconds = 1.3f;
@@ -138,8 +143,9 @@ void FishMain::onHit(FishKind* fish, Bullet* bullet)
         fish->addLinkedFish(linked);
     fish->onHit();
     fish->incSyncRef();
-    if (pendingSyncs++ == 0)
+    if (room.getSentHitCount() == 0)
         syncClock = velk::Clock::processorSeconds();
+    room.onHitSent(fish->getId(), bet);
     ClientHelper::DoSyncFish2(fish->getId(), kind, bet, linked, value);
 }
 
@@ -172,34 +178,52 @@ void FishMain::startSync()
         this, [this](const res_fishing2_bet_info& reply) { onSyncReply(reply); },
         [this] {
             // A frame cut short is as unreadable as a win that no catch brings.
-            if (countSyncReply())
+            if (onUnreadableSync())
                 throw velk::Exception("Nil");
         });
     schedule("CheckNet", SrcFishHits::kNetTickSeconds, [this] { checkNet(); });
 }
 
-bool FishMain::countSyncReply()
+int FishMain::getPendingSyncs() const
 {
-    // A reply that answers no hit, as when the server sends one twice, must not take the count below zero: the room
-    // would wait for it for ever, and could never be left.
-    if (pendingSyncs == 0) {
-        velk::Log::Error(velk::kErrorTag, "a hit reply with no hit waiting");
+    return int(FishGameDataMng::Get()->getSentHitCount());
+}
+
+bool FishMain::onUnreadableSync()
+{
+    const std::optional<uint32_t> fishId = FishGameDataMng::Get()->onSyncUnreadable();
+    if (!fishId) {
+        velk::Log::Error(velk::kErrorTag, "an unreadable hit reply with no hit waiting");
         return false;
     }
-    --pendingSyncs;
     syncClock = velk::Clock::processorSeconds();
+    quietSeconds = 0;
+    onSelfScoreChange();
+    if (FishKind* fish = fishLayer->getFish(*fishId); fish && fish->getSyncRef() != 0) {
+        fish->popLinkedFish();
+        fish->decSyncRef();
+    }
     return true;
 }
 
 void FishMain::onSyncReply(const res_fishing2_bet_info& reply)
 {
-    if (!countSyncReply())
-        return;
     // A win that no catch brings, or a loss, is as unreadable as a frame cut short.
-    if (reply.win < 0 || reply.win > SrcFishHits::kMostWin)
-        throw velk::Exception("Nil");
-
-    FishGameDataMng::Get()->onSyncResult(int(reply.bet), reply.win);
+    if (reply.win < 0 || reply.win > SrcFishHits::kMostWin) {
+        if (onUnreadableSync())
+            throw velk::Exception("Nil");
+        return;
+    }
+    // The server answers each hit once, in turn: an answer that names no hit waiting, a repeat or a fish id spoilt,
+    // stands for the oldest one, or the room would wait for that one's answer for ever and could never be left.
+    FishGameDataMng& room = *FishGameDataMng::Get();
+    if (!room.onSyncResult(reply.fishId, reply.win)) {
+        velk::Log::Error(velk::kErrorTag, "a hit reply with no hit waiting");
+        onUnreadableSync();
+        return;
+    }
+    syncClock = velk::Clock::processorSeconds();
+    quietSeconds = 0;
     onSelfScoreChange();
 
     // A fish that has no hit waiting has had its answer already.
@@ -215,10 +239,23 @@ void FishMain::onSyncReply(const res_fishing2_bet_info& reply)
         if (!links.empty())
             settleBombCatch(fish, links, reply.bet);
         velk::Log::Verbose(velk::kTraceTag, "My Fish Kill");
-        onFishKill(fish, FishGameDataMng::Get()->getMyCanIdx(), reply.win, false);
+        onFishKill(fish, room.getMyCanIdx(), reply.win, false);
     }
     // Last: the fish may be gone once its last answer is in.
     fish->decSyncRef();
+}
+
+void FishMain::askServerScore()
+{
+    // The hits sent before this request are in the server's figure, and their answers come before it; those sent
+    // after are still taken off the shown score. So the figure replaces the score as it stands.
+    const uint32_t uid = DataMng::Get()->self->uid;
+    ClientHelper::DoRequestGetPlayerDetailInfo(uid, onReply(this, [this](const res_get_player_detail_info& reply) {
+                                                   if (reply.result != 0)
+                                                       return;
+                                                   DataMng::Get()->self->syncScore(reply.player.card.score, false);
+                                                   onSelfScoreChange();
+                                               }));
 }
 
 void FishMain::settleBombCatch(FishKind* bomb, const std::vector<unsigned>& links, int64_t bet)
@@ -280,11 +317,15 @@ void FishMain::checkNet()
 {
     WaitLayer& waits = *GameScene::Get()->waitLayer();
     const double waited = velk::Clock::processorSeconds() - syncClock;
-    if (pendingSyncs != 0 && !blocked && waited > SrcFishHits::kStallSeconds) {
+    const size_t waiting = FishGameDataMng::Get()->getSentHitCount();
+    if (waiting != 0 && !blocked && waited > SrcFishHits::kStallSeconds) {
         blocked = true;
         waits.beginWait(kWaitFishSync, TextMng::get("OnConnect"), SrcFishHits::kStallWaitSeconds, false);
-    } else if (pendingSyncs == 0 && blocked) {
+    } else if (waiting == 0 && blocked) {
         waits.endWait(kWaitFishSync);
         blocked = false;
     }
+    quietSeconds = waiting == 0 ? quietSeconds + SrcFishHits::kNetTickSeconds : 0;
+    if (quietSeconds >= SrcFishHits::kQuietSeconds && FishGameDataMng::Get()->takeUnconfirmedAnswers())
+        askServerScore();
 }

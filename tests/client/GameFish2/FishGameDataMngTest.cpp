@@ -127,7 +127,8 @@ TEST_F(FishRoomTest, ShotsLowerTheShownScoreUntilTheServerSettlesThem)
     EXPECT_FALSE(mData.doShootMine());
     EXPECT_EQ(mData.getPendingBet(), 30);
 
-    mData.onSyncResult(10, 50);
+    mData.onHitSent(7, 10);
+    EXPECT_TRUE(mData.onSyncResult(7, 50));
     EXPECT_EQ(mSelf.score, 70);
     EXPECT_EQ(mSelf.scoreVar, -20);
     mData.leave();

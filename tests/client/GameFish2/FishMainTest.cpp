@@ -8,8 +8,10 @@
 #include "GameFish2/FishLightning.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/FishingMessages.h"
+#include "Protocol/PlayerMessages.h"
 #include "Rules/FishPlaying.h"
 #include "WaitLayer.h"
+#include "engine/Diagnostics.h"
 #include "shared/android/JavaCallbacks.h"
 #include "support/SceneFixture.h"
 
@@ -65,13 +67,55 @@ protected:
         return bullet;
     }
 
-    void answer(uint32_t fishId, int64_t win, uint32_t caught = 0)
+    void answer(uint32_t fishId, int64_t win, uint32_t caught = 0, uint32_t bet = kBet)
     {
         res_fishing2_bet_info reply;
         reply.fishId = fishId;
-        reply.bet = kBet;
+        reply.bet = bet;
         reply.win = win;
         reply.caught = caught;
+        mServer.push(reply);
+        wait(0.3f);
+    }
+
+    /// An answer to a hit cut short by a byte, which the room reports as a fault.
+    void answerUnreadably(uint32_t fishId)
+    {
+        res_fishing2_bet_info reply;
+        reply.fishId = fishId;
+        FakeServer::Frame frame = FakeServer::frameOf(reply);
+        frame.resize(frame.size() - 1);
+        frame[0] = uint8_t(frame.size());
+        EXPECT_THAT(faultsOf([&] {
+                        mServer.pushFrame(frame);
+                        wait(0.3f);
+                    }),
+                    ElementsAre("Nil"));
+        // The decoder's own alert.
+        EXPECT_THAT(mJava.alerts(), SizeIs(1));
+        Zorv::Callbacks::OnAlertCallBack(-1);
+        wait(0.1f);
+    }
+
+    /// What the scene reported while it did that.
+    static std::vector<std::string> faultsOf(const std::function<void()>& action)
+    {
+        std::vector<std::string> faults;
+        engine::setFaultObserver([&faults](engine::Fault, const std::string& detail) { faults.push_back(detail); });
+        action();
+        engine::setFaultObserver([](engine::Fault, const std::string& detail) { ADD_FAILURE() << detail; });
+        return faults;
+    }
+
+    /// Answers the client's question for its own score, asked once the hits have been answered for a while, with the
+    /// server's figure.
+    void tellScore(int64_t score)
+    {
+        wait(1.2f);
+        EXPECT_EQ(mServer.take<req_get_player_detail_info>().playerId, mSelf.uid);
+        res_get_player_detail_info reply;
+        reply.player.card.playerId = mSelf.uid;
+        reply.player.card.score = score;
         mServer.push(reply);
         wait(0.3f);
     }
@@ -123,6 +167,75 @@ TEST_F(FishMainTest, AMissLeavesTheFishSwimming)
     answer(fish->getId(), 0);
     EXPECT_TRUE(fish->isHittable());
     EXPECT_EQ(mSelf.getScoreShow(), 100'000 - kBet);
+}
+
+TEST_F(FishMainTest, AnUnreadableAnswerLeavesTheScoreToTheServer)
+{
+    FishKind* fish = fishAt(3, {600, 400});
+    mMain->onHit(fish, myBullet({600, 400}));
+    mServer.forgetRequests();
+    answerUnreadably(fish->getId());
+    EXPECT_EQ(mMain->getPendingSyncs(), 0);
+    EXPECT_EQ(fish->getSyncRef(), 0);
+
+    // The server took the bet and paid 40, which the client could not read.
+    tellScore(100'000 - kBet + 40);
+    EXPECT_EQ(mSelf.getScoreShow(), 100'000 - kBet + 40);
+
+    // A shot on its way stays off the score that the server reports later.
+    myBullet({600, 700});
+    ntf_player_score_changed change;
+    change.score = 50'000;
+    mServer.push(change);
+    wait(0.3f);
+    EXPECT_EQ(mSelf.getScoreShow(), 50'000 - kBet);
+}
+
+TEST_F(FishMainTest, AnAnswerTwiceReleasesTheBetThatWasSent)
+{
+    FishKind* first = fishAt(3, {600, 400});
+    FishKind* second = fishAt(3, {900, 400});
+    mMain->onHit(first, myBullet({600, 400}));
+    mMain->onHit(second, myBullet({900, 400}));
+    mServer.forgetRequests();
+    const uint32_t strangeBet = 999;
+    for (FishKind* answered : {first, first, second})
+        answer(answered->getId(), 0, 0, strangeBet);
+    EXPECT_EQ(mMain->getPendingSyncs(), 0);
+    EXPECT_EQ(FishGameDataMng::Get()->getPendingBet(), 0);
+    EXPECT_EQ(mSelf.score, 100'000 - 2 * kBet);
+    EXPECT_TRUE(first->isHittable());
+
+    // The stray may have stood for a hit of its own, so the server's figure is asked.
+    tellScore(100'000 - 2 * kBet);
+    EXPECT_EQ(mSelf.getScoreShow(), 100'000 - 2 * kBet);
+}
+
+TEST_F(FishMainTest, TheScoreIsCheckedOnceTheFiringStops)
+{
+    FishKind* fish = fishAt(3, {600, 400});
+    for (int round = 0; round < 3; ++round) {
+        mMain->onHit(fish, myBullet({600, 400}));
+        answer(fish->getId(), 0);
+    }
+    EXPECT_THAT(mServer.requestIds(), Not(Contains(req_get_player_detail_info::kId)));
+    // A win that the server did not pay reads as well as any.
+    tellScore(100'000 - 3 * kBet - 40);
+    EXPECT_EQ(mSelf.getScoreShow(), 100'000 - 3 * kBet - 40);
+    wait(1.5f);
+    EXPECT_THAT(mServer.requestIds(), Not(Contains(req_get_player_detail_info::kId))) << "asked once";
+}
+
+TEST_F(FishMainTest, AnAnswerForAFishThatNoHitWentToSettlesTheOldestHit)
+{
+    FishKind* fish = fishAt(3, {600, 400});
+    mMain->onHit(fish, myBullet({600, 400}));
+    mServer.forgetRequests();
+    answer(fish->getId() + 1000, 40);
+    EXPECT_EQ(mMain->getPendingSyncs(), 0);
+    EXPECT_EQ(mSelf.getScoreShow(), 100'000 - kBet);
+    tellScore(100'000 - kBet + 20);
+    EXPECT_EQ(mSelf.getScoreShow(), 100'000 - kBet + 20);
 }
 
 TEST_F(FishMainTest, AHalfScreenBombTakesTheFishOfItsOwnHalf)
