@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/DamagedFile.h"
 #include "velk/Exception.h"
 
 #include <fcntl.h>
@@ -11,6 +12,9 @@
 
 namespace server {
 namespace {
+
+/// An extended result code holds its primary one in the low byte.
+constexpr int kPrimaryCodeMask = 0xff;
 
 int bind(sqlite3_stmt* statement, int index, const Database::Value& value)
 {
@@ -119,8 +123,13 @@ void Database::rollBack() noexcept
 
 void Database::check(int status) const
 {
-    if (status != SQLITE_OK)
-        throw velk::Exception(std::string("the server's database: ") + sqlite3_errmsg(mConnection.get()));
+    if (status == SQLITE_OK)
+        return;
+    // Such a file stays damaged however often it is opened again, unlike a busy or full disk.
+    const int primary = status & kPrimaryCodeMask;
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    throw velk::Exception(std::string("the server's database: ") + sqlite3_errmsg(mConnection.get()),
+                          damaged ? kDamagedDatabase : 0);
 }
 
 void Database::execute(Sql sql)
