@@ -13,6 +13,10 @@ namespace drive {
 namespace {
 
 constexpr double kDefaultPatience = 60;
+/// How long `answer N all` waits for the next alert, which the client opens a frame or two after the last one goes.
+constexpr double kNextAlertWait = 2;
+/// More alerts than this in a row to `answer N all` means that answering them opens the next.
+constexpr int kMostAlertsInTurn = 20;
 
 Vec2 readPoint(Words& words)
 {
@@ -93,13 +97,28 @@ void type(Session& session, Words& words)
     session.frame();
 }
 
-void answer(Session& session, Words& words)
+void pressAlertButton(Session& session, int button)
 {
     desktop::Dialog* dialog = desktop::Dialog::topmost();
-    if (!dialog || !dialog->press(int(words.number())))
+    if (!dialog || !dialog->press(button))
         throw Failure("no alert with that button is open");
     session.frame();
     session.frame();
+}
+
+/// `answer N`, or `answer N all`: the client's queue of alerts, which random play or spoiled frames may have filled
+/// with any number of them, answered until it is empty; none at all is no failure.
+void answer(Session& session, Words& words)
+{
+    const int button = int(words.number());
+    if (!words.accept("all"))
+        return pressAlertButton(session, button);
+    for (int answered = 0; session.waitUntil([&] { return session.host().alert() != nullptr; }, kNextAlertWait);
+         ++answered) {
+        if (answered == kMostAlertsInTurn)
+            throw Failure("each answered alert opens another");
+        pressAlertButton(session, button);
+    }
 }
 
 /// Sets what the stand-in store SDKs answer to a command; with no result, they never answer it.
