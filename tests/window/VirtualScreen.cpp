@@ -24,6 +24,13 @@ std::string readLine(int descriptor)
     return line;
 }
 
+/// The game makes and drops windows of its own while it starts, so one can close between listing the windows and
+/// asking after it. Each call here checks its own result; Xlib's default handler would end the whole test instead.
+int failTheCallOnly(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 bool VirtualScreen::Picture::isBlank() const
@@ -56,6 +63,7 @@ VirtualScreen::VirtualScreen(int width, int height)
     mDisplay = XOpenDisplay(mName.c_str());
     if (!mDisplay)
         throw std::runtime_error("cannot open display " + mName);
+    XSetErrorHandler(failTheCallOnly);
 }
 
 VirtualScreen::~VirtualScreen()
