@@ -8,6 +8,9 @@ const SpriteInfo spBet{"image_user_bet.png", {255, 21}};
 const SpriteInfo spWin{"image_user_win.png", {255, 21}};
 const LabelSystemInfo lbAmount{21, {255, 255, 255, 255}, {275, 8}, Anchor::kBottomLeft, HAlign::Left, VAlign::Centre};
 constexpr int kAmountZ = 2;
+/// From the amount's left edge to the row's right edge. A loss is shown in full, never shortened, so a large one
+/// shrinks to fit.
+constexpr float kAmountWidth = 52;
 } // namespace SrcRoundUserRow
 
 using namespace SrcRoundUserRow;
@@ -19,6 +22,7 @@ RoundUserRow::RoundUserRow(Look look)
 {
     mSideIcon->setY(look.iconY);
     mSideNumber->enableShort(true);
+    mSideNumber->systemLabel()->setShrinkWidth(kAmountWidth);
     content()->addChild(mSideNumber, kAmountZ);
 }
 
