@@ -8,7 +8,7 @@ namespace velk {
 
 std::string userDataFolder(std::string_view program)
 {
-    // The specification of these folders ignores a relative value.
+    // A relative XDG_DATA_HOME is invalid and must be ignored, as every desktop program does.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::string(data) + '/' + std::string(program);
     if (const char* home = std::getenv("HOME"); home && home[0])
