@@ -1,4 +1,4 @@
-#include "ServerTest.h"
+#include "RoundRoomTest.h"
 
 #include "Protocol/CowMessages.h"
 #include "Protocol/PlayerMessages.h"
@@ -6,31 +6,12 @@
 #include "server/tables/Rooms.h"
 
 using namespace testing;
-using Amounts = std::vector<uint32_t>;
 
-class CowRoom : public ServerTest {
+class CowRoom : public RoundRoomTest<kGameCow, ntf_cow_game_status> {
 protected:
-    TestClient& seat(const std::string& deviceId = "phone")
-    {
-        TestClient& client = tourist(deviceId);
-        client.enterRoom(kGameCow);
-        return client;
-    }
-
     static uint8_t bet(TestClient& client, bool isFinal, const Amounts& bets)
     {
-        const auto answer = client.ask<req_cow_game_bets, res_cow_game_bets>(isFinal, bets);
-        EXPECT_EQ(answer.isFinal, isFinal);
-        return answer.result;
-    }
-
-    /// Lets the time pass that the client's one new status has announced.
-    ntf_cow_game_status sitThrough(TestClient& client, RoundPhaseByte phase)
-    {
-        const auto statuses = client.takeAll<ntf_cow_game_status>();
-        EXPECT_THAT(statuses, ElementsAre(Field(&RoundStatusHead::phase, phase)));
-        pass(statuses.at(0).secondsLeft);
-        return statuses.at(0);
+        return RoundRoomTest::bet<req_cow_game_bets, res_cow_game_bets>(client, isFinal, bets);
     }
 
     void waitForBetting(TestClient& client)

@@ -1,4 +1,4 @@
-#include "ServerTest.h"
+#include "RoundRoomTest.h"
 
 #include "Protocol/ForestMessages.h"
 #include "Protocol/PlayerMessages.h"
@@ -6,28 +6,11 @@
 #include "server/tables/Rooms.h"
 
 using namespace testing;
-using Amounts = std::vector<uint32_t>;
 
 namespace {
 
-class ForestRoom : public ServerTest {
+class ForestRoom : public RoundRoomTest<kGameForest, ntf_forest_party_status> {
 protected:
-    TestClient& seat()
-    {
-        TestClient& client = tourist();
-        client.enterRoom(kGameForest);
-        return client;
-    }
-
-    /// Lets the time pass that the client's one new status has announced.
-    ntf_forest_party_status sitThrough(TestClient& client, RoundPhaseByte phase)
-    {
-        const auto statuses = client.takeAll<ntf_forest_party_status>();
-        EXPECT_THAT(statuses, ElementsAre(Field(&RoundStatusHead::phase, phase)));
-        pass(statuses.at(0).secondsLeft);
-        return statuses[0];
-    }
-
     /// As a client works it out, from the lamps of the round's seed.
     static int64_t netOf(const ntf_forest_party_status& opening, uint32_t resultWord, const Amounts& amounts)
     {

@@ -1,4 +1,4 @@
-#include "ServerTest.h"
+#include "RoundRoomTest.h"
 
 #include "Protocol/NineLightsMessages.h"
 #include "Protocol/PlayerMessages.h"
@@ -6,28 +6,11 @@
 #include "server/tables/Rooms.h"
 
 using namespace testing;
-using Amounts = std::vector<uint32_t>;
 
 namespace {
 
-class NineLightsRoom : public ServerTest {
+class NineLightsRoom : public RoundRoomTest<kGameNineLights, ntf_nine_gates_status> {
 protected:
-    TestClient& seat()
-    {
-        TestClient& client = tourist();
-        client.enterRoom(kGameNineLights);
-        return client;
-    }
-
-    /// Lets the time pass that the client's one new status has announced.
-    ntf_nine_gates_status sitThrough(TestClient& client, RoundPhaseByte phase)
-    {
-        const auto statuses = client.takeAll<ntf_nine_gates_status>();
-        EXPECT_THAT(statuses, ElementsAre(Field(&RoundStatusHead::phase, phase)));
-        pass(statuses.at(0).secondsLeft);
-        return statuses[0];
-    }
-
     static NLPlaying::PlayResult resultOf(const ntf_nine_gates_status& status)
     {
         const NineGatesHistoryItem& item = status.result;

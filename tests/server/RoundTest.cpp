@@ -1,4 +1,4 @@
-#include "ServerTest.h"
+#include "RoundRoomTest.h"
 
 #include "Protocol/CarMessages.h"
 #include "Protocol/PlayerMessages.h"
@@ -7,33 +7,14 @@
 #include "server/tables/Rooms.h"
 
 using namespace testing;
-using Amounts = std::vector<uint32_t>;
 
-class CarRoom : public ServerTest {
+class CarRoom : public RoundRoomTest<kGameCars, ntf_benz_bmw_status> {
 protected:
     static constexpr uint32_t kLimit = 10'000;
 
-    TestClient& seat(const std::string& deviceId = "phone")
-    {
-        TestClient& client = tourist(deviceId);
-        client.enterRoom(kGameCars);
-        return client;
-    }
-
     static uint8_t bet(TestClient& client, bool isFinal, const Amounts& bets)
     {
-        const auto answer = client.ask<req_benz_bmw_bets, res_benz_bmw_bets>(isFinal, bets);
-        EXPECT_EQ(answer.isFinal, isFinal);
-        return answer.result;
-    }
-
-    /// Lets the time pass that the client's one new status has announced.
-    ntf_benz_bmw_status sitThrough(TestClient& client, RoundPhaseByte phase)
-    {
-        const auto statuses = client.takeAll<ntf_benz_bmw_status>();
-        EXPECT_THAT(statuses, ElementsAre(Field(&RoundStatusHead::phase, phase)));
-        pass(statuses.at(0).secondsLeft);
-        return statuses[0];
+        return RoundRoomTest::bet<req_benz_bmw_bets, res_benz_bmw_bets>(client, isFinal, bets);
     }
 
     /// Lets the round that the client came in on run out: the room plays on without its players.
