@@ -126,7 +126,6 @@ constexpr const char* kThreeBoardGroups[] = {"res_yzm"};
 constexpr const char* kNineLightsGroups[] = {"res_nine", "res_nine3d", "res_zoo", "res_zoo3d"};
 constexpr const char* kCowGroups[] = {"res_dn"};
 
-using Games::kComingSoon;
 using Games::kNoRoutes;
 
 /// By game kind.
@@ -139,7 +138,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CSharkGameInfo>,
         .makeEntry = entry<GameEntryShark>,
         .makeRoomList = rooms<SharkCasino>,
-        .loadingLayer = "GSLoading",
         .enterRoom = enter<SharkDataMng, GSLoading>,
         .addRoutes = addSharkRoutes,
     },
@@ -151,7 +149,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CForestGameInfo>,
         .makeEntry = entry<GameEntryForestBall>,
         .makeRoomList = rooms<ForestCasino>,
-        .loadingLayer = "FPLoading",
         .enterRoom = enter<FPDataMng, FPLoading>,
         .addRoutes = roundRoutes<FPDataMng, ForestFamily>,
     },
@@ -163,7 +160,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CShuihuGameInfo>,
         .makeEntry = entry<GameEntryShuihu>,
         .makeRoomList = rooms<ShuihuCasino>,
-        .loadingLayer = "SHLoading",
         .enterRoom = enterWaterMargin,
         .addRoutes = kNoRoutes,
     },
@@ -175,7 +171,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CFishGameInfo>,
         .makeEntry = entry<GameEntryFish>,
         .makeRoomList = rooms<FishCasino>,
-        .loadingLayer = "FishLoading",
         .enterRoom = enter<FishGameDataMng, FishLoading>,
         .addRoutes = kNoRoutes,
     },
@@ -187,7 +182,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CCarsGameInfo>,
         .makeEntry = entry<GameEntryCars>,
         .makeRoomList = rooms<CarsCasino>,
-        .loadingLayer = "GCLoading",
         .enterRoom = enter<GCDataMng, GCLoading>,
         .addRoutes = addCarRoutes,
     },
@@ -199,7 +193,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CYZMGameInfo>,
         .makeEntry = entry<GameEntryYZM>,
         .makeRoomList = rooms<YZMCasino>,
-        .loadingLayer = "YZMLoading",
         .enterRoom = enterThreeBoard,
         .addRoutes = kNoRoutes,
     },
@@ -211,7 +204,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CNineLightsGameInfo>,
         .makeEntry = entry<GameEntryNine>,
         .makeRoomList = rooms<NineLightsCasino>,
-        .loadingLayer = "NLLoading",
         .enterRoom = enter<NLDataMng, NLLoading>,
         .addRoutes = addNineLightsRoutes,
     },
@@ -223,7 +215,6 @@ constexpr Games::Row kGames[] = {
         .makeInfo = info<CDouNiuGameInfo>,
         .makeEntry = entry<GameEntryDouNiu>,
         .makeRoomList = rooms<DouNiuCasino>,
-        .loadingLayer = "DNLoading",
         .enterRoom = enterCow,
         .addRoutes = addCowRoutes,
     },
@@ -233,8 +224,7 @@ constexpr Games::Row kGames[] = {
 constexpr bool isWhole(const Games::Row& row, size_t index)
 {
     return row.kind == GameKind(index) && !std::string_view(row.prefix).empty() &&
-           !std::string_view(row.titleKey).empty() && !std::string_view(row.loadingLayer).empty() &&
-           !row.resourceGroups.empty();
+           !std::string_view(row.titleKey).empty() && !row.resourceGroups.empty();
 }
 
 constexpr bool areWhole()
@@ -258,10 +248,4 @@ const Games::Row* Games::find(int kind)
 std::span<const Games::Row> Games::all()
 {
     return kGames;
-}
-
-bool Games::isBuilt(int kind)
-{
-    const Row* row = find(kind);
-    return row && row->enterRoom;
 }

@@ -1,8 +1,7 @@
 /// The hall's table of its eight games: for each, all that code outside the game's own folder knows of it. Games.cpp
 /// holds the rows, by game kind; the lobby, the data hub, the resource groups and the default handler read them.
 ///
-/// A row names every piece; one that leaves a piece out does not compile. A game that is not built yet says so with
-/// `Games::kComingSoon` in place of its room entry, and the lobby tells the player that it is coming soon.
+/// A row names every piece; one that leaves a piece out does not compile.
 #pragma once
 
 #include "Protocol/GameKind.h"
@@ -34,7 +33,7 @@ protected:
     constexpr Piece() : call(nullptr) {}
 };
 
-/// The same, for a piece that a game may lack; it says so in words (`kComingSoon`, `kNoRoutes`).
+/// The same, for a piece that a game may lack; it says so in words (`kNoRoutes`).
 template <class Function>
 struct PieceOrNone : Piece<Function> {
     using Piece<Function>::Piece;
@@ -43,8 +42,6 @@ struct PieceOrNone : Piece<Function> {
     explicit constexpr operator bool() const { return this->call != nullptr; }
 };
 
-/// The room entry of a game that this build does not have.
-inline constexpr std::nullptr_t kComingSoon = nullptr;
 /// The notification routes of a game whose screens take its pushes themselves.
 inline constexpr std::nullptr_t kNoRoutes = nullptr;
 
@@ -62,10 +59,8 @@ struct Row {
     Piece<GameEntry*(std::function<void()> onTap)> makeEntry;
     /// The list of its rooms, which asks the server for them.
     Piece<engine::Node*()> makeRoomList;
-    /// Named in the log of a build that lacks it.
-    const char* loadingLayer;
     /// Once the server has let the player in: sets the game's model up for the room and shows the loading layer.
-    PieceOrNone<void(int roomIndex)> enterRoom;
+    Piece<void(int roomIndex)> enterRoom;
     /// Takes the game's notifications to its model.
     PieceOrNone<void(Routes&)> addRoutes;
 };
@@ -73,7 +68,5 @@ struct Row {
 /// Null for a kind that is no game.
 const Row* find(int kind);
 std::span<const Row> all();
-/// Whether its room can be entered in this build.
-bool isBuilt(int kind);
 
 } // namespace Games

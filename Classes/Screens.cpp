@@ -44,16 +44,6 @@
 #include "velk/Log.h"
 
 namespace Screens {
-namespace {
-
-void notBuilt(const char* screen, const Callback& onClose = {})
-{
-    velk::Log::Verbose(velk::kTraceTag, "%s is not part of this build", screen);
-    if (onClose)
-        onClose();
-}
-
-} // namespace
 
 // Start-up
 
@@ -81,28 +71,17 @@ void showLobby(bool fromRoom)
 
 // Games
 
-bool isGameBuilt(int gameKind)
-{
-    return Games::isBuilt(gameKind);
-}
-
 void showGameLoading(int gameKind, int roomIndex)
 {
-    const Games::Row* game = Games::find(gameKind);
-    if (game && game->enterRoom)
+    if (const Games::Row* game = Games::find(gameKind))
         game->enterRoom.call(roomIndex);
     else
-        notBuilt(game ? game->loadingLayer : "That game");
+        velk::Log::Error(velk::kTraceTag, "no game of kind %d to enter", gameKind);
 }
 
 void openFishHelp()
 {
     GameScene::ShowMenu(new MenuFishHelp);
-}
-
-bool hasFullWin()
-{
-    return true;
 }
 
 void openFullWin(bool fromRoom, bool inSpecialRoom)
@@ -142,11 +121,6 @@ void openWebPage(const std::string& url, const std::string& title)
 ChatPanel* makeChatPanel()
 {
     return new MenuChat;
-}
-
-bool hasProfile()
-{
-    return true;
 }
 
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved)
@@ -224,11 +198,6 @@ void openRank()
 }
 
 // Economy and daily dialogs
-
-bool hasCrateBox()
-{
-    return true;
-}
 
 engine::Node* makeCrateBox(Callback onClose)
 {

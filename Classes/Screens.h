@@ -1,7 +1,4 @@
 /// How lower code opens the screens above it. Screens.cpp defines these, and is the map of every screen.
-///
-/// The opener of a screen that this build lacks logs one line and opens nothing; a callback that waits for it to close
-/// runs at once.
 #pragma once
 
 #include <cstdint>
@@ -37,13 +34,9 @@ void showLobby(bool fromRoom);
 
 // Games
 
-bool isGameBuilt(int gameKind);
 /// Sets the game's data up for the room that the player has entered, and shows its loading layer.
 void showGameLoading(int gameKind, int roomIndex);
 void openFishHelp();
-/// Whether this build has the slots' collections of full boards. Without them the boards leave out their button,
-/// which only opens one.
-bool hasFullWin();
 /// The water-margin slot's collection of full boards, from the lobby or from a room (perhaps the special room).
 void openFullWin(bool fromRoom = false, bool inSpecialRoom = false);
 /// The three-board slot's.
@@ -60,10 +53,8 @@ void openWebPage(const std::string& url, const std::string& title);
 
 // Player and social dialogs
 
-/// Null when there is no chat panel. The caller adds it.
+/// The caller adds it.
 ChatPanel* makeChatPanel();
-/// Whether this build has the player's profile. Without it the avatars carry no red mark, which only points to it.
-bool hasProfile();
 /// An empty pointer stands for the signed-in player. `onFriendRemoved` runs when the player is removed from the
 /// friends there.
 void openProfile(const std::shared_ptr<CPlayerDetailInfo>& player, Callback onFriendRemoved = {});
@@ -91,9 +82,7 @@ void openLevelGift();
 
 // Economy and daily dialogs
 
-/// Whether this build has the crate dialog. Without it the rooms leave out their crate button, which only opens it.
-bool hasCrateBox();
-/// For `MenuLayer::showMenuBox`, which adds it. Null when there is no crate dialog.
+/// For `MenuLayer::showMenuBox`, which adds it.
 engine::Node* makeCrateBox(Callback onClose);
 void updateCrateBox(engine::Node& box);
 void openStore();

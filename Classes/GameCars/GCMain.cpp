@@ -18,7 +18,6 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "engine/Camera.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -107,8 +106,7 @@ void GCMain::buildPanel()
 
 void GCMain::buildCorners()
 {
-    if (Screens::hasCrateBox())
-        mCrateButton = addChild(placed(new ButtonCrate, SrcGCMain::posCrate + Vec2{wheelShift(), 0}), kCornerZ);
+    mCrateButton = addChild(placed(new ButtonCrate, SrcGCMain::posCrate + Vec2{wheelShift(), 0}), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(placed(new ButtonStore, SrcGCMain::posStore + Vec2{wheelShift(), 0}), kCornerZ);
 }

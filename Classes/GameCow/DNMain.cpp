@@ -26,7 +26,6 @@
 #include "Part/TextButton.h"
 #include "Part/WidgetKit.h"
 #include "Rules/Amounts.h"
-#include "Screens.h"
 #include "velk/Convert.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -160,10 +159,8 @@ void DNMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = mTable->addChild(placed(new ButtonStore, DNSrc::posStore));
-    if (Screens::hasCrateBox()) {
-        mCrateButton = mTable->addChild(placed(new ButtonCrate, DNSrc::posCrate));
-        mCrateButton->setName("ButtonCrate");
-    }
+    mCrateButton = mTable->addChild(placed(new ButtonCrate, DNSrc::posCrate));
+    mCrateButton->setName("ButtonCrate");
 }
 
 void DNMain::onEnterFinished()

@@ -123,8 +123,7 @@ void FishMain::buildButtons()
 {
     using namespace SrcFishMain;
 
-    if (Screens::hasCrateBox())
-        crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
+    crateButton = addChild(at(new ButtonCrate, kCratePosition), kZButtons);
     if (!RemoteConfig::Get()->k_no_store)
         addChild(at(new ButtonStore, kStorePosition), kZButtons);
 
@@ -392,7 +391,7 @@ void FishMain::onUpdateAvatarMark()
 {
     Cannon* cannon = myCannon();
     if (cannon && cannon->getUserInfo() && cannon->getUserInfo()->avatar)
-        cannon->getUserInfo()->avatar->setMark(Screens::hasProfile() && Global::hasAvatarMark());
+        cannon->getUserInfo()->avatar->setMark(Global::hasAvatarMark());
 }
 
 void FishMain::onGotItem(int itemId, int64_t count)

@@ -18,7 +18,6 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "engine/Shapes.h"
 
 namespace SrcFPMain {
@@ -93,8 +92,7 @@ void FPMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(placed(new ButtonStore, SrcFPMain::posStore), kCornerZ);
-    if (Screens::hasCrateBox())
-        mCrateButton = addChild(placed(new ButtonCrate, SrcFPMain::posCrate), kCornerZ);
+    mCrateButton = addChild(placed(new ButtonCrate, SrcFPMain::posCrate), kCornerZ);
 }
 
 void FPMain::buildPanel()

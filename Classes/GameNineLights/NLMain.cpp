@@ -17,7 +17,6 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "engine/Camera.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -110,8 +109,7 @@ void NLMain::buildPanel()
 
 void NLMain::buildCorners()
 {
-    if (Screens::hasCrateBox())
-        mCrateButton = addChild(placed(new ButtonCrate, SrcNLMain::posCrate), kCornerZ);
+    mCrateButton = addChild(placed(new ButtonCrate, SrcNLMain::posCrate), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(placed(new ButtonStore, SrcNLMain::posStore), kCornerZ);
 }

@@ -13,7 +13,6 @@
 #include "Part/AvatarIcon.h"
 #include "Part/ButtonCrate.h"
 #include "Part/SimpleProfileNode.h"
-#include "Screens.h"
 
 namespace SrcRoundMainLayer {
 constexpr engine::Vec2 posGotItem{82, 666};
@@ -81,7 +80,7 @@ void RoundMainLayer::onCrateInfoChange()
 void RoundMainLayer::onUpdateAvatarMark()
 {
     if (mUserList)
-        mUserList->profile()->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
+        mUserList->profile()->avatar()->setMark(Global::hasAvatarMark());
 }
 
 void RoundMainLayer::onGotItem(int itemId, int64_t count)

@@ -13,7 +13,6 @@
 #include "Part/ButtonCrate.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "engine/Camera.h"
 #include "engine/Stage.h"
 #include "other/shared/android/Random.h"
@@ -84,9 +83,8 @@ void GameSharkMain::buildPanel()
 
 void GameSharkMain::buildCorners()
 {
-    // The store is on the ring; the crate only where the build has its dialog.
-    if (Screens::hasCrateBox())
-        mCrateButton = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+    // The store is on the ring.
+    mCrateButton = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
 }
 
 void GameSharkMain::playMusic()

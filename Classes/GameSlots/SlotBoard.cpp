@@ -10,7 +10,6 @@
 #include "GameSlots/SlotLines.h"
 #include "Part/ActiveNumber.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "other/shared/android/Random.h"
 #include "velk/Clock.h"
 
@@ -105,7 +104,6 @@ void SlotBoard::buildButtons()
     mBtAuto->setCallback(clicked([this] { onAutoButton(); }));
     mBtFullWin = menu->addChild(LoadButton(looks.fullWin));
     mBtFullWin->setCallback(clicked([this] { mLook.rules.openFullWin(mLastJP); }));
-    mBtFullWin->setVisible(Screens::hasFullWin());
     mBtHelp = menu->addChild(LoadButton(looks.help));
     mBtHelp->setCallback(clicked(mLook.rules.openHelp));
     mBtLines = menu->addChild(LoadButton(looks.lines));

@@ -24,7 +24,6 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
-#include "Screens.h"
 #include "velk/Clock.h"
 
 namespace SrcSlotMain {
@@ -62,8 +61,7 @@ void SlotMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
         addChild(placed(new ButtonStore, posStore), kCornerZ);
-    if (Screens::hasCrateBox())
-        mCrate = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+    mCrate = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
 }
 
 void SlotMain::onSpinStart()
@@ -148,7 +146,7 @@ void SlotMain::onCrateInfoChange()
 
 void SlotMain::onUpdateAvatarMark()
 {
-    mUserList->profile()->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
+    mUserList->profile()->avatar()->setMark(Global::hasAvatarMark());
 }
 
 void SlotMain::onGotItem(int itemId, int64_t count)

@@ -351,7 +351,7 @@ void LobbyLayer::onUpdateBagState()
 
 void LobbyLayer::onUpdateAvatarMark()
 {
-    mProfile->avatar()->setMark(Screens::hasProfile() && Global::hasAvatarMark());
+    mProfile->avatar()->setMark(Global::hasAvatarMark());
 }
 
 void LobbyLayer::onUpdateRankState()

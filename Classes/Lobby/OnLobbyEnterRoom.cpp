@@ -79,13 +79,6 @@ void OnLobbyEnterRoom(int roomIndex, int gameKind)
         return;
     if (!meetsLimits(*room, *DataMng::Get()->self))
         return;
-    // Asking the server would only lead to a screen that this build lacks.
-    if (!Screens::isGameBuilt(gameKind)) {
-        GameScene::ShowMenu(
-            new MenuAlert(TextMng::get("Tip"), TextMng::get("NewGameTips"), TextMng::get("OK"), {}, false));
-        return;
-    }
-
     // The reply belongs to the lobby that asked: after a restart it is dropped.
     engine::Node* lobby = GameScene::Get()->gameLayer();
     ClientHelper::DoRequestEnterCasino(room->roomId,

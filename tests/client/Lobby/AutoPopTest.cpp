@@ -14,33 +14,24 @@
 #include "Menu/MenuWebView.h"
 #include "Protocol/GameKind.h"
 #include "support/SceneFixture.h"
-#include "velk/Log.h"
 
 using namespace testing;
 
 namespace {
 
-/// The dialogs that a lobby opens by itself: those of this build show, and the openers of the others log that they are
-/// missing. The tests read both, the shown ones first.
+/// The dialogs that a lobby opens by itself.
 class AutoPopTest : public SceneFixture {
 protected:
     AutoPopTest()
     {
-        velk::Log::setSink([this](velk::Log::Priority, std::string_view, std::string_view line) {
-            if (const size_t end = line.find(" is not part of this build"); end != std::string_view::npos)
-                mOpened.emplace_back(line.substr(0, end));
-        });
         Locz::Get()->remote = false;
         mSelf.level = 3;
         mSelf.exp = 10;
         RemoteConfig::Get()->setGameAccess({kGameCars});
     }
 
-    ~AutoPopTest() override { velk::Log::setSink({}); }
-
     void openLobby()
     {
-        mOpened.clear();
         scene().replaceGame(new LobbyLayer(false));
         wait(0.25f);
     }
@@ -67,8 +58,6 @@ protected:
         RemoteConfig::Get()->read(document);
         RemoteConfig::Get()->setGameAccess({kGameCars});
     }
-
-    Texts mOpened;
 };
 
 constexpr const char* kShopActivity = R"({"f_activity": {"spring": {"state": true, "auto": true, "open": "shop",
@@ -83,7 +72,6 @@ TEST_F(AutoPopTest, ANewPlayerMeetsTheHallFirst)
     mSelf.level = 1;
     mSelf.exp = 0;
     openLobby();
-    EXPECT_THAT(mOpened, IsEmpty());
     EXPECT_THAT(shownDialogs(), IsEmpty());
     EXPECT_TRUE(shown<MenuWebView>().empty());
 }
@@ -116,14 +104,12 @@ TEST_F(AutoPopTest, TheDaysActivityOpensTheStoreUnderItsPageOnceARun)
     mHub.commonInfo().monthCardCollectable = true;
     mHub.commonInfo().monthCardDaysLeft = 12;
     openLobby();
-    EXPECT_THAT(mOpened, IsEmpty());
     EXPECT_THAT(shownDialogs(), ElementsAre("MenuStore", "MenuVipShop", "MenuMCard"));
     ASSERT_EQ(shown<MenuWebView>().size(), 1u) << "the activity's page";
     EXPECT_EQ(shown<MenuSignin>().size(), 1u);
 
     scene().menuLayer()->removeAllChildren();
     openLobby();
-    EXPECT_THAT(mOpened, IsEmpty());
     EXPECT_THAT(shownDialogs(), ElementsAre("MenuMCard"));
     EXPECT_TRUE(shown<MenuWebView>().empty());
 }
@@ -133,6 +119,5 @@ TEST_F(AutoPopTest, TheLicenceEditionOffersNoPacks)
     readConfig(R"({"lob_vip_store": true, "lob_newbie": true, "k_banhao": true})");
     mHub.canSignIn = false;
     openLobby();
-    EXPECT_THAT(mOpened, IsEmpty());
     EXPECT_THAT(shownDialogs(), IsEmpty());
 }

@@ -5,7 +5,6 @@
 #include "Lobby/LobbyFishItem.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/FishingMessages.h"
-#include "Screens.h"
 #include "engine/Particles.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
@@ -171,9 +170,7 @@ TEST_F(FishRoomsTest, ATapEntersTheRoomUnderItsStartAndASlideDoesNot)
     EXPECT_FALSE(entered());
     touch({520, 373}, 2);
     EXPECT_TRUE(entered());
-    if (Screens::isGameBuilt(kGameFishing)) {
-        EXPECT_EQ(mServer.take<req_enter_casino>().roomId, 1);
-    }
+    EXPECT_EQ(mServer.take<req_enter_casino>().roomId, 1);
 }
 
 TEST_F(FishRoomsTest, AListWithoutRoomsShowsNothingAndTakesNoTouches)
