@@ -103,7 +103,9 @@ FPHouse::FPHouse(std::function<void()> onShowBetLayer, std::function<void()> onR
 {
     buildCamera();
     buildPieces();
-    addChild(new FPCountdown(0, FPCountdown::kOnStage, onShowBetLayer));
+    // The countdown keeps to the screen's corner, where the panel's stands, however far the stage has moved along.
+    auto* countdown = addChild(new FPCountdown(0, FPCountdown::kOnStage, onShowBetLayer));
+    countdown->setPosition(countdown->position() - Vec2{position().x, 0});
     mHistory = addChild(new FPHistory(false, kHistoryLength), kHistoryZ);
     buildGuide();
     listenForTaps(std::move(onShowBetLayer));
