@@ -26,8 +26,9 @@ namespace SrcGCRound {
 const SpriteInfo spCenter{"image_game_cars_round_round_bg.png", {667, 375}};
 /// Where the bet panel opens on a touch: the board inside the ring.
 constexpr Rect kOpenBetArea{100, 100, 1134, 550};
-constexpr Vec2 posGuideArrow{667, 236};
-constexpr Vec2 posGuideMessage{667, 383};
+/// The open-bet hint stands on the lower board, its arrow pointing up at the board's countdown.
+constexpr Vec2 posGuideArrow{667, 440};
+constexpr Vec2 posGuideMessage{667, 272};
 
 constexpr float kTailSeconds = 0.08f;
 constexpr float kFollowUpScale = 0.15f;
@@ -60,8 +61,8 @@ GCRound::GCRound(std::function<void()> onOpenBet, std::function<void()> onRoundE
     for (int position = 0; position < kRingSize; ++position)
         mLights.push_back(addChild(new GCRoundLight(position), kLampZ));
 
-    if (auto* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow))
-        guide->setZOrder(kGuideZ);
+    if ((mGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow)))
+        mGuide->setZOrder(kGuideZ);
 
     mLoadedModels = GCCarShow::preload();
 
@@ -92,6 +93,8 @@ void GCRound::stateOfBet()
     mWinSpecial = nullptr;
     _hideWinSpecial();
     _hideLights();
+    if (mGuide)
+        mGuide->setVisible(true);
 }
 
 int GCRound::_getSpecialWinIdx() const
@@ -108,6 +111,9 @@ void GCRound::stateOfResult()
     mPositions.assign(result.positions.begin(), result.positions.end());
     mResultKind = result.kind;
     mResultValue = result.value;
+    // The hint makes way for the show, and is back for the next round's betting until the player answers it.
+    if (mGuide)
+        mGuide->setVisible(false);
 
     if (mResultKind == CarPlaying::kSingle && mResultValue == 0) {
         mSpecialIdx = -1;

@@ -13,6 +13,7 @@
 namespace engine {
 class Sprite;
 }
+class BeginnerGuid;
 class GCBG;
 class GCRoundLight;
 class GCWinSpecial;
@@ -87,6 +88,7 @@ private:
     engine::WeakRef<GCWinSpecial> mWinSpecial;
     GCBG* mBG = nullptr;
     engine::Sprite* mCenter = nullptr;
+    engine::WeakRef<BeginnerGuid> mGuide;
     std::function<void()> mOnRoundEnd;
     std::function<void(bool)> mOnShowCorner;
     /// One of each model that the result displays show, held so that its file stays loaded.

@@ -49,8 +49,9 @@ constexpr const char* kSpecialSounds[FPPlaying::kResultKindCount] = {nullptr, "s
 
 /// Touches inside it ask for the bet panel.
 constexpr Rect kOpenBetArea{100, 100, 1134, 550};
-constexpr Vec2 posGuideArrow{667, 236};
-constexpr Vec2 posGuideMessage{667, 383};
+/// The open-bet hint stands in front of the stage, its arrow pointing up at the turntable.
+constexpr Vec2 posGuideArrow{667, 300};
+constexpr Vec2 posGuideMessage{667, 130};
 constexpr Vec2 posBadge{667, 172};
 constexpr Vec2 posTitle{667, 375};
 constexpr Vec2 posTitleCorner{1150, 108};
@@ -102,7 +103,9 @@ FPHouse::FPHouse(std::function<void()> onShowBetLayer, std::function<void()> onR
 {
     buildCamera();
     buildPieces();
-    addChild(new FPCountdown(0, FPCountdown::kOnStage, onShowBetLayer));
+    // The countdown keeps to the screen's corner, where the panel's stands, however far the stage has moved along.
+    auto* countdown = addChild(new FPCountdown(0, FPCountdown::kOnStage, onShowBetLayer));
+    countdown->setPosition(countdown->position() - Vec2{position().x, 0});
     mHistory = addChild(new FPHistory(false, kHistoryLength), kHistoryZ);
     buildGuide();
     listenForTaps(std::move(onShowBetLayer));
@@ -133,8 +136,8 @@ void FPHouse::buildPieces()
 
 void FPHouse::buildGuide()
 {
-    if (auto* guide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow))
-        guide->setZOrder(kGuideZ);
+    if ((mGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereOpenBet, posGuideMessage, posGuideArrow)))
+        mGuide->setZOrder(kGuideZ);
 }
 
 void FPHouse::listenForTaps(std::function<void()> onShowBetLayer)
@@ -173,6 +176,8 @@ void FPHouse::useTouch()
 
 void FPHouse::beginGame(std::function<void()> onColourShown)
 {
+    if (mGuide)
+        mGuide->setVisible(true);
     // Until the round's status brings its seed, the colours held are another round's: the lamps stay out and wait.
     mLamps->updateColor({}, {});
     schedule("Seed", 0, [this, onColourShown = std::move(onColourShown)] {
@@ -198,6 +203,9 @@ void FPHouse::runResult()
     mResult = game.result;
     if (const int forced = Debuger::Get()->mForestSpecial; forced != 0 && mResult.special == FPPlaying::kNormal)
         mResult.special = forced;
+    // The hint makes way for the show, and is back for the next round's betting until the player answers it.
+    if (mGuide)
+        mGuide->setVisible(false);
 
     _beginRun();
     scheduleOnce("RotateEnd", kRotateEnd, [this] { _onRotateEnd(); });

@@ -13,6 +13,7 @@ class Camera;
 class Sprite;
 } // namespace engine
 
+class BeginnerGuid;
 class FPBG;
 class FPBeastHD;
 class FPHistory;
@@ -72,6 +73,7 @@ private:
     FPBG* mBackdrop = nullptr;
     FPHistory* mHistory = nullptr;
     engine::WeakRef<FPBeastHD> mCloseUp;
+    engine::WeakRef<BeginnerGuid> mGuide;
     std::function<void()> mOnResultShown;
     FPPlaying::Result mResult;
     engine::WeakRef<ResultTimes> mBadge;

@@ -21,9 +21,9 @@
 #include "engine/Shapes.h"
 
 namespace SrcFPMain {
-/// Clear of both countdowns, the stage's at (1057, 691) and the panel's at (1248, 691), whose digits would stand on it.
-constexpr Vec2 posStore{951, 696};
-constexpr Vec2 posCrate{1163, 696};
+/// Left of the countdown at (1248, 691), whose two digits would stand on them.
+constexpr Vec2 posStore{1020, 696};
+constexpr Vec2 posCrate{1140, 696};
 /// During a result, and during betting from the second round on.
 constexpr const char* kResultMusic = "sound_forest_zhuanpan.mp3";
 constexpr const char* kBettingMusic = "sound_forest_result.mp3";

@@ -16,8 +16,9 @@ constexpr Color kCover{0, 0, 0, 102};
 constexpr uint8_t kOpacity = 204;
 /// A touch above the areas slides the panel away.
 constexpr float kStripBottom = 550;
-constexpr Vec2 posGuideArrow{833.5, 453};
-constexpr Vec2 posGuideMessage{833.5, 600};
+/// The close-bet hint stands over the panel's top row, its arrow beside it pointing up at the tab on the right.
+constexpr Vec2 posGuideArrow{1075, 500};
+constexpr Vec2 posGuideMessage{650, 400};
 
 enum Z : int { kBoardZ = 0, kMenuZ = 1, kHistoryZ = 1, kGuideZ = 100 };
 

@@ -50,8 +50,10 @@ const Rect kCoverBox{332, 0, 1002, 394};
 constexpr float kStripBottom = 550;
 constexpr float kStripLeft = 300;
 constexpr float kStripRight = 1334;
-constexpr Vec2 posGuideArrow{833.5, 453};
-constexpr Vec2 posGuideMessage{833.5, 600};
+/// The close-bet hint stands over the panel's top, its arrow pointing up past the species into the strip, under the
+/// ring's countdown.
+constexpr Vec2 posGuideArrow{835, 505};
+constexpr Vec2 posGuideMessage{835, 327};
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kHiddenY = -750;
 constexpr float kAutoBetAfter = 2;

@@ -24,8 +24,9 @@
 namespace SrcGSMarryRoundLayer {
 const SpriteInfo spBorder{"image_gs_round_grey_border.png", {835.5, 378.5}};
 constexpr Vec2 posStore{512, 582};
-constexpr Vec2 posGuideArrow{833.5, 336};
-constexpr Vec2 posGuideMessage{833.5, 483};
+/// The open-bet hint stands on the lower board, its arrow pointing up at the board's middle.
+constexpr Vec2 posGuideArrow{835, 420};
+constexpr Vec2 posGuideMessage{835, 242};
 /// A tap strictly inside this opens the bets.
 constexpr float kOpenLeft = 100;
 constexpr float kOpenRight = 1234;
@@ -81,12 +82,21 @@ void GSMarryRoundLayer::buildRing()
 
 void GSMarryRoundLayer::buildCorner(const std::function<void()>& openBets)
 {
-    addChild(new GSCountdown(0, GSCountdown::kOnRing, openBets), kCountdownZ);
+    mCountdown = addChild(new GSCountdown(0, GSCountdown::kOnRing, openBets), kCountdownZ);
     if (!RemoteConfig::Get()->k_no_store)
         addChild(placed(new ButtonStore, posStore), kStoreZ);
-    if (BeginnerGuid* guide =
-            BeginnerGuid::showOnce(this, GuidSetting::WhereSharkOpenBet, posGuideMessage, posGuideArrow))
-        guide->setZOrder(kGuideZ);
+    // It shows once the player has put the panel away.
+    if ((mGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereSharkOpenBet, posGuideMessage, posGuideArrow))) {
+        mGuide->setZOrder(kGuideZ);
+        mGuide->setVisible(false);
+    }
+}
+
+void GSMarryRoundLayer::setPanelUp(bool up)
+{
+    mCountdown->setVisible(!up);
+    if (mGuide)
+        mGuide->setVisible(!up);
 }
 
 void GSMarryRoundLayer::buildTouch(std::function<void()> openBets)
@@ -116,6 +126,8 @@ void GSMarryRoundLayer::stateOfBet()
 
 void GSMarryRoundLayer::stateOfResult()
 {
+    if (mGuide)
+        mGuide->setVisible(false);
     const SharkPlaying::PlayResult result = SharkDataMng::Get()->result;
     if (!SharkPlaying::isValid(result))
         return;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class BeginnerGuid;
+class GSCountdown;
 class GSMarryNode;
 class SharkBG;
 
@@ -33,8 +35,11 @@ public:
 
     /// Betting opens: the board is calm, whatever it was showing.
     void stateOfBet();
-    /// Reads the result and starts the forecast or the first run.
+    /// Reads the result and starts the forecast or the first run. The open-bet hint makes way for it.
     void stateOfResult();
+    /// While the bet panel is up, its countdown stands for the ring's, and the ring's open-bet hint waits for the
+    /// panel to go away: until the player answers it, and but for a result's show.
+    void setPanelUp(bool up);
 
     /// The backdrop of the species group of the lamp where the light stops, without the fish.
     void resetBG();
@@ -63,6 +68,8 @@ private:
 
     std::function<void()> mRoundEnd;
     SharkBG* mBackground = nullptr;
+    GSCountdown* mCountdown = nullptr;
+    engine::WeakRef<BeginnerGuid> mGuide;
     std::vector<GSMarryNode*> mLamps;
     std::vector<engine::Ref<engine::Node>> mLoadedModels;
     int mRunSound = 0;

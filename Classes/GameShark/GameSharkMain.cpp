@@ -124,6 +124,13 @@ void GameSharkMain::runResult()
     mRing->stateOfResult();
 }
 
+void GameSharkMain::showBetLayer(bool show)
+{
+    WheelMainLayer::showBetLayer(show);
+    if (mRing)
+        mRing->setPanelUp(show);
+}
+
 /// The panel plays the tune of the result's show.
 void GameSharkMain::onResultCheckout()
 {

@@ -28,6 +28,8 @@ private:
     void mainStateOfBet() override;
     void mainStateOfWait() override;
     void runResult() override;
+    /// The ring hears of it, for its countdown and its open-bet hint.
+    void showBetLayer(bool show) override;
     void playMusic();
     void stopBettingSound();
 

@@ -17,11 +17,16 @@ constexpr Vec2 kButtonOffset{0, -255};
 const LabelSystemSimInfo lbText{30, {}, Anchor::kMiddle, HAlign::Left};
 constexpr float kTextWidth = 933.8f;
 constexpr Vec2 kTextOffset{0, -75};
+/// The words stand on a panel of the hall's own, stretched to fit them with these margins.
+const SpriteInfo spPanel{"image_login_wait_panel.png"};
+constexpr Size kPanelMargins{70, 45};
 constexpr int kRetryFontSize = 30;
 constexpr int kUpdateFontSize = 20;
 } // namespace SrcWaitPage
 
 namespace {
+
+enum ZOrder { kBackgroundZ, kPanelZ, kTextZ };
 
 void restart()
 {
@@ -65,9 +70,8 @@ WaitPage::WaitPage(bool noNetwork)
 {
     using namespace SrcWaitPage;
 
-    addChild(new LoginSceneBG);
-    auto* label = addChild(LoadLabel(lbText, ""));
-    // The hall behind is bright in places.
+    addChild(new LoginSceneBG, kBackgroundZ);
+    auto* label = addChild(LoadLabel(lbText, ""), kTextZ);
     label->setShadow();
     label->setPosition(ccex::P::middle(kTextOffset));
 
@@ -90,7 +94,14 @@ WaitPage::WaitPage(bool noNetwork)
     // A longest line, not a box: a short text keeps its own width, and so stands centred.
     if (label->size().width > kTextWidth)
         label->setWrapWidth(kTextWidth);
-    auto* button =
-        addChild(new TextButton(btButton, TextMng::get(row.buttonKey), row.fontSize, row.action, kButtonTextRgba));
+    if (!row.text.empty()) {
+        auto* panel = addChild(LoadSprite(spPanel), kPanelZ);
+        panel->setPosition(label->position());
+        const Size text = label->size();
+        panel->setScale((text.width + 2 * kPanelMargins.width) / panel->size().width,
+                        (text.height + 2 * kPanelMargins.height) / panel->size().height);
+    }
+    auto* button = addChild(
+        new TextButton(btButton, TextMng::get(row.buttonKey), row.fontSize, row.action, kButtonTextRgba), kTextZ);
     button->setPosition(ccex::P::middle(kButtonOffset));
 }

@@ -1,3 +1,4 @@
+#include "Config/TextMng.h"
 #include "GameCars/GCCarShow.h"
 #include "GameCars/GCCarWin.h"
 #include "GameCars/GCCarWinEx.h"
@@ -172,6 +173,40 @@ TEST_F(ResultShowTest, ABettingPhaseCutsTheShowOffAndPutsTheLampsBack)
     EXPECT_TRUE(shown<GCWinSpecialLit>().empty());
     wait(10);
     EXPECT_THAT(mEvents, IsEmpty());
+}
+
+/// A new player's wheel, whose open-bet hint has not been answered.
+class WheelHintTest : public SceneFixture {
+protected:
+    WheelHintTest()
+    {
+        GCDataMng::Get()->payTable = CarPlaying::Common::getPayTable(0);
+        stage().setProjection(Projection::Perspective);
+        scene().addChild(GCCarShow::makeCamera());
+    }
+
+    static bool hints() { return showsText(TextMng::get("BeginnerGuidOpenBet")); }
+};
+
+TEST_F(WheelHintTest, TheOpenBetHintMakesWayForEveryShowUntilItIsAnswered)
+{
+    auto* round = scene().addChild(new GCRound({}, {}, {}));
+    wait(0.1f);
+    EXPECT_TRUE(hints());
+    for (int turn = 0; turn < 2; ++turn) {
+        GCDataMng::Get()->result = {CarPlaying::kSingle, {10}, 0};
+        round->stateOfResult();
+        wait(1);
+        EXPECT_FALSE(hints()) << "over the wheel's show " << turn;
+        round->stateOfBet();
+        wait(0.1f);
+        EXPECT_TRUE(hints()) << "at betting " << turn;
+    }
+    tapText(TextMng::get("Okay"));
+    round->stateOfBet();
+    wait(0.1f);
+    EXPECT_FALSE(hints());
+    EXPECT_FALSE(GuidSetting::Get()->needShow(GuidSetting::WhereOpenBet));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "GameForest/FPMain.h"
 #include "GameRound/RoundCountdown.h"
 #include "Menu/MenuNotice.h"
+#include "Part/ButtonCrate.h"
 #include "Part/RisingScore.h"
+#include "Part/ShopButtons.h"
 #include "client/GameForest/ForestRoomFixture.h"
 
 using namespace testing;
@@ -17,6 +19,8 @@ constexpr float kStageShown = 1 + 2 + 25.8f + 0.5f;
 
 class ForestRound : public ForestRoomFixture {
 protected:
+    using ForestRoomFixture::ForestRoomFixture;
+
     void tapArea(int area)
     {
         for (FPBetButton* button : shown<FPBetButton>())
@@ -140,5 +144,45 @@ TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)
     wait(0.1f);
     EXPECT_TRUE(showsText(TextMng::get("LeaveGameBettedTips")));
 }
+
+/// The seconds stand where the player looks for them, clear of the corner's buttons, whether the panel or the stage
+/// shows them; on a wide screen too.
+class ForestCorner : public ForestRound, public WithParamInterface<float> {
+protected:
+    ForestCorner() : ForestRound(GetParam()) {}
+
+    /// Where the digits of the countdowns on the screen stand, all in one place, which the corner's buttons leave
+    /// uncovered.
+    static float countdownClearOfButtons()
+    {
+        std::vector<float> places;
+        for (const RoundCountdown* countdown : shown<RoundCountdown>()) {
+            const engine::Rect digits = countdown->label()->worldBox();
+            places.push_back(digits.centre().x);
+            for (const engine::Node* button : shown<ButtonCrate>())
+                EXPECT_FALSE(button->worldBox().intersects(digits)) << "the crate";
+            for (const engine::Node* button : shown<ButtonStore>())
+                EXPECT_FALSE(button->worldBox().intersects(digits)) << "the store";
+        }
+        EXPECT_FALSE(places.empty());
+        if (places.empty())
+            return 0;
+        EXPECT_THAT(places, Each(FloatEq(places.front())));
+        return places.front();
+    }
+};
+
+TEST_P(ForestCorner, OneCountdownStandsInTheCornerOfPanelAndStageAlike)
+{
+    FPMain* main = enter();
+    mModel.stateToBeginBet(12);
+    wait(1.1f);
+    const float onPanel = countdownClearOfButtons();
+    main->showBetLayer(false);
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(countdownClearOfButtons(), onPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ForestCorner, Values(kMinDesignWidth, kMaxDesignWidth));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Config/TextMng.h"
 #include "Data/GameMng.h"
 #include "Data/PlayerCache.h"
 #include "GameShark/GSBetButton.h"
@@ -38,7 +39,8 @@ protected:
     static constexpr uint8_t kPayType = 16;
     static constexpr int kJackpotTimes = 20;
 
-    SharkRoomTest()
+    /// A new player has yet to answer the ring's open-bet hint.
+    explicit SharkRoomTest(bool newPlayer = false)
     {
         mHub.games().initGame();
         CSharkRoom room;
@@ -48,7 +50,8 @@ protected:
         mHub.games().getSharkGame()->rooms = {room};
         mSelf.score = 100'000;
         for (auto where : {GuidSetting::WhereSharkOpenBet, GuidSetting::WhereSharkCloseBet, GuidSetting::WhereCloseBet})
-            GuidSetting::Get()->close(where);
+            if (!newPlayer || where != GuidSetting::WhereSharkOpenBet)
+                GuidSetting::Get()->close(where);
         mModel.init(0);
         mModel.histories.clear();
         mModel.removeAllUsers();
@@ -296,6 +299,31 @@ TEST_F(SharkRoomTest, TheAutomaticBetAgainWaitsTwoSecondsIntoBetting)
     EXPECT_THAT(mModel.myBets, Each(0)) << "not yet";
     wait(2);
     EXPECT_EQ(mModel.myBets[2], 500);
+}
+
+class NewSharkPlayer : public SharkRoomTest {
+protected:
+    NewSharkPlayer() : SharkRoomTest(true) {}
+
+    static bool hints() { return showsText(TextMng::get("BeginnerGuidOpenBet")); }
+    size_t ringCountdowns() const { return shown<GSCountdown>(mMain->ring()).size(); }
+};
+
+TEST_F(NewSharkPlayer, TheRingsHintAndCountdownWaitForThePanelToGoAndMakeWayForTheShow)
+{
+    wait(1);
+    EXPECT_FALSE(hints());
+    EXPECT_EQ(ringCountdowns(), 0u) << "the panel's counts";
+
+    tap({700, 650});
+    wait(1.5f);
+    EXPECT_TRUE(hints());
+    EXPECT_EQ(ringCountdowns(), 1u);
+
+    betOnEveryAreaAndClose();
+    mModel.runResult({.endLamp = 15}, 26);
+    wait(2.1f);
+    EXPECT_FALSE(hints());
 }
 
 } // namespace
