@@ -317,6 +317,31 @@ TEST_F(Drawing, CellsInTwoRowsJoinWhateverTheOrderOfTheirColumns)
         }
 }
 
+TEST_F(Drawing, CellsWhoseLastPartSharesAPageWithTheFirstJoinPartByPart)
+{
+    // A plate, a badge on it and a veil over both, the veil a see-through corner of the plate's page: each veil is
+    // followed by the next cell's plate, yet the plates, the badges and the veils each draw at once.
+    const TexturePtr page = paintTexture(20, 20, [](int x, int y) {
+        return y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : Color{255, 255, 255, 128});
+    });
+    const Frame plate{page, {0, 0, 20, 10}};
+    const Frame veil{page, {10, 10, 10, 10}};
+    const Frame badge = Frame::of(paintTexture(8, 8, [](int, int) { return kBlue; }));
+    for (const int x : {20, 60, 100, 140}) {
+        screen.add(new Sprite(plate), {x, 100});
+        screen.add(new Sprite(badge), {x, 100});
+        screen.add(new Sprite(veil), {x + 3, 100});
+    }
+    EXPECT_EQ(screen.drawFrame().drawCalls, 3);
+    const Screenshot shot = screen.shot();
+    for (const int x : {20, 60, 100, 140}) {
+        EXPECT_THAT(shot.at(x + 2, 100), LooksLike(Color{128, 128, 255})) << x;
+        EXPECT_EQ(shot.at(x - 3, 100), kBlue) << x;
+        EXPECT_EQ(shot.at(x - 6, 102), kRed) << x;
+        EXPECT_EQ(shot.at(x + 9, 102), kGreen) << x;
+    }
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallHolds)
 {
     auto* shapes = screen.add(new ShapeNode);

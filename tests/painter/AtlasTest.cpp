@@ -77,8 +77,8 @@ TEST(AtlasLayout, LeavesOutWhatWouldCrowdAPage)
         int width;
         int height;
         bool packed;
-    } cases[] = {{1, 1, true},     {500, 100, true},  {509, 10, false},   {10, 509, false},
-                 {256, 256, true}, {257, 256, false}, {1625, 750, false}, {0, 5, false}};
+    } cases[] = {{1, 1, true},     {1000, 131, true}, {1021, 10, false},  {10, 1021, false},
+                 {362, 362, true}, {363, 362, false}, {1625, 750, false}, {0, 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(isWorthPacking(c.width, c.height), c.packed) << c.width << "x" << c.height;
     EXPECT_THROW(layOutAtlas({{"backdrop", 1625, 750}}), std::invalid_argument);

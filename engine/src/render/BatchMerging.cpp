@@ -7,23 +7,26 @@ namespace {
 constexpr size_t kLookBack = 96;
 constexpr size_t kNone = SIZE_MAX;
 
-/// The batch that `batch` may join, if any: none of those that draw between them reaches its pixels.
+/// The earliest batch that `batch` may join, if any: none of those that draw between them reaches its pixels. The
+/// earliest, not the nearest, so that the part that each cell of a panel draws last, joined to the first part of the
+/// next cell, does not keep the next cell's other parts from joining those of the first.
 size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host, size_t batch)
 {
     const Batch& moving = batches[batch];
     if (!moving.reach || moving.fence)
         return kNone;
     const size_t earliest = batch > kLookBack ? batch - kLookBack : 0;
+    size_t found = kNone;
     for (size_t i = batch; i-- > earliest;) {
         const Batch& other = batches[i];
         if (host[i] != i)
             continue;
         if (isJoinable(other.state, moving.state) && other.quadCount + moving.quadCount <= kMostQuadsInBatch)
-            return i;
+            found = i;
         if (!other.reach || other.reach->meets(*moving.reach) || other.fence)
-            return kNone;
+            return found;
     }
-    return kNone;
+    return found;
 }
 
 } // namespace

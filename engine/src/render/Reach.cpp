@@ -27,6 +27,7 @@ float areaOf(const Rect& box)
 
 void Reach::add(const Rect& box)
 {
+    mBounds = unionOf(mBounds, box);
     // A box that meets one already held joins it, as does any box once there is no room for another.
     const auto held = std::span(mBoxes).first(mCount);
     auto into = std::ranges::find_if(held, [&](const Rect& other) { return meet(other, box); });
@@ -48,6 +49,8 @@ void Reach::add(const Reach& other)
 
 bool Reach::meets(const Reach& other) const
 {
+    if (!meet(mBounds, other.mBounds))
+        return false;
     for (const Rect& mine : std::span(mBoxes).first(mCount))
         for (const Rect& theirs : std::span(other.mBoxes).first(other.mCount))
             if (meet(mine, theirs))

@@ -12,17 +12,20 @@ namespace engine {
 class Reach {
 public:
     /// Beyond these, a new box joins the one that it grows the least.
-    static constexpr size_t kMostBoxes = 4;
+    static constexpr size_t kMostBoxes = 16;
 
     /// A quad's pixels are its reach.
-    Reach(const Rect& box) : mBoxes{box}, mCount(1) {}
+    Reach(const Rect& box) : mBounds(box), mBoxes{box}, mCount(1) {}
 
     void add(const Rect& box);
     void add(const Reach& other);
     /// Whether a pixel lies in a box of each; boxes whose edges only touch are apart.
     bool meets(const Reach& other) const;
+    const Rect& bounds() const { return mBounds; }
 
 private:
+    /// Round all the boxes, which most tests need go no further than.
+    Rect mBounds;
     std::array<Rect, kMostBoxes> mBoxes;
     size_t mCount;
 };

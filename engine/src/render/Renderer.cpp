@@ -140,6 +140,7 @@ void Renderer::drawQuads(const Paint& paint, const Transform& transform, std::sp
 
     const BatchState state = stateOf(paint);
     const bool onScreenPlane = isOnScreenPlane(paint, transform);
+    mCallBegins = true;
     const UvPlace place = paint.texture ? uvPlaceOf(*paint.texture) : UvPlace{};
     for (const Quad& quad : quads) {
         Corners corners;
@@ -163,6 +164,7 @@ void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box
     if (paint.texture && !crop(box, uv, skipsClear ? survey(*paint.texture).ink : Rect(0, 0, 1, 1)))
         return;
 
+    mCallBegins = true;
     BatchState state = stateOf(paint);
     state.opaque = paint.blend == kNormalBlend && color.a == 255 && (!paint.texture || paint.texture->data().opaque);
     if (paint.texture)
@@ -364,7 +366,11 @@ Rect Renderer::pixelsOf(const Corners& corners) const
 void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels)
 {
     std::vector<Batch>& list = batches();
-    const bool joins = !mBatchClosed && !list.empty() && isJoinable(list.back().state, state) &&
+    // A node that draws somewhere else starts a batch of its own, which the merger can still move: joined to what
+    // came before, it would hold back all that must draw after either of them.
+    const bool elsewhere =
+        mCallBegins && pixels && !list.empty() && list.back().reach && !list.back().reach->bounds().intersects(*pixels);
+    const bool joins = !mBatchClosed && !elsewhere && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
                        list.back().firstVertex + list.back().quadCount * corners.size() == mList.vertices.size();
     if (!joins) {
@@ -378,6 +384,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     }
 
     mBatchClosed = false;
+    mCallBegins = false;
     ++list.back().quadCount;
     list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());

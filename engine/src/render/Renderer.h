@@ -123,6 +123,8 @@ private:
     size_t mIgnoredStencils = 0;
     /// The next quad may not join the last batch.
     bool mBatchClosed = false;
+    /// The next quad is the first of a draw call.
+    bool mCallBegins = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
     Covers mCovers;

@@ -9,8 +9,9 @@
 namespace painter {
 namespace {
 
-/// A picture that would take more than this share of a page keeps a file of its own.
-constexpr int kLargestShareOfPage = 4;
+/// A picture that would take more than this share of a page keeps a file of its own: such a picture (a backdrop, a
+/// dialog's frame) is mostly drawn alone, and on a page it would bring its neighbours' pixels into memory with it.
+constexpr int kLargestShareOfPage = 8;
 /// The page widths tried; the least area wins.
 constexpr int kPageWidths[] = {256, kLargestAtlasSide};
 constexpr int kChannels = 4;

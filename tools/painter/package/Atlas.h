@@ -31,8 +31,10 @@ struct AtlasPage {
 inline constexpr int kAtlasPadding = 2;
 /// Pages go no wider or taller. A screen holds the whole of each page that it draws from in memory, so larger pages
 /// bring in many pictures that it does not draw: pages of 2048 held the lobby and fishing rooms 80 to 140 MB above
-/// their own pictures, pages of 512 some 10 to 40 MB, for a few more draw calls a frame.
-inline constexpr int kLargestAtlasSide = 512;
+/// their own pictures, pages of 512 some 10 to 40 MB. Those of 512 split what a screen draws together, such as the
+/// parts of a bet panel's cells, over pages enough that the car room drew 85 to 97 calls a frame and fishing 70 to 80;
+/// those of 1024 draw them in 45 to 51, for some 15 MB more in the car room and 25 MB in fishing.
+inline constexpr int kLargestAtlasSide = 1024;
 
 /// Whether a picture of this size shares a page. Larger ones, drawn alone in any case, would leave too little room.
 bool isWorthPacking(int width, int height);
