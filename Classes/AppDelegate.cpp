@@ -86,14 +86,10 @@ bool AppDelegate::onLaunch()
     if (!velk::Settings::isInstalled())
         velk::Settings::install(velk::Settings::parse(Zorv::GetDataOfRes("settings.json")));
 
-    Locz& build = *Locz::Get();
-    build.init();
-    setUpScreen(Application::get());
+    setUpScreenAndTexts();
     SourceMaper::Get()->init();
     Log::Verbose(kTraceTag, "source maper ok");
-    Application::get().setFrameInterval(kFrameInterval);
-    setUpImages(build);
-    setUpTexts(build);
+    setUpImages(*Locz::Get());
     Screens::runFirstScene();
 
     Log::Verbose(kTraceTag, "Language %d.", TextMng::getShared()->getLangIndex());
@@ -113,6 +109,15 @@ void AppDelegate::onForeground()
     Audio::getInstance()->resume();
     Global::endRateCheck();
     GameScene::notify(&GameLayerBase::onResume);
+}
+
+void setUpScreenAndTexts()
+{
+    Locz& build = *Locz::Get();
+    build.init();
+    setUpScreen(Application::get());
+    Application::get().setFrameInterval(kFrameInterval);
+    setUpTexts(build);
 }
 
 void startAppDelegate()

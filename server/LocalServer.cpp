@@ -13,7 +13,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kDatabaseFile = "hall.sqlite";
 constexpr unsigned kLoopbackTries = 100;
 
 constexpr struct {

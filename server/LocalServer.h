@@ -20,6 +20,8 @@ class TcpListener;
 
 /// Where in a player's data folder the game that they start keeps its own server's accounts.
 inline constexpr const char* kPlayersServerFolder = "server";
+/// The accounts and balances, in the server's data folder.
+inline constexpr const char* kDatabaseFile = "hall.sqlite";
 
 struct Options {
     /// Empty takes a loopback address that no other server is using.

@@ -131,6 +131,13 @@ DesktopHost::~DesktopHost()
     setJavaSide(nullptr);
 }
 
+void DesktopHost::useGate(const std::string& host)
+{
+    velk::Settings settings = velk::Settings::current();
+    settings.setGateHost(host);
+    velk::Settings::install(std::move(settings));
+}
+
 bool DesktopHost::launch()
 {
     startAppDelegate();

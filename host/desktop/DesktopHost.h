@@ -35,6 +35,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
+    /// Points the game at the gate of a server that was started after the host, before the launch.
+    void useGate(const std::string& host);
     /// Starts the game. Its screens, threads and connection end with the host.
     bool launch();
 

@@ -16,14 +16,16 @@ int play(desktop::HostOptions options)
         options.dataFolder = desktop::defaultDataFolder();
 
     std::optional<server::LocalServer> ownServer;
-    if (options.gateHost.empty())
-        options.gateHost = ownServer.emplace(desktop::ownServerOptions(options)).address();
-
     engine::Application application({.title = "Game Hall"});
     desktop::DesktopHost host(application, options);
-    if (ownServer)
-        desktop::reportPayments(host.sdk(), *ownServer);
-    if (!host.launch())
+    const auto startServer = [&](const server::Options& serverOptions) {
+        desktop::reportPayments(host.sdk(), ownServer.emplace(serverOptions));
+        return ownServer->address();
+    };
+    const bool launched = options.gateHost.empty()
+                              ? desktop::launchOnOwnServer(host, desktop::ownServerOptions(options), startServer)
+                              : host.launch();
+    if (!launched)
         return EXIT_FAILURE;
     application.run();
     return EXIT_SUCCESS;

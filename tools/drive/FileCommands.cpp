@@ -4,12 +4,14 @@
 
 #include "engine/Files.h"
 
+#include <fnmatch.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -20,12 +22,12 @@ constexpr size_t kGarbageLength = 300;
 
 /// The files directly in the document folder, or in the folder named there, or only the one named, which may be
 /// missing.
-std::vector<fs::path> records(Words& words)
+std::vector<fs::path> records(const std::optional<std::string>& name)
 {
     fs::path folder = engine::files::documentFolder();
     std::vector<fs::path> found;
-    if (!words.empty()) {
-        const fs::path named = folder / words.word();
+    if (name) {
+        const fs::path named = folder / *name;
         if (!fs::is_directory(named))
             return {named};
         folder = named;
@@ -38,6 +40,27 @@ std::vector<fs::path> records(Words& words)
     return found;
 }
 
+/// The files of the document folder, or of a folder in it, whose names match the last part, where "*" stands for
+/// any run of characters.
+std::vector<fs::path> matching(const std::string& pattern)
+{
+    const fs::path path = fs::path(engine::files::documentFolder()) / pattern;
+    std::vector<fs::path> found;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), missing))
+        if (fnmatch(path.filename().c_str(), entry.path().filename().c_str(), 0) == 0)
+            found.push_back(entry.path());
+    return found;
+}
+
+std::string readWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure("there is no record " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 void rewrite(const fs::path& path, const std::string& content)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -45,28 +68,79 @@ void rewrite(const fs::path& path, const std::string& content)
         throw Failure("cannot write " + path.string());
 }
 
-/// Keeps the first half, so that a record's head survives and its body ends early.
-void truncate(Session&, Words& words)
+bool readAtExit(Words& words)
 {
-    for (const fs::path& path : records(words)) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw Failure("there is no record " + path.string());
-        std::string content((std::istreambuf_iterator<char>(in)), {});
-        content.resize(content.size() / 2);
-        rewrite(path, content);
-    }
+    if (!words.accept("at"))
+        return false;
+    if (!words.accept("exit"))
+        throw Failure("\"at\" goes with \"exit\"");
+    return true;
 }
 
-/// Also makes the record where there was none.
+/// `[NAME] [at exit]`: the records to spoil, and whether that waits until the game and its server have closed them,
+/// as a crash would leave them for the next start.
+void spoil(Session& session, Words& words, std::function<void(const fs::path&)> spoilOne)
+{
+    bool atExit = readAtExit(words);
+    std::optional<std::string> name;
+    if (!atExit && !words.empty()) {
+        name = words.word();
+        atExit = readAtExit(words);
+    }
+    const auto spoilAll = [name, spoilOne] {
+        for (const fs::path& path : records(name))
+            spoilOne(path);
+    };
+    if (atExit)
+        session.atExit(spoilAll);
+    else
+        spoilAll();
+}
+
+/// Keeps the first half, so that a record's head survives and its body ends early.
+void truncate(Session& session, Words& words)
+{
+    spoil(session, words, [](const fs::path& path) {
+        std::string content = readWhole(path);
+        content.resize(content.size() / 2);
+        rewrite(path, content);
+    });
+}
+
+/// Also makes the record where there was none. The bytes are drawn now, so that the run repeats.
 void garble(Session& session, Words& words)
 {
-    for (const fs::path& path : records(words)) {
-        std::string content(kGarbageLength, '\0');
-        for (char& byte : content)
-            byte = char(session.random().next());
-        rewrite(path, content);
-    }
+    std::string content(kGarbageLength, '\0');
+    for (char& byte : content)
+        byte = char(session.random().next());
+    spoil(session, words, [content](const fs::path& path) { rewrite(path, content); });
+}
+
+/// `count PATTERN N`: exactly that many files match.
+void count(Session&, Words& words)
+{
+    const std::string pattern = words.word();
+    const auto expected = size_t(words.number());
+    const auto found = matching(pattern);
+    if (found.size() != expected)
+        throw Failure(std::to_string(found.size()) + " files match " + pattern + ", not " + std::to_string(expected));
+}
+
+/// `note NAME`, then `holds PATTERN`: the one file that matches holds the bytes that the named one held, wherever
+/// they have gone since.
+void note(Session& session, Words& words)
+{
+    session.notedBytes() = readWhole(fs::path(engine::files::documentFolder()) / words.word());
+}
+
+void holds(Session& session, Words& words)
+{
+    const std::string pattern = words.word();
+    const auto found = matching(pattern);
+    if (found.size() != 1)
+        throw Failure(std::to_string(found.size()) + " files match " + pattern + ", not one");
+    if (!session.notedBytes() || readWhole(found.front()) != *session.notedBytes())
+        throw Failure(found.front().string() + " does not hold the bytes noted");
 }
 
 /// The superuser writes past permissions; this thread, which is the client's, gives up that right while the folder
@@ -111,15 +185,13 @@ void unlock(Session&, Words&)
 void files(Session& session, Words& words)
 {
     static const CommandTable commands = {
-        {"truncate", truncate},
-        {"garbage", garble},
-        {"lock", lock},
-        {"unlock", unlock},
+        {"truncate", truncate}, {"garbage", garble}, {"lock", lock},   {"unlock", unlock},
+        {"count", count},       {"note", note},      {"holds", holds},
     };
     const std::string name = words.word();
     const auto command = commands.find(name);
     if (command == commands.end())
-        throw Failure("\"" + name + "\" is none of: garbage lock truncate unlock");
+        throw Failure("\"" + name + "\" is none of: count garbage holds lock note truncate unlock");
     command->second(session, words);
 }
 

@@ -50,6 +50,8 @@ std::function<bool()> readCondition(Session& session, Words& words)
         return [&session] { return session.host().alert() != nullptr; };
     if (words.accept("input"))
         return [&session] { return session.host().textInput() != nullptr; };
+    if (words.accept("ended"))
+        return [&session] { return session.application().isQuitting(); };
     if (words.accept("sound")) {
         // Without a number, any.
         const auto count = words.nextIsNumber() ? std::optional(long(words.number())) : std::nullopt;

@@ -94,15 +94,22 @@ Session::Session(const Options& options)
       mApplication({.frameSize = options.frameSize, .offscreen = true, .decodesOnLoad = options.draw})
 {
     velk::Seed::fix(options.seed);
-    if (options.host.gateHost.empty())
-        startServer();
+    const bool ownServer = options.host.gateHost.empty();
+    if (ownServer)
+        mClock.emplace();
+    // The server is given all the packaged assets, before some are withheld from the client.
+    const server::Options serverOptions = desktop::ownServerOptions(mOptions.host);
     if (!options.withheldGroups.empty())
         withholdGroups();
 
     mHost.emplace(mApplication, mOptions.host);
-    if (mServer)
-        desktop::reportPayments(mHost->sdk(), *mServer);
-    if (!mHost->launch())
+    const auto startServer = [this](server::Options stepped) {
+        stepped.stepped = true;
+        desktop::reportPayments(mHost->sdk(), mServer.emplace(stepped));
+        return mServer->address();
+    };
+    const bool launched = ownServer ? desktop::launchOnOwnServer(*mHost, serverOptions, startServer) : mHost->launch();
+    if (!launched)
         throw Failure("the game did not launch");
 }
 
@@ -111,14 +118,6 @@ Session::~Session()
     // The server goes first: the host waits for its downloads, which the gate may be holding.
     mServer.reset();
     mHost.reset();
-}
-
-void Session::startServer()
-{
-    mClock.emplace();
-    server::Options options = desktop::ownServerOptions(mOptions.host);
-    options.stepped = true;
-    mOptions.host.gateHost = mServer.emplace(options).address();
 }
 
 /// The client gets a folder of links to the packaged assets, less the withheld groups; the server keeps them all.

@@ -84,9 +84,13 @@ public:
     velk::Random& random() { return mRandom; }
     /// The other player that `server peer` brings in, while there is one.
     std::unique_ptr<Peer>& peer() { return mPeer; }
+    /// To be done once the session, and with it the game and its server, has gone: they hold files open.
+    void atExit(std::function<void()> work) { mExitWork.push_back(std::move(work)); }
+    std::vector<std::function<void()>> takeExitWork() { return std::exchange(mExitWork, {}); }
+    /// What `files note` read, for a later command to compare.
+    std::optional<std::string>& notedBytes() { return mNotedBytes; }
 
 private:
-    void startServer();
     void withholdGroups();
     void settle();
     void awaitFramesInFlight();
@@ -103,6 +107,8 @@ private:
     std::vector<engine::FrameStats> mFrameStats;
     bool mDownloadsHeld = false;
     double mSeconds = 0;
+    std::vector<std::function<void()>> mExitWork;
+    std::optional<std::string> mNotedBytes;
     /// Goes before the server.
     std::unique_ptr<Peer> mPeer;
 };

@@ -57,16 +57,27 @@ bool play(drive::Options options, const std::vector<std::string>& scripts)
     if (options.host.dataFolder.empty())
         options.host.dataFolder = scratch.emplace().path();
 
-    drive::Session session(options);
-    drive::ScriptRunner runner(session);
-    for (const std::string& script : scripts) {
-        try {
-            runner.run(script);
-        } catch (const drive::Failure& failure) {
-            std::cerr << failure.what() << '\n';
-            keepEvidence(session, script);
-            return false;
+    std::vector<std::function<void()>> exitWork;
+    {
+        drive::Session session(options);
+        drive::ScriptRunner runner(session);
+        for (const std::string& script : scripts) {
+            try {
+                runner.run(script);
+            } catch (const drive::Failure& failure) {
+                std::cerr << failure.what() << '\n';
+                keepEvidence(session, script);
+                return false;
+            }
         }
+        exitWork = session.takeExitWork();
+    }
+    try {
+        for (const auto& work : exitWork)
+            work();
+    } catch (const drive::Failure& failure) {
+        std::cerr << "at exit: " << failure.what() << '\n';
+        return false;
     }
     return true;
 }
