@@ -69,7 +69,7 @@ std::vector<char> fetchChecked(const std::string& url, const std::string& digest
 
 void RemoteSource::preLoad()
 {
-    if (mReady && mError == Error::None)
+    if (mReady && mError == Error::None && !mDamagedSince)
         return;
 
     // A thread that has just failed may still be reading the list.
@@ -77,6 +77,7 @@ void RemoteSource::preLoad()
     mError = Error::None;
     mDone = 0;
     mFiles.clear();
+    mRefetched.clear();
 
     const std::string& server = RemoteConfig::Get()->k_remote_src_url;
     if (server.empty())
@@ -104,11 +105,32 @@ RemoteSource::Error RemoteSource::readIndex(std::string baseUrl)
     Log::Verbose(kTraceTag, "Read Version %d curis:%d", mVersion, localVersion);
     // With the version here already, only a file that went missing or was damaged since is fetched again.
     const bool current = mVersion == localVersion;
+    mRefetched = listDamaged();
     for (Data file; index >> file.name >> file.digest;) {
-        if (!current || !holds(file))
+        if (!current || mRefetched.contains(file.name) || !holds(file))
             mFiles.push_back(file);
     }
     return Error::None;
+}
+
+void RemoteSource::markDamaged(const std::string& name)
+{
+    const std::lock_guard lock(mDamagedMutex);
+    mDamaged.insert(name);
+    mDamagedSince = true;
+}
+
+std::set<std::string> RemoteSource::listDamaged()
+{
+    const std::lock_guard lock(mDamagedMutex);
+    mDamagedSince = false;
+    return mDamaged;
+}
+
+void RemoteSource::forgetDamaged(const std::string& name)
+{
+    const std::lock_guard lock(mDamagedMutex);
+    mDamaged.erase(name);
 }
 
 bool RemoteSource::holds(const Data& file) const
@@ -119,7 +141,9 @@ bool RemoteSource::holds(const Data& file) const
 
 void RemoteSource::start()
 {
-    if (!isStarted() && mReady && !mFiles.empty())
+    if (mDamagedSince)
+        preLoad();
+    if (!mThread.joinable() && mReady && !mFiles.empty())
         mThread = std::jthread([this](std::stop_token stopToken) { _downloadMain(stopToken); });
 }
 
@@ -142,6 +166,8 @@ void RemoteSource::_downloadMain(std::stop_token stopToken)
             mError = error;
             break;
         }
+        if (mRefetched.contains(file.name))
+            forgetDamaged(file.name);
         ++mDone;
     }
     if (mDone == mFiles.size())
@@ -155,7 +181,7 @@ RemoteSource::Error RemoteSource::updateFile(const Data& file, std::stop_token s
         return Error::NotSaved;
 
     const std::string path = mFolder + file.name;
-    if (Zorv::IsFileExist(path)) {
+    if (!mRefetched.contains(file.name) && Zorv::IsFileExist(path)) {
         if (Zorv::GetFileMD5(path) == file.digest) {
             Log::Verbose(kTraceTag, "same md5 %s", file.name.c_str());
             return Error::None;

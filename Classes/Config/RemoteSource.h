@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,22 +29,27 @@ public:
     void init(std::string name) { mName = std::move(name); }
 
     /// Fetches the remote index, blocking, and lists its files: all of them for a new version, else those whose local
-    /// copy is missing or does not match its digest.
-    /// It does nothing once it has succeeded, until a download fails.
+    /// copy is missing, does not match its digest, or could not be loaded.
+    /// It does nothing once it has succeeded, until a download fails or a file turns out damaged.
     void preLoad();
 
-    /// Starts on the listed files, once after each reading of the index.
+    /// Starts on the listed files, once after each reading of the index. Where a file has turned out damaged since,
+    /// it reads the index again first, blocking.
     void start();
 
     /// Gives up after the file in hand and waits for the thread. The next preLoad() starts over.
     void stop();
 
+    /// From any thread: the file, named within the group, is there but could not be loaded. The group is no longer
+    /// complete, and the next reading of the index lists the file to be fetched anew.
+    void markDamaged(const std::string& name);
+
     Error error() const { return mError; }
     /// The index has been read.
     bool isReady() const { return mReady; }
-    /// Stays true after the thread has ended.
-    bool isStarted() const { return mThread.joinable(); }
-    bool isComplete() const { return mReady && mDone == mFiles.size(); }
+    /// Stays true after the thread has ended, until a file turns out damaged.
+    bool isStarted() const { return mThread.joinable() && !mDamagedSince; }
+    bool isComplete() const { return mReady && mDone == mFiles.size() && !mDamagedSince; }
 
     const std::vector<Data>& files() const { return mFiles; }
     /// How many of the files have been stored or found identical.
@@ -58,10 +65,17 @@ private:
     Error readIndex(std::string baseUrl);
     /// The local copy of the file is whole.
     bool holds(const Data& file) const;
+    /// The files marked damaged and not fetched anew since. They stay marked until they are.
+    std::set<std::string> listDamaged();
+    void forgetDamaged(const std::string& name);
     void _downloadMain(std::stop_token stopToken);
     Error updateFile(const Data& file, std::stop_token stopToken) const;
 
     std::atomic<Error> mError = Error::None;
+    /// A file has been marked since the index was last read.
+    std::atomic<bool> mDamagedSince = false;
+    std::mutex mDamagedMutex;
+    std::set<std::string> mDamaged;
     std::atomic<size_t> mDone = 0;
     std::string mName;
 
@@ -69,6 +83,8 @@ private:
     std::string mFolder;
     std::string mBaseUrl;
     std::vector<Data> mFiles;
+    /// Of those, the ones fetched even where the local copy matches its digest: they could not be loaded.
+    std::set<std::string> mRefetched;
     int mVersion = 0;
     bool mReady = false;
 

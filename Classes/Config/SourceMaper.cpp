@@ -2,6 +2,7 @@
 
 #include "Config/RemoteConfig.h"
 #include "Games.h"
+#include "engine/Diagnostics.h"
 #include "engine/Files.h"
 #include "shared/android/Files.h"
 #include "shared/android/SaveRecord.h"
@@ -68,14 +69,30 @@ void SourceMaper::init()
     // Last, so that a packaged file wins over a downloaded one.
     for (const Group& group : sSrcSize)
         addSearchPath(Zorv::GetDocPath(group.name));
+
+    engine::setDamagedFileHandler([](const std::string& path) { return Get()->takeDamagedFile(path); });
 }
 
 RemoteSource& SourceMaper::getLoader(const std::string& name)
 {
+    const std::lock_guard lock(mLoadersMutex);
     const auto [entry, isNew] = mLoaders.try_emplace(name);
     if (isNew)
         entry->second.init(name);
     return entry->second;
+}
+
+bool SourceMaper::takeDamagedFile(const std::string& path)
+{
+    for (const Group& group : sSrcSize) {
+        const std::string folder = Zorv::GetDocPath(group.name) + '/';
+        if (path.starts_with(folder)) {
+            velk::Log::Verbose(velk::kTraceTag, "damaged %s", path.c_str());
+            getLoader(group.name).markDamaged(path.substr(folder.size()));
+            return true;
+        }
+    }
+    return false;
 }
 
 void SourceMaper::preLoadSource()
@@ -88,6 +105,7 @@ void SourceMaper::preLoadSource()
 
 void SourceMaper::stopDownloads()
 {
+    const std::lock_guard lock(mLoadersMutex);
     for (auto& [name, loader] : mLoaders)
         loader.stop();
 }

@@ -5,10 +5,12 @@
 
 #include <bitset>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
-/// Main thread only. A game kind that is unknown counts as one that lacks nothing.
+/// Main thread only, but for the two functions that say so. A game kind that is unknown counts as one that lacks
+/// nothing.
 class SourceMaper {
 public:
     static constexpr const char* kTicketGroup = "res_ticket";
@@ -19,8 +21,12 @@ public:
     /// Sets up the search paths and finds out what is packaged. Once, at launch.
     void init();
 
-    /// The group's downloader, made on first request. The reference stays valid.
+    /// The group's downloader, made on first request. The reference stays valid. From any thread.
     RemoteSource& getLoader(const std::string& name);
+
+    /// From any thread: a file at that path could not be loaded. When it is one of a downloaded group, the group goes
+    /// back to downloading, and this returns true.
+    bool takeDamagedFile(const std::string& path);
 
     /// Reads the remote index of every group that a game on offer lacks, blocking.
     void preLoadSource();
@@ -39,6 +45,7 @@ public:
     float getGameSourceSize(int kind);
 
 private:
+    std::mutex mLoadersMutex;
     std::map<std::string, RemoteSource> mLoaders;
     std::map<int, std::vector<std::string>> mGameGroups;
     std::bitset<32> mPackagedFlags;

@@ -7,6 +7,7 @@
 #include "GameFish2/FishMain.h"
 #include "GameScene.h"
 #include "Lobby/GameEntryFish.h"
+#include "Lobby/OnLobbyEnterRoom.h"
 #include "MySrc.h"
 #include "Part/WidgetKit.h"
 #include "engine/Texture.h"
@@ -139,5 +140,6 @@ void FishLoading::nextStep()
 
 void FishLoading::showRoom()
 {
-    GameScene::Get()->replaceGame(new FishMain, Projection::Perspective);
+    if (GameLayerBase* main = MakeRoomLayer([] { return new FishMain; }))
+        GameScene::Get()->replaceGame(main, Projection::Perspective);
 }

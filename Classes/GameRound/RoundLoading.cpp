@@ -8,6 +8,7 @@
 #include "Data/PlayerCache.h"
 #include "GameRound/Roster.h"
 #include "GameScene.h"
+#include "Lobby/OnLobbyEnterRoom.h"
 #include "MySrc.h"
 #include "WaitLayer.h"
 #include "shared/android/Alert.h"
@@ -62,7 +63,7 @@ void RoundLoading::nextStep()
     }
     scheduleOnce(kReplaceTimer, kReplaceDelay, [this] {
         GameScene* scene = GameScene::Get();
-        if (GameLayerBase* main = scene ? mSetup.makeMain() : nullptr)
+        if (GameLayerBase* main = scene ? MakeRoomLayer(mSetup.makeMain) : nullptr)
             scene->replaceGame(main, mSetup.mainProjection);
     });
 }

@@ -1,18 +1,23 @@
 #include "Lobby/OnLobbyEnterRoom.h"
 
 #include "ClientHelper.h"
+#include "Config/Locz.h"
+#include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
+#include "Global.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
 #include "NoticeLayer.h"
 #include "Protocol/CasinoMessages.h"
 #include "Reply.h"
 #include "Screens.h"
+#include "shared/android/Alert.h"
+#include "velk/Exception.h"
 #include "velk/Log.h"
 
 namespace {
@@ -85,4 +90,21 @@ void OnLobbyEnterRoom(int roomIndex, int gameKind)
                                        awaitReply(lobby, [roomIndex, gameKind](const res_enter_casino& reply) {
                                            _onEnterResult(roomIndex, gameKind, reply);
                                        }));
+}
+
+GameLayerBase* MakeRoomLayer(const std::function<GameLayerBase*()>& make)
+{
+    try {
+        return make();
+    } catch (const velk::Exception&) {
+        // The loader has marked the damaged file's group by now, on this thread.
+        const int game = DataMng::Get()->games().currentGame;
+        if (!Locz::Get()->remote || SourceMaper::Get()->isSourceOKForGame(game))
+            throw;
+    }
+    velk::Log::Error(velk::kErrorTag, "a file of game %d is damaged; it goes back to downloading",
+                     DataMng::Get()->games().currentGame);
+    Zorv::ShowAlert(TextMng::get("Tip"), TextMng::get("GameFilesDamaged"));
+    Global::leaveGame(true);
+    return nullptr;
 }

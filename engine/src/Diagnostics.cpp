@@ -10,6 +10,7 @@ struct Listeners {
     std::recursive_mutex mutex;
     std::function<void(const std::string&)> sink;
     std::function<void(Fault, const std::string&)> observer;
+    std::function<bool(const std::string&)> damagedFileHandler;
 };
 
 // Never destroyed: destructors of other statics may still report.
@@ -48,6 +49,21 @@ void reportFault(Fault fault, const std::string& detail)
     logError((fault == Fault::Asset ? "cannot load " : "uncaught exception: ") + detail);
     if (listeners().observer)
         listeners().observer(fault, detail);
+}
+
+void setDamagedFileHandler(std::function<bool(const std::string& path)> handler)
+{
+    const std::lock_guard lock(listeners().mutex);
+    listeners().damagedFileHandler = std::move(handler);
+}
+
+void reportDamagedFile(const std::string& path, const std::string& detail)
+{
+    const std::lock_guard lock(listeners().mutex);
+    if (listeners().damagedFileHandler && listeners().damagedFileHandler(path))
+        logError("cannot load " + detail + "; it is fetched again");
+    else
+        reportFault(Fault::Asset, detail);
 }
 
 } // namespace engine

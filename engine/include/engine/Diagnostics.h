@@ -22,6 +22,12 @@ void logError(const std::string& line);
 void setFaultObserver(std::function<void(Fault, const std::string&)> observer);
 void reportFault(Fault fault, const std::string& detail);
 
+/// Hears, on the thread that met it, of a file that is there but cannot be read as what it should be, by its full
+/// path. It returns whether the file will be fetched again: then the failure is logged, but is no fault.
+void setDamagedFileHandler(std::function<bool(const std::string& path)> handler);
+/// Offers the file to the handler, and reports the fault unless it takes it.
+void reportDamagedFile(const std::string& path, const std::string& detail);
+
 /// Runs the callable and reports an exception from it instead of passing it on. Returns whether there was none.
 template <typename F>
 bool contain(F&& callable)

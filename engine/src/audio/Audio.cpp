@@ -42,8 +42,12 @@ const Recording* loadRecording(const std::string& file)
         return &cached->second;
     std::optional<std::string> bytes = files::read(file);
     const std::optional<double> seconds = bytes ? mp3Length(*bytes) : std::nullopt;
+    if (!bytes) {
+        reportFault(Fault::Asset, file + ": no such file");
+        return nullptr;
+    }
     if (!seconds) {
-        reportFault(Fault::Asset, file + (bytes ? ": not a whole MP3" : ": no such file"));
+        reportDamagedFile(files::find(file).value_or(file), file + ": not a whole MP3");
         return nullptr;
     }
     return &(recordings[file] = {std::move(*bytes), *seconds});

@@ -97,6 +97,16 @@ TexturePtr read(const std::string& name, const std::string& path, const Decoding
     return !cache().decodesAtOnce || decodePixels(*texture) ? texture : nullptr;
 }
 
+/// A file that is there, and yet no picture, may be the host's to fetch again.
+void reportUnreadable(const std::string& path, const std::string& detail)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored))
+        reportDamagedFile(path, detail);
+    else
+        reportFault(Fault::Asset, detail);
+}
+
 bool liesWithin(const Rect& box, Size page)
 {
     return box.x >= 0 && box.y >= 0 && box.maxX() <= page.width && box.maxY() <= page.height;
@@ -120,7 +130,7 @@ TexturePtr readPart(const std::string& name, const Source& source, const Decodin
     if (!page) {
         page = read(pageName, pagePath, hook, source.listing->partsOf(pageName));
         if (!page) {
-            reportFault(Fault::Asset, name + ": its page " + pageName + " is missing or no whole PNG");
+            reportUnreadable(pagePath, name + ": its page " + pageName + " is missing or no whole PNG");
             return nullptr;
         }
         // Another thread may have read it meanwhile.
@@ -224,7 +234,7 @@ TexturePtr load(const std::string& name)
     TexturePtr texture = source->packed ? readPart(name, *source, hook) : read(name, source->path, hook);
     if (!texture) {
         if (!source->packed)
-            reportFault(Fault::Asset, name + ": not a whole PNG or JPEG");
+            reportUnreadable(source->path, name + ": not a whole PNG or JPEG");
         return nullptr;
     }
     lock.lock();

@@ -1,4 +1,5 @@
 #include "Protocol/GameKind.h"
+#include "engine/Diagnostics.h"
 #include "support/DocumentFolder.h"
 #include "support/ResourceServer.h"
 
@@ -69,6 +70,63 @@ TEST_F(Resources, AFileThatFailsTwiceEndsTheRunAndARetryGoesOnFromThere)
     download(loader);
     EXPECT_TRUE(loader.isComplete());
     EXPECT_THAT(server.takeRequests(), ElementsAre("res_dn/index", "res_dn/b", "res_dn/c"));
+}
+
+TEST_F(Resources, AFileThatFailedToLoadIsFetchedAgainUntilItArrivesThoughItMatchesItsDigest)
+{
+    server.publish("res_dn", 1, {{"page.png", "page"}, {"other", "2"}});
+    download(loader);
+    server.takeRequests();
+
+    loader.markDamaged("page.png");
+    EXPECT_FALSE(loader.isComplete());
+    EXPECT_FALSE(loader.isStarted()) << "the game would take the group for one that is downloading";
+
+    // Both tries fail, and the copy that is there still matches the index: the next run must fetch it all the same.
+    server.serve("res_dn/page.png", {"", "", "page"});
+    download(loader);
+    EXPECT_EQ(loader.error(), Error::NotFetched);
+    download(loader);
+    EXPECT_TRUE(loader.isComplete());
+    EXPECT_THAT(loader.files(), ElementsAre(FieldsAre("page.png", _)));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre("res_dn/index", "res_dn/page.png", "res_dn/page.png", "res_dn/index", "res_dn/page.png"));
+
+    loader.stop();
+    download(loader);
+    EXPECT_THAT(server.takeRequests(), ElementsAre("res_dn/index")) << "fetched anew, it is marked no longer";
+}
+
+TEST_F(Resources, ALoadFailureInADownloadedGroupPutsItsGameBackToDownloading)
+{
+    std::vector<std::string> faults;
+    engine::setFaultObserver([&faults](engine::Fault, const std::string& detail) { faults.push_back(detail); });
+    assets.write("res_cars/index", "");
+    assets.write("res_cars/packaged.png", "not a picture");
+    server.publish("res_zoo", 1, {{"lion.png", "lion"}});
+    server.publish("res_zoo3d", 1, {{"lion.c3b", "model"}});
+    groups.init();
+    RemoteConfig::Get()->setGameAccess({kGameCars});
+    groups.preLoadSource();
+    download(groups.getLoader("res_zoo"));
+    download(groups.getLoader("res_zoo3d"));
+    ASSERT_TRUE(groups.isSourceOKForGame(kGameCars));
+    server.takeRequests();
+
+    // A packaged file cannot be fetched again, so it stays a fault.
+    engine::reportDamagedFile(assets.path("res_cars/packaged.png"), "packaged.png");
+    EXPECT_TRUE(groups.isSourceOKForGame(kGameCars));
+    EXPECT_THAT(faults, ElementsAre("packaged.png"));
+
+    engine::reportDamagedFile(documents.path("res_zoo/lion.png"), "lion.png");
+    EXPECT_THAT(faults, SizeIs(1)) << "the group takes it";
+    EXPECT_FALSE(groups.isSourceOKForGame(kGameCars) || groups.isSourceLoadingForGame(kGameCars));
+    EXPECT_EQ(groups.getGameSourceSize(kGameCars), 1332 / 1024.0f);
+
+    download(groups.getLoader("res_zoo"));
+    EXPECT_TRUE(groups.isSourceOKForGame(kGameCars));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("res_zoo/index", "res_zoo/lion.png"));
+    engine::setFaultObserver(nullptr);
 }
 
 TEST_F(Resources, NothingIsWrittenOutsideTheGroupsFolder)
