@@ -61,6 +61,19 @@ void setUpTexts(const Locz& build)
     TextMng::getShared()->setLangIndex(build.isOutsea() ? TextMng::kEnglish : TextMng::kChinese);
 }
 
+/// Each step may run again: a host that asks the player something first takes them before the launch.
+void setUpBeforeScenes()
+{
+    Locz& build = *Locz::Get();
+    build.init();
+    setUpScreen(Application::get());
+    SourceMaper::Get()->init();
+    Log::Verbose(kTraceTag, "source maper ok");
+    Application::get().setFrameInterval(kFrameInterval);
+    setUpImages(build);
+    setUpTexts(build);
+}
+
 } // namespace
 
 AppDelegate::AppDelegate()
@@ -86,10 +99,7 @@ bool AppDelegate::onLaunch()
     if (!velk::Settings::isInstalled())
         velk::Settings::install(velk::Settings::parse(Zorv::GetDataOfRes("settings.json")));
 
-    setUpScreenAndTexts();
-    SourceMaper::Get()->init();
-    Log::Verbose(kTraceTag, "source maper ok");
-    setUpImages(*Locz::Get());
+    setUpBeforeScenes();
     Screens::runFirstScene();
 
     Log::Verbose(kTraceTag, "Language %d.", TextMng::getShared()->getLangIndex());
@@ -111,13 +121,10 @@ void AppDelegate::onForeground()
     GameScene::notify(&GameLayerBase::onResume);
 }
 
-void setUpScreenAndTexts()
+void showHallBeforeLaunch()
 {
-    Locz& build = *Locz::Get();
-    build.init();
-    setUpScreen(Application::get());
-    Application::get().setFrameInterval(kFrameInterval);
-    setUpTexts(build);
+    setUpBeforeScenes();
+    Screens::showStartBackdrop();
 }
 
 void startAppDelegate()

@@ -15,9 +15,10 @@ public:
     void onForeground() override;
 };
 
-/// The launch's first steps: the view at the game's design size, and the build's identity and its texts in its
-/// language. A host that must ask the player something before the game starts takes them first.
-void setUpScreenAndTexts();
+/// For a host that must ask the player something before the game starts: the launch's first steps (the view at the
+/// game's design size, the build's identity, its pictures, and its texts in its language), and the hall's backdrop
+/// to ask over.
+void showHallBeforeLaunch();
 
 /// The start hook, which a host calls before it launches the application. The delegate lives until the next call,
 /// `releaseAppDelegate` or the end of the process.

@@ -40,8 +40,10 @@
 #include "Menu/MenuVipShop.h"
 #include "Menu/MenuWebView.h"
 #include "Menu/MenuWelfare.h"
+#include "MySrc.h"
 #include "engine/Stage.h"
 #include "velk/Log.h"
+#include "velk_engine2dx/Kit.h"
 
 namespace Screens {
 
@@ -50,6 +52,13 @@ namespace Screens {
 void runFirstScene()
 {
     WelcomeScene::RunFirstScene();
+}
+
+void showStartBackdrop()
+{
+    auto* scene = new engine::Scene;
+    scene->addChild(LoadSprite(MySrc::SrcLobbyBG));
+    engine::stage().replaceScene(scene);
 }
 
 void showWelcome(bool flag)

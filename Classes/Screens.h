@@ -22,6 +22,8 @@ using Callback = std::function<void()>;
 // Start-up
 
 void runFirstScene();
+/// The hall's backdrop alone, behind a question of the host's before the first scene.
+void showStartBackdrop();
 /// Replaces the running scene. The flag is handed on to the login screen.
 void showWelcome(bool flag);
 

@@ -67,7 +67,7 @@ void startAfresh(const FreshStart& start)
 
 void askAboutDamage(FreshStart start)
 {
-    setUpScreenAndTexts();
+    showHallBeforeLaunch();
     const std::filesystem::path database = start.database();
     auto* question = new AlertDialog(
         TextMng::get("DatabaseDamagedTitle"),
