@@ -46,7 +46,7 @@ void launchOnNewDatabase(const FreshStart& start)
         start.host.useGate(start.makeServer(start.options));
         if (!start.host.launch())
             quit();
-    } catch (const velk::Exception& error) {
+    } catch (const std::exception& error) {
         endWith(error.what());
     }
 }
@@ -56,7 +56,7 @@ void startAfresh(const FreshStart& start)
     std::filesystem::path kept;
     try {
         kept = server::setAsideDamaged(start.database());
-    } catch (const velk::Exception& error) {
+    } catch (const std::exception& error) {
         return endWith(error.what());
     }
     velk::Log::Verbose(kLogTag, "The damaged database is kept as %s.", kept.c_str());
