@@ -2,6 +2,7 @@
 
 #include "Protocol/CoreMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "Protocol/Nickname.h"
 #include "server/hall/Hall.h"
 #include "server/storage/Secrets.h"
 #include "server/tables/Rewards.h"
@@ -36,6 +37,17 @@ void refuseLogin(Player& player, uint8_t result)
     player.answer<res_role_login>(result);
 }
 
+/// A registered player goes by the name they chose, where it fits a nickname and nobody else goes by it; every other
+/// player by a numbered name until they choose one.
+std::string nicknameOf(Player& player, const Login& login, const Account& account)
+{
+    const std::string& chosen = login.name;
+    if (login.kind == LoginKind::Own && Nickname::width(chosen) <= Nickname::kMostWidth &&
+        !player.hall().storage().isNicknameTaken(chosen, account.id))
+        return chosen;
+    return kNicknameStem.in(*player.edition) + std::to_string(account.id - kFirstPlayerId + 1001);
+}
+
 /// False when the device, or the address, has made too many accounts.
 bool createAccount(Player& player, Login& login, const std::string& deviceId)
 {
@@ -48,7 +60,7 @@ bool createAccount(Player& player, Login& login, const std::string& deviceId)
     hall.newAccounts().note(player.address());
 
     Account account = storage.createAccount(device, velk::Clock::wallSeconds());
-    account.nickname = kNicknameStem.in(*player.edition) + std::to_string(account.id - kFirstPlayerId + 1001);
+    account.nickname = nicknameOf(player, login, account);
     account.avatarId = account.id % kAvatarsForAll;
     account.score = tables::kStartingScore;
     storage.save(account);

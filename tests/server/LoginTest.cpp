@@ -2,6 +2,7 @@
 
 #include "Protocol/CoreMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "Protocol/PlayerMessages.h"
 
 using namespace testing;
 using Lines = std::vector<std::string>;
@@ -59,6 +60,20 @@ TEST_F(Login, AnOwnAccountOpensOnlyToItsPassword)
     EXPECT_EQ(reply.accountKind, res_role_login::kOwnAccount);
 
     EXPECT_THAT(storedBytes(), AllOf(HasSubstr("amelia"), Not(HasSubstr("secret1")), Not(HasSubstr("phone"))));
+}
+
+TEST_F(Login, ARegisteredPlayerGoesByTheChosenNameWhereItFitsANickname)
+{
+    const auto nicknameOf = [&](const char* account) {
+        EXPECT_EQ((visitor().ask<req_rawreg, res_rawreg>(account, "secret1", "phone").result), kResultOk) << account;
+        return logIn(account, "secret1").nickname;
+    };
+    EXPECT_EQ(nicknameOf("newbie77"), "newbie77");
+    // Longer than a nickname may be, or another player's nickname whatever its case: a numbered one.
+    EXPECT_THAT(nicknameOf("thirteenchars"), StartsWith("Player"));
+    ASSERT_EQ((tourist("tablet").ask<req_change_nickname, res_change_nickname>(std::string("takenname")).result),
+              kResultOk);
+    EXPECT_THAT(nicknameOf("TakenName"), StartsWith("Player"));
 }
 
 TEST_F(Login, BindingMovesTheTouristsAccountBehindAPassword)
