@@ -55,7 +55,8 @@ constexpr float kBackdropShowsAbove = 480;
 
 namespace {
 
-enum ZOrder { kBackdropZ = -1, kStageZ = 0, kCornerZ = 2, kBetLayerZ = 3, kSideMenuZ = 5, kUserListZ = 21 };
+/// The corner's buttons stand over the panel, whose tallest stack of bets would otherwise rise over them.
+enum ZOrder { kBackdropZ = -1, kStageZ = 0, kBetLayerZ = 3, kCornerZ = 4, kSideMenuZ = 5, kUserListZ = 21 };
 
 int64_t roomScoreLimit()
 {
