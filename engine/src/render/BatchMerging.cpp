@@ -1,26 +1,29 @@
 #include "render/BatchMerging.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
-/// How many earlier batches a batch looks back over for one to join; a frame has some tens.
+/// How many earlier hosts a batch looks back over for one to join; a frame has some tens.
 constexpr size_t kLookBack = 96;
 constexpr size_t kNone = SIZE_MAX;
 
-/// The earliest batch that `batch` may join, if any: none of those that draw between them reaches its pixels. The
-/// earliest, not the nearest, so that the part that each cell of a panel draws last, joined to the first part of the
-/// next cell, does not keep the next cell's other parts from joining those of the first.
-size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host, size_t batch)
+} // namespace
+
+/// The earliest host that `batch` may join, if any, looking back from `lastHost`: none of those that draw between
+/// them reaches its pixels. The earliest, not the nearest, so that the part that each cell of a panel draws last,
+/// joined to the first part of the next cell, does not keep the next cell's other parts from joining those of the
+/// first. Only hosts are looked at: a batch that joined one draws with it.
+size_t BatchMerger::hostOf(const std::vector<Batch>& batches, size_t batch, size_t lastHost) const
 {
     const Batch& moving = batches[batch];
     if (!moving.reach || moving.fence)
         return kNone;
-    const size_t earliest = batch > kLookBack ? batch - kLookBack : 0;
     size_t found = kNone;
-    for (size_t i = batch; i-- > earliest;) {
+    size_t looked = 0;
+    for (size_t i = lastHost; i != kNone && looked < kLookBack; i = mPreviousHost[i], ++looked) {
         const Batch& other = batches[i];
-        if (host[i] != i)
-            continue;
         if (isJoinable(other.state, moving.state) && other.quadCount + moving.quadCount <= kMostQuadsInBatch)
             found = i;
         if (!other.reach || other.reach->meets(*moving.reach) || other.fence)
@@ -28,8 +31,6 @@ size_t hostOf(const std::vector<Batch>& batches, const std::vector<size_t>& host
     }
     return found;
 }
-
-} // namespace
 
 bool isJoinable(BatchState a, const BatchState& b)
 {
@@ -53,11 +54,14 @@ void BatchMerger::merge(DrawList& list)
     mFirstGuest.assign(batches.size(), kNone);
     mLastGuest.assign(batches.size(), kNone);
     mNextGuest.assign(batches.size(), kNone);
+    mPreviousHost.assign(batches.size(), kNone);
     bool moved = false;
+    size_t lastHost = kNone;
     for (size_t i = 0; i < batches.size(); ++i) {
-        const size_t host = hostOf(batches, mHost, i);
+        const size_t host = hostOf(batches, i, lastHost);
         if (host == kNone) {
             mHost[i] = i;
+            mPreviousHost[i] = std::exchange(lastHost, i);
             continue;
         }
         mHost[i] = host;

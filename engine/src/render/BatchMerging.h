@@ -12,8 +12,8 @@ bool isJoinable(BatchState a, const BatchState& b);
 /// Takes into the batch's state and reach those of a quad or a batch that joins it.
 void join(Batch& batch, const BatchState& state, const std::optional<Reach>& reach);
 
-/// Moves each flat batch into the latest earlier one that it can join, past batches whose reach it misses, so that a
-/// panel of many cells (a plate, a badge and digits each) draws each kind once. Billboards stay as they are.
+/// Moves each flat batch into the earliest one before it that it can join, past batches whose reach it misses, so that
+/// a panel of many cells (a plate, a badge and digits each) draws each kind once. Billboards stay as they are.
 ///
 /// It keeps its working lists from frame to frame, so that a frame like the last allocates nothing.
 class BatchMerger {
@@ -21,12 +21,16 @@ public:
     void merge(DrawList& list);
 
 private:
+    size_t hostOf(const std::vector<Batch>& batches, size_t batch, size_t lastHost) const;
+
     /// Each batch is drawn by its host, after the host's own quads and those of the batches that joined it before.
     std::vector<size_t> mHost;
     /// The batches that joined a host, in order: the first and the last of each host's, and the one after each.
     std::vector<size_t> mFirstGuest;
     std::vector<size_t> mLastGuest;
     std::vector<size_t> mNextGuest;
+    /// The host before each host.
+    std::vector<size_t> mPreviousHost;
     std::vector<DrawVertex> mVertices;
     std::vector<Batch> mMerged;
 };

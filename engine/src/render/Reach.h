@@ -12,7 +12,7 @@ namespace engine {
 class Reach {
 public:
     /// Beyond these, a new box joins the one that it grows the least.
-    static constexpr size_t kMostBoxes = 16;
+    static constexpr size_t kMostBoxes = 8;
 
     /// A quad's pixels are its reach.
     Reach(const Rect& box) : mBounds(box), mBoxes{box}, mCount(1) {}

@@ -366,10 +366,13 @@ Rect Renderer::pixelsOf(const Corners& corners) const
 void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels)
 {
     std::vector<Batch>& list = batches();
-    // A node that draws somewhere else starts a batch of its own, which the merger can still move: joined to what
-    // came before, it would hold back all that must draw after either of them.
-    const bool elsewhere =
-        mCallBegins && pixels && !list.empty() && list.back().reach && !list.back().reach->bounds().intersects(*pixels);
+    // A node that draws somewhere else than the last batch, which began after another kind, starts a batch of its
+    // own, which the merger can still move: joined to the last, it would hold back all that must draw after either.
+    // So the last part of a cell and the first of the next, from one page, do not keep the cells from joining part
+    // by part, while many pictures drawn apart in a row still share one batch.
+    const bool elsewhere = mCallBegins && pixels && list.size() > 1 && list.back().reach &&
+                           !list.back().reach->bounds().intersects(*pixels) &&
+                           !isJoinable(list[list.size() - 2].state, list.back().state);
     const bool joins = !mBatchClosed && !elsewhere && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
                        list.back().firstVertex + list.back().quadCount * corners.size() == mList.vertices.size();
