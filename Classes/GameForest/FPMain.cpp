@@ -91,8 +91,8 @@ void FPMain::buildStage()
 void FPMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
-        mStoreButton = addChild(placed(new ButtonStore, SrcFPMain::posStore), kCornerZ);
-    mCrateButton = addChild(placed(new ButtonCrate, SrcFPMain::posCrate), kCornerZ);
+        mStoreButton = addChild(onStage(placed(new ButtonStore, SrcFPMain::posStore)), kCornerZ);
+    mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcFPMain::posCrate)), kCornerZ);
 }
 
 void FPMain::buildPanel()
