@@ -59,7 +59,7 @@ void GameLayerBase::onGameEvent(const std::string& name, int64_t)
 
 float GameLayerBase::stageShift()
 {
-    return (ccex::P::width() - kMinDesignWidth) / 2;
+    return middleShift();
 }
 
 engine::Lens GameLayerBase::screenLens(float fieldOfView, float nearPlane, float farPlane)
