@@ -92,7 +92,9 @@ void FPMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(onStage(placed(new ButtonStore, SrcFPMain::posStore)), kCornerZ);
-    mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcFPMain::posCrate)), kCornerZ);
+    // Between the two countdowns on the base screen. On a wider one the stage's moves right with the stage, as far as
+    // the panel's, which stays: the crate goes twice as far, to the right of both.
+    mCrateButton = addChild(onStage(onStage(placed(new ButtonCrate, SrcFPMain::posCrate))), kCornerZ);
 }
 
 void FPMain::buildPanel()
