@@ -1,5 +1,6 @@
 #include "GameLayerBase.h"
 
+#include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/BagMng.h"
 #include "Data/CPlayerDetailInfo.h"
@@ -54,4 +55,17 @@ void GameLayerBase::onGameEvent(const std::string& name, int64_t)
         MenuTips::ShowTips(TextMng::get("KeyGotMsg"));
         onGameEvent("check_unlock_tip", 0);
     }
+}
+
+float GameLayerBase::stageShift()
+{
+    return middleShift();
+}
+
+engine::Lens GameLayerBase::screenLens(float fieldOfView, float nearPlane, float farPlane)
+{
+    return {.fieldOfView = fieldOfView,
+            .aspect = ccex::P::width() / ccex::P::height(),
+            .nearPlane = nearPlane,
+            .farPlane = farPlane};
 }

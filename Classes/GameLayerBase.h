@@ -1,6 +1,7 @@
 /// The base of every full-screen layer, and the events that reach whichever one is showing.
 #pragma once
 
+#include "engine/Camera.h"
 #include "velk_engine2dx/BaseNodes.h"
 
 /// The callbacks of the data hub's changes (the own score and record, mail, bag, marks and friends) hear the hub's
@@ -35,4 +36,17 @@ public:
     virtual void onOtherPlayerAction(int /*action*/, uint32_t /*uid*/, int /*value*/) {}
     virtual void onOtherPlayerScoreChange() {}
     virtual void onSnatchWin() {}
+
+    /// A room is laid out on the narrowest screen. On a wider one its stage, and what belongs to the stage, keeps to
+    /// the middle of the screen, this much further right, while what stands along the screen's edges stays there.
+    static float stageShift();
+    /// Moves a part of the stage, or the camera that films it, to the middle of a wider screen.
+    template <typename N>
+    static N* onStage(N* node)
+    {
+        node->setX(node->position().x + stageShift());
+        return node;
+    }
+    /// A lens of the screen's own shape: one of the base screen's would stretch the 3D figures across a wider one.
+    static engine::Lens screenLens(float fieldOfView, float nearPlane, float farPlane);
 };

@@ -8,6 +8,11 @@ float designWidth(engine::Size frame)
     return std::clamp(kDesignHeight * aspect, kMinDesignWidth, kMaxDesignWidth);
 }
 
+float middleShift()
+{
+    return (ccex::P::width() - kMinDesignWidth) / 2;
+}
+
 void ccex::P::resetScreen(float width, float height, float fullWidth, float fullHeight)
 {
     mSize = {width, height};

@@ -10,6 +10,9 @@ inline constexpr float kMaxDesignWidth = 1625;
 /// The design width for a screen of this many pixels: it follows the screen's shape between the two limits.
 float designWidth(engine::Size frame);
 
+/// How far right a layout of the base design moves to stand in the middle of the screen: 0 on the narrowest.
+float middleShift();
+
 namespace ccex {
 
 /// The size is set once at launch, so do not call these from the initialiser of a static table.

@@ -2,6 +2,7 @@
 
 #include "GameCars/GCDataMng.h"
 #include "GameCars/GCWinSpecial.h"
+#include "GameLayerBase.h"
 #include "Part/WidgetKit.h"
 #include "engine/Camera.h"
 #include "engine/Texture.h"
@@ -25,7 +26,9 @@ constexpr const char* kShowPictures[] = {"image_game_bigwin_halo.png",    "image
                                          "image_game_cars_round_on2.png"};
 constexpr const char* kBackgrounds[] = {"image_game_cars_cars_bg1.jpg", "image_game_cars_cars_bg2.jpg"};
 
-constexpr Lens kLens{.fieldOfView = 60, .aspect = 1.7786666f, .nearPlane = 0.1f, .farPlane = 6000};
+constexpr float kFieldOfView = 60;
+constexpr float kNearPlane = 0.1f;
+constexpr float kFarPlane = 6000;
 constexpr Vec3 posCamera{0, 0, 40};
 constexpr Vec3 posLookAt{0, 3, 0};
 
@@ -35,12 +38,12 @@ constexpr float kGrowPeriod = 0.3f;
 
 namespace GCCarShow {
 
-Camera* makeCamera(float shift)
+Camera* makeCamera()
 {
     using namespace SrcGCCarShow;
-    auto* camera = new Camera(kLens, kCameraMask);
-    camera->setPosition3D(posCamera + Vec3{shift, 0, 0});
-    camera->lookAt(posLookAt + Vec3{shift, 0, 0});
+    auto* camera = new Camera(GameLayerBase::screenLens(kFieldOfView, kNearPlane, kFarPlane), kCameraMask);
+    camera->setPosition3D(posCamera);
+    camera->lookAt(posLookAt);
     return camera;
 }
 

@@ -16,9 +16,9 @@ inline constexpr engine::CameraMask kCameraMask = engine::kStageCamera;
 /// Every display stands this far below the camera's axis.
 inline constexpr float kDisplayY = -5;
 
-/// The camera of the main layer, for the models: it stands before the wheel's middle, offset by `shift` to follow a
-/// wheel that is moved across a wide screen.
-engine::Camera* makeCamera(float shift = 0);
+/// The camera of the main layer, for the models: it stands before the wheel's middle, and moves with the wheel across a
+/// wide screen.
+engine::Camera* makeCamera();
 
 /// Starts decoding every picture that the shows use, and returns one of each model, to hold so that its file stays
 /// loaded: no frame of a show waits for a file.

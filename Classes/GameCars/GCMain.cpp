@@ -50,12 +50,6 @@ int64_t roomScoreLimit()
     return size_t(game.roomIndex) < rooms.size() ? rooms[size_t(game.roomIndex)].maxScore : CRoomBase::kNoMaxScore;
 }
 
-/// On a wide screen the wheel stays in the middle.
-float wheelShift()
-{
-    return (ccex::P::width() - BasePoint::kBottomRight.x) / 2;
-}
-
 } // namespace
 
 GCMain::GCMain() : WheelMainLayer(*GCDataMng::Get(), roomScoreLimit(), SrcGCMain::kCycle)
@@ -76,21 +70,20 @@ GCMain::GCMain() : WheelMainLayer(*GCDataMng::Get(), roomScoreLimit(), SrcGCMain
 void GCMain::buildWheel()
 {
     stage().setProjection(Projection::Perspective);
-    addChild(GCCarShow::makeCamera(wheelShift()));
-    mRound = addChild(new GCRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
-                                  [this](bool shown) {
-                                      if (mStoreButton)
-                                          mStoreButton->setVisible(shown);
-                                      if (mCrateButton)
-                                          mCrateButton->setVisible(shown);
-                                  }),
+    addChild(onStage(GCCarShow::makeCamera()));
+    mRound = addChild(onStage(new GCRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
+                                          [this](bool shown) {
+                                              if (mStoreButton)
+                                                  mStoreButton->setVisible(shown);
+                                              if (mCrateButton)
+                                                  mCrateButton->setVisible(shown);
+                                          })),
                       kRoundZ);
-    mRound->setX(wheelShift());
     using SrcGCMain::kBackdropShowsAbove;
     auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);
     band->setPosition({0, kBackdropShowsAbove});
     mBackdrop = band->addChild(new GCBG);
-    mBackdrop->setPosition({wheelShift(), -kBackdropShowsAbove});
+    mBackdrop->setPosition({stageShift(), -kBackdropShowsAbove});
 }
 
 void GCMain::buildPanel()
@@ -106,9 +99,9 @@ void GCMain::buildPanel()
 
 void GCMain::buildCorners()
 {
-    mCrateButton = addChild(placed(new ButtonCrate, SrcGCMain::posCrate + Vec2{wheelShift(), 0}), kCornerZ);
+    mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcGCMain::posCrate)), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
-        mStoreButton = addChild(placed(new ButtonStore, SrcGCMain::posStore + Vec2{wheelShift(), 0}), kCornerZ);
+        mStoreButton = addChild(onStage(placed(new ButtonStore, SrcGCMain::posStore)), kCornerZ);
 }
 
 void GCMain::showBetLayer(bool show)

@@ -92,8 +92,10 @@ void FPMain::buildStage()
 void FPMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
-        mStoreButton = addChild(placed(new ButtonStore, SrcFPMain::posStore), kCornerZ);
-    mCrateButton = addChild(placed(new ButtonCrate, SrcFPMain::posCrate), kCornerZ);
+        mStoreButton = addChild(onStage(placed(new ButtonStore, SrcFPMain::posStore)), kCornerZ);
+    // Between the two countdowns on the base screen. On a wider one the stage's moves right with the stage, as far as
+    // the panel's, which stays: the crate goes twice as far, to the right of both.
+    mCrateButton = addChild(onStage(onStage(placed(new ButtonCrate, SrcFPMain::posCrate))), kCornerZ);
 }
 
 void FPMain::buildPanel()

@@ -42,7 +42,9 @@ const WheelMainLayer::Cycle kCycle{
 /// would cost a software rasteriser a screen of fill every frame for pixels that nobody sees.
 constexpr float kBackdropShowsAbove = 480;
 
-constexpr Lens kLens{.fieldOfView = 20, .aspect = 1334.0f / 750, .nearPlane = 100, .farPlane = 6000};
+constexpr float kFieldOfView = 20;
+constexpr float kNearPlane = 100;
+constexpr float kFarPlane = 6000;
 constexpr Vec3 posCamera{0, 0, 120};
 constexpr Vec3 posLookAt{0, 3, 0};
 } // namespace SrcNLMain
@@ -79,21 +81,22 @@ void NLMain::buildRing()
 {
     using namespace SrcNLMain;
     stage().setProjection(Projection::Perspective);
-    auto* camera = addChild(new Camera(kLens, kCameraMask));
+    auto* camera = new Camera(screenLens(kFieldOfView, kNearPlane, kFarPlane), kCameraMask);
     camera->setPosition3D(posCamera);
     camera->lookAt(posLookAt);
-    mRound = addChild(new NLRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
-                                  [this](bool shown) {
-                                      if (mStoreButton)
-                                          mStoreButton->setVisible(shown);
-                                      if (mCrateButton)
-                                          mCrateButton->setVisible(shown);
-                                  }),
+    addChild(onStage(camera));
+    mRound = addChild(onStage(new NLRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
+                                          [this](bool shown) {
+                                              if (mStoreButton)
+                                                  mStoreButton->setVisible(shown);
+                                              if (mCrateButton)
+                                                  mCrateButton->setVisible(shown);
+                                          })),
                       kRoundZ);
     auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);
     band->setPosition({0, kBackdropShowsAbove});
     mBackdrop = band->addChild(new NLBG);
-    mBackdrop->setPosition({0, -kBackdropShowsAbove});
+    mBackdrop->setPosition({stageShift(), -kBackdropShowsAbove});
 }
 
 void NLMain::buildPanel()
@@ -109,9 +112,9 @@ void NLMain::buildPanel()
 
 void NLMain::buildCorners()
 {
-    mCrateButton = addChild(placed(new ButtonCrate, SrcNLMain::posCrate), kCornerZ);
+    mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcNLMain::posCrate)), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
-        mStoreButton = addChild(placed(new ButtonStore, SrcNLMain::posStore), kCornerZ);
+        mStoreButton = addChild(onStage(placed(new ButtonStore, SrcNLMain::posStore)), kCornerZ);
 }
 
 void NLMain::showBetLayer(bool show)

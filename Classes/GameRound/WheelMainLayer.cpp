@@ -34,8 +34,9 @@ WheelMainLayer::WheelMainLayer(BetBook& book, int64_t scoreLimit, const Cycle& c
     : RoundMainLayer(book, scoreLimit), mBook(book), mCycle(cycle)
 {
     CoinShower::Places row;
+    const float rowX = kCoinRowX + (cycle.panelOnStage ? stageShift() : 0);
     for (size_t place = 0; place < row.size(); ++place)
-        row[place] = {kCoinRowX + kCoinRowStep * float(place), kCoinRowY};
+        row[place] = {rowX + kCoinRowStep * float(place), kCoinRowY};
     mCoinRow = addChild(new CoinShower(
                             book, row, [this] { return mPanel && mPanel->isShownUp(); }, cycle.fewestCoinStreams),
                         kCoinZ);

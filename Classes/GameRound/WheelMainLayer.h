@@ -30,6 +30,9 @@ public:
         /// Each second of betting while the panel is up, coins fly onto the areas from the list of players: this many
         /// streams at least, and more in a fuller room.
         int fewestCoinStreams = 1;
+        /// The bet panel stands on the stage, and moves with it to the middle of a wide screen, the places where those
+        /// coins land too.
+        bool panelOnStage = false;
         /// Seconds into the result phase at which the game's show of a round with confirmed bets begins.
         float showDelay = 0;
         /// The show runs also for a round whose bets the server never confirmed, which then pays the player nothing.

@@ -218,7 +218,8 @@ void GSBetLayer::setShowUp(bool show)
         return;
     mShown = show;
     stopAllActions();
-    run(moveTo(kSlideSeconds, {0, show ? 0 : kHiddenY}).eased(ease::cubicOut()));
+    // A wide screen has moved the panel to its middle, and it slides there.
+    run(moveTo(kSlideSeconds, {position().x, show ? 0 : kHiddenY}).eased(ease::cubicOut()));
 }
 
 void GSBetLayer::showGrey(bool on)

@@ -24,6 +24,7 @@ constexpr const char* kBettingSound = "sound_shark_bets.mp3";
 
 const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncSharkBet(final); },
+    .panelOnStage = true,
     .showsUnconfirmedBets = true,
     .closedTickSound = "sound_shark_time.mp3",
     .lastBetSecondSound = "sound_shark_time_end.mp3",
@@ -31,7 +32,9 @@ const WheelMainLayer::Cycle kCycle{
 };
 
 /// The ring's figures stand before a camera whose centre is the screen's.
-constexpr engine::Lens kLens{.fieldOfView = 60, .aspect = 1334.0f / 750, .nearPlane = 500, .farPlane = 7000};
+constexpr float kFieldOfView = 60;
+constexpr float kNearPlane = 500;
+constexpr float kFarPlane = 7000;
 constexpr Vec3 posCamera{0, 0, 1000};
 } // namespace SrcGameSharkMain
 
@@ -66,17 +69,19 @@ GameSharkMain::GameSharkMain() : WheelMainLayer(*SharkDataMng::Get(), roomScoreL
 void GameSharkMain::buildStage()
 {
     stage().setProjection(Projection::Perspective);
-    auto* camera = addChild(new Camera(kLens, kStageCamera));
+    auto* camera = new Camera(screenLens(kFieldOfView, kNearPlane, kFarPlane), kStageCamera);
     camera->setPosition3D(posCamera);
     camera->lookAt({0, 0, 0});
-    mRing = addChild(new GSMarryRoundLayer([this] { showBetLayer(true); }, [this] { onResultCheckout(); }), kRingZ);
+    addChild(onStage(camera));
+    mRing = addChild(onStage(new GSMarryRoundLayer([this] { showBetLayer(true); }, [this] { onResultCheckout(); })),
+                     kRingZ);
 }
 
 void GameSharkMain::buildPanel()
 {
     mSharkUserList = addChild(new GSUserList, kUserListZ);
     mUserList = mSharkUserList;
-    mBetLayer = addChild(new GSBetLayer([this] { showBetLayer(false); }), kBetLayerZ);
+    mBetLayer = addChild(onStage(new GSBetLayer([this] { showBetLayer(false); })), kBetLayerZ);
     mPanel = mBetLayer;
     addChild(new SideMenu([] { return true; }), kSideMenuZ);
 }
@@ -84,7 +89,7 @@ void GameSharkMain::buildPanel()
 void GameSharkMain::buildCorners()
 {
     // The store is on the ring.
-    mCrateButton = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+    mCrateButton = addChild(onStage(placed(new ButtonCrate, posCrate)), kCornerZ);
 }
 
 void GameSharkMain::playMusic()

@@ -37,6 +37,8 @@ public:
     /// Where the main layer puts a board, and the bonus game over it.
     static constexpr float kScale = 0.9765625f;
     static constexpr engine::Vec2 kPosition{318, -9};
+    /// The board's pictures are this wide before the scale.
+    static constexpr float kArtWidth = 1024;
 
     /// `onStart` runs at every spin's start, sent or not; `onTurnEnd` first thing at every return to idle. The
     /// special room plays one spin at no chosen bet, and leaves after it.

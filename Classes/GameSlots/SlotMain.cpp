@@ -1,6 +1,7 @@
 #include "GameSlots/SlotMain.h"
 
 #include "Audio.h"
+#include "Config/DesignScreen.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
@@ -24,6 +25,7 @@
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
+#include "engine/Shapes.h"
 #include "velk/Clock.h"
 
 namespace SrcSlotMain {
@@ -45,8 +47,10 @@ SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : 
     mBoard = makeBoard([this] { onSpinStart(); }, [this] { onSpinEnd(); });
     mBoard->setScale(SlotBoard::kScale);
     mBoard->setPosition(SlotBoard::kPosition);
-    addChild(mBoard, kBoardZ);
-    mJackpot = addChild(parts.jackpot, kJackpotZ);
+    addChild(onStage(mBoard), kBoardZ);
+    buildBackdrop(parts.backdrop);
+    // Over the list, so that the rockets of its players fly in front of it.
+    mJackpot = addChild(onStage(parts.jackpot), kJackpotZ);
     mJackpot->setOnUsersChanged([this] { refreshList(); });
     if (!parts.lastJP)
         mJackpot->beginCheck();
@@ -57,11 +61,27 @@ SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : 
         GameScene::Get()->noticeLayer()->showChat(true);
 }
 
+/// Drawn only beside the board, where the screen would be bare: the board and the list cover the rest.
+void SlotMain::buildBackdrop(const char* picture)
+{
+    const float boardLeft = mBoard->boundingBox().x;
+    const float boardRight = boardLeft + SlotBoard::kArtWidth * SlotBoard::kScale;
+    const std::pair<float, float> bands[] = {{mUserList->boundingBox().maxX(), boardLeft},
+                                             {boardRight, ccex::P::width()}};
+    for (const auto& [from, to] : bands) {
+        if (to - from < 1)
+            continue;
+        auto* band = addChild(new Viewport({to - from, ccex::P::height()}), kBackdropZ);
+        band->setPosition({from, 0});
+        band->addChild(LoadSprite(SpriteInfo{picture, {-from, 0}, Anchor::kBottomLeft}));
+    }
+}
+
 void SlotMain::buildCorners()
 {
     if (!RemoteConfig::Get()->k_no_store)
-        addChild(placed(new ButtonStore, posStore), kCornerZ);
-    mCrate = addChild(placed(new ButtonCrate, posCrate), kCornerZ);
+        addChild(onStage(placed(new ButtonStore, posStore)), kCornerZ);
+    mCrate = addChild(onStage(placed(new ButtonCrate, posCrate)), kCornerZ);
 }
 
 void SlotMain::onSpinStart()
@@ -185,7 +205,7 @@ SHMain::SHMain(bool lastJP)
                [lastJP](auto onStart, auto onTurnEnd) -> SlotBoard* {
                    return new SHBoard(std::move(onStart), std::move(onTurnEnd), lastJP);
                },
-               {new SHJP(lastJP), new SHUserList, lastJP})
+               {new SHJP(lastJP), new SHUserList, "image_game_shuihu_bg_room.png", lastJP})
 {}
 
 YZMMain::YZMMain(int room)
@@ -195,5 +215,5 @@ YZMMain::YZMMain(int room)
                        return new YZMBoard_0(std::move(onStart), std::move(onTurnEnd));
                    return new YZMBoard_1(std::move(onStart), std::move(onTurnEnd));
                },
-               {new YZMJP, new YZMUserList})
+               {new YZMJP, new YZMUserList, "yzm_bg_room.png"})
 {}

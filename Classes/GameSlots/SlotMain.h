@@ -13,7 +13,7 @@ class SlotUserList;
 
 class SlotMain : public GameLayerBase {
 public:
-    enum ZOrder : int { kBoardZ = 1, kCornerZ = 2, kUserListZ = 4, kJackpotZ = 5, kSideMenuZ = 6 };
+    enum ZOrder : int { kBackdropZ = 0, kBoardZ = 1, kCornerZ = 2, kUserListZ = 4, kJackpotZ = 5, kSideMenuZ = 6 };
 
     /// `makeBoard` gets the two callbacks of the board.
     using BoardMaker = std::function<SlotBoard*(std::function<void()> onStart, std::function<void()> onTurnEnd)>;
@@ -22,6 +22,8 @@ public:
     struct Parts {
         SlotJP* jackpot;
         SlotUserList* users;
+        /// The room's picture, as wide as the widest screen, behind the board.
+        const char* backdrop;
         /// The jackpot layer works its queue of wins unless it is in the last-jackpot mode.
         bool lastJP = false;
     };
@@ -49,6 +51,7 @@ protected:
     virtual void onSpinEnd();
 
 private:
+    void buildBackdrop(const char* picture);
     void buildCorners();
     void refreshList();
     /// The special room's one spin: volleys of rockets until its answer, then the drop of its pool.

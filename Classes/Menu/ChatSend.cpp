@@ -34,7 +34,9 @@ constexpr float kInputFontSize = 24;
 constexpr Color kPlaceholderColor{206, 206, 206};
 constexpr int kButtonFontSize = 30;
 constexpr uint32_t kButtonTextRgba = 0x3C1E09FF;
-constexpr float kButtonScale = 0.75f;
+/// The two buttons stand 103.5 apart: at this scale of the shared 164-wide button they do not overlap, and the first
+/// stays clear of the screen's edge.
+constexpr float kButtonScale = 0.62f;
 
 } // namespace
 

@@ -83,4 +83,5 @@ void MenuPagedHelp::changePage()
 
 MenuShuihuHelp::MenuShuihuHelp() : MenuPagedHelp(kWaterMargin, TextMng::get("HelpTips")) {}
 
-MenuYZMHelp::MenuYZMHelp(int set) : MenuPagedHelp(set == 0 ? kSmallBoard : kWideBoard, "帮助") {}
+// The help title from the text table, which reads 帮助 in Chinese, so that an English player reads it in English.
+MenuYZMHelp::MenuYZMHelp(int set) : MenuPagedHelp(set == 0 ? kSmallBoard : kWideBoard, TextMng::get("Help")) {}

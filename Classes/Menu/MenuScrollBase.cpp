@@ -1,6 +1,7 @@
 #include "Menu/MenuScrollBase.h"
 
 #include "Audio.h"
+#include "Config/DesignScreen.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcMenuScrollBase {
@@ -29,6 +30,8 @@ constexpr float kRollerSeconds = 0.2f;
 
 MenuScrollBase::MenuScrollBase()
 {
+    // Laid out on the base screen, it stands in the middle of a wider one.
+    setX(middleShift());
     mCloseButton = addChild(CreateMenu(), kMenuZ)->addChild(LoadButton(btClose));
     mCloseButton->setCallback([this] { doClose(); });
     mCloseButton->setScaleX(kPaperStretch);

@@ -25,7 +25,8 @@ const ButtonInfo3 btOwnLevel{"image_menu_vip_store_switch.png", 2, {-157, -65}};
 const ButtonInfo3 btNextLevel{"image_menu_vip_store_switch2.png", 2, {383, -65}};
 constexpr float switchPulse = 1.3f;
 const ButtonInfo3 btBuy{"image_menu_vip_store_buy.png", 2, {113, -265}};
-const LabelSystemInfo lbTip{26, {255, 102, 102}, {113, -220}};
+/// Midway between the bonus and the buy button, clear of both.
+const LabelSystemInfo lbTip{26, {255, 102, 102}, {113, -205}};
 const LabelSystemInfo lbPrice{26, {51, 51, 51}, {73, -265}};
 constexpr Color priceOutline{255, 255, 51};
 const LabelAtlasInfo lbBase{"image_num_num_10.png", '0', 10, {53, -40}, Anchor::kLeft};

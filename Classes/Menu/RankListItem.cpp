@@ -27,7 +27,8 @@ const SpriteInfo spInfoBG{"image_menu_rank_info_bg.png", {426, 40}};
 constexpr Color kValueColor{255, 233, 40};
 constexpr float kOutlineWidth = 2;
 constexpr float kValueWidth = 190;
-constexpr float kAwardWidth = 150;
+/// Centred at 757, it keeps inside the row's background, whose right edge stands 55 further.
+constexpr float kAwardWidth = 100;
 /// Of the own row, which stands on no background of its own.
 constexpr float kOwnRowDrop = -4;
 } // namespace SrcMenuRank

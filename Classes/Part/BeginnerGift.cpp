@@ -11,8 +11,9 @@
 
 namespace Src {
 const ButtonInfo3 btGift{"image_lobby_bt_beginnerGift.png", 2};
-const SpriteInfo spTimeBG{"image_newbie_lob_time.png", {0, -50}};
-const LabelSystemInfo lbTime{24, {255, 255, 136}, {0, -55}};
+/// Below the button's caption, which the button's picture carries along its lower edge.
+const SpriteInfo spTimeBG{"image_newbie_lob_time.png", {0, -68}};
+const LabelSystemInfo lbTime{24, {255, 255, 136}, {0, -73}};
 constexpr Color timeOutline{255, 255, 170};
 } // namespace Src
 

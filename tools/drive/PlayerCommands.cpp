@@ -29,7 +29,8 @@ std::vector<Node*> findInReach(const NodeTest& test)
     return findVisible([&](Node& node) { return test(node) && isInReach(node); });
 }
 
-/// A point, or a target. Of several that match it takes the last in drawing order, or the one whose number follows.
+/// A point, or a target. Of several that match it takes the last in drawing order, or the one whose number follows;
+/// "by DX DY" moves from the target's middle, to a place that has no node of its own but moves with one.
 Vec2 readPlace(Words& words)
 {
     if (words.nextIsNumber())
@@ -39,7 +40,8 @@ Vec2 readPlace(Words& words)
     const auto number = size_t(words.numberOr(double(found.size())));
     if (number < 1 || number > found.size())
         throw Failure("the target is not on the screen");
-    return found[number - 1]->worldBox().centre();
+    const Vec2 middle = found[number - 1]->worldBox().centre();
+    return words.accept("by") ? middle + readPoint(words) : middle;
 }
 
 std::function<bool()> readCondition(Session& session, Words& words)
