@@ -80,3 +80,22 @@ TEST_F(Captions, ACaptionMapNeedsEveryLanguageAndNoOtherKey)
     EXPECT_THAT([&] { area("res_image:\n  a.png: {size: 30, text: {en: Spin, zh: 旋转, fr: Tourner}}\n"); },
                 ThrowsMessage<RecipeError>(HasSubstr("'fr' is no caption language")));
 }
+
+TEST(EveryCaption, IsPaintedInEveryLanguage)
+{
+    // Words that read the same to every player: marks and names that are not translated.
+    const std::regex kSameInEveryLanguage(R"((VIP( \d+)?|QQ|Facebook))");
+    // The stores' splash pictures come one to a language, chosen by their names.
+    const std::regex kOneLanguageOnly(R"(.*_en\.(png|jpg))");
+    std::vector<std::string> untranslated;
+    for (const auto& area : fs::directory_iterator(fs::path(paintedAreasFolder()) / "art")) {
+        // The help pages are still written in English alone.
+        if (area.path().filename() == "help" || !fs::exists(area.path() / kUntranslated))
+            continue;
+        std::istringstream lines(readFile(area.path() / kUntranslated));
+        for (std::string folder, name, text; lines >> folder >> name && std::getline(lines >> std::ws, text);)
+            if (!std::regex_match(text, kSameInEveryLanguage) && !std::regex_match(name, kOneLanguageOnly))
+                untranslated.push_back(area.path().filename().string() + ": " + name + ": " + text);
+    }
+    EXPECT_THAT(untranslated, IsEmpty()) << "give these captions per language: {en: ..., zh: ...}";
+}
