@@ -83,4 +83,4 @@ void MenuPagedHelp::changePage()
 
 MenuShuihuHelp::MenuShuihuHelp() : MenuPagedHelp(kWaterMargin, TextMng::get("HelpTips")) {}
 
-MenuYZMHelp::MenuYZMHelp(int set) : MenuPagedHelp(set == 0 ? kSmallBoard : kWideBoard, "帮助") {}
+MenuYZMHelp::MenuYZMHelp(int set) : MenuPagedHelp(set == 0 ? kSmallBoard : kWideBoard, TextMng::get("Help")) {}
