@@ -89,8 +89,7 @@ TEST(EveryCaption, IsPaintedInEveryLanguage)
     const std::regex kOneLanguageOnly(R"(.*_en\.(png|jpg))");
     std::vector<std::string> untranslated;
     for (const auto& area : fs::directory_iterator(fs::path(paintedAreasFolder()) / "art")) {
-        // The help pages are still written in English alone.
-        if (area.path().filename() == "help" || !fs::exists(area.path() / kUntranslated))
+        if (!fs::exists(area.path() / kUntranslated))
             continue;
         std::istringstream lines(readFile(area.path() / kUntranslated));
         for (std::string folder, name, text; lines >> folder >> name && std::getline(lines >> std::ws, text);)
