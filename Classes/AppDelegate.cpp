@@ -55,10 +55,15 @@ void setUpImages(const Locz& build)
     }
 }
 
+int languageOf(const Locz& build)
+{
+    return build.isOutsea() ? TextMng::kEnglish : TextMng::kChinese;
+}
+
 void setUpTexts(const Locz& build)
 {
     TextMng::getShared()->init(Zorv::GetDataOfRes("text/text.csv"));
-    TextMng::getShared()->setLangIndex(build.isOutsea() ? TextMng::kEnglish : TextMng::kChinese);
+    TextMng::getShared()->setLangIndex(languageOf(build));
 }
 
 /// Each step may run again: a host that asks the player something first takes them before the launch.
@@ -67,7 +72,8 @@ void setUpBeforeScenes()
     Locz& build = *Locz::Get();
     build.init();
     setUpScreen(Application::get());
-    SourceMaper::Get()->init();
+    // The pictures' captions follow the texts' language.
+    SourceMaper::Get()->init(TextMng::captionLanguage(languageOf(build)));
     Log::Verbose(kTraceTag, "source maper ok");
     Application::get().setFrameInterval(kFrameInterval);
     setUpImages(build);

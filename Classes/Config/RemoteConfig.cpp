@@ -2,6 +2,7 @@
 
 #include "Config/Json.h"
 #include "Config/LocalConfig.h"
+#include "Config/TextMng.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
@@ -237,7 +238,8 @@ const std::vector<ServiceData>& RemoteConfig::getService()
 {
     const auto& settings = velk::Settings::current();
     if (mContacts.empty())
-        mContacts = {{"客服QQ", settings.serviceQQ}, {"Email", settings.serviceEmail}};
+        mContacts = {{TextMng::get("ServiceQQ"), settings.serviceQQ},
+                     {TextMng::get("ServiceEmail"), settings.serviceEmail}};
     return mContacts;
 }
 

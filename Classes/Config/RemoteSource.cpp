@@ -5,12 +5,14 @@
 #include "shared/android/Files.h"
 #include "shared/android/Net.h"
 #include "shared/android/SaveRecord.h"
+#include "velk/CaptionLanguages.h"
 #include "velk/Convert.h"
 #include "velk/Log.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <sstream>
 
 using velk::kTraceTag;
@@ -50,6 +52,18 @@ bool staysInFolder(const std::string& name)
 {
     return !name.starts_with('/') && name.find('\0') == std::string::npos &&
            std::ranges::count(Global::SplitString(name, "/"), "..") == 0;
+}
+
+/// The sub folder of the group that holds pictures captioned in another language, which the group's own index may
+/// list; empty for a file that lies elsewhere.
+std::string captionFolderOf(const std::string& name)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos)
+        return "";
+    const std::string folder = name.substr(0, slash);
+    const auto languages = std::span(velk::kCaptionLanguages).subspan(1);
+    return std::ranges::count(languages, folder) ? folder : "";
 }
 
 /// Empty unless the file arrived with that digest.
@@ -195,6 +209,8 @@ RemoteSource::Error RemoteSource::updateFile(const Data& file, std::stop_token s
         const std::vector<char> bytes = fetchChecked(url, file.digest);
         if (bytes.empty())
             continue;
+        if (const std::string folder = captionFolderOf(file.name); !folder.empty())
+            ensureFolder(mFolder + folder);
         if (!Zorv::SaveDataToFile(path, bytes.data(), bytes.size())) {
             Log::Verbose(kTraceTag, "---- cannot save");
             return Error::NotSaved;

@@ -44,9 +44,15 @@ SourceMaper* SourceMaper::Get()
     return &instance;
 }
 
-void SourceMaper::init()
+void SourceMaper::init(std::string_view captionLanguage)
 {
     using engine::files::addSearchPath;
+    // Each folder's twins go just before it: a name lies in one folder only, so that is enough for them to win.
+    const auto addPictureFolder = [captionLanguage](const std::string& folder) {
+        if (!captionLanguage.empty())
+            addSearchPath(std::string(folder).append("/").append(captionLanguage));
+        addSearchPath(folder);
+    };
 
     const std::string avatarFolder = Zorv::GetDocPath("img_avatar");
     velk::Log::Verbose(velk::kTraceTag, "avatar_path:%s", avatarFolder.c_str());
@@ -54,13 +60,13 @@ void SourceMaper::init()
     addSearchPath(avatarFolder);
 
     for (const char* folder : kAlwaysPackaged)
-        addSearchPath(folder);
+        addPictureFolder(folder);
     for (const Group& group : sSrcSize)
-        addSearchPath(group.name);
+        addPictureFolder(group.name);
 
     mPackagedFlags[kTicketsPackagedBit] = isPackaged(kTicketGroup);
     if (!mPackagedFlags[kTicketsPackagedBit])
-        addSearchPath(Zorv::GetDocPath(kTicketGroup));
+        addPictureFolder(Zorv::GetDocPath(kTicketGroup));
 
     mGameGroups.clear();
     for (const Games::Row& game : Games::all())
@@ -68,7 +74,7 @@ void SourceMaper::init()
 
     // Last, so that a packaged file wins over a downloaded one.
     for (const Group& group : sSrcSize)
-        addSearchPath(Zorv::GetDocPath(group.name));
+        addPictureFolder(Zorv::GetDocPath(group.name));
 
     engine::setDamagedFileHandler([](const std::string& path) { return Get()->takeDamagedFile(path); });
 }

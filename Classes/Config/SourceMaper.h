@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Main thread only, but for the two functions that say so. A game kind that is unknown counts as one that lacks
@@ -18,8 +19,9 @@ public:
 
     static SourceMaper* Get();
 
-    /// Sets up the search paths and finds out what is packaged. Once, at launch.
-    void init();
+    /// Sets up the search paths and finds out what is packaged. Once, at launch. Pictures captioned in
+    /// `captionLanguage` are found first; the plain ones when it is empty.
+    void init(std::string_view captionLanguage);
 
     /// The group's downloader, made on first request. The reference stays valid. From any thread.
     RemoteSource& getLoader(const std::string& name);

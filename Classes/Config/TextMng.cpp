@@ -2,6 +2,7 @@
 
 #include "Config/Const.h"
 #include "Config/GlobalText.h"
+#include "velk/CaptionLanguages.h"
 #include "velk/Format.h"
 
 namespace {
@@ -49,6 +50,11 @@ void TextMng::init(std::string_view data)
             fixEndL(cell);
         mTable.try_emplace(cells.front(), cells.begin() + 1, cells.end());
     }
+}
+
+std::string_view TextMng::captionLanguage(int column)
+{
+    return column == kChinese ? velk::kChineseCaptions : std::string_view();
 }
 
 std::string TextMng::get(std::string_view key)

@@ -22,6 +22,10 @@ public:
     /// Adds the lines "key,text,text..." of a table file. A key that is present keeps its texts.
     void init(std::string_view data);
 
+    /// The language that pictures with captions are painted in for this column, by its name among
+    /// `velk::kCaptionLanguages`; empty for the plain pictures' language.
+    static std::string_view captionLanguage(int column);
+
     void setLangIndex(int index) { mLangIndex = index; }
     int getLangIndex() const { return mLangIndex; }
 

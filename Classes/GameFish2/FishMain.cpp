@@ -57,7 +57,7 @@ constexpr const char* kBubbles = "fish_bg_bubble.plist";
 
 constexpr Vec2 kCratePosition{54, 570};
 constexpr Vec2 kStorePosition{54, 470};
-constexpr const char* kLockedBetNotice = "提升等级解来解锁此炮台!";
+constexpr const char* kLockedBetNoticeKey = "FishLockedBet";
 constexpr float kNoticeSeconds = 0.5f;
 constexpr float kUnlockWaitSeconds = 5;
 constexpr float kLeaveTickSeconds = 0.1f;
@@ -276,7 +276,8 @@ void FishMain::shootTick()
     } else if (bulletLayer->countOf(seat) >= size_t(room.getSelf().bulletCount)) {
         // Full: the tick goes on, and fires once a bullet is gone.
     } else if (!room.isMyBetUnlocked()) {
-        GameScene::ShowMenu(new MenuNotice(SrcFishMain::kLockedBetNotice, SrcFishMain::kNoticeSeconds));
+        GameScene::ShowMenu(
+            new MenuNotice(TextMng::get(SrcFishMain::kLockedBetNoticeKey), SrcFishMain::kNoticeSeconds));
         stopFiring();
     } else if (!room.isMyScoreEnough()) {
         Screens::openStore();

@@ -35,7 +35,7 @@ FishUnlockPop::FishUnlockPop(const CFishRoom& room) : MenuMidBase(0, false, 0)
 {
     using namespace SrcFishUnlockPop;
 
-    setTitle("升级解锁");
+    setTitle(TextMng::get("FishUnlockTitle"));
     auto* view = addChild(new ScrollView(kView, ScrollView::Direction::Horizontal));
     view->setPosition(ccex::P::middle(kViewOffset));
     container = new velk::MyLayer;

@@ -22,13 +22,12 @@ constexpr float kAreaLeft = 467;
 constexpr float kAreaTop = 216;
 constexpr float kAreaWidth = 400;
 
-constexpr const char* kAskTitle = "特别提示";
-constexpr const char* kAskText = "您确认要删除这个帐号记录吗？";
-constexpr const char* kWarnTitle = "警告";
-constexpr const char* kWarnText =
-    "删除这个游客帐号，您将永久失去当前游戏记录？如果您不希望这样，请先登录游戏绑定正式帐号，再进行此操作";
-constexpr const char* kConfirmText = "确认删除";
-constexpr const char* kCancelText = "取消操作";
+constexpr const char* kAskTitleKey = "ForgetAccountTitle";
+constexpr const char* kAskTextKey = "ForgetAccountText";
+constexpr const char* kWarnTitleKey = "ForgetGuestTitle";
+constexpr const char* kWarnTextKey = "ForgetGuestText";
+constexpr const char* kConfirmKey = "ForgetAccountConfirm";
+constexpr const char* kCancelKey = "ForgetAccountCancel";
 } // namespace SrcLoginUserList
 
 engine::Rect LoginUserList::touchArea(int accounts)
@@ -109,6 +108,7 @@ void LoginUserList::_onDeleteRecord(int index)
         if (DataMng::Get()->getAccountsMng().deleteAccount(index))
             close(true);
     });
-    GameScene::ShowMenuLit(new MenuAlert(lost ? kWarnTitle : kAskTitle, lost ? kWarnText : kAskText, kConfirmText,
-                                         onConfirm, kCancelText, {}, false));
+    GameScene::ShowMenuLit(new MenuAlert(TextMng::get(lost ? kWarnTitleKey : kAskTitleKey),
+                                         TextMng::get(lost ? kWarnTextKey : kAskTextKey), TextMng::get(kConfirmKey),
+                                         onConfirm, TextMng::get(kCancelKey), {}, false));
 }

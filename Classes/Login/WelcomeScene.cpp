@@ -8,6 +8,7 @@
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
 #include "Config/ServerSelect.h"
+#include "Config/TextMng.h"
 #include "Data/ChatLocalCache.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
@@ -88,7 +89,7 @@ void WelcomeScene::buildPage()
     if (Channel::is(Channel::kKexo1)) {
         addChild(LoadSprite(MySrc::SrcLobbyBG))->setPosition(ccex::P::middle());
         addChild(LoadSprite(spBigLogo))->setPosition(ccex::P::middle(kBigLogoOffset));
-        addChild(LoadLabel(lbLoading, "载入中..."))->setPosition(ccex::P::middle(kLoadingOffset));
+        addChild(LoadLabel(lbLoading, TextMng::get("WelcomeLoading")))->setPosition(ccex::P::middle(kLoadingOffset));
     } else {
         addChild(new ColorLayer(kWhite, {ccex::P::width(), ccex::P::height()}));
         addChild(new MorvinPage);

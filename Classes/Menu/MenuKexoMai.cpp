@@ -1,5 +1,6 @@
 #include "Menu/MenuKexoMai.h"
 
+#include "Config/TextMng.h"
 #include "Menu/DialogKit.h"
 #include "Screens.h"
 #include "velk_engine2dx/Kit.h"
@@ -20,7 +21,7 @@ const Way kWays[] = {
 
 MenuKexoMai::MenuKexoMai(const std::function<void(int)>& onChosen) : MenuLitBase(0, false, 0, true)
 {
-    setTitle("选择支付方式");
+    setTitle(TextMng::get("SelectPayType"));
     Menu* menu = addChild(CreateMenu());
     for (const SrcMenuKexoMai::Way& row : SrcMenuKexoMai::kWays) {
         menu->addChild(centred(LoadButton(row.button)))->setCallback(thenClose(this, [onChosen, &row] {

@@ -83,5 +83,4 @@ void MenuPagedHelp::changePage()
 
 MenuShuihuHelp::MenuShuihuHelp() : MenuPagedHelp(kWaterMargin, TextMng::get("HelpTips")) {}
 
-// The help title from the text table, which reads 帮助 in Chinese, so that an English player reads it in English.
 MenuYZMHelp::MenuYZMHelp(int set) : MenuPagedHelp(set == 0 ? kSmallBoard : kWideBoard, TextMng::get("Help")) {}

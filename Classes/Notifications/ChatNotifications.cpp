@@ -2,6 +2,7 @@
 
 #include "Config/ChatFilter.h"
 #include "Config/RemoteConfig.h"
+#include "Config/TextMng.h"
 #include "Data/ChatMng.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kEnvelopeText = "快来抢红包啦!!!";
+constexpr const char* kEnvelopeTextKey = "EnvelopeCall";
 
 bool takesChat()
 {
@@ -61,7 +62,7 @@ void onRedEnvelope(const ntf_red_envelope& envelope)
 {
     ChatMsgItem line;
     line.kind = ChatMsgItem::Kind::RedEnvelope;
-    line.text = kEnvelopeText;
+    line.text = TextMng::get(kEnvelopeTextKey);
     line.envelopeKind = envelope.kind;
     line.envelopeVipLevel = envelope.vipLevelNeeded;
     line.envelopeId = envelope.envelopeId;

@@ -1,6 +1,7 @@
 #include "Purchase/IAPKEXO.h"
 
 #include "ClientHelper.h"
+#include "Config/TextMng.h"
 #include "Purchase/Orders.h"
 #include "Purchase/Waits.h"
 #include "SDK/ThirdSDK.h"
@@ -13,13 +14,13 @@ namespace IAPKEXO {
 namespace {
 
 constexpr int kOnePack = 1;
-constexpr const char* kPaymentFailed = "支付失败";
+constexpr const char* kPaymentFailedKey = "PaymentFailed";
 
 void _OnPayResult(const std::string& result)
 {
     kHandOverWait.end();
     if (result != "ok")
-        showFailure(kPaymentFailed);
+        showFailure(TextMng::get(kPaymentFailedKey));
 }
 
 void pay(const char* command, uint64_t orderId, std::string parameters)
@@ -43,7 +44,7 @@ void _OnAliOrderMsg(const res_common_recharge_order& reply, int shopIndex)
 {
     if (isOrderMade(shopIndex, reply.result, reply.orderId)) {
         if (reply.parameters.empty())
-            showFailure(kPaymentFailed);
+            showFailure(TextMng::get(kPaymentFailedKey));
         else
             pay("kexo-buy-ali", reply.orderId, reply.parameters.front());
     }

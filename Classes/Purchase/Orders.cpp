@@ -92,8 +92,8 @@ bool IAP_MakeOrder(int shopIndex, BuyFunction buy)
 void IAP_ManageOrderResult(int shopIndex, int result)
 {
     switch (result) {
-    case kNewbiePackBought: MenuTips::ShowTips("新手礼包限购一次！"); break;
-    case kDailyPackBought: MenuTips::ShowTips("特惠礼包每日限购一次，请明天再试！"); break;
+    case kNewbiePackBought: MenuTips::ShowTips(TextMng::get("NewbiePackOnce")); break;
+    case kDailyPackBought: MenuTips::ShowTips(TextMng::get("DailyPackOnce")); break;
     case kSpendingLimit: MenuTips::ShowTips(TextMng::get("ChargeMaxTips")); return;
     default: MenuTips::ShowTips(TextMng::get("GetOrderFilure") + std::to_string(result)); return;
     }

@@ -9,3 +9,8 @@ std::string packagedAssetsFolder()
 {
     return GAMEHALL_ASSETS_DIR;
 }
+
+std::string paintedAreasFolder()
+{
+    return std::string(GAMEHALL_ASSETS_DIR) + "/../painted";
+}

@@ -6,3 +6,5 @@
 
 std::string sourceFolder();
 std::string packagedAssetsFolder();
+/// The build's made areas, one folder to a recipe file, below "art", "sound" and so on.
+std::string paintedAreasFolder();

@@ -22,7 +22,7 @@ protected:
         engine::setFaultObserver([](engine::Fault, const std::string& detail) { ADD_FAILURE() << detail; });
         engine::textures::setDecodingHook(
             [](unsigned char* bytes, size_t count) { Const::Decoder(reinterpret_cast<char*>(bytes), count); });
-        SourceMaper::Get()->init();
+        SourceMaper::Get()->init("");
         velk::engine2d_helper::SetPlatformSign("Z0");
         ccex::P::resetScreen(designWidth, kDesignHeight, designWidth, kDesignHeight);
 

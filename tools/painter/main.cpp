@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     app.add_option("--zoom", sheet.zoom, "Enlarge or reduce the sheet's pictures")
         ->check(CLI::PositiveNumber)
         ->needs(look);
+    app.add_option("--language", sheet.language, "Paint the captions that are given per language in this one")
+        ->needs(look);
     CLI11_PARSE(app, argc, argv);
 
     // Layers come and go by the thousand; getting their pixels from the kernel each time costs a third of the run.

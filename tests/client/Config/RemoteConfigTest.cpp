@@ -1,4 +1,5 @@
 #include "Config/RemoteConfig.h"
+#include "Config/TextMng.h"
 
 #include "Config/LocalConfig.h"
 #include "Data/ChatLocalCache.h"
@@ -98,8 +99,9 @@ TEST(RemoteConfig, TheFirstAutomaticActivityWithAnInAppPageOpensByItself)
 TEST(RemoteConfig, TheSettingsStandInForMissingContacts)
 {
     velk::Settings::install({.serviceQQ = "123", .serviceEmail = "a@b"});
+    TextMng::getShared()->init("ServiceQQ,客服QQ,Support QQ\nServiceEmail,客服邮箱,Email\n");
     EXPECT_THAT(configure(R"({"f_service": [{"name": "Email"}, 3]})").getService(),
-                ElementsAre(FieldsAre("客服QQ", "123"), FieldsAre("Email", "a@b")));
+                ElementsAre(FieldsAre("客服QQ", "123"), FieldsAre("客服邮箱", "a@b")));
     EXPECT_THAT(configure(R"({"f_service": [{"name": "n", "value": "v"}]})").getService(),
                 ElementsAre(FieldsAre("n", "v")));
 }

@@ -105,7 +105,7 @@ TEST_F(Resources, ALoadFailureInADownloadedGroupPutsItsGameBackToDownloading)
     assets.write("res_cars/packaged.png", "not a picture");
     server.publish("res_zoo", 1, {{"lion.png", "lion"}});
     server.publish("res_zoo3d", 1, {{"lion.c3b", "model"}});
-    groups.init();
+    groups.init("");
     RemoteConfig::Get()->setGameAccess({kGameCars});
     groups.preLoadSource();
     download(groups.getLoader("res_zoo"));
@@ -195,7 +195,7 @@ TEST_F(Resources, GamesLackTheGroupsThatAreNotPackaged)
         assets.write(file, "packaged");
     for (const char* file : {"res_shz/index", "res_zoo/both.png"})
         documents.write(file, "downloaded");
-    groups.init();
+    groups.init("");
 
     EXPECT_TRUE(groups.isSourceOKForTickets(0));
     for (const int kind : {-1, int{kGameFishing}, kGameKindCount}) {
@@ -210,12 +210,37 @@ TEST_F(Resources, GamesLackTheGroupsThatAreNotPackaged)
     EXPECT_TRUE(std::filesystem::is_directory(documents.path("img_avatar")));
 }
 
+TEST_F(Resources, PicturesCaptionedInTheChosenLanguageWinAndOthersFallBackToThePlainOnes)
+{
+    assets.write("res_zoo/bet.png", "plain");
+    assets.write("res_zoo/zh/bet.png", "chinese");
+    assets.write("res_zoo/lion.png", "plain lion");
+    documents.write("res_shz/spin.png", "plain spin");
+    documents.write("res_shz/zh/spin.png", "downloaded chinese");
+    groups.init("zh");
+    EXPECT_EQ(engine::files::read("bet.png"), "chinese");
+    EXPECT_EQ(engine::files::read("lion.png"), "plain lion");
+    EXPECT_EQ(engine::files::read("spin.png"), "downloaded chinese");
+
+    engine::files::setSearchPaths({});
+    groups.init("");
+    EXPECT_EQ(engine::files::read("bet.png"), "plain");
+}
+
+TEST_F(Resources, ADownloadedPictureInALanguageFolderIsSavedThere)
+{
+    server.publish("res_dn", 1, {{"a.png", "plain"}, {"zh/a.png", "chinese"}});
+    download(loader);
+    EXPECT_TRUE(loader.isComplete());
+    EXPECT_EQ(documents.read("res_dn/zh/a.png"), "chinese");
+}
+
 TEST_F(Resources, GamesShareTheirCommonGroups)
 {
     assets.write("res_cars/index", "");
     server.publish("res_zoo", 1, {{"lion.png", "lion"}});
     server.publish("res_zoo3d", 1, {{"lion.c3b", "model"}});
-    groups.init();
+    groups.init("");
     RemoteConfig::Get()->setGameAccess({kGameCars, kGameCars});
     groups.preLoadSource();
     EXPECT_THAT(server.takeRequests(), ElementsAre("res_zoo/index", "res_zoo3d/index"));

@@ -26,7 +26,7 @@ protected:
             if (std::ranges::find(kWithheld, entry.path().filename().string()) == std::end(kWithheld))
                 fs::create_symlink(entry.path(), fs::path(mPackaged.path()) / entry.path().filename());
         engine::files::setAssetsFolder(mPackaged.path());
-        SourceMaper::Get()->init();
+        SourceMaper::Get()->init("");
         Locz::Get()->remote = true;
         RemoteConfig::Get()->setGameAccess({kGameCow});
 

@@ -29,8 +29,10 @@ protected:
         mList->_onDeleteRecord(index);
         wait(0.5f);
         EXPECT_EQ(shown<MenuAlert>().size(), 1u);
-        const std::string title = showsText("警告") ? "警告" : showsText("特别提示") ? "特别提示" : "";
-        tapText("取消操作");
+        const std::string warning = TextMng::get("ForgetGuestTitle");
+        const std::string ask = TextMng::get("ForgetAccountTitle");
+        const std::string title = showsText(warning) ? warning : showsText(ask) ? ask : "";
+        tapText(TextMng::get("ForgetAccountCancel"));
         wait(1);
         return title;
     }
@@ -73,9 +75,9 @@ TEST_F(LoginUserListTest, ATouchOutsideTheRowsClosesIt)
 TEST_F(LoginUserListTest, OnlyATouristOfAnotherDeviceIsWarnedOf)
 {
     mList = open();
-    EXPECT_EQ(confirmationTitle(0), "特别提示");
-    EXPECT_EQ(confirmationTitle(1), "特别提示");
-    EXPECT_EQ(confirmationTitle(2), "警告");
+    EXPECT_EQ(confirmationTitle(0), "Forget This Account?");
+    EXPECT_EQ(confirmationTitle(1), "Forget This Account?");
+    EXPECT_EQ(confirmationTitle(2), "Warning");
     EXPECT_TRUE(mList);
     EXPECT_EQ(mHub.getAccountsMng().getAccountsCount(), 3);
 }
@@ -85,7 +87,7 @@ TEST_F(LoginUserListTest, AConfirmedDeletionRemovesTheAccountAndCloses)
     mList = open();
     mList->_onDeleteRecord(1);
     wait(0.5f);
-    tapText("确认删除");
+    tapText(TextMng::get("ForgetAccountConfirm"));
     wait(0.5f);
     EXPECT_FALSE(mList);
     EXPECT_THAT(mEvents, ElementsAre("changed"));

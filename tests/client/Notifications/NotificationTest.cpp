@@ -231,7 +231,7 @@ TEST_F(Notified, ChatIsFilteredAndFiledByChannelWhileItIsOn)
     ASSERT_THAT(std::pair(world.size(), local.size()), Pair(3, 2));
     EXPECT_THAT(*world.getNtf(1), FieldsAre(42, _, "**** it", Chat, 0, 0, 0));
     EXPECT_THAT(*local.getNtf(0), FieldsAre(0, _, "hi", Chat, 0, 0, 0));
-    EXPECT_THAT(*local.getNtf(1), FieldsAre(43, _, "快来抢红包啦!!!", RedEnvelope, 2, 5, 77));
+    EXPECT_THAT(*local.getNtf(1), FieldsAre(43, _, TextMng::get("EnvelopeCall"), RedEnvelope, 2, 5, 77));
 
     const auto ann = mHub.players().getPlayer(42);
     EXPECT_THAT(std::tie(ann->getName(), ann->avatarId, ann->customAvatarVersion, ann->vipLevel, ann->address),

@@ -24,7 +24,7 @@ constexpr uint64_t kOrder = 4'000'000'000;
 constexpr uint8_t kSpendingLimit = 4;
 /// The pay-way dialog's two buttons lie either side of its middle.
 constexpr float kPayWayButtonX = 105;
-const std::string kPaymentFailed = "支付失败";
+const std::string kPaymentFailed = "The payment failed.";
 
 class ShopLayer : public RecordingLayer {
 public:

@@ -21,4 +21,14 @@ std::span<const std::string_view> resourceGroups()
     return packagedFolders().subspan(kPlainFolders);
 }
 
+std::string captionFolder(std::string_view folder, std::string_view language)
+{
+    return std::string(folder).append("/").append(language);
+}
+
+std::string_view packagedFolderOf(std::string_view folder)
+{
+    return folder.substr(0, folder.find('/'));
+}
+
 } // namespace painter

@@ -38,11 +38,13 @@ std::vector<fs::path> filesBelow(const fs::path& folder)
 Contents gather(const fs::path& sources, const std::vector<fs::path>& areas)
 {
     Contents contents;
-    // All folders are search paths, so a name must be unique across them.
-    std::map<std::string, std::string> places;
+    // All folders are search paths, so a name must be unique across them; a twin in another language shares its
+    // plain picture's name, in a folder of that language.
+    std::map<fs::path, std::string> places;
     for (const fs::path& area : areas) {
         for (const MadeAsset& asset : readManifest(area)) {
-            const auto [first, fresh] = places.emplace(asset.name, asset.place);
+            const fs::path within = fs::path(asset.folder).lexically_relative(packagedFolderOf(asset.folder));
+            const auto [first, fresh] = places.emplace((within / asset.name).lexically_normal(), asset.place);
             if (!fresh)
                 throw RecipeError(asset.place, asset.name + " is already made at " + first->second);
             contents[fs::path(asset.folder) / asset.name] = area / asset.folder / asset.name;
@@ -108,8 +110,9 @@ void package(const fs::path& sources, const std::vector<fs::path>& areas, const 
     const auto shipListed = [&](const fs::path& path, std::string bytes) {
         if (scrambled && isPictureName(path))
             velk::applyKeystream(bytes.data(), bytes.size());
-        if (const auto listing = listings.find(path.parent_path()); listing != listings.end())
-            listing->second += path.filename().string() + " " + digestOf(bytes) + "\n";
+        const fs::path group = *path.begin();
+        if (const auto listing = listings.find(group); listing != listings.end())
+            listing->second += path.lexically_relative(group).string() + " " + digestOf(bytes) + "\n";
         ship(path, bytes);
     };
     Contents contents = gather(sources, areas);

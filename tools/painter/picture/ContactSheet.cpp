@@ -3,6 +3,8 @@
 #include "package/Files.h"
 #include "picture/Encoding.h"
 #include "picture/Picture.h"
+#include "recipe/CaptionLanguage.h"
+#include "velk/CaptionLanguages.h"
 
 #include <algorithm>
 #include <regex>
@@ -111,6 +113,7 @@ std::vector<Tile> paintTiles(const ContactSheet& sheet, const fs::path& sources)
         for (const Asset& asset : recipes.assets()) {
             if (!isPictureName(asset.name) || !std::regex_search(asset.name, wanted))
                 continue;
+            const CaptionLanguage captions(sheet.language.empty() ? velk::kPlainCaptions : sheet.language);
             Image image = paintPicture(asset);
             const double scale = std::min({sheet.zoom, (kPageWidth - 2.0 * kGap) / image.width(),
                                            (kPageHeight - 2.0 * kGap - kLabelHeight) / image.height()});
@@ -126,6 +129,8 @@ std::vector<Tile> paintTiles(const ContactSheet& sheet, const fs::path& sources)
 
 std::vector<fs::path> ContactSheet::write(const fs::path& sources, const fs::path& output) const
 {
+    if (!language.empty() && !std::ranges::count(velk::kCaptionLanguages, language))
+        throw std::runtime_error("captions are not given in '" + language + "'");
     std::vector<Tile> tiles = paintTiles(*this, sources);
     if (tiles.empty())
         throw std::runtime_error("no picture of '" + area + "' matches");

@@ -13,6 +13,8 @@ struct ContactSheet {
     /// A regular expression that is searched in each picture's name.
     std::string only;
     double zoom = 1;
+    /// The language of the captions that are given per language; empty for the plain pictures'.
+    std::string language;
 
     /// Writes as many pages as it takes ("out.png", "out-2.png", ...) and returns their paths.
     std::vector<std::filesystem::path> write(const std::filesystem::path& sources,

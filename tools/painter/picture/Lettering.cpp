@@ -1,5 +1,6 @@
 #include "picture/Paint.h"
 #include "picture/Primitive.h"
+#include "recipe/CaptionLanguage.h"
 
 #include <pango/pangocairo.h>
 
@@ -55,7 +56,7 @@ Layout layOut(const Value& text, const char* font, double pixels)
 {
     Layout layout(pango_layout_new(typeContext()), g_object_unref);
     setFont(layout.get(), font, pixels);
-    pango_layout_set_text(layout.get(), text.text().c_str(), -1);
+    pango_layout_set_text(layout.get(), CaptionLanguage::lettering(text).c_str(), -1);
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
         text.fail("no font has all of '" + text.text() + "'");
     return layout;

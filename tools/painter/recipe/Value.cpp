@@ -1,5 +1,6 @@
 #include "recipe/Value.h"
 
+#include "recipe/CaptionLanguage.h"
 #include "recipe/Expression.h"
 
 #include <yaml-cpp/yaml.h>
@@ -279,6 +280,8 @@ std::vector<double> Value::numbers() const
 std::string Value::text() const
 {
     const Value scalar = resolved();
+    if (scalar.mNode && scalar.mNode->kind == Kind::Map && mMissingKey.empty())
+        return scalar[CaptionLanguage::pick(scalar)].text();
     const std::string& written = scalar.source();
     if (scalar.mNode->kind == Kind::Literal)
         return written.empty() && scalar.mNode->number ? formatNumber(*scalar.mNode->number) : written;

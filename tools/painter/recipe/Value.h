@@ -35,7 +35,7 @@ private:
 
 /// Nothing, a scalar, a list or a map. A scalar is worked out when it is read: as a number it is an expression, as a
 /// text its `$name` and `$(expression)` are filled in, and one that is only such a reference stands for what it
-/// names, be that a list or a map.
+/// names, be that a list or a map. A map read as a text gives a caption per language (see CaptionLanguage.h).
 class Value {
 public:
     Value() = default;
