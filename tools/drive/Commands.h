@@ -29,5 +29,7 @@ std::optional<int64_t> scoreOnServer(Session& session);
 std::map<uint16_t, uint64_t> framesMangled(Session& session);
 
 void monkey(Session& session, Words& words);
+/// A CONDITION of `until`, `expect` and `if`, read from the words, to be asked later.
+std::function<bool()> readCondition(Session& session, Words& words);
 
 } // namespace drive

@@ -44,6 +44,8 @@ Vec2 readPlace(Words& words)
     return words.accept("by") ? middle + readPoint(words) : middle;
 }
 
+} // namespace
+
 std::function<bool()> readCondition(Session& session, Words& words)
 {
     if (words.accept("gone"))
@@ -72,6 +74,8 @@ std::function<bool()> readCondition(Session& session, Words& words)
     }
     return [test = readTarget(words)] { return !findVisible(test).empty(); };
 }
+
+namespace {
 
 void until(Session& session, Words& words)
 {

@@ -50,6 +50,13 @@ void ScriptRunner::runLine(Words words, const std::filesystem::path& folder)
         return;
     }
 
+    // What random play or a first visit leaves on the screen varies, and a shared step passes it where it shows.
+    if (words.accept("if")) {
+        if (readCondition(mSession, words)())
+            runLine(words, folder);
+        return;
+    }
+
     const std::string name = words.word();
     if (name == "include")
         run(folder / words.word());

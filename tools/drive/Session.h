@@ -71,6 +71,8 @@ public:
 
     /// The frames since the last call.
     std::vector<engine::FrameStats> takeFrameStats() { return std::exchange(mFrameStats, {}); }
+    /// The heap that the record of those frames takes: the driver's, not the game's.
+    size_t frameStatsBytes() const { return mFrameStats.capacity() * sizeof(engine::FrameStats); }
 
     engine::Application& application() { return mApplication; }
     desktop::DesktopHost& host() { return *mHost; }

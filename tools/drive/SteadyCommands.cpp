@@ -22,6 +22,8 @@ struct Holdings {
     /// What each open descriptor leads to: a path, or a kind such as "socket".
     std::multiset<std::string> openFiles;
     double residentMegabytes = 0;
+    /// What the allocator has handed out and not had back, less the driver's own record of frame times.
+    double heapMegabytes = 0;
 };
 
 long entriesIn(const char* folder)
@@ -55,19 +57,22 @@ std::string added(const std::multiset<std::string>& from, const std::multiset<st
     return text;
 }
 
-Holdings holdings()
+Holdings holdings(const Session& session)
 {
     // Freed memory that the allocator keeps for later says nothing of what the game holds.
     malloc_trim(0);
     long total = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMegabyte = 1024 * 1024;
     return {engine::RefCounted::liveCount(), entriesIn("/proc/self/task"), openFiles(),
-            double(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024)};
+            double(resident * sysconf(_SC_PAGESIZE)) / kMegabyte,
+            double(heap.uordblks + heap.hblkhd - session.frameStatsBytes()) / kMegabyte};
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The address sanitizer holds freed memory back for a while, so resident memory tells nothing of leaks there; its
+// The address sanitizer holds freed memory back for a while, so the heap in use tells nothing of leaks there; its
 // leak check at the exit does.
 constexpr bool kMemoryTells = false;
 #else
@@ -87,14 +92,14 @@ bool givenBack(const Holdings& mark, const Holdings& now)
 void print(const Holdings& now)
 {
     std::cout << "nodes " << now.nodes << "\nthreads " << now.threads << "\nopen_files " << now.openFiles.size()
-              << "\nrss_mb " << now.residentMegabytes << '\n';
+              << "\nrss_mb " << now.residentMegabytes << "\nheap_mb " << now.heapMegabytes << '\n';
 }
 
 void mark(Session& session, Words&)
 {
     // Nodes removed this frame are freed at its end.
     session.frame();
-    gMark = holdings();
+    gMark = holdings(session);
     print(*gMark);
 }
 
@@ -105,10 +110,10 @@ void check(Session& session, Words& words)
     if (!gMark)
         throw Failure("no steady mark to compare with");
     // Threads and sockets of the last requests may take a moment to go.
-    Holdings now = holdings();
+    Holdings now = holdings(session);
     for (int frame = 0; frame < kSettlingFrames && !givenBack(*gMark, now); ++frame) {
         session.frame();
-        now = holdings();
+        now = holdings(session);
     }
     print(now);
 
@@ -121,9 +126,9 @@ void check(Session& session, Words& words)
     compare("threads", gMark->threads, now.threads);
     if (const std::string opened = added(gMark->openFiles, now.openFiles); !opened.empty())
         changes += " open files" + opened;
-    if (kMemoryTells && now.residentMegabytes > gMark->residentMegabytes * (1 + percent / 100))
-        changes += " memory " + std::to_string(gMark->residentMegabytes) + " -> " +
-                   std::to_string(now.residentMegabytes) + " MB";
+    if (kMemoryTells && now.heapMegabytes > gMark->heapMegabytes * (1 + percent / 100))
+        changes +=
+            " memory " + std::to_string(gMark->heapMegabytes) + " -> " + std::to_string(now.heapMegabytes) + " MB";
     if (!changes.empty())
         throw Failure("holds more than at the mark:" + changes);
 }
