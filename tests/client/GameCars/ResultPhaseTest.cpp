@@ -26,14 +26,8 @@ protected:
     static constexpr float kFrame = Screen::kFrameSeconds;
     /// Looked at past the phase's end, for a piece that would come late.
     static constexpr float kLookBeyond = 15;
-    static constexpr int64_t kBetOnEachArea = 100;
 
-    ResultPhaseTest()
-    {
-        mHub.games().getCarsGame()->rooms[0].maxScore = CRoomBase::kNoMaxScore;
-        for (auto where : {GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet})
-            GuidSetting::Get()->close(where);
-    }
+    ResultPhaseTest() { closeGuides({GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet}); }
 
     /// A round in which the player, first in the room, has bet on every area and the server has confirmed it.
     void betOnEveryArea()

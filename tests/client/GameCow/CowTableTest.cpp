@@ -17,7 +17,7 @@
 #include "Part/SimpleProfileNode.h"
 #include "Part/TextButton.h"
 #include "Protocol/CowMessages.h"
-#include "support/SceneFixture.h"
+#include "client/GameRound/RoundRoomFixture.h"
 
 using namespace testing;
 using engine::Sprite;
@@ -26,7 +26,7 @@ using engine::Vec2;
 namespace {
 
 /// A player in the first cow room, with the table in the scene.
-class CowTableTest : public SceneFixture {
+class CowTableTest : public RoundRoomFixture<DNDataMng, &GameMng::getDouNiuGame> {
 protected:
     static constexpr int64_t kChip = 100;
     static constexpr int64_t kAreaLimit = 300;
@@ -34,13 +34,8 @@ protected:
 
     CowTableTest()
     {
-        mHub.games().initGame();
-        CDouNiuRoom room;
-        room.chips = {kChip, 500, 1000};
-        room.betLimit = kAreaLimit;
-        room.feePerMille = 50;
-        room.maxScore = CRoomBase::kNoMaxScore;
-        mHub.games().getDouNiuGame()->rooms = {room};
+        room().betLimit = kAreaLimit;
+        room().feePerMille = 50;
         mSelf.score = 10'000;
         mModel.initGame(0);
         mModel.histories.clear();
@@ -50,8 +45,6 @@ protected:
         other.uid = kOther;
         mModel.addUser(kOther);
     }
-
-    ~CowTableTest() override { mModel.removeAllUsers(); }
 
     DNMain& enter()
     {
@@ -94,7 +87,6 @@ protected:
         return {0, 1, 4, 5, 8, 36, 37, 38, 39, 16, 20, 24, 28, 33, 45, 9, 10, 11, 2, 48, 40, 41, 44, 49, 51};
     }
 
-    DNDataMng& mModel = *DNDataMng::Get();
     DNMain* mMain = nullptr;
 };
 

@@ -1,46 +1,22 @@
 /// A player in a forest party room, whose round the test plays on the model as the server's notifications would.
 #pragma once
 
-#include "Data/GameMng.h"
-#include "Data/PlayerCache.h"
 #include "GameForest/FPDataMng.h"
 #include "GameForest/FPMain.h"
-#include "Part/GuidSetting.h"
-#include "support/SceneFixture.h"
+#include "client/GameRound/RoundRoomFixture.h"
 
-class ForestRoomFixture : public SceneFixture {
+class ForestRoomFixture : public RoundRoomFixture<FPDataMng, &GameMng::getForestGame> {
 protected:
-    static constexpr int64_t kBetOnEachArea = 100;
     static constexpr uint32_t kSeed = 7;
     static constexpr unsigned kPayType = 0;
     /// The stage's lamps, then the pays' blink on the panel.
     static constexpr float kPaysShown = 2.2f;
 
-    explicit ForestRoomFixture(float designWidth = kMinDesignWidth) : SceneFixture(designWidth)
+    explicit ForestRoomFixture(float designWidth = kMinDesignWidth) : RoundRoomFixture(designWidth)
     {
-        mHub.games().initGame();
-        CForestRoom room;
-        room.chips = {100, 500, 1000};
-        room.betLimit = 2'000'000;
-        room.maxScore = CRoomBase::kNoMaxScore;
-        mHub.games().getForestGame()->rooms = {room};
-        mSelf.score = 50'000;
         mModel.init(0);
         mModel.histories.clear();
-        for (auto where : {GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet})
-            GuidSetting::Get()->close(where);
-    }
-
-    ~ForestRoomFixture() override { mModel.removeAllUsers(); }
-
-    /// Another player in the room, in the cache.
-    void addPlayer(uint32_t uid, const std::string& name)
-    {
-        CPlayerDetailInfo& player = *mHub.players().getPlayerOrNew(uid);
-        player.uid = uid;
-        player.setName(name);
-        player.score = 10'000;
-        mModel.addUser(uid);
+        closeGuides({GuidSetting::WhereOpenBet, GuidSetting::WhereCloseBet});
     }
 
     void openRound(int seconds = FPPlaying::kRoundTimes.betting)
@@ -78,6 +54,4 @@ protected:
         mModel.stateToResult(FPPlaying::kResultSeconds);
         mModel.endGame(FPPlaying::makeResultWord(kind, lamp, position));
     }
-
-    FPDataMng& mModel = *FPDataMng::Get();
 };

@@ -20,7 +20,7 @@
 #include "Part/RisingScore.h"
 #include "Part/WinJp.h"
 #include "Part/WinPrize.h"
-#include "support/SceneFixture.h"
+#include "client/GameRound/RoundRoomFixture.h"
 
 #include <set>
 
@@ -30,11 +30,10 @@ using SharkPlaying::PlayResult;
 namespace {
 
 /// A player in the first gold shark room, with the main layer in the scene at the start of betting.
-class SharkRoomTest : public SceneFixture {
+class SharkRoomTest : public RoundRoomFixture<SharkDataMng, &GameMng::getSharkGame> {
 protected:
     static constexpr float kFrame = Screen::kFrameSeconds;
     static constexpr float kLookBeyond = 15;
-    static constexpr int64_t kBetOnEachArea = 100;
     /// Row 0 of the pays, the golden shark raised twice.
     static constexpr uint8_t kPayType = 16;
     static constexpr int kJackpotTimes = 20;
@@ -42,16 +41,10 @@ protected:
     /// A new player has yet to answer the ring's open-bet hint.
     explicit SharkRoomTest(bool newPlayer = false)
     {
-        mHub.games().initGame();
-        CSharkRoom room;
-        room.chips = {100, 500, 1000};
-        room.betLimit = 2'000'000;
-        room.maxScore = CRoomBase::kNoMaxScore;
-        mHub.games().getSharkGame()->rooms = {room};
         mSelf.score = 100'000;
-        for (auto where : {GuidSetting::WhereSharkOpenBet, GuidSetting::WhereSharkCloseBet, GuidSetting::WhereCloseBet})
-            if (!newPlayer || where != GuidSetting::WhereSharkOpenBet)
-                GuidSetting::Get()->close(where);
+        closeGuides({GuidSetting::WhereSharkCloseBet, GuidSetting::WhereCloseBet});
+        if (!newPlayer)
+            closeGuides({GuidSetting::WhereSharkOpenBet});
         mModel.init(0);
         mModel.histories.clear();
         mModel.removeAllUsers();
@@ -61,8 +54,6 @@ protected:
         scene().replaceGame(mMain, engine::Projection::Perspective);
         wait(0.2f);
     }
-
-    ~SharkRoomTest() override { mModel.removeAllUsers(); }
 
     /// Betting closes on a round in which the player bet on every area, and the server confirms it.
     void betOnEveryAreaAndClose(bool confirmed = true)
@@ -109,7 +100,6 @@ protected:
         return tile->frame().texture->name();
     }
 
-    SharkDataMng& mModel = *SharkDataMng::Get();
     GameSharkMain* mMain = nullptr;
 };
 

@@ -1,0 +1,61 @@
+/// A player in the first room of a round game, the only room of its list, with the game's model of rounds at hand:
+/// what the fixtures of the five round games share.
+#pragma once
+
+#include "Data/GameMng.h"
+#include "Data/PlayerCache.h"
+#include "Part/GuidSetting.h"
+#include "support/SceneFixture.h"
+
+#include <initializer_list>
+#include <type_traits>
+
+/// `Model` is the game's model of rounds, `kGameInfo` the game manager's getter of the game's rooms.
+template <class Model, auto kGameInfo>
+class RoundRoomFixture : public SceneFixture {
+protected:
+    using Room = typename std::remove_pointer_t<std::invoke_result_t<decltype(kGameInfo), GameMng&>>::Room;
+
+    static constexpr int64_t kBetOnEachArea = 100;
+    static constexpr int64_t kBetLimit = 2'000'000;
+    static constexpr int64_t kScore = 50'000;
+
+    /// A room of three chips from 100, with no ceiling on the score.
+    explicit RoundRoomFixture(float designWidth = kMinDesignWidth) : SceneFixture(designWidth)
+    {
+        mHub.games().initGame();
+        Room first;
+        first.chips = {100, 500, 1000};
+        first.betLimit = kBetLimit;
+        first.maxScore = CRoomBase::kNoMaxScore;
+        (mHub.games().*kGameInfo)()->rooms = {first};
+        mSelf.score = kScore;
+    }
+
+    ~RoundRoomFixture() override { mModel.removeAllUsers(); }
+
+    Room& room() { return (mHub.games().*kGameInfo)()->rooms.front(); }
+
+    /// The screens leave out the guides that the player has closed.
+    static void closeGuides(std::initializer_list<GuidSetting::Where> guides)
+    {
+        for (const GuidSetting::Where where : guides)
+            GuidSetting::Get()->close(where);
+    }
+
+    /// Another player in the room, in the cache, with that bet and win in the round.
+    RoundUser& addPlayer(uint32_t uid, const std::string& name, int64_t bet = 0, int64_t win = 0)
+    {
+        CPlayerDetailInfo& player = *mHub.players().getPlayerOrNew(uid);
+        player.uid = uid;
+        player.setName(name);
+        player.score = 10'000;
+        mModel.addUser(uid);
+        RoundUser& user = *mModel.findUser(uid);
+        user.bet = bet;
+        user.win = win;
+        return user;
+    }
+
+    Model& mModel = *Model::Get();
+};
