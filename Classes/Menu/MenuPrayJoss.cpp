@@ -1,13 +1,10 @@
 #include "Menu/MenuPrayJoss.h"
 
 #include "Audio.h"
-#include "ClientHelper.h"
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
-#include "Data/MsgTrans.h"
 #include "Data/PlayerCache.h"
-#include "Data/PrayDataMng.h"
 #include "GameScene.h"
 #include "Guarded.h"
 #include "Menu/DialogKit.h"
@@ -15,12 +12,10 @@
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuLayer.h"
 #include "Menu/MenuTips.h"
-#include "Menu/PrayersListItem.h"
-#include "PagedReply.h"
+#include "Menu/PrayReplyText.h"
+#include "Menu/PrayVisitors.h"
 #include "Protocol/LobbyMessages.h"
 #include "Reply.h"
-#include "Screens.h"
-#include "WaitLayer.h"
 #include "engine/Particles.h"
 #include "shared/android/Random.h"
 #include "velk/Clock.h"
@@ -39,8 +34,6 @@ const LabelAtlasInfo lbPoints{"image_num_num_14.png", '0', 10, {-543, 235}, Anch
 constexpr float kPointsScale = 0.6f;
 /// The lower of the stove's two frames.
 const SpriteInfo spStoveLit{"image_menu_pray_stove.png", {-290, -271}, Anchor::kMiddle, {0, -0.5, -1, -0.5}};
-constexpr engine::Size kVisitorsView{580, 596};
-constexpr Vec2 posVisitors{383, -75};
 /// The first stick's foot, and the gap to the next.
 constexpr Vec2 posJoss{-307, -232};
 constexpr float kJossGap = 16;
@@ -80,15 +73,6 @@ DataMng& hub()
 engine::Action glowing()
 {
     return forever(sequence(fadeTo(0.8f, 51), fadeTo(0.8f, 255), delay(0.4f)));
-}
-
-std::string refusal(const res_pray_joss& reply)
-{
-    switch (reply.result) {
-    case res_pray_joss::kOwnJossBurning: return TextMng::getFmt("PrayFailedMyJossBurnnin_D", reply.waitSeconds);
-    case res_pray_joss::kJossBurning: return TextMng::getFmt("PrayFailedJossBurnnin_D", reply.waitSeconds);
-    default: return TextMng::getFmt("ErrorCode_DD", res_pray_joss::kId, reply.result);
-    }
 }
 
 } // namespace
@@ -147,9 +131,7 @@ void MenuPrayJoss::buildAltar()
 
 void MenuPrayJoss::buildVisitors()
 {
-    mVisitors = addChild(new MyTableView(kVisitorsView, false));
-    mVisitors->setPosition(ccex::P::middle(posVisitors));
-    mVisitors->setOnTouchCallBack([this](int row) { onVisitorTouched(row); });
+    mVisitors = addChild(new PrayVisitors(mOwner));
 }
 
 void MenuPrayJoss::buildHelp()
@@ -170,62 +152,11 @@ void MenuPrayJoss::showHelp()
 
 void MenuPrayJoss::loadData()
 {
-    if (mLoading)
-        std::exchange(mLoading, nullptr)->removeFromParent();
-    // All parts come of one request; the list ends with the last, or with a part that cannot be read.
-    mLoading =
-        PagedReply::listen<res_get_prayers>(this, {.isLast = [](const res_get_prayers& part) { return part.last != 0; },
-                                                   .take = [this](const res_get_prayers& part) { takeVisitors(part); },
-                                                   .done =
-                                                       [this](PagedReply::End) {
-                                                           mLoading = nullptr;
-                                                           GameScene::Get()->waitLayer()->endWait(res_get_prayers::kId);
-                                                           onLoadDataOk();
-                                                       }});
-    if (!ClientHelper::DoGetPrayJossList(mOwner, {})) {
-        std::exchange(mLoading, nullptr)->removeFromParent();
-        return;
-    }
-    GameScene::Get()->waitLayer()->beginWait(res_get_prayers::kId, TextMng::get("OnLoading"), kReplyTimeout, false);
-    mVisitors->getTabelView()->setTouchEnabled(false);
-    mVisitors->rows().clear();
-    mVisitors->updateData();
-    hub().prayers().init();
-}
-
-void MenuPrayJoss::onExitStarted()
-{
-    // Nothing is left to end the wait of a list that was still coming.
-    if (std::exchange(mLoading, nullptr))
-        GameScene::Get()->waitLayer()->endWait(res_get_prayers::kId);
-    MenuFullBase::onExitStarted();
-}
-
-void MenuPrayJoss::takeVisitors(const res_get_prayers& part)
-{
-    const uint32_t viewer = hub().self->uid;
-    PrayVisitorList& list = *hub().prayers().getList(mOwner);
-    for (const PrayerInfo& prayer : part.prayers) {
-        uint32_t uid = prayer.card.playerId;
-        // Another's joss names only its owner and the viewer.
-        if (viewer != mOwner && uid != viewer && uid != mOwner)
-            uid = PlayerCache::kHiddenUid;
-        else if (!hub().players().getPlayer(uid)) {
-            const auto player = hub().players().getPlayerOrNew(uid);
-            MsgTrans::Copy(*player, prayer.card);
-            player->fetchTime = 0;
-        }
-        list.visitors.push_back({uid, prayer.secondsAgo, prayer.scoreEarned});
-    }
+    mVisitors->load([this] { onLoadDataOk(); });
 }
 
 void MenuPrayJoss::onLoadDataOk()
 {
-    const auto& visitors = hub().prayers().getList(mOwner)->visitors;
-    for (size_t i = 0; i < visitors.size(); ++i)
-        mVisitors->rows().emplace_back(new PrayersListItem(mOwner, int(i)));
-    mVisitors->updateData();
-    mVisitors->getTabelView()->setTouchEnabled(true);
     updateJossPoints();
     updatePrayState();
 }
@@ -328,7 +259,7 @@ void MenuPrayJoss::pray()
 void MenuPrayJoss::onPrayed(const res_pray_joss& reply)
 {
     if (reply.result != kResultOk) {
-        MenuTips::ShowTips(TextMng::get("PrayFailed") + refusal(reply));
+        MenuTips::ShowTips(PrayReplyText::refused(reply));
         return;
     }
     const auto owner = hub().players().getPlayer(mOwner);
@@ -342,24 +273,7 @@ void MenuPrayJoss::onPrayed(const res_pray_joss& reply)
     owner->prayerWaitSeconds = int(reply.waitSeconds);
     owner->fetchTime = velk::Clock::wallSeconds();
 
-    std::string text;
-    if (reply.score != 0 && reply.jossPoints != 0 && own)
-        text = TextMng::getFmt("PrayOkScoreJoP_LD", int64_t(reply.score), reply.jossPoints);
-    else if (reply.score != 0)
-        text = TextMng::getFmt("PrayOkScore_L", int64_t(reply.score));
-    else if (reply.jossPoints != 0 && own)
-        text = TextMng::getFmt("PrayOkJoP_D", reply.jossPoints);
-    else
-        text = TextMng::get("PrayOk");
-    MenuTips::ShowTips(text);
+    MenuTips::ShowTips(PrayReplyText::prayed(reply, own));
     Audio::getInstance()->play(kPraySound);
     loadData();
-}
-
-void MenuPrayJoss::onVisitorTouched(int row)
-{
-    playPressSound();
-    const PrayVisitor* visitor = hub().prayers().getVisitor(mOwner, row);
-    if (visitor && visitor->uid > PlayerCache::kLastPseudoUid)
-        Screens::openProfileOf(visitor->uid, true);
 }

@@ -5,9 +5,7 @@
 #include "Menu/MenuFullBase.h"
 
 class Joss;
-class MyTableView;
-class PagedReply;
-struct res_get_prayers;
+class PrayVisitors;
 struct res_pray_joss;
 
 class MenuPrayJoss : public MenuFullBase {
@@ -27,31 +25,25 @@ public:
     /// Lights the stove, blinking, or puts it out.
     void showStove(bool shown);
 
-protected:
-    void onExitStarted() override;
-
 private:
     void buildBackground();
     void buildAltar();
     void buildVisitors();
     void buildHelp();
 
-    void takeVisitors(const res_get_prayers& part);
     void onPray();
     /// A second of the incense.
     void burn();
     void onIdle();
     void showPrayOKWords();
     void onPrayed(const res_pray_joss& reply);
-    void onVisitorTouched(int row);
     static void showHelp();
 
     uint32_t mOwner;
     engine::Sprite* mGlow = nullptr;
     engine::ImageItem* mStove = nullptr;
     engine::Sprite* mStoveLit = nullptr;
-    MyTableView* mVisitors = nullptr;
+    PrayVisitors* mVisitors = nullptr;
     engine::StripLabel* mPoints = nullptr;
     std::vector<Joss*> mSticks;
-    PagedReply* mLoading = nullptr;
 };
