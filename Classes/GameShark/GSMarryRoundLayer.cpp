@@ -1,7 +1,6 @@
 #include "GameShark/GSMarryRoundLayer.h"
 
 #include "Audio.h"
-#include "Config/RemoteConfig.h"
 #include "GameShark/GS3dNode.h"
 #include "GameShark/GSCountdown.h"
 #include "GameShark/GSMarryNode.h"
@@ -12,7 +11,6 @@
 #include "Part/AutoRemoveParticle.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/LaserFences.h"
-#include "Part/ShopButtons.h"
 #include "Part/WidgetKit.h"
 #include "Part/WinJp.h"
 #include "engine/Texture.h"
@@ -23,7 +21,6 @@
 
 namespace SrcGSMarryRoundLayer {
 const SpriteInfo spBorder{"image_gs_round_grey_border.png", {835.5, 378.5}};
-constexpr Vec2 posStore{512, 582};
 /// The open-bet hint stands on the lower board, its arrow pointing up at the board's middle.
 constexpr Vec2 posGuideArrow{835, 420};
 constexpr Vec2 posGuideMessage{835, 242};
@@ -43,7 +40,7 @@ constexpr int kClickingSteps = 15;
 /// The jackpot shows this long after the stop on the shark, and the fence follows it.
 constexpr float kFenceAfterJackpot = GSMarryRoundLayer::kJackpotAfterStop + GSMarryRoundLayer::kJackpotSeconds;
 
-enum Z : int { kBackgroundZ = 0, kLampZ = 1, kCountdownZ = 2, kFenceZ = 3, kStoreZ = 4, kShowZ = 5, kSparkZ = 6 };
+enum Z : int { kBackgroundZ = 0, kLampZ = 1, kCountdownZ = 2, kFenceZ = 3, kShowZ = 4, kSparkZ = 5 };
 constexpr int kGuideZ = 100;
 constexpr int kNoSound = 0;
 } // namespace SrcGSMarryRoundLayer
@@ -83,8 +80,6 @@ void GSMarryRoundLayer::buildRing()
 void GSMarryRoundLayer::buildCorner(const std::function<void()>& openBets)
 {
     mCountdown = addChild(new GSCountdown(0, GSCountdown::kOnRing, openBets), kCountdownZ);
-    if (!RemoteConfig::Get()->k_no_store)
-        addChild(placed(new ButtonStore, posStore), kStoreZ);
     // It shows once the player has put the panel away.
     if ((mGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereSharkOpenBet, posGuideMessage, posGuideArrow))) {
         mGuide->setZOrder(kGuideZ);

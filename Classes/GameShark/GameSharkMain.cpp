@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "ClientHelper.h"
+#include "Config/RemoteConfig.h"
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
 #include "GameScene.h"
@@ -11,6 +12,7 @@
 #include "GameShark/SharkDataMng.h"
 #include "NoticeLayer.h"
 #include "Part/ButtonCrate.h"
+#include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
 #include "Part/WidgetKit.h"
 #include "engine/Camera.h"
@@ -19,6 +21,7 @@
 
 namespace SrcGameSharkMain {
 constexpr Vec2 posCrate{1156, 582};
+constexpr Vec2 posStore{512, 582};
 constexpr const char* kMusics[] = {"sound_shark_bg0.mp3", "sound_shark_bg1.mp3"};
 constexpr const char* kBettingSound = "sound_shark_bets.mp3";
 
@@ -42,7 +45,8 @@ using namespace SrcGameSharkMain;
 
 namespace {
 
-enum ZOrder { kRingZ = 0, kCornerZ = 2, kBetLayerZ = 3, kUserListZ = 5, kSideMenuZ = 7 };
+/// The panel's coin stacks rise into the ring, and the corners' buttons stand over them, reachable while they are up.
+enum ZOrder { kRingZ = 0, kBetLayerZ = 2, kCornerZ = 3, kUserListZ = 5, kSideMenuZ = 7 };
 
 int64_t roomScoreLimit()
 {
@@ -88,8 +92,9 @@ void GameSharkMain::buildPanel()
 
 void GameSharkMain::buildCorners()
 {
-    // The store is on the ring.
     mCrateButton = addChild(onStage(placed(new ButtonCrate, posCrate)), kCornerZ);
+    if (!RemoteConfig::Get()->k_no_store)
+        mStoreButton = addChild(onStage(placed(new ButtonStore, posStore)), kCornerZ);
 }
 
 void GameSharkMain::playMusic()
