@@ -43,6 +43,7 @@ void SlotData::sortUser()
 void SlotData::enterRoom(int index, const CSlotRoom& room, bool isLastRoom, int64_t bigPool)
 {
     roomIndex = index;
+    lastRoom = isLastRoom;
     bets = playableStakes(room.bets);
     betIndex = static_cast<int>(bets.size() / 2);
     maxScore = room.maxScore;

@@ -47,6 +47,8 @@ public:
 
     /// The room's position in its game's list.
     int roomIndex = 0;
+    /// The game's last room, which has a pool of its own and no level.
+    bool lastRoom = false;
     /// Each is the whole stake of one spin.
     std::vector<int64_t> bets;
     int betIndex = 0;

@@ -45,6 +45,8 @@ struct SlotJPLook {
     const char* winRibbon;
     /// By full-board kind.
     std::array<const char*, 12> fullBoardKeys;
+    /// The text key of the last room's name, where the player can enter that room; the others go by their level.
+    const char* lastRoomName = nullptr;
 
     /// The machine's own pool labels and rockets.
     SlotJPLabel* (*makeLabel)(int pool, engine::Vec2 home, std::function<void()> onRules);

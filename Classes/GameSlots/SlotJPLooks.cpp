@@ -67,6 +67,7 @@ const SlotJPLook kSHJPLook{
     .winRibbon = "image_game_shuihu_win_ribbon.png",
     .fullBoardKeys = {"NotAll", "WeapenAll", "PeopleAll", "AxeAll", "SpearAll", "SwordAll", "LuZhiShenAll",
                       "LinChongAll", "SongJiangAll", "TiTianXingDaoAll", "ZhongYiTangAll", "ShuiHuZhuanAll"},
+    .lastRoomName = "HallOfHeroes",
     .makeLabel = makeLabelOf<SHJPLabel>,
     .makeBullet = makeBulletOf<SHJPBullet>,
     .model = []() -> SlotData& { return *SHDataMng::Get(); },

@@ -27,12 +27,12 @@ SlotOnlinesStatusItem::SlotOnlinesStatusItem()
 {
     addChild(LoadSprite(spBackground));
     mLabel = addChild(LoadLabel(lbOnline, ""));
-    updateOnline(0, 0);
+    updateOnline(0, getCasinoNameByIndex(0));
 }
 
-void SlotOnlinesStatusItem::updateOnline(unsigned long count, int roomIndex)
+void SlotOnlinesStatusItem::updateOnline(unsigned long count, const std::string& roomName)
 {
-    mLabel->setText(TextMng::getFmt("Onlines_SD", getCasinoNameByIndex(roomIndex), int64_t(count)));
+    mLabel->setText(TextMng::getFmt("Onlines_SD", roomName, int64_t(count)));
 }
 
 SlotUserList::SlotUserList(const SlotJPLook& look, SlotOnlinesStatusItem* onlineStatus) : mLook(look)
@@ -60,7 +60,15 @@ void SlotUserList::updateUserDataList()
         row(i)->updateSHInfo(user.uid, user.vip);
         row(i)->updateBigWin(user.lastWinKind, user.lastWin);
     }
-    mOnlineStatus->updateOnline(model.users.size(), model.roomIndex);
+    mOnlineStatus->updateOnline(model.users.size(), roomName());
+}
+
+std::string SlotUserList::roomName() const
+{
+    const SlotData& model = mLook.model();
+    if (model.lastRoom && mLook.lastRoomName)
+        return TextMng::get(mLook.lastRoomName);
+    return getCasinoNameByIndex(model.roomIndex);
 }
 
 void SlotUserList::popUserWin(int kind, int64_t amount, int count, const std::shared_ptr<CPlayerDetailInfo>& winner)

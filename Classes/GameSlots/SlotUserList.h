@@ -16,7 +16,7 @@ class SlotOnlinesStatusItem : public velk::MyNode {
 public:
     SlotOnlinesStatusItem();
 
-    void updateOnline(unsigned long count, int roomIndex);
+    void updateOnline(unsigned long count, const std::string& roomName);
     engine::Label* label() const { return mLabel; }
 
 private:
@@ -44,6 +44,7 @@ protected:
 private:
     void onReward(const SlotRewardBody& reward);
     void openProfile(int row) const;
+    std::string roomName() const;
 
     const SlotJPLook& mLook;
     SlotOnlinesStatusItem* mOnlineStatus;
