@@ -36,8 +36,9 @@ const LabelAtlasInfo lbDailyAmount{"image_num_num_10.png", '0', 10, {-146, 32}};
 constexpr float dailyDigitScale = 0.6f;
 /// In the dialog's own coordinates.
 const SpriteInfo spStamp{"image_signin_ok.png", {510, 276}};
-constexpr Vec2 coinsFrom{-147, -75};
-constexpr Vec2 coinsTo{-147, -225};
+/// From the card's bag to a pile on the card's floor, clear of the buttons below it.
+constexpr Vec2 coinsFrom{-147, -55};
+constexpr Vec2 coinsTo{-147, -165};
 constexpr int coinCount = 20;
 constexpr float coinSeconds = 4;
 /// On its last day the card asks to be renewed.
