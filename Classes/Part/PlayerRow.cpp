@@ -11,7 +11,10 @@ namespace SrcPlayerRow {
 const LabelSystemInfo lbName{20, kWhite, {0, 51}, Anchor::kLeft};
 const SpriteInfo spVip{"image_menu_vip_vip_icon.png", {0, 23}, Anchor::kLeft};
 const LabelAtlasInfo lbVip{"image_num_num_4.png", '0', 10, {40, 23}, Anchor::kLeft};
-const LabelSystemInfo lbCity{20, {255, 0, 0}, {81, 12}, Anchor::kBottomLeft};
+/// A light ink in a dark rim reads on the gold, silver and bronze of the first ranks as on the violet rows.
+const LabelSystemInfo lbCity{20, {150, 235, 255}, {81, 12}, Anchor::kBottomLeft};
+constexpr Color kCityRim{36, 18, 72};
+constexpr float kCityRimWidth = 2;
 constexpr float kAvatarScale = 15.0f / 22;
 constexpr float kVipScale = 0.38f;
 constexpr Vec2 kNameShadow{0, -2};
@@ -70,5 +73,6 @@ void PlayerRow::buildVip(const Layout& layout, int vipLevel)
 void PlayerRow::buildCity(const Layout& layout, const std::string& city)
 {
     mCity = addChild(placed(LoadLabel(lbCity, city), atColumn(lbCity.position, layout)));
+    mCity->setOutline(kCityRim, kCityRimWidth);
     mCity->setShrinkWidth(kCityWidth);
 }
