@@ -96,6 +96,30 @@ void change(rapidjson::Document& config, const std::string& key, const std::opti
     config.AddMember(rapidjson::Value(key.c_str(), allocator), value.Move(), allocator);
 }
 
+/// A text for players is written {"en": ..., "zh": ...}, as the hall's other texts are given, and a client is served
+/// the one of its edition: it reads plain texts.
+void chooseLanguage(rapidjson::Value& value, Edition edition)
+{
+    if (value.IsArray()) {
+        for (rapidjson::Value& element : value.GetArray())
+            chooseLanguage(element, edition);
+        return;
+    }
+    if (!value.IsObject())
+        return;
+    const auto english = value.FindMember("en");
+    const auto chinese = value.FindMember("zh");
+    if (value.MemberCount() == 2 && english != value.MemberEnd() && chinese != value.MemberEnd() &&
+        english->value.IsString() && chinese->value.IsString()) {
+        rapidjson::Value chosen;
+        chosen.Swap((edition == Edition::Overseas ? english : chinese)->value);
+        value.Swap(chosen);
+        return;
+    }
+    for (auto& member : value.GetObject())
+        chooseLanguage(member.value, edition);
+}
+
 } // namespace
 
 Gate::Gate(fs::path assetsFolder, const fs::path& dataFolder, size_t avatarBytes,
@@ -148,6 +172,7 @@ Gate::Reply Gate::configuration(const std::string& host, Edition edition)
     const std::lock_guard lock(mMutex);
     for (const auto& [key, value] : mConfigChanges)
         change(config, key, value);
+    chooseLanguage(config, edition);
 
     rapidjson::StringBuffer buffer;
     rapidjson::Writer writer(buffer);

@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <future>
 #include <iostream>
 
@@ -77,6 +78,35 @@ TEST_F(GateTest, ServesAllThatItsConfigurationPointsTo)
     std::string words = get("/words");
     velk::applyKeystream(words.data(), words.size());
     EXPECT_THAT(words, AllOf(HasSubstr("\nbastard|1\n"), EndsWith("|1\n")));
+}
+
+/// True where a text is still given in both languages.
+bool holdsTwoLanguages(const rapidjson::Value& value)
+{
+    if (value.IsArray())
+        return std::ranges::any_of(value.GetArray(), holdsTwoLanguages);
+    if (!value.IsObject())
+        return false;
+    if (value.HasMember("en") || value.HasMember("zh"))
+        return true;
+    return std::ranges::any_of(value.GetObject(), [](const auto& member) { return holdsTwoLanguages(member.value); });
+}
+
+TEST_F(GateTest, ServesEachEditionItsTextsInItsLanguage)
+{
+    mServer.gate().setConfig("k_login_notice", R"({"en": "Hello there", "zh": "你好"})");
+    const struct {
+        int port;
+        const char* signIn;
+        const char* notice;
+    } kEditions[] = {{2002, "每日签到", "你好"}, {2004, "Daily Sign-in", "Hello there"}};
+    for (const auto& edition : kEditions) {
+        const rapidjson::Document document = config(edition.port);
+        ASSERT_TRUE(document.IsObject());
+        EXPECT_STREQ(document["f_activity"]["signin"]["name"].GetString(), edition.signIn);
+        EXPECT_STREQ(document["k_login_notice"].GetString(), edition.notice);
+        EXPECT_FALSE(holdsTwoLanguages(document)) << edition.port;
+    }
 }
 
 TEST_F(GateTest, NoPathLeavesWhatIsPublished)
