@@ -1,9 +1,8 @@
-#include "package/Area.h"
+#include "PackagingFixture.h"
+
 #include "package/Files.h"
-#include "package/Package.h"
 #include "recipe/Value.h"
 #include "support/Folders.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -21,63 +20,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Captions : public testing::Test {
+class Captions : public PackagingFixture {
 protected:
-    Captions()
-    {
-        mFolder.write("in/settings.json", R"({"packagedDataSeeds": ["0x1234", "0x2345", "0x3456", "0x4567"]})");
-        mFolder.write("in/init.json", R"({"image": false})");
-    }
-
-    fs::path area(const std::string& recipes)
-    {
-        makeArea(mFolder.write("in/art/a.yaml", recipes), mFolder.path("made"));
-        return mFolder.path("made");
-    }
-
-    TempFolder mFolder;
+    Captions() : PackagingFixture(false) {}
 };
 
 } // namespace
 
 TEST_F(Captions, APictureWithACaptionPerLanguageHasATwinInEachOtherLanguage)
 {
-    const fs::path made = area("define: {word: {en: Spin, zh: 旋转}}\n"
-                               "res_cars:\n"
-                               "  a.png: {size: [60, 30], text: $word}\n"
-                               "  b.png: {size: [60, 30], text: 'Go $word'}\n"
-                               "  plain.png: {size: [60, 30], rect: '#ff0000'}\n");
-    package(mFolder.path("in"), {made}, mFolder.path("out"));
+    const fs::path made = area("a", "define: {word: {en: Spin, zh: 旋转}}\n"
+                                    "res_cars:\n"
+                                    "  a.png: {size: [60, 30], text: $word}\n"
+                                    "  b.png: {size: [60, 30], text: 'Go $word'}\n"
+                                    "  plain.png: {size: [60, 30], rect: '#ff0000'}\n");
+    pack({made});
 
     for (const char* name : {"a.png", "b.png"}) {
-        const std::string plain = mFolder.read("made/res_cars/" + std::string(name));
-        const std::string chinese = mFolder.read("made/res_cars/zh/" + std::string(name));
+        const std::string plain = mFolder.read("made/a/res_cars/" + std::string(name));
+        const std::string chinese = mFolder.read("made/a/res_cars/zh/" + std::string(name));
         EXPECT_THAT(plain, testing::StartsWith("\x89PNG")) << name;
         EXPECT_NE(plain, chinese) << name;
     }
-    EXPECT_FALSE(fs::exists(mFolder.path("made/res_cars/zh/plain.png")));
+    EXPECT_FALSE(fs::exists(mFolder.path("made/a/res_cars/zh/plain.png")));
     // The twins lie on pages of their own, so that one language's screen never loads the other's pixels.
     EXPECT_THAT(mFolder.read("out/res_cars/zh/atlases"),
                 MatchesRegex("a.png atlas-a-2.png .*\nb.png atlas-a-2.png .*\n"));
     EXPECT_THAT(mFolder.read("out/res_cars/atlases"), Not(HasSubstr("zh")));
     // A download brings the twins too.
     EXPECT_THAT(mFolder.read("out/res_cars/index"), HasSubstr("\nzh/atlases "));
-    EXPECT_THAT(mFolder.read("made/untranslated"), IsEmpty());
+    EXPECT_THAT(mFolder.read("made/a/untranslated"), IsEmpty());
 }
 
 TEST_F(Captions, LetteringThatIsNotGivenPerLanguageIsListed)
 {
-    area("res_image:\n"
-         "  a.png: {size: [90, 30], draw: [{text: {en: Spin, zh: 旋转}}, {text: Stop}, {text: 'x', size: 9}]}\n"
-         "  b.png: {size: [60, 30], text: \"Two\\nlines\"}\n");
-    EXPECT_EQ(mFolder.read("made/untranslated"), "res_image a.png Stop\nres_image b.png Two\\nlines\n");
+    area("a", "res_image:\n"
+              "  a.png: {size: [90, 30], draw: [{text: {en: Spin, zh: 旋转}}, {text: Stop}, {text: 'x', size: 9}]}\n"
+              "  b.png: {size: [60, 30], text: \"Two\\nlines\"}\n");
+    EXPECT_EQ(mFolder.read("made/a/untranslated"), "res_image a.png Stop\nres_image b.png Two\\nlines\n");
 }
 
 TEST_F(Captions, ACaptionMapNeedsEveryLanguageAndNoOtherKey)
 {
-    EXPECT_THAT([&] { area("res_image:\n  a.png: {size: 30, text: {en: Spin}}\n"); },
+    EXPECT_THAT([&] { area("a", "res_image:\n  a.png: {size: 30, text: {en: Spin}}\n"); },
                 ThrowsMessage<RecipeError>(HasSubstr("a.yaml:2: the caption has no 'zh'")));
-    EXPECT_THAT([&] { area("res_image:\n  a.png: {size: 30, text: {en: Spin, zh: 旋转, fr: Tourner}}\n"); },
+    EXPECT_THAT([&] { area("a", "res_image:\n  a.png: {size: 30, text: {en: Spin, zh: 旋转, fr: Tourner}}\n"); },
                 ThrowsMessage<RecipeError>(HasSubstr("'fr' is no caption language")));
 }
 

@@ -1,9 +1,8 @@
-#include "package/Package.h"
-#include "package/Area.h"
+#include "PackagingFixture.h"
+
 #include "package/Files.h"
 #include "recipe/Value.h"
 #include "support/Folders.h"
-#include "support/TempFolder.h"
 #include "velk/Keystream.h"
 #include "velk/MD5Util.h"
 
@@ -20,26 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Packaging : public testing::Test {
+class Packaging : public PackagingFixture {
 protected:
-    Packaging()
-    {
-        mFolder.write("in/settings.json", R"({"packagedDataSeeds": ["0x1234", "0x2345", "0x3456", "0x4567"]})");
-        mFolder.write("in/init.json", R"({"image": true})");
-    }
-
-    fs::path area(const std::string& name, const std::string& recipes)
-    {
-        makeArea(mFolder.write("in/art/" + name + ".yaml", recipes), mFolder.path("made/" + name));
-        return mFolder.path("made/" + name);
-    }
+    Packaging() : PackagingFixture(true) {}
 
     static std::string square(const std::string& folder, const std::string& name, int size = 4)
     {
         return folder + ":\n  " + name + ": {size: " + std::to_string(size) + ", rect: '#ff0000'}\n";
     }
-
-    void pack(const std::vector<fs::path>& areas) { package(mFolder.path("in"), areas, mFolder.path("out")); }
 
     std::string descrambled(const std::string& path)
     {
@@ -47,8 +34,6 @@ protected:
         velk::applyKeystream(bytes.data(), bytes.size());
         return bytes;
     }
-
-    TempFolder mFolder;
 };
 
 } // namespace
