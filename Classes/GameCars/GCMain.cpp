@@ -72,12 +72,7 @@ void GCMain::buildWheel()
     stage().setProjection(Projection::Perspective);
     addChild(onStage(GCCarShow::makeCamera()));
     mRound = addChild(onStage(new GCRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
-                                          [this](bool shown) {
-                                              if (mStoreButton)
-                                                  mStoreButton->setVisible(shown);
-                                              if (mCrateButton)
-                                                  mCrateButton->setVisible(shown);
-                                          })),
+                                          [this](bool shown) { showCorners(shown); })),
                       kRoundZ);
     using SrcGCMain::kBackdropShowsAbove;
     auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);

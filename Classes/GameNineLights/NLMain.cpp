@@ -86,12 +86,7 @@ void NLMain::buildRing()
     camera->lookAt(posLookAt);
     addChild(onStage(camera));
     mRound = addChild(onStage(new NLRound([this] { showBetLayer(true); }, [this] { onRoundResultEnd(); },
-                                          [this](bool shown) {
-                                              if (mStoreButton)
-                                                  mStoreButton->setVisible(shown);
-                                              if (mCrateButton)
-                                                  mCrateButton->setVisible(shown);
-                                          })),
+                                          [this](bool shown) { showCorners(shown); })),
                       kRoundZ);
     auto* band = addChild(new Viewport({ccex::P::width(), ccex::P::height() - kBackdropShowsAbove}), kBackdropZ);
     band->setPosition({0, kBackdropShowsAbove});

@@ -12,6 +12,7 @@
 #include "Menu/MenuTips.h"
 #include "Part/AvatarIcon.h"
 #include "Part/ButtonCrate.h"
+#include "Part/ShopButtons.h"
 #include "Part/SimpleProfileNode.h"
 
 namespace SrcRoundMainLayer {
@@ -43,6 +44,14 @@ bool RoundMainLayer::leavesRoom()
 void RoundMainLayer::countRound()
 {
     mIdleRounds = mRound.roundStake() == 0 ? mIdleRounds + 1 : 0;
+}
+
+void RoundMainLayer::showCorners(bool shown)
+{
+    if (mStoreButton)
+        mStoreButton->setVisible(shown);
+    if (mCrateButton)
+        mCrateButton->setVisible(shown);
 }
 
 void RoundMainLayer::onLeave()

@@ -37,6 +37,8 @@ protected:
     bool leavesRoom();
     /// At the start of a result phase: a round without a stake counts towards sending the player away.
     void countRound();
+    /// The corner buttons that the room has show or hide together, as the wheel leaves them room.
+    void showCorners(bool shown);
 
     /// A player who came in after betting had closed watches until the next round begins.
     bool mMidJoin = true;
