@@ -41,8 +41,9 @@ constexpr int kJossCount = 3;
 constexpr const char* kCandleFire = "candle_fire.plist";
 constexpr Vec2 posCandles[] = {{-475, -197}, {-108, -197}};
 const ButtonInfo3 btHelp{"image_menu_shared_bt_info.png", 2, {-607, 325}};
-/// Over the altar, between the points and the list.
-constexpr Vec2 posPrayOk{-197, 225};
+/// Over the altar, in the row of the points plate, between the plate and the list: the words wrap to that width.
+constexpr Vec2 posPrayOk{-149, 225};
+constexpr float kPrayOkWidth = 440;
 constexpr int kPrayOkFontSize = 28;
 constexpr float kPrayOkOutline = 2;
 constexpr engine::Color kPrayOkColor{255, 0, 0};
@@ -232,6 +233,8 @@ void MenuPrayJoss::showPrayOKWords()
     const char* key = kPrayOkWords[Zorv::GetRandom()->next() % std::size(kPrayOkWords)];
     Label* label = addChild(centred(new Label(TextMng::get(key), kPrayOkFontSize)));
     label->setPosition(ccex::P::middle(posPrayOk));
+    label->setWrapWidth(kPrayOkWidth);
+    label->setAlignment(HAlign::Centre, VAlign::Centre);
     label->setTextColor(kPrayOkColor);
     label->setOutline(kWhite, kPrayOkOutline);
     label->setName(kPrayOkName);
