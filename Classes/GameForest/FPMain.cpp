@@ -11,6 +11,7 @@
 #include "GameForest/FPDataMng.h"
 #include "GameForest/FPHouse.h"
 #include "GameForest/FPUserList.h"
+#include "GameRound/StackAmounts.h"
 #include "GameScene.h"
 #include "Menu/MenuNotice.h"
 #include "NoticeLayer.h"
@@ -55,8 +56,17 @@ constexpr float kBackdropShowsAbove = 480;
 
 namespace {
 
-/// The corner's buttons stand over the panel, whose tallest stack of bets would otherwise rise over them.
-enum ZOrder { kBackdropZ = -1, kStageZ = 0, kBetLayerZ = 3, kCornerZ = 4, kSideMenuZ = 5, kUserListZ = 21 };
+/// The corner's buttons stand over the panel, whose tallest stack of bets would otherwise rise over them, and the
+/// stacks' amounts over the buttons.
+enum ZOrder {
+    kBackdropZ = -1,
+    kStageZ = 0,
+    kBetLayerZ = 3,
+    kCornerZ = 4,
+    kAmountsZ = 5,
+    kSideMenuZ = 6,
+    kUserListZ = 21
+};
 
 int64_t roomScoreLimit()
 {
@@ -102,6 +112,7 @@ void FPMain::buildPanel()
 {
     mBetLayer = addChild(new FPBetLayer([this] { showBetLayer(false); }), kBetLayerZ);
     mPanel = mBetLayer;
+    addChild(new StackAmounts(mBetLayer, mBetLayer->stacks()), kAmountsZ);
     mForestUserList = mBetLayer->addChild(new FPUserList, kUserListZ);
     mUserList = mForestUserList;
     // Whichever is covered stays hidden, as after every slide.

@@ -17,6 +17,8 @@
 #include "GameRound/RoundPanel.h"
 #include "engine/Shapes.h"
 
+#include <span>
+
 class BetBook;
 class GlowNumber;
 
@@ -120,6 +122,8 @@ public:
     void setShowUp(bool shown) override;
     bool isShownUp() const override { return mShown; }
     void updateMyScore() override;
+    /// By area.
+    std::span<GSBetedInfoNode* const> stacks() const { return mStacks; }
     /// The round's pays on the areas, each area back to its betting look; the areas blink, and `then` follows when
     /// they are done. For a game that shows its pays before betting opens.
     void updatePayTable(std::function<void()> then);

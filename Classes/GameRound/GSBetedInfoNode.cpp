@@ -7,6 +7,9 @@
 namespace SrcGSBetedInfoNode {
 const LabelSystemInfo lbAmount{20, {255, 255, 255, 255}, {}, Anchor::kMiddle};
 const SpriteInfo spChip{"image_gs_bet_bg_coin.png", {}, Anchor::kBottom};
+/// Raised over other pictures, the amount needs a dark rim to read on light ones.
+constexpr Color kRaisedRim{40, 20, 60, 255};
+constexpr float kRaisedRimWidth = 2;
 
 constexpr const char* kHeightTimer = "HeightChange";
 constexpr const char* kEffectTimer = "Effect";
@@ -65,6 +68,15 @@ void GSBetedInfoNode::showEffect(bool on)
         schedule(kEffectTimer, kEffectInterval, [this] { addGlint(); });
 }
 
+void GSBetedInfoNode::showAmountOn(engine::Node* layer)
+{
+    mLabel->detach();
+    layer->addChild(mLabel);
+    if (engine::Label* text = mLabel->systemLabel())
+        text->setOutline(kRaisedRim, kRaisedRimWidth);
+    _updatePosition();
+}
+
 void GSBetedInfoNode::stepHeight()
 {
     if (mChips.size() == mCount)
@@ -98,5 +110,7 @@ void GSBetedInfoNode::_updatePosition()
 {
     for (size_t i = 0; i < mChips.size(); ++i)
         mChips[i]->setPosition({0, kChipStep * float(i)});
-    mLabel->setPosition({0, kLabelGap + kChipStep * float(mChips.size())});
+    // On a layer of its own, the amount stands where it would over the pile.
+    const engine::Vec2 foot = mLabel->parent() == this ? engine::Vec2{} : position();
+    mLabel->setPosition(foot + engine::Vec2{0, kLabelGap + kChipStep * float(mChips.size())});
 }

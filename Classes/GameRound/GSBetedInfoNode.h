@@ -24,6 +24,9 @@ public:
     void updateDataActive(int chipCount, int64_t amount);
     /// Glints run up a pile of four chips or more while it is on.
     void showEffect(bool on);
+    /// Draws the amount on a layer that stands where the stack's parent does, over the pile still, and over whatever
+    /// the room draws between the two.
+    void showAmountOn(engine::Node* layer);
 
     size_t pileHeight() const { return mChips.size(); }
     uint64_t count() const { return mCount; }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class BetControls;
 class GSBetBG;
@@ -39,6 +40,8 @@ public:
     void setShowUp(bool show) override;
     bool isShownUp() const override { return mShown; }
     void updateMyScore() override;
+    /// By area.
+    std::span<GSBetedInfoNode* const> stacks() const { return mStacks; }
 
     /// A betting phase begins: whatever the panel still had to show of the last round is dropped.
     void stateOfBet();

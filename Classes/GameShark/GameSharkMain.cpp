@@ -5,6 +5,7 @@
 #include "Config/RemoteConfig.h"
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
+#include "GameRound/StackAmounts.h"
 #include "GameScene.h"
 #include "GameShark/GSBetLayer.h"
 #include "GameShark/GSMarryRoundLayer.h"
@@ -45,8 +46,9 @@ using namespace SrcGameSharkMain;
 
 namespace {
 
-/// The panel's coin stacks rise into the ring, and the corners' buttons stand over them, reachable while they are up.
-enum ZOrder { kRingZ = 0, kBetLayerZ = 2, kCornerZ = 3, kUserListZ = 5, kSideMenuZ = 7 };
+/// The panel's coin stacks rise into the ring, and the corners' buttons stand over them, reachable while they are up;
+/// the stacks' amounts show over the buttons.
+enum ZOrder { kRingZ = 0, kBetLayerZ = 2, kCornerZ = 3, kAmountsZ = 4, kUserListZ = 5, kSideMenuZ = 7 };
 
 int64_t roomScoreLimit()
 {
@@ -87,6 +89,7 @@ void GameSharkMain::buildPanel()
     mUserList = mSharkUserList;
     mBetLayer = addChild(onStage(new GSBetLayer([this] { showBetLayer(false); })), kBetLayerZ);
     mPanel = mBetLayer;
+    addChild(new StackAmounts(mBetLayer, mBetLayer->stacks()), kAmountsZ);
     addChild(new SideMenu([] { return true; }), kSideMenuZ);
 }
 

@@ -1,5 +1,6 @@
 #include "GameRound/GSBetedEffect.h"
 #include "GameRound/GSBetedInfoNode.h"
+#include "GameRound/StackAmounts.h"
 #include "Part/ActiveNumber.h"
 #include "support/SceneFixture.h"
 
@@ -78,6 +79,35 @@ TEST_F(BetStackTest, OnlyAPileOfFourChipsGlitters)
     stack.showEffect(false);
     wait(1);
     EXPECT_EQ(glints(), 0u);
+}
+
+// The room's corner buttons stand between the panel and the raised amounts, which must still read as the piles'.
+TEST_F(BetStackTest, ARaisedAmountStandsOverItsPileAndSlidesAndHidesWithThePanel)
+{
+    auto* panel = scene().addChild(new velk::MyNode);
+    auto* raised = panel->addChild(new GSBetedInfoNode(0, 0));
+    raised->setPosition({300, 500});
+    auto* amounts = scene().addChild(new StackAmounts(panel, std::array{raised}));
+    const auto amountAt = [&] { return amounts->toWorld(raised->label()->position()); };
+
+    raised->updateDataActive(5, 2'500);
+    wait(1.1f);
+    EXPECT_EQ(raised->label()->parent(), amounts);
+    EXPECT_EQ(raised->label()->label()->text(), "2500");
+    EXPECT_EQ(amountAt(), raised->toWorld({0, 20 + 6 * 5}));
+    EXPECT_THAT(shown<ActiveNumber>(amounts), ElementsAre(raised->label()));
+
+    panel->setPosition({0, -750});
+    raised->updateData(2, 700);
+    wait(0.1f);
+    EXPECT_EQ(amountAt(), raised->toWorld({0, 20 + 6 * 2}));
+
+    panel->setVisible(false);
+    wait(0.1f);
+    EXPECT_THAT(shown<ActiveNumber>(amounts), IsEmpty());
+    panel->setVisible(true);
+    wait(0.1f);
+    EXPECT_THAT(shown<ActiveNumber>(amounts), SizeIs(1));
 }
 
 } // namespace
