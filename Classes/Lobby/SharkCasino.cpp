@@ -20,7 +20,8 @@ const RoundCasinoItemStyle kCard{
     .boardZ = -1000,
     .plateZ = -1000,
     .buttonAt = {0, 0},
-    .z = {.model = 1, .menu = 2, .labels = 2, .name = 4, .tickets = 0, .vipBonus = 5},
+    // The tickets badge stands on the card's corner, over its frame, which would cut it.
+    .z = {.model = 1, .menu = 2, .labels = 2, .name = 4, .tickets = 3, .vipBonus = 5},
 };
 } // namespace SrcSharkCasino
 
