@@ -27,7 +27,7 @@ GSBetedInfoNode::GSBetedInfoNode(uint64_t chipCount, int64_t amount)
 {
     mLabel->enableShort(true);
     mLabel->setNumber(amount, false);
-    addChild(mLabel);
+    addChild(mLabel.get());
     for (uint64_t i = 0; i < chipCount; ++i)
         addChip();
     _updatePosition();
@@ -71,7 +71,7 @@ void GSBetedInfoNode::showEffect(bool on)
 void GSBetedInfoNode::showAmountOn(engine::Node* layer)
 {
     mLabel->detach();
-    layer->addChild(mLabel);
+    layer->addChild(mLabel.get());
     if (engine::Label* text = mLabel->systemLabel())
         text->setOutline(kRaisedRim, kRaisedRimWidth);
     _updatePosition();

@@ -2,6 +2,7 @@
 /// area's share. The caller works out the pile's height; the stack only shows it, at once or chip by chip.
 #pragma once
 
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "velk_engine2dx/BaseNodes.h"
 
@@ -31,7 +32,7 @@ public:
     size_t pileHeight() const { return mChips.size(); }
     uint64_t count() const { return mCount; }
     int64_t amount() const { return mAmount; }
-    ActiveNumber* label() const { return mLabel; }
+    ActiveNumber* label() const { return mLabel.get(); }
 
 private:
     void stepHeight();
@@ -43,5 +44,6 @@ private:
     uint64_t mCount;
     int64_t mAmount;
     std::vector<engine::Sprite*> mChips;
-    ActiveNumber* mLabel;
+    /// Held here too: on a layer of its own, the amount is not the stack's child.
+    engine::Ref<ActiveNumber> mLabel;
 };
