@@ -110,6 +110,13 @@ void NoticeLayer::showChatGuide()
         mChatGuide = BeginnerGuid::showOnce(this, GuidSetting::WhereChat, posGuideMessage, posGuideArrow);
 }
 
+void NoticeLayer::hideChatGuide()
+{
+    if (mChatGuide)
+        mChatGuide->removeFromParent();
+    mChatGuide = {};
+}
+
 void NoticeLayer::updateChatMsg(unsigned channel)
 {
     if (mChat)

@@ -20,6 +20,8 @@ public:
     void hideChatMenu();
     /// Points at the chat button, unless the player has seen that before.
     void showChatGuide();
+    /// Takes an unanswered chat guide away with the screen that asked for it; it shows again when that screen asks.
+    void hideChatGuide();
     /// The channel has a new line.
     void updateChatMsg(unsigned channel);
     void _switchChatEntry(bool on);

@@ -204,6 +204,13 @@ void LobbyLayer::onEnterFinished()
     }
 }
 
+// The chat guide stands over the lobby's own layout; over a room it would cover the room's first guides.
+void LobbyLayer::onExitStarted()
+{
+    if (GameScene* scene = GameScene::Get())
+        scene->noticeLayer()->hideChatGuide();
+}
+
 // Choosing a game
 
 void LobbyLayer::onTryEnterGame(int gameKind)

@@ -43,6 +43,7 @@ public:
 
 protected:
     void onEnterFinished() override;
+    void onExitStarted() override;
 
 private:
     void buildButtons();

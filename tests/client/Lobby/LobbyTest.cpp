@@ -150,6 +150,27 @@ TEST_F(LobbyTest, BackFromARoomItOpensOnTheRoomListWithoutTheHallsMusic)
     EXPECT_THAT(sounds(), Not(Contains("sound_hall.mp3")));
 }
 
+TEST_F(LobbyTest, TheChatGuideLeavesWithTheLobbyAndComesBackWithTheNextUntilItIsAnswered)
+{
+    RemoteConfig::Get()->chat_use = true;
+    const auto guideShown = [this] { return showsText(TextMng::get("BeginnerGuidChat")); };
+    open();
+    EXPECT_TRUE(guideShown());
+
+    scene().replaceGame(new GameLayerBase);
+    wait(kTick);
+    EXPECT_FALSE(guideShown()) << "a room has guides of its own";
+
+    open();
+    ASSERT_TRUE(guideShown());
+    tapText(TextMng::get("Okay"));
+    wait(kTick);
+    EXPECT_FALSE(guideShown());
+    scene().replaceGame(new GameLayerBase);
+    open();
+    EXPECT_FALSE(guideShown()) << "answered once, for good";
+}
+
 TEST_F(LobbyTest, ALockedGameAsksForAKeyAndOpensWhenTheServerAgrees)
 {
     mHub.games().getGameInfo(kGameCars)->unlocked = false;
