@@ -28,9 +28,11 @@ const LabelSystemInfo lbFriendGame{24, kWhite, {715, 25}};
 const ButtonInfo3 btFriendAgree{"image_menu_shared_bt_big.png", 3, {425, 45}};
 const ButtonInfo3 btFriendReject{"image_menu_shared_bt_big.png", 3, {583, 45}};
 const ButtonInfo3 btFriendExpose{"image_menu_shared_bt_big.png", 3, {742, 45}};
-/// The descriptor's own green: the darker one of the online text is hard to read on the row.
-constexpr Color kOnline{0, 174, 33};
+/// The hall's lime and its ink for a rim: a plain green, light or dark, sinks into the violet of the row.
+constexpr Color kOnline{164, 230, 46};
 constexpr Color kOffline{166, 166, 166};
+constexpr Color kStatusRim{28, 11, 63};
+constexpr float kStatusRimWidth = 2;
 constexpr int kFontSize = 24;
 constexpr uint32_t kCaptionRgba = 0x6D120BFF;
 } // namespace Src
@@ -60,6 +62,7 @@ MenuFriendsRow::MenuFriendsRow(uint32_t uid, bool online, int serverGameType) : 
     Label* status =
         addChild(LoadLabel(Src::lbFriendStatus, TextMng::get(online ? "MenuFriendsOnline" : "MenuFriendsOffline")));
     status->setTextColor(online ? Src::kOnline : Src::kOffline);
+    status->setOutline(Src::kStatusRim, Src::kStatusRimWidth);
     const std::string game =
         serverGameType == kNoGame ? "" : DataMng::Get()->games().getGameNameByGameType(serverGameType);
     if (!game.empty())
