@@ -10,7 +10,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <ostream>
+#include <ranges>
 
 using namespace engine;
 
@@ -90,8 +92,17 @@ NodeTest readTarget(Words& words)
             return imageOf(node) && *imageOf(node) == file;
         };
     }
-    if (kind == "key")
-        return [pattern = TextMng::get(name)](Node& node) { return textOf(node) && fits(*textOf(node), pattern); };
+    if (kind == "key") {
+        // `A|B` is either entry: some texts come from one of two, as a sign-in says whether VIP doubled its reward.
+        std::vector<std::string> patterns;
+        for (const auto entry : std::views::split(name, '|'))
+            patterns.push_back(TextMng::get(std::string(entry.begin(), entry.end())));
+        return [patterns = std::move(patterns)](Node& node) {
+            const std::string* text = textOf(node);
+            return text &&
+                   std::ranges::any_of(patterns, [text](const std::string& pattern) { return fits(*text, pattern); });
+        };
+    }
     if (kind == "text")
         return [name](Node& node) { return textOf(node) && textOf(node)->find(name) != std::string::npos; };
     if (kind == "layer" || kind == "dialog" || kind == "node")
