@@ -21,7 +21,8 @@ struct RoundCasinoItemStyle {
         int menu = 3;
         int labels = 3;
         int name = 5;
-        int tickets = 1;
+        /// The badge stands on the card's corner, over the room button's frame, which would cut it.
+        int tickets = 4;
         int vipBonus = 6;
     };
 
