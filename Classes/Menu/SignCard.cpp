@@ -17,6 +17,8 @@ const LabelSystemInfo lbCardVipState{24, kWhite, {0, -96}};
 /// The rewards stand in the card's field, between the title and the VIP mark.
 constexpr Vec2 posRewards{8, 12};
 constexpr float kRewardsScale = 1.25f;
+/// The field's width right of the icons, in the lines' own units, which are scaled down by the list and the card.
+constexpr float kRewardTextWidth = 235;
 enum Depth : int { kCard = 0, kContent = 1, kMark = 2 };
 } // namespace SrcMenuSignin
 
@@ -36,7 +38,7 @@ void SignCard::buildRewards(int day)
     if (!hasIndex(days, day) || days[size_t(day)].rewards.empty())
         return;
     const SignInData& data = days[size_t(day)];
-    addChild(scaled(new PropList(data.rewards), kRewardsScale), kContent)->setPosition(posRewards);
+    addChild(scaled(new PropList(data.rewards, kRewardTextWidth), kRewardsScale), kContent)->setPosition(posRewards);
     if (data.doubleVipLevel != 0)
         addChild(LoadLabel(lbCardVipState, TextMng::getFmt("SignInDoubleV_D", data.doubleVipLevel)), kContent);
 

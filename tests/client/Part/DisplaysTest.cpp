@@ -125,6 +125,19 @@ TEST_F(DisplaysTest, RewardsShowTheirFullCountsAndNameOnlyRealItems)
     EXPECT_EQ(list->children().back()->position().y, -50);
 }
 
+TEST_F(DisplaysTest, ANarrowListWritesALongNamesCountUnderIt)
+{
+    CItemInfo pouch;
+    pouch.id = 101;
+    pouch.name = "Coin Pouch";
+    mHub.items().addItemInfo(pouch);
+    constexpr float kNarrow = 235;
+
+    // A list of the usual width keeps every line whole, as the first test shows.
+    show(new PropList({{101, 1}, {1, 30'000}, {101, 0}}, kNarrow));
+    EXPECT_THAT(shownTexts(), ElementsAre("Coin Pouch\nx 1", "x 30000", "Coin Pouch"));
+}
+
 TEST_F(DisplaysTest, AVipBonusIsOneCentredLine)
 {
     show(new VipAddition(false, 0, 0))->setVip(10, GetVipTicketAddition(10));
