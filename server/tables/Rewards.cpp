@@ -85,12 +85,14 @@ int64_t convertVipExp(int64_t exp, Edition from, Edition to)
 
 const std::vector<SignInClientInfo>& signInDays()
 {
+    // Every day names the VIP level that doubles it: a level of 0 would double it for everyone, while its card,
+    // which shows no level then, promises the reward once.
     static const std::vector<SignInClientInfo> rows = {
-        {.rewards = {{kItemScore, 2'000}}},
+        {.doubleVipLevel = 1, .rewards = {{kItemScore, 2'000}}},
         {.doubleVipLevel = 1, .rewards = {{kItemScore, 3'000}}},
-        {.rewards = {{kItemScore, 5'000}}},
+        {.doubleVipLevel = 2, .rewards = {{kItemScore, 5'000}}},
         {.doubleVipLevel = 2, .rewards = {{kItemPouch, 1}}},
-        {.rewards = {{kItemScore, 12'000}}},
+        {.doubleVipLevel = 3, .rewards = {{kItemScore, 12'000}}},
         {.doubleVipLevel = 3, .rewards = {{kItemScore, 15'000}}},
         {.doubleVipLevel = 5, .rewards = {{kItemScore, 30'000}, {kItemTickets, 5}}},
     };

@@ -55,14 +55,21 @@ protected:
     TestClient* mClient = &tourist();
 };
 
+/// A day's card shows the level that doubles it only when there is one, and a level of 0 would double it for all.
+TEST(SignInDays, EachNamesAVipLevelThatDoublesIt)
+{
+    for (const SignInClientInfo& day : server::tables::signInDays())
+        EXPECT_GT(day.doubleVipLevel, 0);
+}
+
 TEST_F(Daily, ASignInClaimsOnceADayAndTheDayAdvancesAlsoAcrossARestart)
 {
     const auto& days = server::tables::signInDays();
     EXPECT_EQ(calendar(), std::tuple(0, 0, days.size()));
     const auto claimed = signIn();
     EXPECT_EQ(std::tie(claimed.result, claimed.today), std::tuple(kResultOk, 1));
-    // A day without a VIP level is doubled for everyone, as the screens say.
-    EXPECT_EQ(mClient->score(), kStartingScore + 2 * days[0].rewards[0].count);
+    // A new player is VIP 0, below every day's doubling level: the day pays what its card shows.
+    EXPECT_EQ(mClient->score(), kStartingScore + days[0].rewards[0].count);
     EXPECT_EQ(signIn().result, res_sign_in::kAlreadySigned);
 
     relaunch();
