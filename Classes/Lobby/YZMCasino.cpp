@@ -7,7 +7,8 @@ const SlotCasinoStyle kList{
     .music = "sound_yzm_bg.mp3",
     .background = {"image_lobby_bg_yzm.png", {667, 375}},
     .title = {"yzm_casino_yzm_logo.png", {667, 677}},
-    .rowLeft = 30,
+    // Its row stands where the water margin's does: nearer the edge, the first card would be cut in half.
+    .rowLeft = 166,
 };
 const SlotCasinoItemStyle kCard{
     .gameKind = kGameThreeBoard,
