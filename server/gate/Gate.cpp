@@ -1,5 +1,7 @@
 #include "server/gate/Gate.h"
 
+#include "server/gate/Documents.h"
+
 #include "velk/Encoders.h"
 #include "velk/Keystream.h"
 #include "velk/MD5Util.h"
@@ -96,28 +98,14 @@ void change(rapidjson::Document& config, const std::string& key, const std::opti
     config.AddMember(rapidjson::Value(key.c_str(), allocator), value.Move(), allocator);
 }
 
-/// A text for players is written {"en": ..., "zh": ...}, as the hall's other texts are given, and a client is served
-/// the one of its edition: it reads plain texts.
-void chooseLanguage(rapidjson::Value& value, Edition edition)
+/// Each edition is served its own language of a document's texts for players.
+Gate::Reply translatedReply(rapidjson::Document& document, Edition edition)
 {
-    if (value.IsArray()) {
-        for (rapidjson::Value& element : value.GetArray())
-            chooseLanguage(element, edition);
-        return;
-    }
-    if (!value.IsObject())
-        return;
-    const auto english = value.FindMember("en");
-    const auto chinese = value.FindMember("zh");
-    if (value.MemberCount() == 2 && english != value.MemberEnd() && chinese != value.MemberEnd() &&
-        english->value.IsString() && chinese->value.IsString()) {
-        rapidjson::Value chosen;
-        chosen.Swap((edition == Edition::Overseas ? english : chinese)->value);
-        value.Swap(chosen);
-        return;
-    }
-    for (auto& member : value.GetObject())
-        chooseLanguage(member.value, edition);
+    chooseLanguage(document, edition);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    document.Accept(writer);
+    return {Gate::kOk, buffer.GetString(), kJson};
 }
 
 } // namespace
@@ -144,7 +132,7 @@ Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition ed
     if (path == "/words")
         return wordList();
     if (path == "/achievements")
-        return document("achievements.json", kJson);
+        return achievements(edition);
     if (path == "/location/ip")
         return document("location.json", kJson);
     // Each channel has a folder of its own, and all get the same document.
@@ -172,12 +160,15 @@ Gate::Reply Gate::configuration(const std::string& host, Edition edition)
     const std::lock_guard lock(mMutex);
     for (const auto& [key, value] : mConfigChanges)
         change(config, key, value);
-    chooseLanguage(config, edition);
+    return translatedReply(config, edition);
+}
 
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    config.Accept(writer);
-    return {kOk, buffer.GetString(), kJson};
+Gate::Reply Gate::achievements(Edition edition) const
+{
+    rapidjson::Document book;
+    if (book.Parse(document("achievements.json", kJson).body.c_str()).HasParseError())
+        return {kUnavailable};
+    return translatedReply(book, edition);
 }
 
 Gate::Reply Gate::wordList() const

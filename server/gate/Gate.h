@@ -50,6 +50,7 @@ public:
 
 private:
     Reply configuration(const std::string& host, Edition edition);
+    Reply achievements(Edition edition) const;
     Reply wordList() const;
     Reply document(std::string_view name, const char* contentType) const;
     Reply resource(std::string_view name);

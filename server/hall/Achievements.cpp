@@ -49,9 +49,13 @@ Achievements::Achievement achievementOf(const rapidjson::Value& object)
     if (!object.HasMember("levels") || !object["levels"].IsArray())
         return levels;
     for (const rapidjson::Value& level : object["levels"].GetArray()) {
-        if (!isInt(level, "value") || !level.HasMember("name") || !level["name"].IsString())
+        if (!isInt(level, "value") || !level.HasMember("name"))
             break;
-        levels.push_back({level["name"].GetString(), level["value"].GetInt64(), rewardsOf(level)});
+        std::optional<std::string> english = textIn(level["name"], Edition::Overseas);
+        std::optional<std::string> chinese = textIn(level["name"], Edition::Domestic);
+        if (!english || !chinese)
+            break;
+        levels.push_back({std::move(*english), std::move(*chinese), level["value"].GetInt64(), rewardsOf(level)});
     }
     return levels;
 }
@@ -132,7 +136,8 @@ void Achievements::setProgress(Player& player, int group, int id, const Achievem
         grant(player, level.rewards);
         ntf_top notice;
         notice.kind = ntf_top::kNewAchievement;
-        notice.arguments = {std::to_string(group), std::to_string(id), level.name};
+        notice.arguments = {std::to_string(group), std::to_string(id),
+                            level.name(player.edition.value_or(Edition::Overseas))};
         player.send(notice);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Protocol/AchievementMessages.h"
 #include "Protocol/Records.h"
+#include "server/Basics.h"
 
 #include <filesystem>
 #include <map>
@@ -24,9 +25,15 @@ public:
     enum GameAchievement { kTimesPlayed = 1, kCoinsStaked = 2 };
 
     struct Level {
-        std::string name;
+        std::string englishName;
+        std::string chineseName;
         int64_t target = 0;
         std::vector<ItemPair> rewards;
+
+        const std::string& name(Edition edition) const
+        {
+            return edition == Edition::Overseas ? englishName : chineseName;
+        }
     };
     /// Its stars, in order.
     using Achievement = std::vector<Level>;

@@ -108,12 +108,19 @@ TEST(AchievementBook, ProgressStopsAtTheLastTargetAndWhatDoesNotReadIsLeftOut)
 {
     const Achievements book = Achievements::fromDocument(R"([
         {"id": 3, "achieves": [{"id": 1, "levels": [{"value": 5, "name": "A"}, {"value": 9, "name": "B"}]},
+                               {"id": 4, "levels": [{"value": 5, "name": {"en": "Climber I", "zh": "攀登者 I"}},
+                                                    {"value": 9, "name": {"en": "Half a name"}}]},
                                {"id": 300, "levels": [{"value": 5, "name": "Too far"}]},
                                {"id": 2, "levels": [{"value": "five", "name": "No number"}]}]},
         {"id": 500, "achieves": [{"id": 1, "levels": [{"value": 5, "name": "No group"}]}]},
         "not a group"])");
     ASSERT_NE(book.find(3, 1), nullptr);
     EXPECT_THAT(*book.find(3, 1), SizeIs(2));
+    EXPECT_EQ(book.find(3, 1)->front().name(server::Edition::Domestic), "A");
+    // A name is told each edition in its language, and one that is not a text ends the achievement's levels.
+    ASSERT_THAT(*book.find(3, 4), SizeIs(1));
+    EXPECT_EQ(book.find(3, 4)->front().name(server::Edition::Overseas), "Climber I");
+    EXPECT_EQ(book.find(3, 4)->front().name(server::Edition::Domestic), "攀登者 I");
     EXPECT_EQ(book.find(3, 300), nullptr);
     EXPECT_EQ(book.find(3, 2), nullptr);
     EXPECT_EQ(book.find(500 - 256, 1), nullptr);

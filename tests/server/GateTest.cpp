@@ -99,13 +99,24 @@ TEST_F(GateTest, ServesEachEditionItsTextsInItsLanguage)
         int port;
         const char* signIn;
         const char* notice;
-    } kEditions[] = {{2002, "每日签到", "你好"}, {2004, "Daily Sign-in", "Hello there"}};
+        const char* climber;
+        const char* climberTarget;
+    } kEditions[] = {{2002, "每日签到", "你好", "攀登者 I", "达到%d级"},
+                     {2004, "Daily Sign-in", "Hello there", "Climber I", "Reach level %d"}};
     for (const auto& edition : kEditions) {
         const rapidjson::Document document = config(edition.port);
         ASSERT_TRUE(document.IsObject());
         EXPECT_STREQ(document["f_activity"]["signin"]["name"].GetString(), edition.signIn);
         EXPECT_STREQ(document["k_login_notice"].GetString(), edition.notice);
         EXPECT_FALSE(holdsTwoLanguages(document)) << edition.port;
+
+        rapidjson::Document achievements;
+        achievements.Parse(get("/achievements", edition.port).c_str());
+        ASSERT_TRUE(achievements.IsArray() && !achievements.Empty()) << edition.port;
+        const rapidjson::Value& climber = achievements[0]["achieves"][0]["levels"][0];
+        EXPECT_STREQ(climber["name"].GetString(), edition.climber);
+        EXPECT_STREQ(climber["desc"].GetString(), edition.climberTarget);
+        EXPECT_FALSE(holdsTwoLanguages(achievements)) << edition.port;
     }
 }
 
