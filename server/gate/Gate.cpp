@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr size_t kMaxPlayerIdDigits = 10;
+constexpr const char* kPages = "pages/";
+constexpr const char* kChinesePages = "pages/zh/";
 
 bool holdsOnly(std::string_view text, std::string_view punctuation)
 {
@@ -127,14 +129,14 @@ Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition ed
         return resource(path);
     if (takePrefix(path, "/avatars/src/"))
         return isPlayerId(path) ? fileReply(mAvatars / path) : Reply();
-    if (path.starts_with("/pages/"))
-        return document(path.substr(1), kHtml);
+    if (takePrefix(path, "/pages/"))
+        return page(path, edition);
     if (path == "/words")
         return wordList();
     if (path == "/achievements")
-        return achievements(edition);
+        return translated("achievements.json", edition);
     if (path == "/location/ip")
-        return document("location.json", kJson);
+        return translated("location.json", edition);
     // Each channel has a folder of its own, and all get the same document.
     return path.ends_with(".json") ? configuration(host, edition) : Reply();
 }
@@ -163,12 +165,22 @@ Gate::Reply Gate::configuration(const std::string& host, Edition edition)
     return translatedReply(config, edition);
 }
 
-Gate::Reply Gate::achievements(Edition edition) const
+Gate::Reply Gate::translated(const char* name, Edition edition) const
 {
-    rapidjson::Document book;
-    if (book.Parse(document("achievements.json", kJson).body.c_str()).HasParseError())
+    rapidjson::Document json;
+    if (json.Parse(document(name, kJson).body.c_str()).HasParseError())
         return {kUnavailable};
-    return translatedReply(book, edition);
+    return translatedReply(json, edition);
+}
+
+Gate::Reply Gate::page(std::string_view name, Edition edition) const
+{
+    // A page that has not been written in Chinese is read in English.
+    if (edition == Edition::Domestic) {
+        if (Reply chinese = document(kChinesePages + std::string(name), kHtml); chinese.status == kOk)
+            return chinese;
+    }
+    return document(kPages + std::string(name), kHtml);
 }
 
 Gate::Reply Gate::wordList() const

@@ -50,7 +50,9 @@ public:
 
 private:
     Reply configuration(const std::string& host, Edition edition);
-    Reply achievements(Edition edition) const;
+    /// A JSON document of texts for players.
+    Reply translated(const char* name, Edition edition) const;
+    Reply page(std::string_view name, Edition edition) const;
     Reply wordList() const;
     Reply document(std::string_view name, const char* contentType) const;
     Reply resource(std::string_view name);

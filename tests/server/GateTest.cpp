@@ -101,8 +101,11 @@ TEST_F(GateTest, ServesEachEditionItsTextsInItsLanguage)
         const char* notice;
         const char* climber;
         const char* climberTarget;
-    } kEditions[] = {{2002, "每日签到", "你好", "攀登者 I", "达到%d级"},
-                     {2004, "Daily Sign-in", "Hello there", "Climber I", "Reach level %d"}};
+        const char* place;
+        const char* welcome;
+    } kEditions[] = {{2002, "每日签到", "你好", "攀登者 I", "达到%d级", "本地", "<h1>欢迎来到游戏大厅</h1>"},
+                     {2004, "Daily Sign-in", "Hello there", "Climber I", "Reach level %d", "Local",
+                      "<h1>Welcome to Game Hall</h1>"}};
     for (const auto& edition : kEditions) {
         const rapidjson::Document document = config(edition.port);
         ASSERT_TRUE(document.IsObject());
@@ -117,6 +120,12 @@ TEST_F(GateTest, ServesEachEditionItsTextsInItsLanguage)
         EXPECT_STREQ(climber["name"].GetString(), edition.climber);
         EXPECT_STREQ(climber["desc"].GetString(), edition.climberTarget);
         EXPECT_FALSE(holdsTwoLanguages(achievements)) << edition.port;
+
+        rapidjson::Document location;
+        location.Parse(get("/location/ip?ak=", edition.port).c_str());
+        ASSERT_TRUE(location.IsObject()) << edition.port;
+        EXPECT_STREQ(location["content"]["address_detail"]["city"].GetString(), edition.place);
+        EXPECT_THAT(get("/pages/about.html", edition.port), HasSubstr(edition.welcome));
     }
 }
 
