@@ -175,8 +175,8 @@ public:
     size_t actionCount() const;
 
     /// Holds this node's timers, actions and listeners, but not its children's.
-    void pause() { mPaused = true; }
-    void resume() { mPaused = false; }
+    void pause() { setPaused(true); }
+    void resume() { setPaused(false); }
     bool isActive() const { return isRunning() && !mPaused && !mCovered; }
 
     // Touch
@@ -230,6 +230,9 @@ private:
     void leave();
     void cancelSubtree();
     void setCovered(bool covered);
+    void setPaused(bool paused);
+    /// Lets the agenda know, which keeps beside each run whether it steps.
+    void activityChanged();
 
     Node* mParent = nullptr;
     std::vector<Node*> mChildren;
