@@ -4,8 +4,10 @@
 #include "engine/Easing.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <new>
+#include <utility>
 
 namespace engine {
 
@@ -64,8 +66,10 @@ private:
 class Action {
 public:
     template <std::derived_from<ActionState> State>
-    Action(State state) : mState(new State(std::move(state))), mCopy(&copyOf<State>)
-    {}
+    Action(State state) : mCopy(&copyOf<State>)
+    {
+        mState = make<State>(std::move(state), mPlaced);
+    }
     Action(const Action& other);
     Action(Action&& other) noexcept;
     Action& operator=(Action other) noexcept;
@@ -81,14 +85,28 @@ public:
     ActionState& state() { return *mState; }
 
 private:
-    template <typename State>
-    static ActionState* copyOf(const ActionState& state)
+    /// A running action's states lie together on pages kept for running actions (see `Node::run`); the states of
+    /// the values that are built and passed around lie on the heap.
+    template <typename State, typename Source>
+    static ActionState* make(Source&& source, bool& placed)
     {
-        return new State(static_cast<const State&>(state));
+        void* room = place(sizeof(State), alignof(State));
+        placed = room != nullptr;
+        return placed ? new (room) State(std::forward<Source>(source)) : new State(std::forward<Source>(source));
     }
 
-    std::unique_ptr<ActionState> mState;
-    ActionState* (*mCopy)(const ActionState&);
+    template <typename State>
+    static ActionState* copyOf(const ActionState& state, bool& placed)
+    {
+        return make<State>(static_cast<const State&>(state), placed);
+    }
+
+    /// Null where the state goes on the heap.
+    static void* place(size_t size, size_t alignment);
+
+    ActionState* mState = nullptr;
+    ActionState* (*mCopy)(const ActionState&, bool& placed);
+    bool mPlaced = false;
 };
 
 } // namespace engine

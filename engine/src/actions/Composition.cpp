@@ -1,6 +1,9 @@
 // The action value, and the actions that are made of other actions.
 #include "engine/Actions.h"
 
+#include "actions/ActionPages.h"
+#include "actions/Siblings.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -55,7 +58,7 @@ public:
     }
 
 private:
-    std::vector<Action> mSteps;
+    Siblings<Action> mSteps;
     size_t mCurrent = 0;
     double mCurrentBegin = 0;
     bool mCurrentStarted = false;
@@ -64,11 +67,9 @@ private:
 class Spawn : public ActionState {
 public:
     explicit Spawn(std::vector<Action> members)
-        : ActionState(members.empty() ? 0 : std::ranges::max_element(members, {}, &Action::duration)->duration())
-    {
-        for (Action& member : members)
-            mMembers.push_back({std::move(member)});
-    }
+        : ActionState(members.empty() ? 0 : std::ranges::max_element(members, {}, &Action::duration)->duration()),
+          mMembers(membersOf(std::move(members)))
+    {}
 
     void start(ActionContext& context) override
     {
@@ -96,7 +97,17 @@ private:
         Action action;
         bool finished = false;
     };
-    std::vector<Member> mMembers;
+
+    static std::vector<Member> membersOf(std::vector<Action> actions)
+    {
+        std::vector<Member> members;
+        members.reserve(actions.size());
+        for (Action& action : actions)
+            members.push_back({std::move(action)});
+        return members;
+    }
+
+    Siblings<Member> mMembers;
 };
 
 class Repeat : public ActionState {
@@ -174,18 +185,37 @@ void IntervalAction::advance(ActionContext& context, double time, bool last)
         onFinish(context.target);
 }
 
-Action::Action(const Action& other) : mState(other.mCopy(*other.mState)), mCopy(other.mCopy) {}
+Action::Action(const Action& other) : mCopy(other.mCopy)
+{
+    mState = mCopy(*other.mState, mPlaced);
+}
 
-Action::Action(Action&& other) noexcept = default;
+Action::Action(Action&& other) noexcept
+    : mState(std::exchange(other.mState, nullptr)), mCopy(other.mCopy), mPlaced(other.mPlaced)
+{}
 
 Action& Action::operator=(Action other) noexcept
 {
-    mState = std::move(other.mState);
-    mCopy = other.mCopy;
+    std::swap(mState, other.mState);
+    std::swap(mCopy, other.mCopy);
+    std::swap(mPlaced, other.mPlaced);
     return *this;
 }
 
-Action::~Action() = default;
+Action::~Action()
+{
+    if (!mState)
+        return;
+    if (mPlaced)
+        mState->~ActionState();
+    else
+        delete mState;
+}
+
+void* Action::place(size_t size, size_t alignment)
+{
+    return ActionPages::place(size, alignment);
+}
 
 Action Action::eased(Easing easing) const
 {

@@ -1,9 +1,11 @@
 #include "actions/RunningActions.h"
 
+#include "actions/ActionPages.h"
+
 #include "engine/Diagnostics.h"
+#include "engine/Node.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace engine {
@@ -17,11 +19,15 @@ constexpr size_t kLeastHolesToClose = 256;
 
 uint64_t gLastActionId = 0;
 
+/// How many runs ahead the pass asks for the node that a run changes.
+constexpr uint32_t kLookAhead = 8;
+constexpr size_t kCacheLine = 64;
+
 } // namespace
 
 struct RunningActions::Run {
     /// Empty once the run has ended and its tree is destroyed; the slot waits to be closed.
-    std::optional<Action> action;
+    PlacedAction action;
     Node* target;
     /// Null once the owner is gone.
     RunList* owner;
@@ -40,6 +46,16 @@ struct RunningActions::Run {
     bool steps(uint64_t frame) const { return active && !hasEnded() && bornInFrame != frame; }
 };
 
+// The runs stream in by themselves, being in order; their nodes lie wherever they were made, and a step waits for
+// its node unless it was asked for ahead.
+void RunningActions::fetchAhead(const Run& run)
+{
+    const auto* node = reinterpret_cast<const char*>(run.target);
+    for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine)
+        __builtin_prefetch(node + offset, 1);
+    run.action.prefetch();
+}
+
 RunningActions::RunningActions() = default;
 
 RunningActions::~RunningActions() = default;
@@ -53,8 +69,8 @@ RunningActions& RunningActions::all()
 ActionId RunningActions::start(RunList& owner, Node& target, bool active, Action action, uint64_t frame)
 {
     owner.slots.push_back(uint32_t(mRuns.size()));
-    Run& run = mRuns.emplace_back(
-        Run{.action = std::move(action), .target = &target, .owner = &owner, .bornInFrame = frame, .active = active});
+    Run& run = mRuns.emplace_back(Run{
+        .action = PlacedAction(action), .target = &target, .owner = &owner, .bornInFrame = frame, .active = active});
     return run.id;
 }
 
@@ -70,21 +86,21 @@ RunningActions::Run* RunningActions::find(const RunList& owner, ActionId id)
 void RunningActions::stop(RunList& owner, ActionId id)
 {
     if (Run* run = find(owner, id)) {
-        std::vector<Action> trees;
+        std::vector<PlacedAction> trees;
         end(uint32_t(run - mRuns.data()), trees);
     }
 }
 
 void RunningActions::stopAll(RunList& owner)
 {
-    std::vector<Action> trees;
+    std::vector<PlacedAction> trees;
     for (const uint32_t slot : owner.slots)
         end(slot, trees);
 }
 
 void RunningActions::release(RunList& owner)
 {
-    std::vector<Action> trees;
+    std::vector<PlacedAction> trees;
     for (const uint32_t slot : owner.slots) {
         end(slot, trees);
         mRuns[slot].owner = nullptr;
@@ -93,7 +109,7 @@ void RunningActions::release(RunList& owner)
     owner.slots.clear();
 }
 
-void RunningActions::end(uint32_t slot, std::vector<Action>& trees)
+void RunningActions::end(uint32_t slot, std::vector<PlacedAction>& trees)
 {
     Run& run = mRuns[slot];
     if (!run.action)
@@ -105,8 +121,7 @@ void RunningActions::end(uint32_t slot, std::vector<Action>& trees)
         mEnded.push_back(slot);
         return;
     }
-    trees.push_back(std::move(*run.action));
-    run.action.reset();
+    trees.push_back(std::move(run.action));
     ++mBuried;
 }
 
@@ -132,6 +147,8 @@ void RunningActions::advance(float seconds, uint64_t frame)
     mPassing = true;
     const auto count = uint32_t(mRuns.size());
     for (uint32_t slot = 0; slot < count; ++slot) {
+        if (slot + kLookAhead < count)
+            fetchAhead(mRuns[slot + kLookAhead]);
         if (mRuns[slot].steps(frame))
             step(slot, seconds);
     }
@@ -144,7 +161,7 @@ void RunningActions::advance(float seconds, uint64_t frame)
 void RunningActions::step(uint32_t slot, float seconds)
 {
     Run& run = mRuns[slot];
-    ActionState& state = run.action->state();
+    ActionState& state = run.action.state();
     run.elapsed += seconds * run.speed;
     run.finished = run.elapsed + kTolerance >= state.duration();
     const bool first = !std::exchange(run.started, true);
@@ -167,12 +184,11 @@ void RunningActions::step(uint32_t slot, float seconds)
 
 void RunningActions::sweep()
 {
-    std::vector<Action> trees;
+    std::vector<PlacedAction> trees;
     for (const uint32_t slot : std::exchange(mEnded, {})) {
         Run& run = mRuns[slot];
         if (run.action) {
-            trees.push_back(std::move(*run.action));
-            run.action.reset();
+            trees.push_back(std::move(run.action));
             ++mBuried;
         }
     }

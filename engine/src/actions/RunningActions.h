@@ -5,6 +5,7 @@
 /// one after the other, where the processor can stream them, instead of behind a pointer for each node and each run.
 #pragma once
 
+#include "actions/ActionPages.h"
 #include "engine/Action.h"
 
 #include <cstdint>
@@ -44,11 +45,12 @@ private:
     RunningActions();
     ~RunningActions();
 
+    static void fetchAhead(const Run& run);
     Run* find(const RunList& owner, ActionId id);
     void step(uint32_t slot, float seconds);
     /// Ends the run. Outside a pass its tree is moved into `trees`, for the caller to destroy once the store is
     /// consistent again, since destroying a closure can run any code.
-    void end(uint32_t slot, std::vector<Action>& trees);
+    void end(uint32_t slot, std::vector<PlacedAction>& trees);
     void sweep();
     void compact();
 
