@@ -57,6 +57,12 @@ public:
         }
     }
 
+    void findPath(ActionPath& path) override
+    {
+        if (mCurrent < mSteps.size() && mCurrentStarted)
+            path.descend(mCurrentBegin, mSteps[mCurrent].state());
+    }
+
 private:
     Siblings<Action> mSteps;
     size_t mCurrent = 0;
@@ -140,6 +146,12 @@ public:
         }
     }
 
+    void findPath(ActionPath& path) override
+    {
+        if (mPass < mTimes && mPassStarted)
+            path.descend(mPassBegin, mAction.state());
+    }
+
 private:
     Action mAction;
     double mTimes;
@@ -183,6 +195,35 @@ void IntervalAction::advance(ActionContext& context, double time, bool last)
     onStep(context.target, mDone ? 1.0f : float(time / duration()));
     if (mDone)
         onFinish(context.target);
+}
+
+void IntervalAction::findPath(ActionPath& path)
+{
+    if (!mDone && duration() > 0)
+        path.part = this;
+}
+
+void ActionPath::descend(double start, ActionState& state)
+{
+    if (depth == kDepth)
+        return;
+    begin[depth] = start;
+    length[depth] = state.duration();
+    ++depth;
+    state.findPath(*this);
+}
+
+// The same subtractions and comparisons as the composed actions make, so that the part sees the very same time.
+bool ActionPath::leads(double& time) const
+{
+    if (!part)
+        return false;
+    for (size_t level = 0; level < depth; ++level) {
+        time -= begin[level];
+        if (time >= length[level])
+            return false;
+    }
+    return true;
 }
 
 Action::Action(const Action& other) : mCopy(other.mCopy)

@@ -34,8 +34,10 @@ struct RunningActions::Run {
     /// The context of the step under way, which a stop from inside it must reach.
     ActionContext* stepping = nullptr;
     ActionId id{++gLastActionId};
-    uint64_t bornInFrame;
+    /// The tree's, kept here so that a step along the path need not read the tree's root.
+    double duration = action.state().duration();
     double elapsed = 0;
+    ActionPath path;
     float speed = 1;
     bool active;
     bool started = false;
@@ -43,7 +45,7 @@ struct RunningActions::Run {
     bool cancelled = false;
 
     bool hasEnded() const { return finished || cancelled; }
-    bool steps(uint64_t frame) const { return active && !hasEnded() && bornInFrame != frame; }
+    bool steps() const { return active && !hasEnded(); }
 };
 
 // The runs stream in by themselves, being in order; their nodes lie wherever they were made, and a step waits for
@@ -53,7 +55,10 @@ void RunningActions::fetchAhead(const Run& run)
     const auto* node = reinterpret_cast<const char*>(run.target);
     for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine)
         __builtin_prefetch(node + offset, 1);
-    run.action.prefetch();
+    if (run.path.part)
+        __builtin_prefetch(run.path.part);
+    else
+        run.action.prefetch();
 }
 
 RunningActions::RunningActions() = default;
@@ -66,11 +71,11 @@ RunningActions& RunningActions::all()
     return *store;
 }
 
-ActionId RunningActions::start(RunList& owner, Node& target, bool active, Action action, uint64_t frame)
+ActionId RunningActions::start(RunList& owner, Node& target, bool active, const Action& action)
 {
     owner.slots.push_back(uint32_t(mRuns.size()));
-    Run& run = mRuns.emplace_back(Run{
-        .action = PlacedAction(action), .target = &target, .owner = &owner, .bornInFrame = frame, .active = active});
+    Run& run =
+        mRuns.emplace_back(Run{.action = PlacedAction(action), .target = &target, .owner = &owner, .active = active});
     return run.id;
 }
 
@@ -142,14 +147,14 @@ size_t RunningActions::count(const RunList& owner) const
     return size_t(std::ranges::count_if(owner.slots, [&](uint32_t slot) { return !mRuns[slot].hasEnded(); }));
 }
 
-void RunningActions::advance(float seconds, uint64_t frame)
+void RunningActions::advance(float seconds)
 {
     mPassing = true;
     const auto count = uint32_t(mRuns.size());
     for (uint32_t slot = 0; slot < count; ++slot) {
         if (slot + kLookAhead < count)
             fetchAhead(mRuns[slot + kLookAhead]);
-        if (mRuns[slot].steps(frame))
+        if (mRuns[slot].steps())
             step(slot, seconds);
     }
     mPassing = false;
@@ -161,16 +166,22 @@ void RunningActions::advance(float seconds, uint64_t frame)
 void RunningActions::step(uint32_t slot, float seconds)
 {
     Run& run = mRuns[slot];
-    ActionState& state = run.action.state();
     run.elapsed += seconds * run.speed;
-    run.finished = run.elapsed + kTolerance >= state.duration();
+    run.finished = run.elapsed + kTolerance >= run.duration;
     const bool first = !std::exchange(run.started, true);
     const bool last = run.finished;
-    const double time = std::min(run.elapsed + kTolerance, state.duration());
+    const double time = std::min(run.elapsed + kTolerance, run.duration);
+    double partTime = time;
+    ActionState* part = !last && run.path.leads(partTime) ? run.path.part : nullptr;
+    ActionState& state = run.action.state();
 
     ActionContext context{*run.target};
     run.stepping = &context;
     const bool sound = contain([&] {
+        if (part) {
+            part->advance(context, partTime, false);
+            return;
+        }
         if (first)
             state.start(context);
         state.advance(context, time, last);
@@ -178,8 +189,12 @@ void RunningActions::step(uint32_t slot, float seconds)
     Run& after = mRuns[slot];
     after.stepping = nullptr;
     after.cancelled = after.cancelled || !sound;
-    if (after.hasEnded())
+    if (after.hasEnded()) {
         mEnded.push_back(slot);
+    } else if (!part) {
+        after.path = {};
+        state.findPath(after.path);
+    }
 }
 
 void RunningActions::sweep()

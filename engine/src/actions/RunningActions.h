@@ -23,8 +23,8 @@ public:
     /// Never destroyed: a node may let go of its actions after the statics are gone.
     static RunningActions& all();
 
-    /// Begins on the first pass of a later frame than `frame`.
-    ActionId start(RunList& owner, Node& target, bool active, Action action, uint64_t frame);
+    /// Begins on the next pass. The action is copied onto the action pages.
+    ActionId start(RunList& owner, Node& target, bool active, const Action& action);
     /// An id that has ended, or is not the owner's, is ignored.
     void stop(RunList& owner, ActionId id);
     void stopAll(RunList& owner);
@@ -35,9 +35,9 @@ public:
     void setActive(RunList& owner, bool active);
     size_t count(const RunList& owner) const;
 
-    /// Steps every run that was started before this frame. What starts meanwhile waits for the next pass; what
+    /// Steps every run that was started before the pass. What starts meanwhile waits for the next pass; what
     /// ends is only marked, so that a closure outlives its own stop, and is destroyed after the pass.
-    void advance(float seconds, uint64_t frame);
+    void advance(float seconds);
 
 private:
     struct Run;

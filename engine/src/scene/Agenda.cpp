@@ -90,7 +90,7 @@ Agenda::~Agenda()
 void Agenda::advanceAll(float seconds)
 {
     ++gFrame;
-    RunningActions::all().advance(seconds, gFrame);
+    RunningActions::all().advance(seconds);
 
     TimerHolders& holders = TimerHolders::all();
     holders.passing = true;
@@ -191,7 +191,7 @@ void Agenda::cancelAllTimers()
 
 ActionId Agenda::run(Action action)
 {
-    return RunningActions::all().start(mRuns, mNode, mActive, std::move(action), gFrame);
+    return RunningActions::all().start(mRuns, mNode, mActive, action);
 }
 
 void Agenda::stopAction(ActionId id)
