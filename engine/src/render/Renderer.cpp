@@ -121,6 +121,7 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
 void Renderer::endFrame()
 {
     mList.vertices.clear();
+    mList.quadPixels.clear();
     mList.billboards.clear();
     mList.billboardBatches.clear();
     mList.meshes.clear();
@@ -370,8 +371,8 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     // own, which the merger can still move: joined to the last, it would hold back all that must draw after either.
     // So the last part of a cell and the first of the next, from one page, do not keep the cells from joining part
     // by part, while many pictures drawn apart in a row still share one batch.
-    const bool elsewhere = mCallBegins && pixels && list.size() > 1 && list.back().reach &&
-                           !list.back().reach->bounds().intersects(*pixels) &&
+    const bool elsewhere = mCallBegins && pixels && list.size() > 1 && list.back().bounds &&
+                           !list.back().bounds->intersects(*pixels) &&
                            !isJoinable(list[list.size() - 2].state, list.back().state);
     const bool joins = !mBatchClosed && !elsewhere && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
@@ -380,7 +381,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
         list.push_back({.state = state,
                         .keptTexture = state.texture ? state.texture->shared_from_this() : nullptr,
                         .firstVertex = mList.vertices.size(),
-                        .reach = pixels,
+                        .bounds = pixels,
                         .fence = mBatchClosed});
     } else {
         join(list.back(), state, pixels);
@@ -391,6 +392,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     ++list.back().quadCount;
     list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
+    mList.quadPixels.push_back(pixels.value_or(Rect()));
 }
 
 const DrawList& Renderer::finishList()
