@@ -206,6 +206,11 @@ protected:
     /// Whether descendants are cut off at that point of the screen, and so take no touches there.
     virtual bool clips(Vec2 /*world*/) const { return false; }
 
+    /// The first half of `visit`: `parentTransform` times the node's own. Kept from the last visit while the node's
+    /// place and its parent's stay as they were, so that a still subtree costs no products, and children that are
+    /// visited with the result know it as their parent's. A stencil's pass, which may visit an ancestor of its clip
+    /// while that ancestor's children still draw with what it kept, neither reads nor changes what is kept.
+    const Transform& drawnTransform(Renderer& renderer, const Transform& parentTransform);
     /// The second half of `visit`: the children behind, the node itself, the children in front.
     void drawSubtree(Renderer& renderer, const Transform& transform);
 
@@ -220,6 +225,7 @@ private:
     {
         property = value;
         mTransformStale = true;
+        mDrawnStale = true;
     }
 
     Agenda& agenda();
@@ -245,7 +251,17 @@ private:
     Vec2 mAnchor;
     Size mSize;
     mutable Transform mTransform{1.0f};
+    /// What the last visit drew the node with, and the stamp that it got when it last changed: stamps tell each
+    /// change from all others, of any node, and 0 is the identity that it starts as.
+    Transform mDrawnTransform{1.0f};
+    uint64_t mDrawnStamp = 0;
+    /// The stamp of the parent's drawn transform that it was made from.
+    uint64_t mDrawnFromStamp = 0;
     mutable bool mTransformStale = false;
+    /// To be made again at the next visit: the place changed, or it was made from another transform than the parent's.
+    bool mDrawnStale = true;
+    /// The drawn transform keeps to the screen's plane: no more than turned about z, and at depth 0.
+    bool mDrawnFlat = false;
     bool mPlacedByCorner = false;
 
     Color mColor;

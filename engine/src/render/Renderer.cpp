@@ -115,6 +115,7 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
     mIgnoredStencils = 0;
     mScissors.assign(1, mList.viewport);
     mStencils.clear();
+    mKeptTransforms.clear();
     mCovers.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "render/DrawList.h"
 
 #include <array>
+#include <deque>
 #include <span>
 
 namespace engine {
@@ -82,6 +83,9 @@ public:
     void popStencil();
     bool isDrawingStencil() const { return !mStencils.empty() && mStencils.back().open; }
 
+    /// A transform that stays where it is until the frame ends.
+    const Transform& keepToFrameEnd(const Transform& transform) { return mKeptTransforms.emplace_back(transform); }
+
     /// Pixels of the frame to a design unit.
     Vec2 pixelScale() const { return mPixelScale; }
 
@@ -127,6 +131,7 @@ private:
     bool mCallBegins = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
+    std::deque<Transform> mKeptTransforms;
     Covers mCovers;
     BatchMerger mMerger;
 };
