@@ -110,7 +110,7 @@ public:
     float rotationY() const { return mRotation.y; }
     void setRotationY(float degrees) { setRotation3D({mRotation.x, degrees, mRotation.z}); }
 
-    const Transform& localTransform() const;
+    Transform localTransform() const;
     Transform worldTransform() const;
     Vec2 toWorld(Vec2 local) const;
     /// Under a scale of 0 no point maps back, and the result lies in no rectangle.
@@ -224,7 +224,6 @@ private:
     void reshape(T& property, T value)
     {
         property = value;
-        mTransformStale = true;
         mDrawnStale = true;
     }
 
@@ -250,14 +249,12 @@ private:
     Vec3 mRotation;
     Vec2 mAnchor;
     Size mSize;
-    mutable Transform mTransform{1.0f};
     /// What the last visit drew the node with, and the stamp that it got when it last changed: stamps tell each
     /// change from all others, of any node, and 0 is the identity that it starts as.
     Transform mDrawnTransform{1.0f};
     uint64_t mDrawnStamp = 0;
     /// The stamp of the parent's drawn transform that it was made from.
     uint64_t mDrawnFromStamp = 0;
-    mutable bool mTransformStale = false;
     /// To be made again at the next visit: the place changed, or it was made from another transform than the parent's.
     bool mDrawnStale = true;
     /// The drawn transform keeps to the screen's plane: no more than turned about z, and at depth 0.

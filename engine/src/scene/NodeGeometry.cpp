@@ -78,19 +78,17 @@ uint8_t multiply(uint8_t a, uint8_t b)
 
 } // namespace
 
-const Transform& Node::localTransform() const
+/// Worked out when asked for: a visit keeps what it draws with, which is made from this only when it changed.
+Transform Node::localTransform() const
 {
-    if (mTransformStale) {
-        mTransformStale = false;
-        const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
-        const Vec2 place = mPlacedByCorner ? position() + pivot : position();
-        mTransform = turned(mRotation);
-        mTransform[0] *= mScale.x;
-        mTransform[1] *= mScale.y;
-        mTransform[2] *= mScale.z;
-        mTransform[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - mTransform[0] * pivot.x - mTransform[1] * pivot.y;
-    }
-    return mTransform;
+    const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
+    const Vec2 place = mPlacedByCorner ? position() + pivot : position();
+    Transform local = turned(mRotation);
+    local[0] *= mScale.x;
+    local[1] *= mScale.y;
+    local[2] *= mScale.z;
+    local[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - local[0] * pivot.x - local[1] * pivot.y;
+    return local;
 }
 
 Transform Node::worldTransform() const
@@ -170,7 +168,7 @@ const Transform& Node::drawnTransform(Renderer& renderer, const Transform& paren
     if (underParent && !mDrawnStale && mDrawnFromStamp == mParent->mDrawnStamp)
         return mDrawnTransform;
 
-    const Transform& local = localTransform();
+    const Transform local = localTransform();
     const bool flat = underParent && mParent->mDrawnFlat && mRotation.x == 0 && mRotation.y == 0 && mPosition.z == 0;
     const Transform drawn = flat ? flatProduct(parentTransform, local) : parentTransform * local;
     // The same place, set again or reached another way, leaves the children as they are.
