@@ -115,8 +115,17 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
     mIgnoredStencils = 0;
     mScissors.assign(1, mList.viewport);
     mStencils.clear();
-    mKeptTransforms.clear();
+    mKeptCount = 0;
     mCovers.clear();
+}
+
+const Transform& Renderer::keepToFrameEnd(const Transform& transform)
+{
+    if (mKeptCount == mKeptTransforms.size())
+        mKeptTransforms.push_back(transform);
+    else
+        mKeptTransforms[mKeptCount] = transform;
+    return mKeptTransforms[mKeptCount++];
 }
 
 void Renderer::endFrame()

@@ -97,7 +97,7 @@ public:
     bool isDrawingStencil() const { return !mStencils.empty() && mStencils.back().open; }
 
     /// A transform that stays where it is until the frame ends.
-    const Transform& keepToFrameEnd(const Transform& transform) { return mKeptTransforms.emplace_back(transform); }
+    const Transform& keepToFrameEnd(const Transform& transform);
 
     /// Pixels of the frame to a design unit.
     Vec2 pixelScale() const { return mPixelScale; }
@@ -148,7 +148,10 @@ private:
     bool mCallBegins = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
+    /// A deque, since growing it moves none of the transforms handed out; only the first `mKeptCount` are this
+    /// frame's, and the rest are kept for the next, which then allocates nothing.
     std::deque<Transform> mKeptTransforms;
+    size_t mKeptCount = 0;
     Covers mCovers;
     BatchMerger mMerger;
 };
