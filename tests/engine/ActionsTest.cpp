@@ -97,6 +97,40 @@ TEST_F(Actions, OneValueRunsOnSeveralNodesAtTheirOwnPace)
     EXPECT_TRUE(node->isVisible());
 }
 
+TEST_F(Actions, HoldWhileTheirNodeIsPausedOutsideOrCoveredAndGoOnAfterwards)
+{
+    Node* child = node->addChild(new Node);
+    for (Node* moving : {node, child})
+        moving->run(moveBy(1, {100, 0}));
+    const auto expectAt = [&](float nodeX, float childX) {
+        EXPECT_NEAR(node->position().x, nodeX, 0.01f);
+        EXPECT_NEAR(child->position().x, childX, 0.01f);
+    };
+    frame(0.2f);
+    expectAt(20, 20);
+
+    node->pause();
+    frame(0.2f);
+    expectAt(20, 40);
+
+    node->resume();
+    const Ref<Node> keep(node);
+    node->detach();
+    frame(0.2f);
+    expectAt(20, 40);
+
+    scene->addChild(node);
+    stage().pushScene(new Scene);
+    frame(0);
+    frame(0.2f);
+    expectAt(20, 40);
+
+    stage().popScene();
+    frame(0);
+    frame(0.2f);
+    expectAt(40, 60);
+}
+
 TEST_F(Actions, AnEndlessCallRunsOnceAFrame)
 {
     node->run(forever(call(note("x"))));

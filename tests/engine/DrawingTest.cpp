@@ -3,6 +3,8 @@
 #include "engine/Shapes.h"
 #include "support/Screen.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -156,6 +158,76 @@ TEST_F(Drawing, ZOrderDecidesWhatLiesOnTop)
     EXPECT_EQ(topColor(), kRed) << "a negative z is behind the parent";
     red->addChild(square(kWhite))->setPosition({10, 10});
     EXPECT_EQ(topColor(), kWhite);
+}
+
+TEST_F(Drawing, WhateverMovesANodeMovesItsWholeSubtree)
+{
+    // A subtree that stands still is drawn with what its last visit worked out, so each way that a place can change
+    // must reach every node below it.
+    Node* outer = screen.add(new Node, {20, 20});
+    Node* middle = outer->addChild(new Node);
+    Sprite* picture = middle->addChild(square(kRed, 10));
+    Node* other = screen.add(new Node, {100, 100});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec2 red;
+    } steps[] = {
+        {"as added", [] {}, {20, 20}},
+        {"the top node moves",
+         [&] {
+             outer->setPosition({40, 20});
+         },
+         {40, 20}},
+        {"the middle one scales", [&] { middle->setScale(3); }, {52, 20}},
+        {"the top node moves while hidden",
+         [&] {
+             outer->setVisible(false);
+             screen.step();
+             outer->setPosition({60, 60});
+             screen.step();
+             outer->setVisible(true);
+         },
+         {72, 60}},
+        {"the picture goes to another parent",
+         [&] {
+             picture->detach();
+             other->addChild(picture);
+         },
+         {100, 100}},
+        {"that parent is put where it is, then moved",
+         [&] {
+             other->setPosition({100, 100});
+             screen.step();
+             other->setPosition({150, 100});
+         },
+         {150, 100}},
+        {"the picture moves and its parent turns",
+         [&] {
+             picture->setPosition({20, 0});
+             other->setRotation(90);
+         },
+         {150, 80}},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        screen.step();
+        const Screenshot shot = screen.shot();
+        EXPECT_EQ(shot.at(int(step.red.x), int(step.red.y)), kRed) << step.change;
+        EXPECT_EQ(shot.at(int(step.red.x) + 8, int(step.red.y) + 8), kBlack) << step.change;
+    }
+}
+
+TEST_F(Drawing, ANodeDrawnAsTheStencilOfItsOwnClipKeepsItsPlaceForItsLaterChildren)
+{
+    Sprite* holder = screen.add(square(kRed), {100, 100});
+    Node* clip = holder->addChild(new ClipNode(holder, 0.5f));
+    clip->setPosition({-60, -60});
+    holder->addChild(square(kGreen, 4))->setPosition({10, 10});
+    screen.step();
+
+    EXPECT_EQ(screen.shot().at(100, 100), kGreen);
+    clip->removeFromParent();
 }
 
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)

@@ -4,8 +4,10 @@
 #include "engine/Easing.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <new>
+#include <utility>
 
 namespace engine {
 
@@ -20,6 +22,27 @@ struct ActionContext {
     bool cancelled = false;
 };
 
+class ActionState;
+
+/// The way down a running tree to the one part that it is stepping, while a step of the tree would only pass its
+/// time on to that part, less where the part began at each level. A run then steps the part directly, as the tree
+/// would, until the time leaves the part.
+struct ActionPath {
+    static constexpr size_t kDepth = 3;
+
+    /// Null where there is no such part: several run at once, a clock is warped, or the way is too deep.
+    ActionState* part = nullptr;
+    size_t depth = 0;
+    /// At each level, where the next level began, and how long it lasts.
+    double begin[kDepth] = {};
+    double length[kDepth] = {};
+
+    /// Goes one level down, to a part that began at `start`.
+    void descend(double start, ActionState& state);
+    /// Takes `time` to the part's own, unless it leaves a level, where the whole tree has to be stepped.
+    bool leads(double& time) const;
+};
+
 /// What an action does and how far it has come. New kinds of action derive from `IntervalAction`.
 class ActionState {
 public:
@@ -32,6 +55,9 @@ public:
     virtual void start(ActionContext& context) = 0;
     /// `time` is seconds since the start; an easing may take it a little outside the duration.
     virtual void advance(ActionContext& context, double time, bool last) = 0;
+    /// After a step: an action that now only passes its time on to one part sets the way to it. Without one, a
+    /// run steps the whole tree.
+    virtual void findPath(ActionPath& /*path*/) {}
 
 private:
     double mDuration;
@@ -45,6 +71,7 @@ public:
 
     void start(ActionContext& context) final;
     void advance(ActionContext& context, double time, bool last) final;
+    void findPath(ActionPath& path) final;
 
 protected:
     virtual void onStart(Node& /*target*/) {}
@@ -64,8 +91,10 @@ private:
 class Action {
 public:
     template <std::derived_from<ActionState> State>
-    Action(State state) : mState(new State(std::move(state))), mCopy(&copyOf<State>)
-    {}
+    Action(State state) : mCopy(&copyOf<State>)
+    {
+        mState = make<State>(std::move(state), mPlaced);
+    }
     Action(const Action& other);
     Action(Action&& other) noexcept;
     Action& operator=(Action other) noexcept;
@@ -81,14 +110,28 @@ public:
     ActionState& state() { return *mState; }
 
 private:
-    template <typename State>
-    static ActionState* copyOf(const ActionState& state)
+    /// A running action's states lie together on pages kept for running actions (see `Node::run`); the states of
+    /// the values that are built and passed around lie on the heap.
+    template <typename State, typename Source>
+    static ActionState* make(Source&& source, bool& placed)
     {
-        return new State(static_cast<const State&>(state));
+        void* room = place(sizeof(State), alignof(State));
+        placed = room != nullptr;
+        return placed ? new (room) State(std::forward<Source>(source)) : new State(std::forward<Source>(source));
     }
 
-    std::unique_ptr<ActionState> mState;
-    ActionState* (*mCopy)(const ActionState&);
+    template <typename State>
+    static ActionState* copyOf(const ActionState& state, bool& placed)
+    {
+        return make<State>(static_cast<const State&>(state), placed);
+    }
+
+    /// Null where the state goes on the heap.
+    static void* place(size_t size, size_t alignment);
+
+    ActionState* mState = nullptr;
+    ActionState* (*mCopy)(const ActionState&, bool& placed);
+    bool mPlaced = false;
 };
 
 } // namespace engine

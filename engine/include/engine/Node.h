@@ -110,7 +110,7 @@ public:
     float rotationY() const { return mRotation.y; }
     void setRotationY(float degrees) { setRotation3D({mRotation.x, degrees, mRotation.z}); }
 
-    const Transform& localTransform() const;
+    Transform localTransform() const;
     Transform worldTransform() const;
     Vec2 toWorld(Vec2 local) const;
     /// Under a scale of 0 no point maps back, and the result lies in no rectangle.
@@ -175,8 +175,8 @@ public:
     size_t actionCount() const;
 
     /// Holds this node's timers, actions and listeners, but not its children's.
-    void pause() { mPaused = true; }
-    void resume() { mPaused = false; }
+    void pause() { setPaused(true); }
+    void resume() { setPaused(false); }
     bool isActive() const { return isRunning() && !mPaused && !mCovered; }
 
     // Touch
@@ -206,6 +206,11 @@ protected:
     /// Whether descendants are cut off at that point of the screen, and so take no touches there.
     virtual bool clips(Vec2 /*world*/) const { return false; }
 
+    /// The first half of `visit`: `parentTransform` times the node's own. Kept from the last visit while the node's
+    /// place and its parent's stay as they were, so that a still subtree costs no products, and children that are
+    /// visited with the result know it as their parent's. A stencil's pass, which may visit an ancestor of its clip
+    /// while that ancestor's children still draw with what it kept, neither reads nor changes what is kept.
+    const Transform& drawnTransform(Renderer& renderer, const Transform& parentTransform);
     /// The second half of `visit`: the children behind, the node itself, the children in front.
     void drawSubtree(Renderer& renderer, const Transform& transform);
 
@@ -219,7 +224,7 @@ private:
     void reshape(T& property, T value)
     {
         property = value;
-        mTransformStale = true;
+        mDrawnStale = true;
     }
 
     Agenda& agenda();
@@ -230,6 +235,9 @@ private:
     void leave();
     void cancelSubtree();
     void setCovered(bool covered);
+    void setPaused(bool paused);
+    /// Lets the agenda know, which keeps beside each run whether it steps.
+    void activityChanged();
 
     Node* mParent = nullptr;
     std::vector<Node*> mChildren;
@@ -244,8 +252,16 @@ private:
     Vec3 mRotation;
     Vec2 mAnchor;
     Size mSize;
-    mutable Transform mTransform{1.0f};
-    mutable bool mTransformStale = false;
+    /// What the last visit drew the node with, and the stamp that it got when it last changed: stamps tell each
+    /// change from all others, of any node, and 0 is the identity that it starts as.
+    Transform mDrawnTransform{1.0f};
+    uint64_t mDrawnStamp = 0;
+    /// The stamp of the parent's drawn transform that it was made from.
+    uint64_t mDrawnFromStamp = 0;
+    /// To be made again at the next visit: the place changed, or it was made from another transform than the parent's.
+    bool mDrawnStale = true;
+    /// The drawn transform keeps to the screen's plane: no more than turned about z, and at depth 0.
+    bool mDrawnFlat = false;
     bool mPlacedByCorner = false;
 
     Color mColor;

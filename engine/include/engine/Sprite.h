@@ -37,6 +37,23 @@ struct Blend {
 inline constexpr Blend kNormalBlend{};
 inline constexpr Blend kAdditiveBlend{BlendFactor::SourceAlpha, BlendFactor::One};
 
+/// What drawing a picture works out of it that does not change from frame to frame: the part of its box that has
+/// ink, and where that lies on the texture it is drawn from. A sprite keeps it as long as its frame, flip, blend and
+/// size stay.
+struct PictureCut {
+    bool made = false;
+    /// The box that it was cut from, from the node's corner.
+    Size size;
+    /// Some of the box has ink.
+    bool shows = false;
+    bool opaque = false;
+    /// Null for plain white.
+    Texture* page = nullptr;
+    Rect box;
+    /// In fractions of the page, from its top-left corner; a negative side flips.
+    Rect uv;
+};
+
 /// Anchored at its centre.
 class Sprite : public Node {
 public:
@@ -54,15 +71,23 @@ public:
     /// Keeps the rectangle.
     void setTexture(TexturePtr texture);
 
-    void setFlippedX(bool flipped) { mFlippedX = flipped; }
-    void setFlippedY(bool flipped) { mFlippedY = flipped; }
-    void setBlend(Blend blend) { mBlend = blend; }
+    void setFlippedX(bool flipped) { recut(mFlippedX, flipped); }
+    void setFlippedY(bool flipped) { recut(mFlippedY, flipped); }
+    void setBlend(Blend blend) { recut(mBlend, blend); }
 
 protected:
     void draw(Renderer& renderer, const Transform& transform) override;
 
 private:
+    template <typename T>
+    void recut(T& property, T value)
+    {
+        property = value;
+        mCut.made = false;
+    }
+
     Frame mFrame;
+    PictureCut mCut;
     Blend mBlend;
     bool mFlippedX = false;
     bool mFlippedY = false;

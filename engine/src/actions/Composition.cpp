@@ -1,5 +1,7 @@
-// The action value, and the actions that are made of other actions.
+// The actions that are made of other actions.
 #include "engine/Actions.h"
+
+#include "actions/Siblings.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,8 +56,14 @@ public:
         }
     }
 
+    void findPath(ActionPath& path) override
+    {
+        if (mCurrent < mSteps.size() && mCurrentStarted)
+            path.descend(mCurrentBegin, mSteps[mCurrent].state());
+    }
+
 private:
-    std::vector<Action> mSteps;
+    Siblings<Action> mSteps;
     size_t mCurrent = 0;
     double mCurrentBegin = 0;
     bool mCurrentStarted = false;
@@ -64,11 +72,9 @@ private:
 class Spawn : public ActionState {
 public:
     explicit Spawn(std::vector<Action> members)
-        : ActionState(members.empty() ? 0 : std::ranges::max_element(members, {}, &Action::duration)->duration())
-    {
-        for (Action& member : members)
-            mMembers.push_back({std::move(member)});
-    }
+        : ActionState(members.empty() ? 0 : std::ranges::max_element(members, {}, &Action::duration)->duration()),
+          mMembers(membersOf(std::move(members)))
+    {}
 
     void start(ActionContext& context) override
     {
@@ -96,7 +102,17 @@ private:
         Action action;
         bool finished = false;
     };
-    std::vector<Member> mMembers;
+
+    static std::vector<Member> membersOf(std::vector<Action> actions)
+    {
+        std::vector<Member> members;
+        members.reserve(actions.size());
+        for (Action& action : actions)
+            members.push_back({std::move(action)});
+        return members;
+    }
+
+    Siblings<Member> mMembers;
 };
 
 class Repeat : public ActionState {
@@ -129,6 +145,12 @@ public:
         }
     }
 
+    void findPath(ActionPath& path) override
+    {
+        if (mPass < mTimes && mPassStarted)
+            path.descend(mPassBegin, mAction.state());
+    }
+
 private:
     Action mAction;
     double mTimes;
@@ -157,35 +179,6 @@ private:
 };
 
 } // namespace
-
-void IntervalAction::start(ActionContext& context)
-{
-    mDone = false;
-    onStart(context.target);
-}
-
-void IntervalAction::advance(ActionContext& context, double time, bool last)
-{
-    if (mDone)
-        return;
-    mDone = last || duration() == 0;
-    onStep(context.target, mDone ? 1.0f : float(time / duration()));
-    if (mDone)
-        onFinish(context.target);
-}
-
-Action::Action(const Action& other) : mState(other.mCopy(*other.mState)), mCopy(other.mCopy) {}
-
-Action::Action(Action&& other) noexcept = default;
-
-Action& Action::operator=(Action other) noexcept
-{
-    mState = std::move(other.mState);
-    mCopy = other.mCopy;
-    return *this;
-}
-
-Action::~Action() = default;
 
 Action Action::eased(Easing easing) const
 {

@@ -21,7 +21,7 @@ void Camera::visit(Renderer& renderer, const Transform& parentTransform)
     if (!isVisible())
         return;
 
-    const Transform transform = parentTransform * localTransform();
+    const Transform& transform = drawnTransform(renderer, parentTransform);
     if (glm::determinant(transform) != 0) {
         renderer.addCamera(
             {mFlag, glm::inverse(transform),
@@ -35,7 +35,7 @@ void Billboard::visit(Renderer& renderer, const Transform& parentTransform)
     if (!isVisible())
         return;
 
-    drawSubtree(renderer, renderer.beginBillboard(parentTransform * localTransform()));
+    drawSubtree(renderer, renderer.beginBillboard(drawnTransform(renderer, parentTransform)));
     renderer.endBillboard();
 }
 

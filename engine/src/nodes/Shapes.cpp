@@ -138,7 +138,7 @@ void ClipNode::visit(Renderer& renderer, const Transform& parentTransform)
     if (!isVisible() || !mStencil || renderer.isDrawingStencil())
         return;
 
-    const Transform transform = parentTransform * localTransform();
+    const Transform& transform = drawnTransform(renderer, parentTransform);
     renderer.beginStencil(mAlphaThreshold);
     mStencil->visit(renderer, transform);
     renderer.endStencil();
@@ -156,7 +156,7 @@ void Viewport::visit(Renderer& renderer, const Transform& parentTransform)
     if (!isVisible())
         return;
 
-    const Transform transform = parentTransform * localTransform();
+    const Transform& transform = drawnTransform(renderer, parentTransform);
     renderer.pushScissor(transform, Rect({}, size()));
     drawSubtree(renderer, transform);
     renderer.popScissor();

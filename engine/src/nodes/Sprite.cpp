@@ -59,12 +59,14 @@ void Sprite::setFrame(Frame frame)
 void Sprite::setTextureRect(Rect rect)
 {
     mFrame.rect = rect;
+    mCut.made = false;
     setSize(rect.size());
 }
 
 void Sprite::setTexture(TexturePtr texture)
 {
     mFrame.texture = std::move(texture);
+    mCut.made = false;
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& transform)
@@ -73,12 +75,14 @@ void Sprite::draw(Renderer& renderer, const Transform& transform)
     if (!renderer.isDrawing() || !mFrame.texture || !(rect.width > 0 && rect.height > 0))
         return;
 
-    const Size whole = mFrame.texture->size();
-    const Rect uv((mFlippedX ? rect.maxX() : rect.x) / whole.width, (mFlippedY ? rect.maxY() : rect.y) / whole.height,
-                  (mFlippedX ? -rect.width : rect.width) / whole.width,
-                  (mFlippedY ? -rect.height : rect.height) / whole.height);
-    renderer.drawRect(Paint::of(*this, mFrame.texture.get(), mBlend), transform, Rect({}, size()), uv,
-                      premultiplied(shownColor()));
+    const auto uv = [&] {
+        const Size whole = mFrame.texture->size();
+        return Rect((mFlippedX ? rect.maxX() : rect.x) / whole.width, (mFlippedY ? rect.maxY() : rect.y) / whole.height,
+                    (mFlippedX ? -rect.width : rect.width) / whole.width,
+                    (mFlippedY ? -rect.height : rect.height) / whole.height);
+    };
+    renderer.drawPicture(Paint::of(*this, mFrame.texture.get(), mBlend), transform, size(), uv, mCut,
+                         premultiplied(shownColor()));
 }
 
 Animation Animation::reversed() const

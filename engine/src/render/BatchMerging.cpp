@@ -1,5 +1,7 @@
 #include "render/BatchMerging.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -8,6 +10,17 @@ namespace {
 /// How many earlier hosts a batch looks back over for one to join; a frame has some tens.
 constexpr size_t kLookBack = 96;
 constexpr size_t kNone = SIZE_MAX;
+constexpr size_t kCorners = 4;
+
+bool canTake(const Batch& host, const Batch& guest)
+{
+    return isJoinable(host.state, guest.state) && host.quadCount + guest.quadCount <= kMostQuadsInBatch;
+}
+
+bool endsLookBack(const Batch& other)
+{
+    return !other.bounds || other.fence;
+}
 
 } // namespace
 
@@ -15,21 +28,45 @@ constexpr size_t kNone = SIZE_MAX;
 /// them reaches its pixels. The earliest, not the nearest, so that the part that each cell of a panel draws last,
 /// joined to the first part of the next cell, does not keep the next cell's other parts from joining those of the
 /// first. Only hosts are looked at: a batch that joined one draws with it.
-size_t BatchMerger::hostOf(const std::vector<Batch>& batches, size_t batch, size_t lastHost) const
+size_t BatchMerger::hostOf(const DrawList& list, size_t batch, size_t lastHost)
 {
+    const std::vector<Batch>& batches = list.flatBatches;
     const Batch& moving = batches[batch];
-    if (!moving.reach || moving.fence)
+    if (!moving.bounds || moving.fence)
         return kNone;
-    size_t found = kNone;
+
+    // Reaches cost a walk over quads, and most batches have no host in sight that could take them at all.
+    size_t farthest = kNone;
     size_t looked = 0;
     for (size_t i = lastHost; i != kNone && looked < kLookBack; i = mPreviousHost[i], ++looked) {
-        const Batch& other = batches[i];
-        if (isJoinable(other.state, moving.state) && other.quadCount + moving.quadCount <= kMostQuadsInBatch)
+        if (canTake(batches[i], moving))
+            farthest = i;
+        if (endsLookBack(batches[i]))
+            break;
+    }
+    size_t found = kNone;
+    for (size_t i = lastHost; found != farthest; i = mPreviousHost[i]) {
+        if (canTake(batches[i], moving))
             found = i;
-        if (!other.reach || other.reach->meets(*moving.reach) || other.fence)
+        if (found != farthest && (endsLookBack(batches[i]) || reachOf(list, i).meets(reachOf(list, batch))))
             return found;
     }
     return found;
+}
+
+const Reach& BatchMerger::reachOf(const DrawList& list, size_t batch)
+{
+    std::optional<Reach>& reach = mReach[batch];
+    if (reach)
+        return *reach;
+    const auto pixels =
+        std::span(list.quadPixels).subspan(list.flatBatches[batch].firstVertex / kCorners, mOwnQuads[batch]);
+    reach.emplace(pixels.front());
+    for (const Rect& box : pixels.subspan(1))
+        reach->add(box);
+    for (size_t guest = mFirstGuest[batch]; guest != kNone; guest = mNextGuest[guest])
+        reach->add(reachOf(list, guest));
+    return *reach;
 }
 
 bool isJoinable(BatchState a, const BatchState& b)
@@ -38,27 +75,30 @@ bool isJoinable(BatchState a, const BatchState& b)
     return a == b;
 }
 
-void join(Batch& batch, const BatchState& state, const std::optional<Reach>& reach)
+void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds)
 {
     batch.state.aligned &= state.aligned;
-    if (batch.reach && reach)
-        batch.reach->add(*reach);
+    if (batch.bounds && bounds)
+        batch.bounds = unionOf(*batch.bounds, *bounds);
     else
-        batch.reach.reset();
+        batch.bounds.reset();
 }
 
 void BatchMerger::merge(DrawList& list)
 {
     std::vector<Batch>& batches = list.flatBatches;
     mHost.assign(batches.size(), kNone);
+    mOwnQuads.resize(batches.size());
+    std::ranges::transform(batches, mOwnQuads.begin(), &Batch::quadCount);
     mFirstGuest.assign(batches.size(), kNone);
     mLastGuest.assign(batches.size(), kNone);
     mNextGuest.assign(batches.size(), kNone);
     mPreviousHost.assign(batches.size(), kNone);
+    mReach.assign(batches.size(), std::nullopt);
     bool moved = false;
     size_t lastHost = kNone;
     for (size_t i = 0; i < batches.size(); ++i) {
-        const size_t host = hostOf(batches, i, lastHost);
+        const size_t host = hostOf(list, i, lastHost);
         if (host == kNone) {
             mHost[i] = i;
             mPreviousHost[i] = std::exchange(lastHost, i);
@@ -66,17 +106,19 @@ void BatchMerger::merge(DrawList& list)
         }
         mHost[i] = host;
         Batch& joined = batches[host];
-        join(joined, batches[i].state, batches[i].reach);
+        join(joined, batches[i].state, batches[i].bounds);
         joined.tinted |= batches[i].tinted;
         joined.quadCount += batches[i].quadCount;
         (mLastGuest[host] == kNone ? mFirstGuest[host] : mNextGuest[mLastGuest[host]]) = i;
         mLastGuest[host] = i;
+        // A reach not yet worked out takes in its guests when it is.
+        if (mReach[host])
+            mReach[host]->add(reachOf(list, i));
         moved = true;
     }
     if (!moved)
         return;
 
-    constexpr size_t kCorners = 4;
     mVertices.clear();
     const auto copy = [&](const Batch& batch, size_t quads) {
         const auto first = list.vertices.begin() + std::ptrdiff_t(batch.firstVertex);
@@ -91,11 +133,8 @@ void BatchMerger::merge(DrawList& list)
         if (mHost[i] != i)
             continue;
         Batch batch = batches[i];
-        size_t ownQuads = batch.quadCount;
-        for (size_t guest = mFirstGuest[i]; guest != kNone; guest = mNextGuest[guest])
-            ownQuads -= batches[guest].quadCount;
         batch.firstVertex = mVertices.size();
-        copy(batches[i], ownQuads);
+        copy(batches[i], mOwnQuads[i]);
         for (size_t guest = mFirstGuest[i]; guest != kNone; guest = mNextGuest[guest])
             copy(batches[guest], batches[guest].quadCount);
         mMerged.push_back(std::move(batch));

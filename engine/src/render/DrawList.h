@@ -2,7 +2,6 @@
 #pragma once
 
 #include "render/Mesh.h"
-#include "render/Reach.h"
 
 #include <glm/vec3.hpp>
 
@@ -60,8 +59,9 @@ struct Batch {
     /// Some vertex is not white. Most pictures are drawn as they are, and a shader that need not colour them costs
     /// a software rasteriser less for each vertex and each pixel.
     bool tinted = false;
-    /// The frame's pixels that its quads may touch; unknown off the screen's plane.
-    std::optional<Reach> reach;
+    /// Round the frame's pixels that its quads touch; unknown where one lies off the screen's plane. Which of those
+    /// pixels they touch, its `Reach`, the merger works out from `DrawList::quadPixels` only where it needs to know.
+    std::optional<Rect> bounds;
     /// No quad drawn later may be drawn before it: it begins a stencil, or what a stencil bounds.
     bool fence = false;
 };
@@ -100,6 +100,9 @@ struct DrawList {
     /// The default camera comes first.
     std::vector<CameraView> cameras;
     std::vector<DrawVertex> vertices;
+    /// The pixels of each quad of `vertices`, in the order they were appended (where it lies off the screen's plane,
+    /// an empty box that its batch's unknown bounds rule out).
+    std::vector<Rect> quadPixels;
     std::vector<BillboardDraw> billboards;
     std::vector<Batch> billboardBatches;
     std::vector<MeshDraw> meshes;

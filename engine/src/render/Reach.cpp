@@ -6,13 +6,6 @@
 namespace engine {
 namespace {
 
-Rect unionOf(const Rect& a, const Rect& b)
-{
-    const float left = std::min(a.x, b.x);
-    const float bottom = std::min(a.y, b.y);
-    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
-}
-
 bool meet(const Rect& a, const Rect& b)
 {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();

@@ -5,9 +5,18 @@
 
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
+
+/// The smallest box round both.
+inline Rect unionOf(const Rect& a, const Rect& b)
+{
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
 
 class Reach {
 public:

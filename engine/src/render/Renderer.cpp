@@ -115,12 +115,23 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
     mIgnoredStencils = 0;
     mScissors.assign(1, mList.viewport);
     mStencils.clear();
+    mKeptCount = 0;
     mCovers.clear();
+}
+
+const Transform& Renderer::keepToFrameEnd(const Transform& transform)
+{
+    if (mKeptCount == mKeptTransforms.size())
+        mKeptTransforms.push_back(transform);
+    else
+        mKeptTransforms[mKeptCount] = transform;
+    return mKeptTransforms[mKeptCount++];
 }
 
 void Renderer::endFrame()
 {
     mList.vertices.clear();
+    mList.quadPixels.clear();
     mList.billboards.clear();
     mList.billboardBatches.clear();
     mList.meshes.clear();
@@ -138,46 +149,66 @@ void Renderer::drawQuads(const Paint& paint, const Transform& transform, std::sp
     if (!mDrawing || mScissors.back().isEmpty())
         return;
 
-    const BatchState state = stateOf(paint);
+    const BatchState state = stateOf(paint, paint.texture ? &drawnTexture(*paint.texture) : nullptr);
     const bool onScreenPlane = isOnScreenPlane(paint, transform);
     mCallBegins = true;
     const UvPlace place = paint.texture ? uvPlaceOf(*paint.texture) : UvPlace{};
     for (const Quad& quad : quads) {
         Corners corners;
-        for (size_t i = 0; i < quad.size(); ++i)
+        bool tinted = false;
+        for (size_t i = 0; i < quad.size(); ++i) {
             corners[i] = {apply(transform, quad[i].position), place.of(quad[i].uv), quad[i].color};
+            tinted |= quad[i].color != kWhite;
+        }
         if (!onScreenPlane)
-            append(state, corners, std::nullopt);
+            append(state, corners, std::nullopt, tinted);
         else if (const Rect pixels = pixelsOf(corners); overlaps(pixels, state.scissor))
-            append(state, corners, pixels);
+            append(state, corners, pixels, tinted);
     }
 }
 
 void Renderer::drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color)
 {
-    if (!mDrawing || mScissors.back().isEmpty())
+    if (!mayDraw(paint, color))
         return;
+    if (const PictureCut cut = cutOf(paint, box, uv); cut.shows)
+        drawCut(paint, transform, cut, color);
+}
 
-    const bool skipsClear = ignoresClearPixels(paint.blend);
-    if (color.a == 0 && skipsClear)
-        return;
-    if (paint.texture && !crop(box, uv, skipsClear ? survey(*paint.texture).ink : Rect(0, 0, 1, 1)))
-        return;
+bool Renderer::mayDraw(const Paint& paint, Color color) const
+{
+    return mDrawing && !mScissors.back().isEmpty() && !(color.a == 0 && ignoresClearPixels(paint.blend));
+}
 
+PictureCut Renderer::cutOf(const Paint& paint, Rect box, Rect uv) const
+{
+    PictureCut cut{.made = true, .size = box.size()};
+    if (paint.texture &&
+        !crop(box, uv, ignoresClearPixels(paint.blend) ? survey(*paint.texture).ink : Rect(0, 0, 1, 1)))
+        return cut;
+    cut.shows = true;
+    cut.opaque = !paint.texture || paint.texture->data().opaque;
+    cut.page = paint.texture ? &drawnTexture(*paint.texture) : nullptr;
+    cut.box = box;
+    cut.uv = paint.texture ? uvPlaceOf(*paint.texture).of(uv) : uv;
+    return cut;
+}
+
+void Renderer::drawCut(const Paint& paint, const Transform& transform, const PictureCut& cut, Color color)
+{
     mCallBegins = true;
-    BatchState state = stateOf(paint);
-    state.opaque = paint.blend == kNormalBlend && color.a == 255 && (!paint.texture || paint.texture->data().opaque);
-    if (paint.texture)
-        uv = uvPlaceOf(*paint.texture).of(uv);
-    Corners corners = cornersOf(transform, box, uv, color);
+    BatchState state = stateOf(paint, cut.page);
+    state.opaque = paint.blend == kNormalBlend && color.a == kOpaque && cut.opaque;
+    Corners corners = cornersOf(transform, cut.box, cut.uv, color);
+    const bool tinted = color != kWhite;
     if (!isOnScreenPlane(paint, transform))
-        return append(state, corners, std::nullopt);
+        return append(state, corners, std::nullopt, tinted);
     Rect pixels = pixelsOf(corners);
     if (!overlaps(pixels, state.scissor))
         return;
     if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
         economise(state, corners, pixels);
-    append(state, corners, pixels);
+    append(state, corners, pixels, tinted);
 }
 
 /// For a large upright quad: spares it what it does not need, and drops whatever it hides.
@@ -325,9 +356,9 @@ void Renderer::popStencil()
     mStencils.pop_back();
 }
 
-BatchState Renderer::stateOf(const Paint& paint) const
+BatchState Renderer::stateOf(const Paint& paint, Texture* page) const
 {
-    BatchState state{.texture = paint.texture ? &drawnTexture(*paint.texture) : nullptr,
+    BatchState state{.texture = page,
                      .blend = paint.blend,
                      .scissor = mScissors.back(),
                      .cameras = paint.cameras,
@@ -363,15 +394,15 @@ Rect Renderer::pixelsOf(const Corners& corners) const
             (high.y - low.y) * mPixelScale.y};
 }
 
-void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels)
+void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted)
 {
     std::vector<Batch>& list = batches();
     // A node that draws somewhere else than the last batch, which began after another kind, starts a batch of its
     // own, which the merger can still move: joined to the last, it would hold back all that must draw after either.
     // So the last part of a cell and the first of the next, from one page, do not keep the cells from joining part
     // by part, while many pictures drawn apart in a row still share one batch.
-    const bool elsewhere = mCallBegins && pixels && list.size() > 1 && list.back().reach &&
-                           !list.back().reach->bounds().intersects(*pixels) &&
+    const bool elsewhere = mCallBegins && pixels && list.size() > 1 && list.back().bounds &&
+                           !list.back().bounds->intersects(*pixels) &&
                            !isJoinable(list[list.size() - 2].state, list.back().state);
     const bool joins = !mBatchClosed && !elsewhere && !list.empty() && isJoinable(list.back().state, state) &&
                        list.back().quadCount < kMostQuadsInBatch &&
@@ -380,7 +411,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
         list.push_back({.state = state,
                         .keptTexture = state.texture ? state.texture->shared_from_this() : nullptr,
                         .firstVertex = mList.vertices.size(),
-                        .reach = pixels,
+                        .bounds = pixels,
                         .fence = mBatchClosed});
     } else {
         join(list.back(), state, pixels);
@@ -389,8 +420,9 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     mBatchClosed = false;
     mCallBegins = false;
     ++list.back().quadCount;
-    list.back().tinted |= std::ranges::any_of(corners, [](const DrawVertex& corner) { return corner.color != kWhite; });
+    list.back().tinted |= tinted;
     mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
+    mList.quadPixels.push_back(pixels.value_or(Rect()));
 }
 
 const DrawList& Renderer::finishList()

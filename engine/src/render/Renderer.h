@@ -7,6 +7,7 @@
 #include "render/DrawList.h"
 
 #include <array>
+#include <deque>
 #include <span>
 
 namespace engine {
@@ -60,6 +61,19 @@ public:
     /// `uv` is in fractions of the picture, also of one that is packed onto a page, and starts at the box's top-left
     /// corner; a negative side flips. `color` is premultiplied.
     void drawRect(const Paint& paint, const Transform& transform, Rect box, Rect uv, Color color);
+    /// `drawRect` for a box of `size` from the node's corner, which works out `cut` only where it is not made for that
+    /// size: `uv()` gives the rectangle that it is cut from.
+    template <typename MakeUv>
+    void drawPicture(const Paint& paint, const Transform& transform, Size size, MakeUv&& uv, PictureCut& cut,
+                     Color color)
+    {
+        if (!mayDraw(paint, color))
+            return;
+        if (!cut.made || cut.size != size)
+            cut = cutOf(paint, Rect({}, size), uv());
+        if (cut.shows)
+            drawCut(paint, transform, cut, color);
+    }
     void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform);
     /// Takes the box as covered with opaque colour by what the node draws. Since all 2D drawing comes after the
     /// models, a model that such boxes hide is not drawn. Only a box upright on the screen's plane counts, under the
@@ -81,6 +95,9 @@ public:
     void endStencil();
     void popStencil();
     bool isDrawingStencil() const { return !mStencils.empty() && mStencils.back().open; }
+
+    /// A transform that stays where it is until the frame ends.
+    const Transform& keepToFrameEnd(const Transform& transform);
 
     /// Pixels of the frame to a design unit.
     Vec2 pixelScale() const { return mPixelScale; }
@@ -105,14 +122,18 @@ private:
     };
     using Corners = std::array<DrawVertex, 4>;
 
-    BatchState stateOf(const Paint& paint) const;
+    /// False where nothing of any box would show.
+    bool mayDraw(const Paint& paint, Color color) const;
+    PictureCut cutOf(const Paint& paint, Rect box, Rect uv) const;
+    void drawCut(const Paint& paint, const Transform& transform, const PictureCut& cut, Color color);
+    BatchState stateOf(const Paint& paint, Texture* page) const;
     bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
     Rect pixelsOf(const Corners& corners) const;
     void economise(BatchState& state, Corners& corners, Rect& pixels);
     bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
     /// `pixels` are the quad's, where it lies on the screen's plane.
-    void append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels);
+    void append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted);
 
     DrawList mList;
     Vec2 mPixelScale{1, 1};
@@ -127,6 +148,10 @@ private:
     bool mCallBegins = false;
     std::vector<PixelBox> mScissors;
     std::vector<Stencil> mStencils;
+    /// A deque, since growing it moves none of the transforms handed out; only the first `mKeptCount` are this
+    /// frame's, and the rest are kept for the next, which then allocates nothing.
+    std::deque<Transform> mKeptTransforms;
+    size_t mKeptCount = 0;
     Covers mCovers;
     BatchMerger mMerger;
 };

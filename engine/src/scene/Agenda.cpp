@@ -12,22 +12,53 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 uint64_t gFrame = 0;
-uint64_t gLastActionId = 0;
+uint64_t gLastSerial = 0;
 
-/// In order of creation, with nulls where an agenda died. Never destroyed, like the pool.
-std::vector<Agenda*>& agendas()
-{
-    static auto* list = new std::vector<Agenda*>;
-    return *list;
-}
+/// An agenda with timers, or the place where one was until it went during the pass.
+struct TimerHolder {
+    uint64_t serial;
+    Agenda* agenda;
+};
 
-/// Takes the ended entries out. They are handed back, since destroying a closure can run any code.
+/// The agendas with timers, in order of making, so that a frame looks at no agenda that has none. Never
+/// destroyed, like the pool.
+struct TimerHolders {
+    std::vector<TimerHolder> list;
+    bool passing = false;
+    /// Agendas that got their first timer during the pass wait at the end.
+    bool unsorted = false;
+
+    static TimerHolders& all()
+    {
+        static auto* holders = new TimerHolders;
+        return *holders;
+    }
+
+    void add(uint64_t serial, Agenda* agenda)
+    {
+        if (passing) {
+            list.push_back({serial, agenda});
+            unsorted = true;
+        } else {
+            list.insert(std::ranges::upper_bound(list, serial, {}, &TimerHolder::serial), {serial, agenda});
+        }
+    }
+
+    void remove(uint64_t serial)
+    {
+        const auto found = unsorted ? std::ranges::find(list, serial, &TimerHolder::serial)
+                                    : std::ranges::lower_bound(list, serial, {}, &TimerHolder::serial);
+        found->agenda = nullptr;
+    }
+};
+
+/// Takes the ended timers out. They are handed back, since destroying a closure can run any code.
 template <typename Entry>
 std::vector<std::unique_ptr<Entry>> takeEnded(std::vector<std::unique_ptr<Entry>>& entries)
 {
     std::vector<std::unique_ptr<Entry>> ended;
     for (auto& entry : entries) {
-        if (entry->hasEnded())
+        if (entry->ended)
             ended.push_back(std::move(entry));
     }
     if (!ended.empty())
@@ -45,65 +76,58 @@ struct Agenda::Timer {
     float sinceLastRun = 0;
     uint64_t bornInFrame = gFrame;
     bool ended = false;
-
-    bool hasEnded() const { return ended; }
 };
 
-struct Agenda::Run {
-    Action action;
-    ActionContext context;
-    ActionId id{++gLastActionId};
-    double elapsed = 0;
-    float speed = 1;
-    uint64_t bornInFrame = gFrame;
-    bool started = false;
-    bool finished = false;
-
-    bool hasEnded() const { return finished || context.cancelled; }
-};
-
-Agenda::Agenda(Node& node) : mNode(node), mSlot(agendas().size())
-{
-    agendas().push_back(this);
-}
+Agenda::Agenda(Node& node) : mNode(node), mSerial(++gLastSerial), mActive(node.isActive()) {}
 
 Agenda::~Agenda()
 {
-    agendas()[mSlot] = nullptr;
+    if (mListed)
+        TimerHolders::all().remove(mSerial);
+    RunningActions::all().release(mRuns);
 }
 
 void Agenda::advanceAll(float seconds)
 {
     ++gFrame;
-    auto& all = agendas();
-    if (std::erase(all, nullptr) > 0) {
-        for (size_t i = 0; i < all.size(); ++i)
-            all[i]->mSlot = i;
-    }
+    RunningActions::all().advance(seconds);
 
-    const size_t count = all.size();
+    TimerHolders& holders = TimerHolders::all();
+    holders.passing = true;
+    const size_t count = holders.list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (all[i])
-            all[i]->advance(all[i]->mRuns, seconds);
+        if (Agenda* agenda = holders.list[i].agenda)
+            agenda->advanceTimers(seconds);
     }
-    for (size_t i = 0; i < count; ++i) {
-        if (all[i])
-            all[i]->advance(all[i]->mTimers, seconds);
-    }
+    holders.passing = false;
+    std::erase_if(holders.list, [](const TimerHolder& holder) {
+        if (holder.agenda && !holder.agenda->mTimers.empty())
+            return false;
+        if (holder.agenda)
+            holder.agenda->mListed = false;
+        return true;
+    });
+    if (std::exchange(holders.unsorted, false))
+        std::ranges::sort(holders.list, {}, &TimerHolder::serial);
+}
+
+void Agenda::setActive(bool active)
+{
+    if (std::exchange(mActive, active) != active)
+        RunningActions::all().setActive(mRuns, active);
 }
 
 // An active node has a holder, and a removal keeps it to the frame's end, so no callback can destroy this agenda.
-template <typename Entry>
-void Agenda::advance(const std::vector<std::unique_ptr<Entry>>& entries, float seconds)
+void Agenda::advanceTimers(float seconds)
 {
-    if (entries.empty() || !mNode.isActive())
+    if (!mNode.isActive())
         return;
 
     mDispatching = true;
-    for (size_t i = 0; i < entries.size() && mNode.isActive(); ++i) {
-        Entry& entry = *entries[i];
-        if (!entry.hasEnded() && entry.bornInFrame != gFrame)
-            step(entry, seconds);
+    for (size_t i = 0; i < mTimers.size() && mNode.isActive(); ++i) {
+        Timer& timer = *mTimers[i];
+        if (!timer.ended && timer.bornInFrame != gFrame)
+            step(timer, seconds);
     }
     mDispatching = false;
     sweep();
@@ -123,26 +147,11 @@ void Agenda::step(Timer& timer, float seconds)
     }
 }
 
-void Agenda::step(Run& run, float seconds)
-{
-    ActionState& state = run.action.state();
-    run.elapsed += seconds * run.speed;
-    run.finished = run.elapsed + kTolerance >= state.duration();
-    const bool sound = contain([&] {
-        if (!std::exchange(run.started, true))
-            state.start(run.context);
-        state.advance(run.context, std::min(run.elapsed + kTolerance, state.duration()), run.finished);
-    });
-    if (!sound)
-        run.context.cancelled = true;
-}
-
 void Agenda::sweep()
 {
     if (mDispatching)
         return;
     const auto timers = takeEnded(mTimers);
-    const auto runs = takeEnded(mRuns);
 }
 
 Agenda::Timer* Agenda::findTimer(std::string_view name) const
@@ -156,6 +165,8 @@ void Agenda::schedule(std::string_view name, Timing timing, TimerCallback callba
     std::unique_ptr<Timer> timer(new Timer{std::string(name), timing, std::move(callback)});
     cancelTimer(name);
     mTimers.push_back(std::move(timer));
+    if (!std::exchange(mListed, true))
+        TimerHolders::all().add(mSerial, this);
 }
 
 bool Agenda::isScheduled(std::string_view name) const
@@ -178,41 +189,29 @@ void Agenda::cancelAllTimers()
     sweep();
 }
 
-Agenda::Run* Agenda::findRun(ActionId id) const
-{
-    const auto found = std::ranges::find_if(mRuns, [&](auto& run) { return run->id == id; });
-    return found == mRuns.end() ? nullptr : found->get();
-}
-
 ActionId Agenda::run(Action action)
 {
-    return mRuns.emplace_back(new Run{std::move(action), {mNode}})->id;
+    return RunningActions::all().start(mRuns, mNode, mActive, action);
 }
 
 void Agenda::stopAction(ActionId id)
 {
-    if (Run* run = findRun(id)) {
-        run->context.cancelled = true;
-        sweep();
-    }
+    RunningActions::all().stop(mRuns, id);
 }
 
 void Agenda::stopAllActions()
 {
-    for (auto& run : mRuns)
-        run->context.cancelled = true;
-    sweep();
+    RunningActions::all().stopAll(mRuns);
 }
 
 void Agenda::setActionSpeed(ActionId id, float speed)
 {
-    if (Run* run = findRun(id))
-        run->speed = std::max(speed, 0.0f);
+    RunningActions::all().setSpeed(mRuns, id, speed);
 }
 
 size_t Agenda::actionCount() const
 {
-    return size_t(std::ranges::count_if(mRuns, [](auto& run) { return !run->hasEnded(); }));
+    return RunningActions::all().count(mRuns);
 }
 
 } // namespace engine

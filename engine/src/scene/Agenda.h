@@ -1,6 +1,7 @@
 /// The timers and running actions of one node.
 #pragma once
 
+#include "actions/RunningActions.h"
 #include "engine/Action.h"
 #include "engine/Timer.h"
 
@@ -18,6 +19,9 @@ public:
     /// Steps the actions of every active node, then their timers. What is added meanwhile waits for the next call.
     static void advanceAll(float seconds);
 
+    /// The node tells whenever its presence in the running scene, its pause or its cover may have changed.
+    void setActive(bool active);
+
     void schedule(std::string_view name, Timing timing, TimerCallback callback);
     bool isScheduled(std::string_view name) const;
     void cancelTimer(std::string_view name);
@@ -31,21 +35,21 @@ public:
 
 private:
     struct Timer;
-    struct Run;
 
     Timer* findTimer(std::string_view name) const;
-    Run* findRun(ActionId id) const;
-    template <typename Entry>
-    void advance(const std::vector<std::unique_ptr<Entry>>& entries, float seconds);
+    void advanceTimers(float seconds);
     void step(Timer& timer, float seconds);
-    void step(Run& run, float seconds);
     void sweep();
 
     Node& mNode;
-    size_t mSlot;
+    /// Timers of different nodes run in the order in which their agendas were made.
+    uint64_t mSerial;
     std::vector<std::unique_ptr<Timer>> mTimers;
-    std::vector<std::unique_ptr<Run>> mRuns;
-    /// While one of this node's callbacks runs, ended entries are only marked, so that it outlives its own cancel.
+    RunList mRuns;
+    bool mActive;
+    /// Among the agendas whose timers the frame looks at.
+    bool mListed = false;
+    /// While one of this node's timers runs, ended ones are only marked, so that it outlives its own cancel.
     bool mDispatching = false;
 };
 

@@ -107,6 +107,7 @@ void Node::setZOrder(int zOrder)
 void Node::enter()
 {
     mPresence = Presence::Entering;
+    activityChanged();
     for (Node* child : mChildren)
         child->enter();
 }
@@ -132,6 +133,7 @@ void Node::leave()
         child->leave();
     contain([this] { onExitStarted(); });
     mPresence = Presence::Outside;
+    activityChanged();
 }
 
 void Node::cancelSubtree()
@@ -147,8 +149,21 @@ void Node::setCovered(bool covered)
     if (covered == mCovered)
         return;
     mCovered = covered;
+    activityChanged();
     for (Node* child : mChildren)
         child->setCovered(covered);
+}
+
+void Node::setPaused(bool paused)
+{
+    mPaused = paused;
+    activityChanged();
+}
+
+void Node::activityChanged()
+{
+    if (mAgenda)
+        mAgenda->setActive(isActive());
 }
 
 Agenda& Node::agenda()

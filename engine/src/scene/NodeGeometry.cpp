@@ -44,6 +44,33 @@ Transform turned(Vec3 degrees)
     return turn;
 }
 
+/// Whether a transform keeps to the screen's plane: x and y turn and scale only among themselves, and z only scales.
+bool isFlat(const Transform& m)
+{
+    return m[0].z == 0 && m[0].w == 0 && m[1].z == 0 && m[1].w == 0 && m[2].x == 0 && m[2].y == 0 && m[2].w == 0 &&
+           m[3].z == 0 && m[3].w == 1;
+}
+
+/// The product of two flat transforms, with the sums of the full product in its order, less its terms of zero.
+Transform flatProduct(const Transform& p, const Transform& l)
+{
+    Transform m(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        m[axis].x = p[0].x * l[axis].x + p[1].x * l[axis].y;
+        m[axis].y = p[0].y * l[axis].x + p[1].y * l[axis].y;
+    }
+    m[2].z = p[2].z * l[2].z;
+    m[3] = {p[0].x * l[3].x + p[1].x * l[3].y + p[3].x, p[0].y * l[3].x + p[1].y * l[3].y + p[3].y, 0, 1};
+    return m;
+}
+
+/// Tells each new drawn transform from every one before it, whichever node made it.
+uint64_t nextStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 uint8_t multiply(uint8_t a, uint8_t b)
 {
     return uint8_t(a * b / 255);
@@ -51,19 +78,17 @@ uint8_t multiply(uint8_t a, uint8_t b)
 
 } // namespace
 
-const Transform& Node::localTransform() const
+/// Worked out when asked for: a visit keeps what it draws with, which is made from this only when it changed.
+Transform Node::localTransform() const
 {
-    if (mTransformStale) {
-        mTransformStale = false;
-        const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
-        const Vec2 place = mPlacedByCorner ? position() + pivot : position();
-        mTransform = turned(mRotation);
-        mTransform[0] *= mScale.x;
-        mTransform[1] *= mScale.y;
-        mTransform[2] *= mScale.z;
-        mTransform[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - mTransform[0] * pivot.x - mTransform[1] * pivot.y;
-    }
-    return mTransform;
+    const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
+    const Vec2 place = mPlacedByCorner ? position() + pivot : position();
+    Transform local = turned(mRotation);
+    local[0] *= mScale.x;
+    local[1] *= mScale.y;
+    local[2] *= mScale.z;
+    local[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - local[0] * pivot.x - local[1] * pivot.y;
+    return local;
 }
 
 Transform Node::worldTransform() const
@@ -135,11 +160,34 @@ void Node::setCameraMask(CameraMask mask)
         child->setCameraMask(mask);
 }
 
+const Transform& Node::drawnTransform(Renderer& renderer, const Transform& parentTransform)
+{
+    if (renderer.isDrawingStencil())
+        return renderer.keepToFrameEnd(parentTransform * localTransform());
+    const bool underParent = mParent && &parentTransform == &mParent->mDrawnTransform;
+    if (underParent && !mDrawnStale && mDrawnFromStamp == mParent->mDrawnStamp)
+        return mDrawnTransform;
+
+    const Transform local = localTransform();
+    const bool flat = underParent && mParent->mDrawnFlat && mRotation.x == 0 && mRotation.y == 0 && mPosition.z == 0;
+    const Transform drawn = flat ? flatProduct(parentTransform, local) : parentTransform * local;
+    // The same place, set again or reached another way, leaves the children as they are.
+    if (drawn != mDrawnTransform) {
+        mDrawnTransform = drawn;
+        mDrawnStamp = nextStamp();
+    }
+    mDrawnFlat = flat || isFlat(drawn);
+    mDrawnFromStamp = mParent ? mParent->mDrawnStamp : 0;
+    // Made from another transform than the parent's, it is made again next time.
+    mDrawnStale = !underParent;
+    return mDrawnTransform;
+}
+
 void Node::visit(Renderer& renderer, const Transform& parentTransform)
 {
     if (!mVisible)
         return;
-    const Transform transform = parentTransform * localTransform();
+    const Transform& transform = drawnTransform(renderer, parentTransform);
     if (mOpaqueBox)
         renderer.addCover(*this, transform, *mOpaqueBox);
     drawSubtree(renderer, transform);
