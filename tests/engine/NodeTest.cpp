@@ -1,4 +1,6 @@
 #include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "scene/NodeMemory.h"
 #include "support/StageTest.h"
 
 #include <thread>
@@ -34,6 +36,36 @@ TEST_F(Lifetime, ANodeThatNobodyHoldsGoesWithTheFrame)
     EXPECT_TRUE(added);
     frame();
     EXPECT_FALSE(added);
+}
+
+TEST_F(Lifetime, NodesMadeInARowLieInARowOnCacheLinesOfTheirOwn)
+{
+    constexpr uintptr_t kCacheLine = 64;
+    constexpr uintptr_t kSlot = (sizeof(Sprite) + kCacheLine - 1) / kCacheLine * kCacheLine;
+    std::vector<uintptr_t> places;
+    std::vector<std::string> between;
+    for (int i = 0; i < 8; ++i) {
+        Sprite* sprite = scene->addChild(new Sprite);
+        sprite->setName(std::string(200, char('a' + i)));
+        sprite->run(forever(moveBy(1, {1, 1})));
+        between.emplace_back(300, 'x');
+        places.push_back(reinterpret_cast<uintptr_t>(sprite));
+    }
+    for (const uintptr_t place : places)
+        EXPECT_EQ(place % kCacheLine, 0);
+    if (!NodeMemory::isPooling())
+        GTEST_SKIP() << "sanitized nodes come from the heap";
+
+    // Only where a slab ends may the next one lie elsewhere, and a slab holds far more than eight.
+    int adjacent = 0;
+    for (size_t i = 1; i < places.size(); ++i)
+        adjacent += places[i] - places[i - 1] == kSlot;
+    EXPECT_GE(adjacent, 6);
+
+    // A slot given back is handed out again before a new one.
+    scene->removeAllChildren();
+    frame();
+    EXPECT_THAT(places, testing::Contains(reinterpret_cast<uintptr_t>(scene->addChild(new Sprite))));
 }
 
 TEST_F(Lifetime, AThrowingConstructorLeavesNothingBehind)

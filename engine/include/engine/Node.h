@@ -33,6 +33,10 @@ class Node : public RefCounted {
 public:
     Node();
 
+    /// Nodes of one size made one after another lie one after another: see `NodeMemory`.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size) noexcept;
+
     // Tree
 
     /// Returns the child: `mTitle = addChild(new Label(text, 30));`. Children draw by z, then in order of adding;

@@ -4,6 +4,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/Stage.h"
 #include "scene/Agenda.h"
+#include "scene/NodeMemory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,16 @@ constexpr std::string_view kUpdateTimer = "<update>";
 } // namespace
 
 Node::Node() = default;
+
+void* Node::operator new(size_t size)
+{
+    return NodeMemory::allocate(size);
+}
+
+void Node::operator delete(void* memory, size_t size) noexcept
+{
+    NodeMemory::release(memory, size);
+}
 
 Node::~Node()
 {
