@@ -219,6 +219,7 @@ protected:
     void drawSubtree(Renderer& renderer, const Transform& transform);
 
 private:
+    friend class RunningActions;
     friend class Stage;
     friend class TouchDispatcher;
 
@@ -243,42 +244,44 @@ private:
     /// Lets the agenda know, which keeps beside each run whether it steps.
     void activityChanged();
 
+    // The members lie in the order that a frame reads them, so that each of its passes reads as few cache lines of a
+    // node as it can: the tree first, then one line of all that actions change, then the drawn transform.
     Node* mParent = nullptr;
     std::vector<Node*> mChildren;
-    std::unique_ptr<Agenda> mAgenda;
-    std::vector<std::shared_ptr<TouchListener>> mListeners;
-    std::string mName;
-    int mTag = -1;
-    int mZOrder = 0;
 
     Vec3 mPosition;
     Vec3 mScale{1, 1, 1};
     Vec3 mRotation;
     Vec2 mAnchor;
     Size mSize;
+    int mZOrder = 0;
+    Color mColor;
+    /// To be made again at the next visit: the place changed, or it was made from another transform than the parent's.
+    bool mDrawnStale = true;
+    bool mPlacedByCorner = false;
+    bool mVisible = true;
+    bool mGrey = false;
+
     /// What the last visit drew the node with, and the stamp that it got when it last changed: stamps tell each
     /// change from all others, of any node, and 0 is the identity that it starts as.
     Transform mDrawnTransform{1.0f};
     uint64_t mDrawnStamp = 0;
     /// The stamp of the parent's drawn transform that it was made from.
     uint64_t mDrawnFromStamp = 0;
-    /// To be made again at the next visit: the place changed, or it was made from another transform than the parent's.
-    bool mDrawnStale = true;
     /// The drawn transform keeps to the screen's plane: no more than turned about z, and at depth 0.
     bool mDrawnFlat = false;
-    bool mPlacedByCorner = false;
-
-    Color mColor;
-    std::optional<Rect> mOpaqueBox;
-    CameraMask mCameraMask = kDefaultCamera;
-    bool mVisible = true;
-    bool mGrey = false;
     bool mCascadesOpacity = false;
     bool mCascadesColor = false;
+    CameraMask mCameraMask = kDefaultCamera;
+    std::optional<Rect> mOpaqueBox;
 
     Presence mPresence = Presence::Outside;
     bool mPaused = false;
     bool mCovered = false;
+    std::unique_ptr<Agenda> mAgenda;
+    std::vector<std::shared_ptr<TouchListener>> mListeners;
+    std::string mName;
+    int mTag = -1;
 };
 
 /// A design-sized node that is placed by its corner and scales about its centre.

@@ -21,7 +21,6 @@ uint64_t gLastActionId = 0;
 
 /// How many runs ahead the pass asks for the node that a run changes.
 constexpr uint32_t kLookAhead = 8;
-constexpr size_t kCacheLine = 64;
 
 } // namespace
 
@@ -52,9 +51,8 @@ struct RunningActions::Run {
 // its node unless it was asked for ahead.
 void RunningActions::fetchAhead(const Run& run)
 {
-    const auto* node = reinterpret_cast<const char*>(run.target);
-    for (size_t offset = 0; offset < sizeof(Node); offset += kCacheLine)
-        __builtin_prefetch(node + offset, 1);
+    // A move, turn, scale or fade reads and writes the one line of the node that holds its place and look.
+    __builtin_prefetch(&run.target->mPosition, 1);
     if (run.path.part)
         __builtin_prefetch(run.path.part);
     else

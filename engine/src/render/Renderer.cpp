@@ -47,6 +47,13 @@ std::array<DrawVertex, 4> cornersOf(const Transform& transform, Rect box, Rect u
              {apply(transform, {box.maxX(), box.maxY()}), {uv.maxX(), uv.y}, color}}};
 }
 
+/// Turned by nothing but half turns and flips, and at one depth: each corner then takes two products, and two of
+/// them bound the quad. Most quads stand so.
+bool isUpright(const Transform& m)
+{
+    return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0;
+}
+
 /// Narrows a box and its texture coordinates to the part that shows `kept`. False when nothing is left.
 bool crop(Rect& box, Rect& uv, const Rect& kept)
 {
@@ -199,11 +206,10 @@ void Renderer::drawCut(const Paint& paint, const Transform& transform, const Pic
     mCallBegins = true;
     BatchState state = stateOf(paint, cut.page);
     state.opaque = paint.blend == kNormalBlend && color.a == kOpaque && cut.opaque;
-    Corners corners = cornersOf(transform, cut.box, cut.uv, color);
     const bool tinted = color != kWhite;
     if (!isOnScreenPlane(paint, transform))
-        return append(state, corners, std::nullopt, tinted);
-    Rect pixels = pixelsOf(corners);
+        return append(state, cornersOf(transform, cut.box, cut.uv, color), std::nullopt, tinted);
+    auto [corners, pixels] = placeOnScreen(transform, cut.box, cut.uv, color);
     if (!overlaps(pixels, state.scissor))
         return;
     if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
@@ -380,6 +386,27 @@ bool Renderer::isOnScreenPlane(const Paint& paint, const Transform& transform) c
     return mFlat || (mBillboardDepth == 0 && transform[0].z == 0 && transform[1].z == 0 && transform[3].z == 0);
 }
 
+std::pair<Renderer::Corners, Rect> Renderer::placeOnScreen(const Transform& transform, Rect box, Rect uv,
+                                                            Color color) const
+{
+    if (!isUpright(transform)) {
+        const Corners corners = cornersOf(transform, box, uv, color);
+        return {corners, pixelsOf(corners)};
+    }
+    const float left = transform[0].x * box.x + transform[3].x;
+    const float right = transform[0].x * box.maxX() + transform[3].x;
+    const float bottom = transform[1].y * box.y + transform[3].y;
+    const float top = transform[1].y * box.maxY() + transform[3].y;
+    const float depth = transform[3].z;
+    const Corners corners{{{{left, top, depth}, {uv.x, uv.y}, color},
+                           {{left, bottom, depth}, {uv.x, uv.maxY()}, color},
+                           {{right, bottom, depth}, {uv.maxX(), uv.maxY()}, color},
+                           {{right, top, depth}, {uv.maxX(), uv.y}, color}}};
+    const glm::vec2 low(std::min(left, right), std::min(bottom, top));
+    const glm::vec2 high(std::max(left, right), std::max(bottom, top));
+    return {corners, pixelsBetween(low, high)};
+}
+
 Rect Renderer::pixelsOf(const Corners& corners) const
 {
     glm::vec3 low = corners[0].position;
@@ -388,6 +415,11 @@ Rect Renderer::pixelsOf(const Corners& corners) const
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    return pixelsBetween(glm::vec2(low), glm::vec2(high));
+}
+
+Rect Renderer::pixelsBetween(glm::vec2 low, glm::vec2 high) const
+{
     const glm::vec3 origin = mBillboardDepth > 0 ? mList.billboards.back().origin : glm::vec3(0);
     return {float(mList.viewport.x) + (origin.x + low.x) * mPixelScale.x,
             float(mList.viewport.y) + (origin.y + low.y) * mPixelScale.y, (high.x - low.x) * mPixelScale.x,

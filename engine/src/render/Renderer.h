@@ -128,7 +128,11 @@ private:
     void drawCut(const Paint& paint, const Transform& transform, const PictureCut& cut, Color color);
     BatchState stateOf(const Paint& paint, Texture* page) const;
     bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
+    /// The corners of a quad on the screen's plane, and its pixels.
+    std::pair<Corners, Rect> placeOnScreen(const Transform& transform, Rect box, Rect uv, Color color) const;
     Rect pixelsOf(const Corners& corners) const;
+    /// From the lowest and highest corner in design units.
+    Rect pixelsBetween(glm::vec2 low, glm::vec2 high) const;
     void economise(BatchState& state, Corners& corners, Rect& pixels);
     bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
