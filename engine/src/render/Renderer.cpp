@@ -387,7 +387,7 @@ bool Renderer::isOnScreenPlane(const Paint& paint, const Transform& transform) c
 }
 
 std::pair<Renderer::Corners, Rect> Renderer::placeOnScreen(const Transform& transform, Rect box, Rect uv,
-                                                            Color color) const
+                                                           Color color) const
 {
     if (!isUpright(transform)) {
         const Corners corners = cornersOf(transform, box, uv, color);
