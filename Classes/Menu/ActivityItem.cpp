@@ -9,7 +9,7 @@
 namespace SrcActivityItem {
 const SpriteInfo spCardBG{"image_menu_active_active_type_bg.png"};
 const LabelSystemInfo lbTitle{40, kWhite, {0, 177}};
-const LabelSystemInfo lbInfo{23, kWhite, {0, 129}, Anchor::kTop, HAlign::Centre, VAlign::Top};
+const LabelSystemInfo lbInfo{21, kWhite, {0, 129}, Anchor::kTop, HAlign::Centre, VAlign::Top};
 const ButtonInfo3 btAction{"image_menu_active_bt_activity.png", 3, {0, -170}};
 constexpr Color kTitleOutline{255, 255, 255, 255};
 constexpr float kTitleOutlineWidth = 2;
