@@ -57,7 +57,9 @@ void RoundRoutes::onScores(Roster& roster, const std::vector<RoundScoreEntry>& s
             Log::Verbose(velk::kTraceTag, "pro error:%s, uncached shark user", "DefaultHandler");
         }
 
-        if (static_cast<uint64_t>(entry.score) < static_cast<uint64_t>(int64_t{entry.paid}))
+        // A score below what the round paid into it cannot be. A loss beyond the stakes, which the cow table's
+        // rounds pay as a negative amount, is no such case.
+        if (entry.score < int64_t{entry.paid})
             std::cout << "error score:" << entry.score << ' ' << entry.paid << std::endl;
     }
 }

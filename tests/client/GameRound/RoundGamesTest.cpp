@@ -257,6 +257,23 @@ TEST_F(RoundGames, TheCowGameValuesTheBetsAsTheyStandButKeepsOnlyConfirmedOnes)
     EXPECT_EQ(game.jpDrop, 4500);
 }
 
+TEST_F(RoundGames, AScoreBelowWhatTheRoundPaidIsReportedButALossBeyondTheStakesIsNot)
+{
+    DNDataMng::Get()->initGame(0);
+    const struct {
+        int64_t paid;
+        int64_t score;
+        bool reported;
+    } cases[] = {{-2 * kChip, kStartScore, false}, {3 * kChip, kStartScore, false}, {3 * kChip, kChip, true}};
+    for (const auto& c : cases) {
+        std::vector<RoundScoreEntry> list = scores(kChip, c.paid);
+        list[0].score = c.score;
+        internal::CaptureStdout();
+        tell<ntf_cow_game_score_list>(list);
+        EXPECT_EQ(internal::GetCapturedStdout().find("error score") != std::string::npos, c.reported) << c.paid;
+    }
+}
+
 TEST_F(RoundGames, ValuesOffTheRingAreSkippedAndAResultOffItEndsTheRoundUnconfirmed)
 {
     FPDataMng& forest = *FPDataMng::Get();
