@@ -98,7 +98,6 @@ GlDevice::GlDevice()
         for (const uint16_t corner : kQuadIndices)
             indices.push_back(uint16_t(quad * 4 + corner));
     }
-    glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(),
@@ -120,10 +119,11 @@ DrawCounts GlDevice::draw(const DrawList& list)
 
     clear(list);
     glViewport(list.viewport.x, list.viewport.y, list.viewport.width, list.viewport.height);
-    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    // The quads are read where they lie: copying a frame's worth into a buffer first would cost a software
+    // rasteriser a pass over every vertex on this thread, and a driver that needs a copy makes one anyway.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(DrawVertex)), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    mVertices = list.vertices.data();
 
     if (!list.hidesDepth) {
         drawBillboards(list);
@@ -208,7 +208,6 @@ void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnableVertexAttribArray(kNormalAttribute);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
     using enum MeshPass;
@@ -224,7 +223,6 @@ void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
     glDisable(GL_DEPTH_TEST);
     setEnabled(GL_CULL_FACE, false);
     glDisableVertexAttribArray(kNormalAttribute);
-    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
 }
 
@@ -271,7 +269,7 @@ void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
     setBlend(state.blend, !state.opaque);
     setScissor(state.scissor);
     setStencil(state.stencilUse, state.stencilLevel);
-    pointAttributes<DrawVertex>(batch.firstVertex * sizeof(DrawVertex));
+    pointAttributes<DrawVertex>(reinterpret_cast<uintptr_t>(mVertices + batch.firstVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
     count(batch.quadCount * kTrianglesInQuad);
 }

@@ -47,8 +47,9 @@ private:
 
     Shaders mShaders;
     std::shared_ptr<TextureBin> mBin = std::make_shared<TextureBin>();
-    GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
+    /// The quads of the frame being drawn.
+    const DrawVertex* mVertices = nullptr;
     std::vector<BillboardView> mBillboardViews;
     DrawCounts mCounts;
 };
