@@ -140,7 +140,10 @@ public:
     void setCascadeOpacity(bool cascade) { mCascadesOpacity = cascade; }
     void setCascadeColor(bool cascade) { mCascadesColor = cascade; }
     /// Tint and opacity as drawn, with what cascades from the ancestors.
-    Color shownColor() const;
+    Color shownColor() const
+    {
+        return mParent && (mParent->mCascadesColor || mParent->mCascadesOpacity) ? cascadedColor() : mColor;
+    }
 
     /// Draws this node, not its children, in shades of grey.
     void setGrey(bool grey) { mGrey = grey; }
@@ -232,6 +235,8 @@ private:
         mDrawnStale = true;
     }
 
+    /// `shownColor` under a parent that passes its own on.
+    Color cascadedColor() const;
     Agenda& agenda();
     bool isClippedAt(Vec2 world) const;
     void insertInOrder(Node* child);

@@ -83,7 +83,7 @@ bool isWhole(float value)
     return std::abs(value - std::round(value)) < kAlignmentTolerance;
 }
 
-bool overlaps(const Rect& pixels, const PixelBox& box)
+inline bool overlaps(const Rect& pixels, const PixelBox& box)
 {
     return pixels.width > 0 && pixels.height > 0 && pixels.intersects(Rect(box.x, box.y, box.width, box.height));
 }
@@ -416,14 +416,6 @@ Rect Renderer::pixelsOf(const Corners& corners) const
         high = glm::max(high, corner.position);
     }
     return pixelsBetween(glm::vec2(low), glm::vec2(high));
-}
-
-Rect Renderer::pixelsBetween(glm::vec2 low, glm::vec2 high) const
-{
-    const glm::vec3 origin = mBillboardDepth > 0 ? mList.billboards.back().origin : glm::vec3(0);
-    return {float(mList.viewport.x) + (origin.x + low.x) * mPixelScale.x,
-            float(mList.viewport.y) + (origin.y + low.y) * mPixelScale.y, (high.x - low.x) * mPixelScale.x,
-            (high.y - low.y) * mPixelScale.y};
 }
 
 void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted)

@@ -25,6 +25,8 @@ using Quad = std::array<Vertex, 4>;
 
 constexpr Color premultiplied(Color color)
 {
+    if (color.a == 255)
+        return color;
     const auto scaled = [&](uint8_t channel) { return uint8_t((channel * color.a + 127) / 255); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
@@ -132,7 +134,13 @@ private:
     std::pair<Corners, Rect> placeOnScreen(const Transform& transform, Rect box, Rect uv, Color color) const;
     Rect pixelsOf(const Corners& corners) const;
     /// From the lowest and highest corner in design units.
-    Rect pixelsBetween(glm::vec2 low, glm::vec2 high) const;
+    Rect pixelsBetween(glm::vec2 low, glm::vec2 high) const
+    {
+        const glm::vec3 origin = mBillboardDepth > 0 ? mList.billboards.back().origin : glm::vec3(0);
+        return {float(mList.viewport.x) + (origin.x + low.x) * mPixelScale.x,
+                float(mList.viewport.y) + (origin.y + low.y) * mPixelScale.y, (high.x - low.x) * mPixelScale.x,
+                (high.y - low.y) * mPixelScale.y};
+    }
     void economise(BatchState& state, Corners& corners, Rect& pixels);
     bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }

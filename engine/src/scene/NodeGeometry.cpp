@@ -139,12 +139,9 @@ bool Node::isShown() const
     return mVisible && (!mParent || mParent->isShown());
 }
 
-Color Node::shownColor() const
+Color Node::cascadedColor() const
 {
     Color shown = mColor;
-    if (!mParent || !(mParent->mCascadesColor || mParent->mCascadesOpacity))
-        return shown;
-
     const Color above = mParent->shownColor();
     if (mParent->mCascadesColor)
         shown = {multiply(shown.r, above.r), multiply(shown.g, above.g), multiply(shown.b, above.b), shown.a};
