@@ -168,8 +168,9 @@ const Transform& Node::drawnTransform(Renderer& renderer, const Transform& paren
     const Transform local = localTransform();
     const bool flat = underParent && mParent->mDrawnFlat && mRotation.x == 0 && mRotation.y == 0 && mPosition.z == 0;
     const Transform drawn = flat ? flatProduct(parentTransform, local) : parentTransform * local;
-    // The same place, set again or reached another way, leaves the children as they are.
-    if (drawn != mDrawnTransform) {
+    // The same place, set again or reached another way, leaves the children as they are; only children read the
+    // stamp, so a node without any spares itself the comparison.
+    if (mChildren.empty() || drawn != mDrawnTransform) {
         mDrawnTransform = drawn;
         mDrawnStamp = nextStamp();
     }
