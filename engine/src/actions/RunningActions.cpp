@@ -19,8 +19,12 @@ constexpr size_t kLeastHolesToClose = 256;
 
 uint64_t gLastActionId = 0;
 
-/// How many runs ahead the pass asks for the node that a run changes.
-constexpr uint32_t kLookAhead = 8;
+/// How many runs ahead the pass asks for the node that a run changes: far enough for memory outside the caches,
+/// where drawing leaves most of a large scene.
+constexpr uint32_t kLookAhead = 16;
+constexpr size_t kCacheLine = 64;
+/// What the pass asks for of the part that a run steps directly: a move or a fade.
+constexpr size_t kPartBytes = 2 * kCacheLine;
 
 } // namespace
 
@@ -53,10 +57,12 @@ void RunningActions::fetchAhead(const Run& run)
 {
     // A move, turn, scale or fade reads and writes the one line of the node that holds its place and look.
     __builtin_prefetch(&run.target->mPosition, 1);
-    if (run.path.part)
-        __builtin_prefetch(run.path.part);
-    else
-        run.action.prefetch();
+    if (!run.path.part)
+        return run.action.prefetch();
+    // A part's state is a few words past its own line.
+    const auto* part = reinterpret_cast<const char*>(run.path.part);
+    for (size_t offset = 0; offset < kPartBytes; offset += kCacheLine)
+        __builtin_prefetch(part + offset, 1);
 }
 
 RunningActions::RunningActions() = default;
