@@ -188,7 +188,10 @@ void Node::visit(Renderer& renderer, const Transform& parentTransform)
     const Transform& transform = drawnTransform(renderer, parentTransform);
     if (mOpaqueBox)
         renderer.addCover(*this, transform, *mOpaqueBox);
-    drawSubtree(renderer, transform);
+    if (mChildren.empty())
+        draw(renderer, transform);
+    else
+        drawSubtree(renderer, transform);
 }
 
 void Node::drawSubtree(Renderer& renderer, const Transform& transform)
