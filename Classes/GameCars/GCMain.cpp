@@ -97,6 +97,9 @@ void GCMain::buildCorners()
     mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcGCMain::posCrate)), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(onStage(placed(new ButtonStore, SrcGCMain::posStore)), kCornerZ);
+    // They stand on the wheel's board, which the panel covers but for their tops.
+    mCornersOnStage = true;
+    coverCorners(mBetLayer->isShownUp());
 }
 
 void GCMain::showBetLayer(bool show)

@@ -1,5 +1,6 @@
 #include "GameFish2/FishData.h"
 
+#include "Config/TextMng.h"
 #include "shared/android/Files.h"
 #include "shared/android/Random.h"
 #include "velk/Convert.h"
@@ -22,11 +23,18 @@ constexpr float kFallbackDelay = 0.05f;
 
 std::unique_ptr<FishData> sShared;
 
+/// The table names its kinds once for every language; the text table holds each name in the player's.
+std::string shownName(const std::string& name)
+{
+    const std::string* text = TextMng::getShared()->find(name);
+    return text ? *text : name;
+}
+
 FishData::Data rowOf(const velk::SimpleCSV::Row& cells)
 {
     const auto whole = [&](size_t i) { return velk::StringToNumber<int>(cells[i]); };
     return {whole(0),
-            cells[1],
+            shownName(cells[1]),
             whole(2),
             whole(3),
             whole(4),

@@ -23,7 +23,7 @@ public:
     /// One row of the table. A kind is its row's position, which its first cell repeats.
     struct Data {
         int id = 0;
-        /// Shown by the win ring and the help dialog.
+        /// Shown by the win ring and the help dialog: the text table's entry of the table's name, where it has one.
         std::string name;
         /// A kill pays this multiple of the bet, plus a draw below `payRange` when that is 2 or more.
         int payBase = 0;

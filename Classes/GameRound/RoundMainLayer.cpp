@@ -48,10 +48,18 @@ void RoundMainLayer::countRound()
 
 void RoundMainLayer::showCorners(bool shown)
 {
+    mCornersShown = shown;
+    const bool visible = mCornersShown && !mCornersCovered;
     if (mStoreButton)
-        mStoreButton->setVisible(shown);
+        mStoreButton->setVisible(visible);
     if (mCrateButton)
-        mCrateButton->setVisible(shown);
+        mCrateButton->setVisible(visible);
+}
+
+void RoundMainLayer::coverCorners(bool covered)
+{
+    mCornersCovered = covered;
+    showCorners(mCornersShown);
 }
 
 void RoundMainLayer::onLeave()

@@ -39,6 +39,9 @@ protected:
     void countRound();
     /// The corner buttons that the room has show or hide together, as the wheel leaves them room.
     void showCorners(bool shown);
+    /// A bet panel that is up over corner buttons on the stage hides them too, where the sliver of them that its top
+    /// edge leaves would show above it; they show again as the wheel has them once the panel goes down.
+    void coverCorners(bool covered);
 
     /// A player who came in after betting had closed watches until the next round begins.
     bool mMidJoin = true;
@@ -51,4 +54,6 @@ private:
     RoundData& mRound;
     int64_t mScoreLimit;
     int mIdleRounds = 0;
+    bool mCornersShown = true;
+    bool mCornersCovered = false;
 };

@@ -191,6 +191,8 @@ void WheelMainLayer::showStage(bool shown, engine::Node* stage, engine::Node* ba
 {
     stage->setVisible(shown);
     backdrop->setVisible(!shown);
+    if (mCornersOnStage)
+        coverCorners(!shown);
 }
 
 bool WheelMainLayer::takesPartInResult()

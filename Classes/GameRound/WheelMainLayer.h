@@ -80,7 +80,7 @@ protected:
     /// For a game whose panel covers its stage: slides the panel, and once it has slid, draws only what shows, the
     /// backdrop standing in for the stage under a panel that is up.
     void slidePanelOver(bool show, engine::Node* stage, engine::Node* backdrop);
-    static void showStage(bool shown, engine::Node* stage, engine::Node* backdrop);
+    void showStage(bool shown, engine::Node* stage, engine::Node* backdrop);
 
     /// Enters the phase that the round is in. A player who comes in after betting has closed waits for the next round.
     void onEnterFinished() override;
@@ -96,6 +96,8 @@ protected:
     virtual void presentBigWin(BigWinLayer* show);
 
     RoundPanel* mPanel = nullptr;
+    /// The corner buttons stand on the stage, under the panel when it is up, and go with the stage.
+    bool mCornersOnStage = false;
 
 private:
     /// At the start of a result phase: counts a round without bets, and returns false for the round that a late

@@ -1,4 +1,5 @@
 #include "GameFish2/FishData.h"
+#include "Config/TextMng.h"
 #include "Rules/FishPlaying.h"
 #include "engine/Texture.h"
 #include "support/SceneFixture.h"
@@ -58,6 +59,18 @@ TEST(FishData, SkipsHeaderRowsAnywhereAndReadsTheCells)
     EXPECT_FLOAT_EQ(table.getInfo(0)->size, 20.5f);
     EXPECT_EQ(table.getInfo(2), nullptr);
     EXPECT_EQ(table.getInfo(-1), nullptr);
+}
+
+TEST(FishData, NamesAKindInThePlayersLanguageWhereTheTextTableHasItsName)
+{
+    TextMng& texts = *TextMng::getShared();
+    const int language = texts.getLangIndex();
+    texts.init("Golden Frog,金蛙,Golden Frog\n");
+    texts.setLangIndex(TextMng::kChinese);
+    const FishData table("0,Golden Frog,2,0,1,0,0,8,4,50,60,1,0,0,0,5,0,5,20\n" + row(1, 1));
+    texts.setLangIndex(language);
+    EXPECT_EQ(table.getInfo(0)->name, "金蛙");
+    EXPECT_EQ(table.getInfo(1)->name, "Fish 1") << "a name without an entry stands as the table gives it";
 }
 
 TEST(FishData, ACellThatIsNoNumberReadsAsZero)
