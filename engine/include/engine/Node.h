@@ -235,6 +235,9 @@ private:
         mDrawnStale = true;
     }
 
+    /// `parent` times the local transform, for a node turned about z alone and at depth 0 under a parent that keeps to
+    /// the screen's plane.
+    Transform flatDrawnTransform(const Transform& parent) const;
     /// `shownColor` under a parent that passes its own on.
     Color cascadedColor() const;
     Agenda& agenda();

@@ -47,8 +47,7 @@ std::array<DrawVertex, 4> cornersOf(const Transform& transform, Rect box, Rect u
              {apply(transform, {box.maxX(), box.maxY()}), {uv.maxX(), uv.y}, color}}};
 }
 
-/// Turned by nothing but half turns and flips, and at one depth: each corner then takes two products, and two of
-/// them bound the quad. Most quads stand so.
+/// Turned by nothing but half turns and flips, and at one depth.
 bool isUpright(const Transform& m)
 {
     return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0;
@@ -209,10 +208,39 @@ void Renderer::drawCut(const Paint& paint, const Transform& transform, const Pic
     const bool tinted = color != kWhite;
     if (!isOnScreenPlane(paint, transform))
         return append(state, cornersOf(transform, cut.box, cut.uv, color), std::nullopt, tinted);
-    auto [corners, pixels] = placeOnScreen(transform, cut.box, cut.uv, color);
+    if (isUpright(transform))
+        return drawUpright(state, transform, cut, color, tinted);
+
+    Corners corners = cornersOf(transform, cut.box, cut.uv, color);
+    Rect pixels = pixelsOf(corners);
     if (!overlaps(pixels, state.scissor))
         return;
     if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
+        economise(state, corners, pixels);
+    append(state, corners, pixels, tinted);
+}
+
+/// Most quads stand so: each corner takes two products, and two corners bound the quad.
+void Renderer::drawUpright(BatchState& state, const Transform& transform, const PictureCut& cut, Color color,
+                           bool tinted)
+{
+    const Rect& box = cut.box;
+    const Rect& uv = cut.uv;
+    const float left = transform[0].x * box.x + transform[3].x;
+    const float right = transform[0].x * box.maxX() + transform[3].x;
+    const float bottom = transform[1].y * box.y + transform[3].y;
+    const float top = transform[1].y * box.maxY() + transform[3].y;
+    const float depth = transform[3].z;
+    Rect pixels =
+        pixelsBetween({std::min(left, right), std::min(bottom, top)}, {std::max(left, right), std::max(bottom, top)});
+    if (!overlaps(pixels, state.scissor))
+        return;
+
+    Corners corners{{{{left, top, depth}, {uv.x, uv.y}, color},
+                     {{left, bottom, depth}, {uv.x, uv.maxY()}, color},
+                     {{right, bottom, depth}, {uv.maxX(), uv.maxY()}, color},
+                     {{right, top, depth}, {uv.maxX(), uv.y}, color}}};
+    if (pixels.width * pixels.height >= kLargeQuad)
         economise(state, corners, pixels);
     append(state, corners, pixels, tinted);
 }
@@ -386,27 +414,6 @@ bool Renderer::isOnScreenPlane(const Paint& paint, const Transform& transform) c
     return mFlat || (mBillboardDepth == 0 && transform[0].z == 0 && transform[1].z == 0 && transform[3].z == 0);
 }
 
-std::pair<Renderer::Corners, Rect> Renderer::placeOnScreen(const Transform& transform, Rect box, Rect uv,
-                                                           Color color) const
-{
-    if (!isUpright(transform)) {
-        const Corners corners = cornersOf(transform, box, uv, color);
-        return {corners, pixelsOf(corners)};
-    }
-    const float left = transform[0].x * box.x + transform[3].x;
-    const float right = transform[0].x * box.maxX() + transform[3].x;
-    const float bottom = transform[1].y * box.y + transform[3].y;
-    const float top = transform[1].y * box.maxY() + transform[3].y;
-    const float depth = transform[3].z;
-    const Corners corners{{{{left, top, depth}, {uv.x, uv.y}, color},
-                           {{left, bottom, depth}, {uv.x, uv.maxY()}, color},
-                           {{right, bottom, depth}, {uv.maxX(), uv.maxY()}, color},
-                           {{right, top, depth}, {uv.maxX(), uv.y}, color}}};
-    const glm::vec2 low(std::min(left, right), std::min(bottom, top));
-    const glm::vec2 high(std::max(left, right), std::max(bottom, top));
-    return {corners, pixelsBetween(low, high)};
-}
-
 Rect Renderer::pixelsOf(const Corners& corners) const
 {
     glm::vec3 low = corners[0].position;
@@ -445,8 +452,10 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     mCallBegins = false;
     ++list.back().quadCount;
     list.back().tinted |= tinted;
-    mList.vertices.insert(mList.vertices.end(), corners.begin(), corners.end());
     mList.quadPixels.push_back(pixels.value_or(Rect()));
+    // One by one: a range's insert costs more than the copy for so few.
+    for (const DrawVertex& corner : corners)
+        mList.vertices.push_back(corner);
 }
 
 const DrawList& Renderer::finishList()

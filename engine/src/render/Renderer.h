@@ -130,8 +130,7 @@ private:
     void drawCut(const Paint& paint, const Transform& transform, const PictureCut& cut, Color color);
     BatchState stateOf(const Paint& paint, Texture* page) const;
     bool isOnScreenPlane(const Paint& paint, const Transform& transform) const;
-    /// The corners of a quad on the screen's plane, and its pixels.
-    std::pair<Corners, Rect> placeOnScreen(const Transform& transform, Rect box, Rect uv, Color color) const;
+    void drawUpright(BatchState& state, const Transform& transform, const PictureCut& cut, Color color, bool tinted);
     Rect pixelsOf(const Corners& corners) const;
     /// From the lowest and highest corner in design units.
     Rect pixelsBetween(glm::vec2 low, glm::vec2 high) const

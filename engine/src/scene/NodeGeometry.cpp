@@ -51,19 +51,6 @@ bool isFlat(const Transform& m)
            m[3].z == 0 && m[3].w == 1;
 }
 
-/// The product of two flat transforms, with the sums of the full product in its order, less its terms of zero.
-Transform flatProduct(const Transform& p, const Transform& l)
-{
-    Transform m(0.0f);
-    for (int axis = 0; axis < 2; ++axis) {
-        m[axis].x = p[0].x * l[axis].x + p[1].x * l[axis].y;
-        m[axis].y = p[0].y * l[axis].x + p[1].y * l[axis].y;
-    }
-    m[2].z = p[2].z * l[2].z;
-    m[3] = {p[0].x * l[3].x + p[1].x * l[3].y + p[3].x, p[0].y * l[3].x + p[1].y * l[3].y + p[3].y, 0, 1};
-    return m;
-}
-
 /// Tells each new drawn transform from every one before it, whichever node made it.
 uint64_t nextStamp()
 {
@@ -89,6 +76,35 @@ Transform Node::localTransform() const
     local[2] *= mScale.z;
     local[3] = glm::vec4(place.x, place.y, mPosition.z, 1) - local[0] * pivot.x - local[1] * pivot.y;
     return local;
+}
+
+// The sums of the full product in its order, less its terms of zero, and of the local transform only what they read.
+Transform Node::flatDrawnTransform(const Transform& parent) const
+{
+    const Vec2 pivot{mAnchor.x * mSize.width, mAnchor.y * mSize.height};
+    const Vec2 place = mPlacedByCorner ? position() + pivot : position();
+    Vec2 xAxis{mScale.x, 0};
+    Vec2 yAxis{0, mScale.y};
+    if (mRotation.z != 0) {
+        const float sine = std::sin(toRadians(mRotation.z));
+        const float cosine = std::cos(toRadians(mRotation.z));
+        xAxis = {cosine * mScale.x, -sine * mScale.x};
+        yAxis = {sine * mScale.y, cosine * mScale.y};
+    }
+    const Vec2 origin{place.x - xAxis.x * pivot.x - yAxis.x * pivot.y, place.y - xAxis.y * pivot.x - yAxis.y * pivot.y};
+    const auto product = [&](Vec2 v) {
+        return Vec2{parent[0].x * v.x + parent[1].x * v.y, parent[0].y * v.x + parent[1].y * v.y};
+    };
+
+    Transform m(0.0f);
+    const Vec2 x = product(xAxis);
+    const Vec2 y = product(yAxis);
+    const Vec2 at = product(origin);
+    m[0] = {x.x, x.y, 0, 0};
+    m[1] = {y.x, y.y, 0, 0};
+    m[2].z = parent[2].z * mScale.z;
+    m[3] = {at.x + parent[3].x, at.y + parent[3].y, 0, 1};
+    return m;
 }
 
 Transform Node::worldTransform() const
@@ -165,16 +181,20 @@ const Transform& Node::drawnTransform(Renderer& renderer, const Transform& paren
     if (underParent && !mDrawnStale && mDrawnFromStamp == mParent->mDrawnStamp)
         return mDrawnTransform;
 
-    const Transform local = localTransform();
     const bool flat = underParent && mParent->mDrawnFlat && mRotation.x == 0 && mRotation.y == 0 && mPosition.z == 0;
-    const Transform drawn = flat ? flatProduct(parentTransform, local) : parentTransform * local;
-    // The same place, set again or reached another way, leaves the children as they are; only children read the
+    const auto product = [&] {
+        return flat ? flatDrawnTransform(parentTransform) : parentTransform * localTransform();
+    };
+    // The same place, set again or reached another way, leaves the children as they are. Only children read the
     // stamp, so a node without any spares itself the comparison.
-    if (mChildren.empty() || drawn != mDrawnTransform) {
+    if (mChildren.empty()) {
+        mDrawnTransform = product();
+        mDrawnStamp = nextStamp();
+    } else if (const Transform drawn = product(); drawn != mDrawnTransform) {
         mDrawnTransform = drawn;
         mDrawnStamp = nextStamp();
     }
-    mDrawnFlat = flat || isFlat(drawn);
+    mDrawnFlat = flat || isFlat(mDrawnTransform);
     mDrawnFromStamp = mParent ? mParent->mDrawnStamp : 0;
     // Made from another transform than the parent's, it is made again next time.
     mDrawnStale = !underParent;
