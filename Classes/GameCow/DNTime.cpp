@@ -6,8 +6,8 @@
 
 namespace SrcDNTime {
 constexpr engine::Vec2 posLabel{1137, 695};
-/// Every wait is counted in seconds, however long.
-constexpr RoundCountdown::Marks kMarks{.longestShown = std::numeric_limits<int>::max()};
+/// Every wait is counted in seconds, however long, from its first second on.
+constexpr RoundCountdown::Marks kMarks{.longestShown = std::numeric_limits<int>::max(), .resultOpensAtZero = false};
 constexpr int kFirstShown = 15;
 } // namespace SrcDNTime
 

@@ -45,7 +45,7 @@ void RoundCountdown::tick()
 
     if (phase == mShownPhase)
         return;
-    if (phase == RoundPhase::kResult)
+    if (phase == RoundPhase::kResult && mMarks.resultOpensAtZero)
         setCount(0);
     ResetLabel(mLabel, phase == RoundPhase::kClosed ? lbClosed : lbBetting);
     mShownPhase = phase;

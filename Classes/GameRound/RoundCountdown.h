@@ -18,6 +18,8 @@ public:
         int longestShown = kLongestShown;
         /// Only a long result phase blinks; betting shows its seconds however many.
         bool onlyInResult = false;
+        /// The first second of a result shows 0, not the seconds that the result has left.
+        bool resultOpensAtZero = true;
     };
 
     RoundCountdown(const RoundData& round, engine::Vec2 position);

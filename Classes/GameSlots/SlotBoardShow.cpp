@@ -28,7 +28,7 @@ constexpr float kActTail = 0.8f;
 constexpr float kBigWinCollect = 3.5f;
 constexpr float kCollect = 0.9f;
 constexpr float kBigScoring = 1.3f;
-constexpr float kScoring = 0.2f;
+constexpr float kScoringRoll = 0.2f;
 constexpr float kNextTurn = 0.3f;
 /// A win of this many bets gets the big-win overlay.
 constexpr int64_t kBigWinBets = 50;
@@ -232,7 +232,7 @@ void SlotBoard::_getScore()
         });
     } else {
         Audio::getInstance()->play(mLook.sounds.scoring);
-        mWinNumber->setNumberActive(0, kScoring, false);
+        mWinNumber->setNumberActive(0, kScoringRoll, false);
         _nextTurn();
     }
     setScoreVar(0);

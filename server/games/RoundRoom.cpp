@@ -32,6 +32,8 @@ void RoundRoom::enter(Player& player)
         open();
     Room::enter(player);
     mStakes[player.id()] = {noBets()};
+    // What the client keeps after its last room is that room's history, so of every other room it knows nothing.
+    std::erase_if(player.roundsTold, [this](const auto& told) { return told.first != mGame.get(); });
 
     // In this order: a client adds a status's result to its history, and the history then replaces all of that.
     sendStatus(player);

@@ -1,6 +1,7 @@
 #include "RoundRoomTest.h"
 
 #include "Protocol/CowMessages.h"
+#include "Protocol/GameLib.h"
 #include "Protocol/PlayerMessages.h"
 #include "Rules/CowDeals.h"
 #include "server/tables/Rooms.h"
@@ -112,4 +113,17 @@ TEST_F(CowRoom, AClientIsToldEachRoundOnceAndOlderOnesBeforeAResultsDeal)
     bob.takeAll<ntf_cow_game_histories>();
     bob.enterRoom(kGameCow);
     EXPECT_THAT(bob.take<ntf_cow_game_histories>().history, SizeIs(NNPLaying::kAreaCount));
+
+    // From another room the client comes back holding that room's rounds, so it is told of this room's ten again.
+    bob.ask<req_leave_casino, res_leave_casino>();
+    int64_t exp = 0;
+    for (int level = 1; level < server::tables::cowRooms().at(1).base.levelNeeded; ++level)
+        exp += getExpNeedForLevel(level);
+    grant(bob, {kItemExp, exp});
+    bob.enterRoom(kGameCow, 1);
+    EXPECT_THAT(bob.take<ntf_cow_game_histories>().history, SizeIs(10 * NNPLaying::kAreaCount));
+    bob.ask<req_leave_casino, res_leave_casino>();
+    bob.takeAll<ntf_cow_game_histories>();
+    bob.enterRoom(kGameCow);
+    EXPECT_THAT(bob.take<ntf_cow_game_histories>().history, SizeIs(10 * NNPLaying::kAreaCount));
 }

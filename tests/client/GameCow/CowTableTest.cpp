@@ -100,6 +100,12 @@ TEST_F(CowTableTest, BeforeTheFirstStatusTheCountdownShowsItsMarksAndAPastDeadli
     wait(3.1f);
     EXPECT_EQ(mModel.getRestTime(), -1);
     EXPECT_EQ(countdown->label()->text(), "0");
+
+    // A result counts its own seconds from its first tick on, as for a player who comes in while it is shown.
+    mModel.stateToResult(NNPLaying::kResultSeconds);
+    wait(1.1f);
+    EXPECT_THAT(std::stoi(countdown->label()->text()),
+                AllOf(Ge(NNPLaying::kResultSeconds - 2), Lt(NNPLaying::kResultSeconds)));
 }
 
 TEST_F(CowTableTest, ALateComerWatchesUnderANoticeThatGoesWithTheTable)

@@ -99,6 +99,7 @@ TEST_F(SlotBoardTest, TheStakeLeavesTheScoreAtOnceAndTheWinJoinsItOnlyAtTheColle
     wait(0.5f);
     EXPECT_EQ(board.state(), SlotBoard::kIdle);
     EXPECT_EQ(shownScore(), kStartingScore - kBet + win);
+    EXPECT_EQ(board.winNumber().label()->text(), "0") << "the meter rolls down with the collection";
 }
 
 TEST_F(SlotBoardTest, AnAnswerThatCannotBeShownIsARefusalAndTheScoreIsTheServers)
