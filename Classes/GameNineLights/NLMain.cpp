@@ -110,6 +110,9 @@ void NLMain::buildCorners()
     mCrateButton = addChild(onStage(placed(new ButtonCrate, SrcNLMain::posCrate)), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(onStage(placed(new ButtonStore, SrcNLMain::posStore)), kCornerZ);
+    // They stand on the ring's board, which the panel covers but for the crate's top.
+    mCornersOnStage = true;
+    coverCorners(mBetLayer->isShownUp());
 }
 
 void NLMain::showBetLayer(bool show)

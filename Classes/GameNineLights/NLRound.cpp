@@ -64,7 +64,7 @@ NLRound::NLRound(std::function<void()> openBets, std::function<void()> roundEnd,
     for (int cell = 0; cell < kRingSize; ++cell)
         mLights.push_back(addChild(new NLRoundLight(cell), kCellZ));
     mInner = addChild(new NLRoundInner);
-    addChild(new NLCountdown(0, NLCountdown::kOnRing, openBets));
+    mCountdown = addChild(new NLCountdown(0, NLCountdown::kOnRing, openBets));
     for (int kind = 0; kind < Rules::kKindCount; ++kind)
         mLoadedModels.emplace_back(new velk::MyNode3D(NLWin::model(kind), NLMain::kCameraMask));
     mLoadedModels.emplace_back(new velk::MyNode3D(NLLotus::kModel, NLMain::kCameraMask));
@@ -410,6 +410,8 @@ void NLRound::showSpecial()
 {
     hideSpecial();
     mBanner = addChild(new NLSpecial(NLPlaying::Special[size_t(mSpecialIndex)], mExtra), kLotusZ);
+    // Its digits would show between the banner's title and its number.
+    mCountdown->setVisible(false);
 }
 
 void NLRound::hideLotus()
@@ -424,6 +426,7 @@ void NLRound::hideSpecial()
     if (mBanner)
         mBanner->removeFromParent();
     mBanner = nullptr;
+    mCountdown->setVisible(true);
 }
 
 void NLRound::stopSound(int& id)

@@ -16,6 +16,7 @@
 class NLLotus;
 class NLRoundInner;
 class NLRoundLight;
+class NLCountdown;
 class NLSpecial;
 
 class NLRound : public velk::MyLayer {
@@ -83,6 +84,8 @@ private:
 
     std::vector<NLRoundLight*> mLights;
     NLRoundInner* mInner = nullptr;
+    /// In the middle of the ring, where a special's banner stands over it.
+    NLCountdown* mCountdown = nullptr;
     RingRun mRun;
     int mShowPhase = 0;
     /// Where the light stops after the lotus, in order.

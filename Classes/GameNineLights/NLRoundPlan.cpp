@@ -1,6 +1,8 @@
 #include "GameNineLights/NLRoundPlan.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace SrcNLRoundPlan {
 /// By bet area.
@@ -68,9 +70,14 @@ std::vector<NLWinData> rowsOfCell(int type, int cell, int extra, const Rules::Ar
 std::vector<NLWinData> rowsOfCells(const std::vector<int>& cells, const Rules::AreaPays& pays)
 {
     std::vector<NLWinData> rows;
+    std::array<bool, Rules::kAreaCount> listed{};
     for (const int cell : cells) {
         const int kind = NLPlaying::Kind.at(size_t(cell));
-        const int pay = payOf(kind, NLPlaying::Color.at(size_t(cell)), pays);
+        const int colour = NLPlaying::Color.at(size_t(cell));
+        // An area drawn on both of its cells is paid once, and so shows its pay once.
+        if (std::exchange(listed[size_t(Rules::areaOf(kind, colour))], true))
+            continue;
+        const int pay = payOf(kind, colour, pays);
         const auto row = std::ranges::find(rows, kind, &NLWinData::kind);
         if (row != rows.end())
             row->multipliers.push_back(pay);

@@ -19,7 +19,7 @@ const char* winSound(int kind);
 
 /// A plain win, a jackpot or one animal in all colours: the animal twice, with its pays or the jackpot's times.
 std::vector<NLWinData> rowsOfCell(int type, int cell, int extra, const Rules::AreaPays& pays);
-/// Many cells: a row for each animal among them, with the pay of each of its cells.
+/// Many cells: a row for each animal among them, with the pay of each of its areas that they hold.
 std::vector<NLWinData> rowsOfCells(const std::vector<int>& cells, const Rules::AreaPays& pays);
 /// Every area: the four animals, each at the pays of its three colours or at the one multiplier.
 std::vector<NLWinData> rowsOfAll(int type, int extra, const Rules::AreaPays& pays);

@@ -116,8 +116,9 @@ void BetBook::openBetting(int seconds)
 
 void BetBook::openResult(int seconds)
 {
+    // Bets that the server never took are dropped, and so no longer come off the score that the player sees.
     if (!betOK)
-        myBets = {};
+        setMyBets({});
     enter(kResult, seconds);
 }
 

@@ -119,6 +119,9 @@ void RoundMainLayer::onOtherPlayerAction(int action, uint32_t uid, int /*value*/
         mRound.removeUser(uid);
         mRound.addUser(uid);
         break;
-    default: break;
+    default: return;
     }
+    // So that the list neither keeps a row for who has gone nor waits for the round's scores to show who came.
+    if (mUserList)
+        mUserList->refreshRows();
 }

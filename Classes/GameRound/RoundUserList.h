@@ -29,6 +29,8 @@ public:
     void initList();
     /// One row for each player of the roster, in its order; only those near the window are made.
     void updateBetList(int mode);
+    /// The rows again for the roster as it stands, in the look that they have.
+    void refreshRows() { updateBetList(mMode); }
     void updateOnlineAndBetAll(unsigned long total) { mStatusNode->updateStatisticInfo(total); }
     void updateBet();
     void updateWin();

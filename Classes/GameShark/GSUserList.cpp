@@ -13,4 +13,6 @@ GSUserList::GSUserList() : RoundUserList(*SharkDataMng::Get())
 {
     setStatusNode(new GSUserListStatusNode);
     setViewsFromTop(true);
+    // It stands over the ring, where a touch brings the bet panel up over the draw.
+    keepTouches();
 }

@@ -14,5 +14,6 @@ UserList::UserList()
     setSize(addChild(LoadSprite(Src::spPanel))->size());
     mTable = addChild(placed(new MyTableView(Src::sizeTable, false), Src::posTable));
     mProfile = addChild(placed(new SimpleProfileNode, Src::posProfile));
-    AddOneByOneTouch(this, false, [this](const Touch& touch) { return boundingBox().contains(touch.location); });
+    mTouch =
+        AddOneByOneTouch(this, false, [this](const Touch& touch) { return boundingBox().contains(touch.location); });
 }

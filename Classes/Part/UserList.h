@@ -3,6 +3,7 @@
 
 #include "Part/OtherUserNode.h"
 #include "Part/SimpleProfileNode.h"
+#include "engine/Touch.h"
 
 /// Each game derives its own list, which decides the rows' class, their order and what they show.
 class UserList : public velk::MyNode {
@@ -35,7 +36,12 @@ public:
         mTable->updateData();
     }
 
+protected:
+    /// For a list that stands over what takes touches of its own: what lands on the panel stays with the list.
+    void keepTouches() { mTouch->swallows = true; }
+
 private:
+    engine::TouchListener* mTouch = nullptr;
     MyTableView* mTable = nullptr;
     SimpleProfileNode* mProfile = nullptr;
 };

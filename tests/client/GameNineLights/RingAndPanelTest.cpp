@@ -4,6 +4,7 @@
 #include "GameNineLights/NLMain.h"
 #include "GameNineLights/NLRound.h"
 #include "GameNineLights/NLRoundLight.h"
+#include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLWin.h"
 #include "Rules/NLServer.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
@@ -75,6 +76,16 @@ TEST_F(NineLightsRing, TheWinDisplayShowsARowOfMultipliersForEachAnimal)
     EXPECT_THAT(texts, ElementsAre("/8", "/5", "/46"));
     wait(8.1f);
     EXPECT_THAT(shown<NLWin>(), IsEmpty());
+}
+
+TEST(NineLightsWinRows, AnAreaDrawnOnBothOfItsCellsShowsTheOnePayThatItGets)
+{
+    Rules::AreaPays pays{};
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        pays[size_t(area)] = 10 + area;
+    // Cells 6 and 20 are the tiger in yellow, cell 5 the tiger in green, cell 26 the panda in green.
+    EXPECT_THAT(NLRoundPlan::rowsOfCells({5, 6, 20, 26}, pays),
+                ElementsAre(NLWinData{2, {pays[6], pays[2]}}, NLWinData{0, {pays[4]}}));
 }
 
 TEST_F(NineLightsRing, APanelShowsThePaysThatASpecialChanges)

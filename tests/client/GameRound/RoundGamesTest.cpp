@@ -217,6 +217,8 @@ TEST_F(RoundGames, TheCarsNineLightsAndSharkPayOnlyConfirmedBets)
         EXPECT_EQ(cars.history.back(), (GCHis{CarPlaying::kSingle, 0, 4}));
         EXPECT_EQ(lights.histories.back().cell, 1);
         EXPECT_EQ(shark.histories.back(), sharkArea);
+        // Stakes that were never placed leave the score that the player sees as the server holds it.
+        EXPECT_EQ(mSelf.getScoreShow(), confirmed ? mSelf.score - kChip : mSelf.score) << confirmed;
         if (confirmed) {
             tell<ntf_benz_bmw_score_list>(scores(kChip, carPay));
             expectSettled(cars, kChip, carPay);
