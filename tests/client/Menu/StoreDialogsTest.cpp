@@ -168,7 +168,7 @@ TEST_F(StoreDialogs, TheNewbiePacksAreBoughtInOrder)
     EXPECT_THAT(shown<TextButton>(), IsEmpty());
 }
 
-TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsTheDoubleMarksOnceNoneDoubles)
+TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsEachDoubleMarkWithItsPacksFirstPurchase)
 {
     setVipTable(11);
     Locz::Get()->server = kServerOverseas;
@@ -186,8 +186,10 @@ TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsTheDoubleMarksOnceNoneDoubles)
     EXPECT_EQ(marks(), 2);
     EXPECT_THAT(shownTexts(), Contains("$123.45"));
 
+    mHub.shop().onBuyItemOK(3);
+    EXPECT_EQ(marks(), 2) << "a pack without the mark";
     mHub.shop().onBuyItemOK(1);
-    EXPECT_EQ(marks(), 2) << "one pack still doubles";
+    EXPECT_EQ(marks(), 1) << "the second pack still doubles, the first no more";
     mHub.shop().onBuyItemOK(2);
     EXPECT_EQ(marks(), 0);
 }
