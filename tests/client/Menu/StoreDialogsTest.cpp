@@ -282,3 +282,31 @@ TEST_F(StoreDialogs, PaymentPagesOpenOnlyAsWebAddressesAndAMissingOneSaysSo)
         wait(0.1f);
     }
 }
+
+namespace {
+
+class WideStoreDialogs : public SceneFixture {
+protected:
+    WideStoreDialogs() : SceneFixture(kMaxDesignWidth) {}
+};
+
+} // namespace
+
+TEST_F(WideStoreDialogs, TheMonthCardsStampStaysOnItsBagUnderTheDailyAmount)
+{
+    CommonInfoMng& card = mHub.commonInfo();
+    card.monthCardDaysLeft = 5;
+    card.monthCardCollectable = false;
+    card.monthCardDailyScore = 30'000;
+    show(new MenuMCard);
+    wait(0.5f);
+    const std::vector<engine::TextNode*> labels = shown<engine::TextNode>();
+    const auto daily = std::ranges::find(labels, std::string("30000"), &engine::TextNode::text);
+    std::vector<engine::Sprite*> stamps = shown<engine::Sprite>();
+    std::erase_if(stamps, [](engine::Sprite* sprite) {
+        return !sprite->frame().texture || sprite->frame().texture->name() != "image_signin_ok.png";
+    });
+    ASSERT_NE(daily, labels.end());
+    ASSERT_THAT(stamps, SizeIs(1));
+    EXPECT_NEAR(stamps[0]->worldBox().centre().x, (*daily)->worldBox().centre().x, 20);
+}
