@@ -45,6 +45,23 @@ void ShopItemMng::onBuyItemOK(int shopIndex)
     changed.emit();
 }
 
+std::vector<CItemPair> ShopItemMng::purchasedContents(int shopIndex, int vipLevel)
+{
+    const CShopData* pack = getItem(shopIndex);
+    if (!pack)
+        return {};
+    std::vector<CItemPair> contents = pack->contents;
+    if (contents.empty())
+        return contents;
+
+    const CVipStoreData* daily = findFirst(vipStoreList, shopIndex, &CShopData::shopIndex);
+    if (pack->badge == CShopData::kFirstBuyDoubled)
+        contents.front().count *= 2;
+    else if (daily && hasIndex(daily->amountByVipLevel, vipLevel - 1))
+        contents.front().count += daily->amountByVipLevel[size_t(vipLevel - 1)];
+    return contents;
+}
+
 bool ShopItemMng::hasFirstDouble() const
 {
     return findFirst(storeList, CShopData::kFirstBuyDoubled, &CShopData::badge) != nullptr;

@@ -40,6 +40,9 @@ public:
     CShopData* getItem(int shopIndex);
     /// Shows a verified purchase in the lists, until the server sends them again.
     void onBuyItemOK(int shopIndex);
+    /// What a purchase of the pack credits, asked before the purchase is shown in the lists: its contents, whose first
+    /// item the pack's first purchase doubles and a daily pack raises by the bonus of that VIP level.
+    std::vector<CItemPair> purchasedContents(int shopIndex, int vipLevel);
 
     bool hasFirstDouble() const;
     /// The newbie packs are bought in order, and the last one is still to be had.

@@ -34,8 +34,8 @@ const LabelAtlasInfo lbFirstAmount{"image_num_num_15.png", '0', 10, {53, 182}};
 constexpr float bigDigitScale = 0.7f;
 const LabelAtlasInfo lbDailyAmount{"image_num_num_10.png", '0', 10, {-146, 32}};
 constexpr float dailyDigitScale = 0.6f;
-/// In the dialog's own coordinates.
-const SpriteInfo spStamp{"image_signin_ok.png", {510, 276}};
+/// Stamped on the card's bag, which stays in the middle of a wide screen too.
+const SpriteInfo spStamp{"image_signin_ok.png", {-157, -99}};
 /// From the card's bag to a pile on the card's floor, clear of the buttons below it.
 constexpr Vec2 coinsFrom{-147, -55};
 constexpr Vec2 coinsTo{-147, -165};
@@ -140,5 +140,5 @@ void MenuMCard::onCollected(const res_get_month_card& reply)
 
 void MenuMCard::showSign()
 {
-    addChild(LoadSprite(SrcMenuMCard::spStamp));
+    addChild(centred(LoadSprite(SrcMenuMCard::spStamp)));
 }

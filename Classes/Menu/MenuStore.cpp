@@ -178,8 +178,10 @@ void MenuStore::showScore()
 
 void MenuStore::updateDoubleMarks()
 {
-    if (hub().shop().hasFirstDouble())
-        return;
-    for (MenuStoreItem* cell : mCells)
-        cell->removeFirstBuyFlag();
+    // A pack's first purchase alone is doubled, so its mark goes with that purchase, whatever other packs still offer.
+    const std::vector<CShopData>& packs = hub().shop().storeList;
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        if (i >= packs.size() || packs[i].badge != CShopData::kFirstBuyDoubled)
+            mCells[i]->removeFirstBuyFlag();
+    }
 }

@@ -21,7 +21,7 @@ private:
     void buildLinks();
     void buildOtherPay();
     void showScore();
-    /// The marks go together, once no pack doubles any more.
+    /// Each pack's mark goes once its own first purchase is made.
     void updateDoubleMarks();
 
     int64_t mShownScore = 0;

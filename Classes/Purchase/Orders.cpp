@@ -3,6 +3,7 @@
 #include "ClientHelper.h"
 #include "Config/Const.h"
 #include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
@@ -120,8 +121,9 @@ bool Purchase::isOrderMade(int shopIndex, int result, uint64_t orderId)
 void Purchase::showSuccess(int shopIndex, std::optional<int64_t> trackedOrderId)
 {
     const CShopData* pack = shop().getItem(shopIndex);
-    showAlert("IapSuccess", pack ? TextMng::getFmt("IapSucesssText_S", Global::GetDescript(pack->contents))
-                                 : TextMng::get("IapSuccess"));
+    const std::vector<CItemPair> credited = shop().purchasedContents(shopIndex, DataMng::Get()->self->vipLevel);
+    showAlert("IapSuccess",
+              pack ? TextMng::getFmt("IapSucesssText_S", Global::GetDescript(credited)) : TextMng::get("IapSuccess"));
     if (pack && trackedOrderId)
         ExTrack::Buy(pack->price, pack->productId, 1.0, *trackedOrderId);
 

@@ -8,6 +8,8 @@ enum : uint16_t { kItemPouch = 101, kItemChest = 102, kItemHoard = 103 };
 /// Opens into score.
 struct Treasure {
     uint16_t itemId;
+    /// Each its own picture, so that the bag tells them apart.
+    uint8_t icon;
     int64_t score;
     uint8_t vipLevelNeeded;
     Text name;
@@ -15,9 +17,14 @@ struct Treasure {
 };
 
 constexpr Treasure kTreasures[] = {
-    {kItemPouch, 10'000, 0, {"Coin Pouch", "金币袋"}, {"Open it for 10,000 coins.", "打开可得1万金币。"}},
-    {kItemChest, 100'000, 0, {"Coin Chest", "金币箱"}, {"Open it for 100,000 coins.", "打开可得10万金币。"}},
-    {kItemHoard, 1'000'000, 3, {"Dragon's Hoard", "龙之宝藏"}, {"Open it for 1,000,000 coins.", "打开可得100万金币。"}},
+    {kItemPouch, 64, 10'000, 0, {"Coin Pouch", "金币袋"}, {"Open it for 10,000 coins.", "打开可得1万金币。"}},
+    {kItemChest, 65, 100'000, 0, {"Coin Chest", "金币箱"}, {"Open it for 100,000 coins.", "打开可得10万金币。"}},
+    {kItemHoard,
+     66,
+     1'000'000,
+     3,
+     {"Dragon's Hoard", "龙之宝藏"},
+     {"Open it for 1,000,000 coins.", "打开可得100万金币。"}},
 };
 
 /// What a VIP level costs in all, in both currencies. The cents stand at fifteen to the yuan, so that each pack of the
@@ -174,7 +181,7 @@ std::vector<ItemInfo> items(Edition edition)
         item.itemId = treasure.itemId;
         item.name = treasure.name.in(edition);
         item.description = treasure.description.in(edition);
-        item.icon = kItemScore;
+        item.icon = treasure.icon;
         item.vipLevelNeeded = treasure.vipLevelNeeded;
         item.giftable = true;
         item.contents[0] = {kItemScore, treasure.score};

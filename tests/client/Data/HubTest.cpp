@@ -140,6 +140,33 @@ TEST_F(Hub, APurchaseChangesOnlyTheFirstListThatHasThePack)
     EXPECT_EQ(shop.getNewbieRest(), 0);
 }
 
+TEST_F(Hub, APurchaseCreditsThePacksDoubleOrItsVipBonus)
+{
+    const auto pack = [](int shopIndex, int badge = 0) {
+        return CShopData{shopIndex, 99, badge, "", "", {{1, 60'000}, {3, 99}}};
+    };
+    ShopItemMng& shop = mHub.shop();
+    shop.storeList = {pack(1, CShopData::kFirstBuyDoubled), pack(2, 3)};
+    shop.vipStoreList = {{pack(4), {6'000, 12'000}}};
+    shop.newbieList = {{5, 99, 0, "", "", {}}};
+
+    const struct {
+        int shopIndex, vipLevel;
+        std::vector<CItemPair> credited;
+    } cases[] = {{1, 0, {{1, 120'000}, {3, 99}}},
+                 {2, 1, {{1, 60'000}, {3, 99}}},
+                 {4, 2, {{1, 72'000}, {3, 99}}},
+                 {4, 0, {{1, 60'000}, {3, 99}}},
+                 {4, 3, {{1, 60'000}, {3, 99}}},
+                 {5, 1, {}},
+                 {6, 1, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shop.purchasedContents(c.shopIndex, c.vipLevel), c.credited) << c.shopIndex << ' ' << c.vipLevel;
+
+    shop.onBuyItemOK(1);
+    EXPECT_EQ(shop.purchasedContents(1, 0).front().count, 60'000) << "the second purchase is not doubled";
+}
+
 TEST_F(Hub, VipProgressStaysOnItsBar)
 {
     VipMng& vip = mHub.vip();

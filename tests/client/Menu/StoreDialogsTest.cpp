@@ -168,7 +168,7 @@ TEST_F(StoreDialogs, TheNewbiePacksAreBoughtInOrder)
     EXPECT_THAT(shown<TextButton>(), IsEmpty());
 }
 
-TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsTheDoubleMarksOnceNoneDoubles)
+TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsEachDoubleMarkWithItsPacksFirstPurchase)
 {
     setVipTable(11);
     Locz::Get()->server = kServerOverseas;
@@ -186,8 +186,10 @@ TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsTheDoubleMarksOnceNoneDoubles)
     EXPECT_EQ(marks(), 2);
     EXPECT_THAT(shownTexts(), Contains("$123.45"));
 
+    mHub.shop().onBuyItemOK(3);
+    EXPECT_EQ(marks(), 2) << "a pack without the mark";
     mHub.shop().onBuyItemOK(1);
-    EXPECT_EQ(marks(), 2) << "one pack still doubles";
+    EXPECT_EQ(marks(), 1) << "the second pack still doubles, the first no more";
     mHub.shop().onBuyItemOK(2);
     EXPECT_EQ(marks(), 0);
 }
@@ -279,4 +281,32 @@ TEST_F(StoreDialogs, PaymentPagesOpenOnlyAsWebAddressesAndAMissingOneSaysSo)
         scene().menuLayer()->removeAllChildren();
         wait(0.1f);
     }
+}
+
+namespace {
+
+class WideStoreDialogs : public SceneFixture {
+protected:
+    WideStoreDialogs() : SceneFixture(kMaxDesignWidth) {}
+};
+
+} // namespace
+
+TEST_F(WideStoreDialogs, TheMonthCardsStampStaysOnItsBagUnderTheDailyAmount)
+{
+    CommonInfoMng& card = mHub.commonInfo();
+    card.monthCardDaysLeft = 5;
+    card.monthCardCollectable = false;
+    card.monthCardDailyScore = 30'000;
+    show(new MenuMCard);
+    wait(0.5f);
+    const std::vector<engine::TextNode*> labels = shown<engine::TextNode>();
+    const auto daily = std::ranges::find(labels, std::string("30000"), &engine::TextNode::text);
+    std::vector<engine::Sprite*> stamps = shown<engine::Sprite>();
+    std::erase_if(stamps, [](engine::Sprite* sprite) {
+        return !sprite->frame().texture || sprite->frame().texture->name() != "image_signin_ok.png";
+    });
+    ASSERT_NE(daily, labels.end());
+    ASSERT_THAT(stamps, SizeIs(1));
+    EXPECT_NEAR(stamps[0]->worldBox().centre().x, (*daily)->worldBox().centre().x, 20);
 }
