@@ -27,7 +27,8 @@ constexpr Vec2 kHeadingShadow{0, -3};
 const LabelSystemInfo lbSenderCaption{28, {153, 238, 34}, {-428, 188}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbSender{32, {153, 238, 34}, {-327, 188}, Anchor::kLeft, HAlign::Left};
 constexpr Vec2 btMailGet{0, -256};
-constexpr Vec2 btExpose{439, -255};
+/// Inside the frame's right edge, which a button at 439 would overhang.
+constexpr Vec2 btExpose{405, -255};
 constexpr int kBodyFontSize = 28;
 constexpr float kBodyWidth = 853;
 constexpr float kBodyHeightWithGift = 200;

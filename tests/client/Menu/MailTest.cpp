@@ -93,3 +93,33 @@ TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmpty)
     letter->setLetterText(false, "cancelled");
     EXPECT_EQ(letter->letterText().size(), 998u);
 }
+
+TEST_F(Mail, ALettersButtonsStandInsideTheDialogsFrame)
+{
+    MailItemData& letter = addMail(10, kWriter, false);
+    letter.text = "Hello";
+    letter.detailLoaded = true;
+    mHub.mail().sort();
+    show(new MenuMail);
+    wait(0.5f);
+    tapText("Mail 10");
+    wait(0.5f);
+
+    const auto sprites = shown<engine::Sprite>();
+    const auto frame = std::ranges::find_if(sprites, [](const engine::Sprite* sprite) {
+        return sprite->frame().texture && sprite->frame().texture->name().starts_with("image_menu_shared_menu_bg_mid");
+    });
+    ASSERT_NE(frame, sprites.end());
+    const engine::Rect inside = (*frame)->worldBox();
+    const auto labels = shown<engine::TextNode>();
+    const auto expose = std::ranges::find_if(
+        labels, [](const engine::TextNode* label) { return label->text() == TextMng::get("Expose"); });
+    ASSERT_NE(expose, labels.end());
+    for (const engine::ImageItem* button : shown<engine::ImageItem>()) {
+        const engine::Rect box = button->worldBox();
+        if (!box.contains((*expose)->worldBox().centre()))
+            continue;
+        EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.maxX(), box.maxY()}))
+            << "the button ends at " << box.maxX() << ", the frame at " << inside.maxX();
+    }
+}
