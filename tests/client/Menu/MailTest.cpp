@@ -2,6 +2,7 @@
 #include "Data/MailMng.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
+#include "Menu/MenuMailDetail.h"
 #include "Menu/MenuMailListItem.h"
 #include "Protocol/MailMessages.h"
 #include "support/FakeServer.h"
@@ -121,5 +122,34 @@ TEST_F(Mail, ALettersButtonsStandInsideTheDialogsFrame)
             continue;
         EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.maxX(), box.maxY()}))
             << "the button ends at " << box.maxX() << ", the frame at " << inside.maxX();
+    }
+}
+
+TEST_F(Mail, TheSendersNameStandsClearOfItsCaptionInEitherLanguage)
+{
+    const struct {
+        int language;
+        uint32_t sender;
+    } cases[] = {{TextMng::kChinese, kWriter}, {TextMng::kChinese, 0}, {TextMng::kEnglish, kWriter}};
+    for (const auto& c : cases) {
+        TextMng::getShared()->setLangIndex(c.language);
+        MailItemData& mail = addMail(10, c.sender, false);
+        mail.senderName = "Vera";
+        mail.detailLoaded = true;
+        auto page = show(new MenuMailDetail(10, {}));
+        wait(0.5f);
+
+        const auto labels = shown<engine::TextNode>();
+        const auto boxOf = [&](const std::string& text) {
+            const auto found =
+                std::ranges::find_if(labels, [&](const engine::TextNode* label) { return label->text() == text; });
+            return found == labels.end() ? engine::Rect() : (*found)->worldBox();
+        };
+        const engine::Rect caption = boxOf(TextMng::get("MailSender"));
+        const engine::Rect name = boxOf("Vera");
+        EXPECT_GT(caption.width, 0);
+        EXPECT_LT(caption.maxX(), name.x) << c.language << " " << c.sender;
+        page->removeFromParent();
+        mHub.mail().init();
     }
 }
