@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -116,20 +117,26 @@ std::string formatRankValue(int64_t value)
     struct RankUnit {
         int64_t from;
         double size;
-        const char* key;
+        const char* name;
     };
-    // From the largest; the names are text keys.
-    static constexpr RankUnit kUnits[] = {{10'000'000'000'000'000, 1e16, "UnitYiYi"},
-                                          {1'000'000'000'000, 1e12, "UnitWanYi"},
-                                          {100'000'000, 1e8, "UnitYi"},
-                                          {1'000'000, 1e4, "UnitWan"}};
+    // From the largest. The Chinese names are text keys; the others are the store's letters, since ten thousands
+    // mean nothing to a player who counts in thousands.
+    static constexpr RankUnit kChineseUnits[] = {{10'000'000'000'000'000, 1e16, "UnitYiYi"},
+                                                 {1'000'000'000'000, 1e12, "UnitWanYi"},
+                                                 {100'000'000, 1e8, "UnitYi"},
+                                                 {1'000'000, 1e4, "UnitWan"}};
+    static constexpr RankUnit kThousandsUnits[] = {{1'000'000'000'000'000, 1e15, "Q"},
+                                                   {1'000'000'000'000, 1e12, "T"},
+                                                   {1'000'000'000, 1e9, "B"},
+                                                   {1'000'000, 1e6, "M"}};
     constexpr size_t kMostCharacters = 6;
-    for (const RankUnit& unit : kUnits) {
+    const bool chinese = TextMng::getShared()->getLangIndex() == TextMng::kChinese;
+    for (const RankUnit& unit : chinese ? std::span<const RankUnit>(kChineseUnits) : kThousandsUnits) {
         if (value >= unit.from) {
             std::string number = velk::format("%.4f", static_cast<double>(value) / unit.size);
             if (number.size() > kMostCharacters)
                 number.resize(kMostCharacters);
-            return number + TextMng::get(unit.key);
+            return number + (chinese ? TextMng::get(unit.name) : unit.name);
         }
     }
     return std::to_string(value);

@@ -20,14 +20,19 @@
 #include "Reply.h"
 #include "velk_engine2dx/Kit.h"
 
+#include <algorithm>
+
 /// Offsets from the middle of the screen.
 namespace SrcMenuMailDetail {
 const LabelSystemInfo lbHeading{42, {230, 196, 70}, {0, 274}};
 constexpr Vec2 kHeadingShadow{0, -3};
 const LabelSystemInfo lbSenderCaption{28, {153, 238, 34}, {-428, 188}, Anchor::kLeft, HAlign::Left};
 const LabelSystemInfo lbSender{32, {153, 238, 34}, {-327, 188}, Anchor::kLeft, HAlign::Left};
+/// The least space between the caption and a name that it would otherwise reach.
+constexpr float kSenderGap = 10;
 constexpr Vec2 btMailGet{0, -256};
-constexpr Vec2 btExpose{439, -255};
+/// Inside the frame's right edge, which a button at 439 would overhang.
+constexpr Vec2 btExpose{405, -255};
 constexpr int kBodyFontSize = 28;
 constexpr float kBodyWidth = 853;
 constexpr float kBodyHeightWithGift = 200;
@@ -114,9 +119,12 @@ void MenuMailDetail::buildBody(bool withGift)
 void MenuMailDetail::buildSender(bool fromPlayer)
 {
     const std::shared_ptr<MailItemData> mail = mailOf(mMailId);
-    addChild(centred(LoadLabel(lbSenderCaption, TextMng::get("MailSender"))));
+    Label* caption = addChild(centred(LoadLabel(lbSenderCaption, TextMng::get("MailSender"))));
+    const Vec2 namePlace{
+        std::max(ccex::P::middle(lbSender.position).x, caption->position().x + caption->size().width + kSenderGap),
+        ccex::P::middle(lbSender.position).y};
     if (!fromPlayer) {
-        addChild(centred(LoadLabel(lbSender, mail->senderName)));
+        addChild(LoadLabel(lbSender, mail->senderName))->setPosition(namePlace);
         return;
     }
     const uint32_t sender = mail->sender;
@@ -129,7 +137,7 @@ void MenuMailDetail::buildSender(bool fromPlayer)
             MenuProfile::OpenMenuProfileOther(sender, true, {});
         },
         Anchor::kLeft));
-    name->setPosition(ccex::P::middle(lbSender.position));
+    name->setPosition(namePlace);
 }
 
 void MenuMailDetail::collect()

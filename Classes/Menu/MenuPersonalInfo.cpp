@@ -37,10 +37,8 @@ const MenuPersonalInfo::Field kPhoneField{"PleaseEnterYourPhoneNumber", Zorv::Te
 const MenuPersonalInfo::Field kAddressField{"PleaseEnterYourAdress", Zorv::Text::kInputAny, 5, 50};
 
 constexpr int kAddressFontSize = 28;
-/// Between a caption's start and the value's.
-constexpr float kCaptionRoom = 64;
-/// About the address's caption, which is centred.
-constexpr float kAddressCaptionRoom = 72;
+/// The least space between a caption and its value.
+constexpr float kCaptionGap = 8;
 } // namespace SrcPersonalInfo
 
 using namespace SrcPersonalInfo;
@@ -82,10 +80,17 @@ void MenuPersonalInfo::buildCaptions()
         Label* label = addChild(centred(LoadLabel(info, TextMng::get(key))));
         if (label->size().width > room)
             label->setScale(room / label->size().width);
+        return label;
     };
-    caption(lbNameCaption, "Name", kCaptionRoom);
-    caption(lbPhoneCaption, "Phone", kCaptionRoom);
-    caption(lbAddressCaption, "Adress", kAddressCaptionRoom);
+    caption(lbNameCaption, "Name", lbName.position.x - lbNameCaption.position.x - kCaptionGap);
+    caption(lbPhoneCaption, "Phone", lbPhone.position.x - lbPhoneCaption.position.x - kCaptionGap);
+
+    // The address's caption is centred in the box's part left of the text, which is narrower than the caption's
+    // own place would need.
+    const float boxLeft = mAddressBox->position().x - mAddressBox->size().width / 2;
+    const float textLeft = ccex::P::middle(kAddress).x - kAddressView.width / 2;
+    Label* address = caption(lbAddressCaption, "Adress", textLeft - boxLeft - 2 * kCaptionGap);
+    address->setX((boxLeft + textLeft) / 2);
 }
 
 void MenuPersonalInfo::buildFields()
@@ -97,7 +102,7 @@ void MenuPersonalInfo::buildFields()
     boxes->addChild(centred(LoadButton(btPhoneBox)))->setCallback(withPressSound([this] {
         ask(kPhoneField, mEdited.phone, [this](const std::string& phone) { setPhone(phone); });
     }));
-    addChild(centred(LoadSprite(spAddressBox)));
+    mAddressBox = addChild(centred(LoadSprite(spAddressBox)));
 
     mName = addChild(centred(LoadLabel(lbName, mEdited.name)));
     mPhone = addChild(centred(LoadLabel(lbPhone, mEdited.phone)));

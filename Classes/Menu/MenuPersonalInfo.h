@@ -58,4 +58,5 @@ private:
     engine::Label* mName = nullptr;
     engine::Label* mPhone = nullptr;
     ScrollLabel* mAddress = nullptr;
+    engine::Sprite* mAddressBox = nullptr;
 };

@@ -24,3 +24,21 @@ TEST_F(RankValue, KeepsSixCharactersBeforeItsUnit)
     for (const auto& c : cases)
         EXPECT_EQ(formatRankValue(c.value), c.shown) << c.value;
 }
+
+TEST_F(RankValue, CountsInThousandsOutsideChinese)
+{
+    TextMng::getShared()->setLangIndex(TextMng::kEnglish);
+    const struct {
+        int64_t value;
+        const char* shown;
+    } cases[] = {{999'999, "999999"},
+                 {1'000'000, "1.0000M"},
+                 {61'659'000, "61.659M"},
+                 {250'000'000, "250.00M"},
+                 {1'234'567'890, "1.2346B"},
+                 {999'990'000'000, "999.99B"},
+                 {1'000'000'000'000, "1.0000T"},
+                 {INT64_MAX, "9223.3Q"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatRankValue(c.value), c.shown) << c.value;
+}

@@ -2,6 +2,7 @@
 #include "Data/MailMng.h"
 #include "Menu/MenuLetter.h"
 #include "Menu/MenuMail.h"
+#include "Menu/MenuMailDetail.h"
 #include "Menu/MenuMailListItem.h"
 #include "Protocol/MailMessages.h"
 #include "support/FakeServer.h"
@@ -92,4 +93,63 @@ TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmpty)
     EXPECT_EQ(letter->letterText().size(), 998u);
     letter->setLetterText(false, "cancelled");
     EXPECT_EQ(letter->letterText().size(), 998u);
+}
+
+TEST_F(Mail, ALettersButtonsStandInsideTheDialogsFrame)
+{
+    MailItemData& letter = addMail(10, kWriter, false);
+    letter.text = "Hello";
+    letter.detailLoaded = true;
+    mHub.mail().sort();
+    show(new MenuMail);
+    wait(0.5f);
+    tapText("Mail 10");
+    wait(0.5f);
+
+    const auto sprites = shown<engine::Sprite>();
+    const auto frame = std::ranges::find_if(sprites, [](const engine::Sprite* sprite) {
+        return sprite->frame().texture && sprite->frame().texture->name().starts_with("image_menu_shared_menu_bg_mid");
+    });
+    ASSERT_NE(frame, sprites.end());
+    const engine::Rect inside = (*frame)->worldBox();
+    const auto labels = shown<engine::TextNode>();
+    const auto expose = std::ranges::find_if(
+        labels, [](const engine::TextNode* label) { return label->text() == TextMng::get("Expose"); });
+    ASSERT_NE(expose, labels.end());
+    for (const engine::ImageItem* button : shown<engine::ImageItem>()) {
+        const engine::Rect box = button->worldBox();
+        if (!box.contains((*expose)->worldBox().centre()))
+            continue;
+        EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.maxX(), box.maxY()}))
+            << "the button ends at " << box.maxX() << ", the frame at " << inside.maxX();
+    }
+}
+
+TEST_F(Mail, TheSendersNameStandsClearOfItsCaptionInEitherLanguage)
+{
+    const struct {
+        int language;
+        uint32_t sender;
+    } cases[] = {{TextMng::kChinese, kWriter}, {TextMng::kChinese, 0}, {TextMng::kEnglish, kWriter}};
+    for (const auto& c : cases) {
+        TextMng::getShared()->setLangIndex(c.language);
+        MailItemData& mail = addMail(10, c.sender, false);
+        mail.senderName = "Vera";
+        mail.detailLoaded = true;
+        auto page = show(new MenuMailDetail(10, {}));
+        wait(0.5f);
+
+        const auto labels = shown<engine::TextNode>();
+        const auto boxOf = [&](const std::string& text) {
+            const auto found =
+                std::ranges::find_if(labels, [&](const engine::TextNode* label) { return label->text() == text; });
+            return found == labels.end() ? engine::Rect() : (*found)->worldBox();
+        };
+        const engine::Rect caption = boxOf(TextMng::get("MailSender"));
+        const engine::Rect name = boxOf("Vera");
+        EXPECT_GT(caption.width, 0);
+        EXPECT_LT(caption.maxX(), name.x) << c.language << " " << c.sender;
+        page->removeFromParent();
+        mHub.mail().init();
+    }
 }

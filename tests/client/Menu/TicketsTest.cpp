@@ -1,3 +1,5 @@
+#include "Config/TextMng.h"
+#include "Data/DataMng.h"
 #include "Data/TicketsMng.h"
 #include "Menu/MenuPersonalInfo.h"
 #include "Menu/MenuTickk.h"
@@ -145,4 +147,26 @@ TEST_F(Tickets, TheFormKeepsThePhonesDigitsAndRefusesWhatIsTooLong)
     form->setName(std::string(MenuPersonalInfo::kLongestName + 1, 'n'));
     EXPECT_EQ(form->edited().name, "");
     EXPECT_TRUE(showsText(TextMng::getFmt("PersonalInfoTooLong_D", int(MenuPersonalInfo::kLongestName))));
+}
+
+TEST_F(Tickets, TheFormsCaptionsStandClearOfTheirValuesInEitherLanguage)
+{
+    DataMng::Get()->personalData() = {"Lin", "13800138000", "Road"};
+    for (const int language : {TextMng::kChinese, TextMng::kEnglish}) {
+        TextMng::getShared()->setLangIndex(language);
+        auto form = show(new MenuPersonalInfo);
+        wait(0.5f);
+        // The lowest of each text: the title reads as the address's caption.
+        const auto boxOf = [](const std::string& text) {
+            engine::Rect lowest{0, 1e6f, 0, 0};
+            for (const engine::TextNode* label : shown<engine::TextNode>())
+                if (label->text() == text && label->worldBox().y < lowest.y)
+                    lowest = label->worldBox();
+            return lowest;
+        };
+        EXPECT_LT(boxOf(TextMng::get("Name")).maxX(), boxOf("Lin").x) << language;
+        EXPECT_LT(boxOf(TextMng::get("Phone")).maxX(), boxOf("13800138000").x) << language;
+        EXPECT_LT(boxOf(TextMng::get("Adress")).maxX(), boxOf("Road").x) << language;
+        form->removeFromParent();
+    }
 }
