@@ -117,26 +117,25 @@ std::string formatRankValue(int64_t value)
     struct RankUnit {
         int64_t from;
         double size;
-        const char* name;
+        const char* key;
     };
-    // From the largest. The Chinese names are text keys; the others are the store's letters, since ten thousands
-    // mean nothing to a player who counts in thousands.
-    static constexpr RankUnit kChineseUnits[] = {{10'000'000'000'000'000, 1e16, "UnitYiYi"},
+    // From the largest; the names are text keys. Chinese counts in ten thousands, the other languages in thousands.
+    static constexpr RankUnit kTenThousands[] = {{10'000'000'000'000'000, 1e16, "UnitYiYi"},
                                                  {1'000'000'000'000, 1e12, "UnitWanYi"},
                                                  {100'000'000, 1e8, "UnitYi"},
                                                  {1'000'000, 1e4, "UnitWan"}};
-    static constexpr RankUnit kThousandsUnits[] = {{1'000'000'000'000'000, 1e15, "Q"},
-                                                   {1'000'000'000'000, 1e12, "T"},
-                                                   {1'000'000'000, 1e9, "B"},
-                                                   {1'000'000, 1e6, "M"}};
+    static constexpr RankUnit kThousands[] = {{1'000'000'000'000'000, 1e15, "UnitQuadrillion"},
+                                              {1'000'000'000'000, 1e12, "UnitTrillion"},
+                                              {1'000'000'000, 1e9, "UnitBillion"},
+                                              {1'000'000, 1e6, "UnitMillion"}};
     constexpr size_t kMostCharacters = 6;
     const bool chinese = TextMng::getShared()->getLangIndex() == TextMng::kChinese;
-    for (const RankUnit& unit : chinese ? std::span<const RankUnit>(kChineseUnits) : kThousandsUnits) {
+    for (const RankUnit& unit : chinese ? std::span<const RankUnit>(kTenThousands) : kThousands) {
         if (value >= unit.from) {
             std::string number = velk::format("%.4f", static_cast<double>(value) / unit.size);
             if (number.size() > kMostCharacters)
                 number.resize(kMostCharacters);
-            return number + (chinese ? TextMng::get(unit.name) : unit.name);
+            return number + TextMng::get(unit.key);
         }
     }
     return std::to_string(value);
