@@ -62,6 +62,8 @@ public:
     bool isShowing() const;
     const ActiveNumber& winNumber() const { return *mWinNumber; }
     int spinCount() const { return mSpinCount; }
+    /// Spins that the server answered with a board, a refused one not counted.
+    int spinsPlayed() const { return mSpinsPlayed; }
     /// What the last spin's lines or full board paid, and its bonus game.
     int64_t lineWin() const { return mResult.win; }
     int64_t bonusWin() const { return mBonusWin; }
@@ -122,6 +124,7 @@ private:
     void setScoreVar(int64_t variation);
     void playActSounds();
     void leaveForScoreCeiling();
+    void congratulate();
 
     const SlotLook& mLook;
     std::function<void()> mOnStart;
@@ -161,6 +164,7 @@ private:
     int mNextStopColumn = 0;
     unsigned mStoppedMask = 0;
     int mSpinCount = 0;
+    int mSpinsPlayed = 0;
     int64_t mLastActionTime = 0;
     engine::Vec2 mTouchStart;
     std::vector<int> mSoundIds;
