@@ -174,6 +174,12 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
     refreshList();
 }
 
+/// The room's scores come with its pools, every few seconds: the rows show them at once.
+void SlotMain::onOtherPlayerScoreChange()
+{
+    mUserList->updateUserDataList();
+}
+
 void SlotMain::refreshList()
 {
     const double now = velk::Clock::processorSeconds();
