@@ -280,7 +280,7 @@ void SlotBoard::congratulate()
     ResetButton(mBtStart, mLook.buttons.start);
     _switchButtonsRun();
     const int64_t total = mResult.win + mLook.rules.model().ownPoolWin() + mBonusWin;
-    GameScene::ShowMenuLit(new MenuAlert(TextMng::get("Congratulations"),
-                                         TextMng::getFmt("GetScoresTipsByOpenJinLongTreasureChest_L", total),
-                                         kSummaryButton, [] { Global::leaveGame(false); }, false));
+    GameScene::ShowMenuLit(new MenuAlert(
+        TextMng::get("Congratulations"), TextMng::getFmt("GetScoresTipsByOpenJinLongTreasureChest_L", total),
+        kSummaryButton, [] { Global::leaveGame(false); }, false));
 }

@@ -1,10 +1,10 @@
 // A slot room's loading layer: the players it lists, and the head count that it and the room's own line show.
 
+#include "GameSlots/SlotLoading.h"
 #include "Config/TextMng.h"
 #include "Data/Formatting.h"
 #include "Data/GameMng.h"
 #include "GameSlots/SHDataMng.h"
-#include "GameSlots/SlotLoading.h"
 #include "GameSlots/SlotMain.h"
 #include "GameSlots/SlotUserList.h"
 #include "GameSlots/YZMDataMng.h"
