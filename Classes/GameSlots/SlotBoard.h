@@ -62,8 +62,6 @@ public:
     bool isShowing() const;
     const ActiveNumber& winNumber() const { return *mWinNumber; }
     int spinCount() const { return mSpinCount; }
-    /// Spins that the server answered with a board, a refused one not counted.
-    int spinsPlayed() const { return mSpinsPlayed; }
     /// What the last spin's lines or full board paid, and its bonus game.
     int64_t lineWin() const { return mResult.win; }
     int64_t bonusWin() const { return mBonusWin; }
@@ -164,6 +162,7 @@ private:
     int mNextStopColumn = 0;
     unsigned mStoppedMask = 0;
     int mSpinCount = 0;
+    /// Spins that the server answered with a board, a refused one not counted.
     int mSpinsPlayed = 0;
     int64_t mLastActionTime = 0;
     engine::Vec2 mTouchStart;
