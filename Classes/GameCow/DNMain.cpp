@@ -6,7 +6,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
-#include "Data/GameMng.h"
+#include "Data/Rooms.h"
 #include "GameCow/DNBetArea.h"
 #include "GameCow/DNCards.h"
 #include "GameCow/DNCoinsHeap.h"
@@ -81,18 +81,9 @@ constexpr const char* kResultTimer = "RUN_RES";
 
 using namespace SrcDNMain;
 
-namespace {
-
-int64_t roomScoreLimit()
-{
-    const auto& rooms = DataMng::Get()->games().getDouNiuGame()->rooms;
-    const size_t room = size_t(DNDataMng::Get()->roomIndex);
-    return room < rooms.size() ? rooms[room].maxScore : CRoomBase::kNoMaxScore;
-}
-
-} // namespace
-
-DNMain::DNMain() : RoundMainLayer(*DNDataMng::Get(), roomScoreLimit()), mGame(*DNDataMng::Get())
+// The cow table sends nobody away: not for a score above the room's, nor for rounds without a bet. A player may watch
+// it for as long as they like, so it neither asks whether the player leaves nor counts the rounds sat out.
+DNMain::DNMain() : RoundMainLayer(*DNDataMng::Get(), CRoomBase::kNoMaxScore), mGame(*DNDataMng::Get())
 {
     if (GameScene::Get())
         GameScene::Get()->noticeLayer()->showChat(true);
@@ -254,8 +245,6 @@ void DNMain::updateAllPlayersBet(bool roll)
 
 void DNMain::startBetState()
 {
-    if (leavesRoom())
-        return;
     mFirstBet = true;
     clearAllMyBet(true);
     mHeaps->clearHeap();
@@ -347,7 +336,6 @@ void DNMain::startRunResult()
     // the player bet in it is not known.
     if (mGame.state != DNDataMng::kResult || !mGame.hasDeal)
         return;
-    countRound();
 
     for (int i = 0; i < NNPLaying::kAreaCount; ++i)
         mAreas.at(size_t(i))->allBets()->setNumber(mGame.allBets.at(size_t(i)));

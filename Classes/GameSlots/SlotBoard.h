@@ -122,6 +122,7 @@ private:
     void setScoreVar(int64_t variation);
     void playActSounds();
     void leaveForScoreCeiling();
+    void congratulate();
 
     const SlotLook& mLook;
     std::function<void()> mOnStart;
@@ -161,6 +162,8 @@ private:
     int mNextStopColumn = 0;
     unsigned mStoppedMask = 0;
     int mSpinCount = 0;
+    /// Spins that the server answered with a board, a refused one not counted.
+    int mSpinsPlayed = 0;
     int64_t mLastActionTime = 0;
     engine::Vec2 mTouchStart;
     std::vector<int> mSoundIds;

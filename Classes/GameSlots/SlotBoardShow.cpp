@@ -17,6 +17,7 @@
 #include "GameSlots/SlotFullWin.h"
 #include "GameSlots/SlotLines.h"
 #include "Global.h"
+#include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
 #include "Part/ActiveNumber.h"
 #include "other/shared/android/Random.h"
@@ -35,6 +36,8 @@ constexpr int64_t kBigWinBets = 50;
 enum Z : int { kCellZ = 0, kLitCellZ = 5, kBigWinZ = 7, kFullWinZ = 8, kDragonZ = 9, kFlagZ = 10 };
 /// On the game's layer, over the board and under the side menu.
 constexpr int kBonusZ = 2;
+/// The same in every language.
+constexpr const char* kSummaryButton = "OK";
 } // namespace SrcSlotBoardShow
 
 using namespace SrcSlotBoardShow;
@@ -254,9 +257,9 @@ void SlotBoard::_wait()
     mState = kIdle;
     stopSounds();
     _normalAll();
-    // The special room has one spin: after it the board stays still until the player leaves.
-    if (mLastJP && mSpinCount != 0)
-        return;
+    // The special room has one spin, and a refused one was none: the player may try it again.
+    if (mLastJP && mSpinsPlayed != 0)
+        return congratulate();
     if (DataMng::Get()->self->score > mLook.rules.model().maxScore)
         return leaveForScoreCeiling();
     if (mAutoMode != kManual)
@@ -268,4 +271,16 @@ void SlotBoard::_wait()
 void SlotBoard::leaveForScoreCeiling()
 {
     MenuTips::ShowTips(TextMng::get("TooManyScore"), [] { Global::leaveGame(false); });
+}
+
+/// All that the special spin brought, its lines, its pool and its bonus game, now that all of it is in the score. The
+/// board has nothing left to play.
+void SlotBoard::congratulate()
+{
+    ResetButton(mBtStart, mLook.buttons.start);
+    _switchButtonsRun();
+    const int64_t total = mResult.win + mLook.rules.model().ownPoolWin() + mBonusWin;
+    GameScene::ShowMenuLit(new MenuAlert(
+        TextMng::get("Congratulations"), TextMng::getFmt("GetScoresTipsByOpenJinLongTreasureChest_L", total),
+        kSummaryButton, [] { Global::leaveGame(false); }, false));
 }

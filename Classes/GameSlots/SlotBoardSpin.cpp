@@ -115,6 +115,7 @@ void SlotBoard::onSpinAnswer(const SlotSpinBody* answer)
         return refuseSpin(kUnreadableSpin);
     model.boardCode = answer->board;
     model.resultReady = true;
+    ++mSpinsPlayed;
     mBonusWin = 0;
     if (result.bonusCount != 0) {
         mLook.rules.takeBonus(answer->bonusRounds);

@@ -40,6 +40,12 @@ void SlotData::sortUser()
     std::ranges::stable_sort(users, std::greater(), [](const User& user) { return std::pair(user.winTime, user.vip); });
 }
 
+int64_t SlotData::ownPoolWin() const
+{
+    const auto own = std::ranges::find(jpWins, DataMng::Get()->self->uid, &JPWin::uid);
+    return own != jpWins.end() ? own->amount : jackpot[kBigPool];
+}
+
 void SlotData::enterRoom(int index, const CSlotRoom& room, bool isLastRoom, int64_t bigPool)
 {
     roomIndex = index;

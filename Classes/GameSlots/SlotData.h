@@ -44,6 +44,8 @@ public:
     void updateUserWin(uint32_t uid, int kind, int64_t amount);
     /// The latest winner first; then by VIP level.
     void sortUser();
+    /// What the room was told the signed-in player won from a pool; before it is told, what the big pool holds.
+    int64_t ownPoolWin() const;
 
     /// The room's position in its game's list.
     int roomIndex = 0;

@@ -18,8 +18,8 @@ RoundLoading::Setup slotSetup(SlotData& model, std::function<engine::Node*()> ma
         .loadPlayers = std::move(loadPlayers),
         .clearPlayers = [&model] { model.users.clear(); },
         .addPlayer = [&model](const PlayerSimpleInfo& record) { model.addUser(record.playerId, record.vipLevel); },
-        // The player is in the room too, and never in the model's list.
-        .playerCount = [&model] { return model.users.size() + 1; },
+        // The others, as the room's own line counts them: the player is never in the model's list.
+        .playerCount = [&model] { return model.users.size(); },
         .makeMain = std::move(makeMain),
         .mainProjection = engine::Projection::Flat,
     };

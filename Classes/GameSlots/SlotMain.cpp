@@ -103,22 +103,10 @@ void SlotMain::dragonJPShoot()
     });
 }
 
-/// With what the server credited for the pool; back to the room list when the player is done.
+/// With what the server credited for the pool. The board's own end of the spin takes the player back to the room list.
 void SlotMain::congratulate()
 {
-    int64_t amount = mModel.jackpot[SlotData::kBigPool];
-    const uint32_t self = DataMng::Get()->self->uid;
-    if (const auto own = std::ranges::find(mModel.jpWins, self, &SlotData::JPWin::uid); own != mModel.jpWins.end()) {
-        amount = own->amount;
-        mModel.jpWins.erase(own);
-    }
-    // The spin is over on the server, whatever the board still shows: leaving now leaves nothing behind.
-    mBetted = false;
-    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), amount, true, [] {
-        // The server has paid the spin whole: a line win still on the meter goes to the score as the room goes.
-        DataMng::Get()->self->announceScoreVar(0);
-        Global::leaveGame(false);
-    }));
+    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), mModel.ownPoolWin(), true, {}));
 }
 
 void SlotMain::onSpinEnd()
@@ -184,6 +172,12 @@ void SlotMain::onOtherPlayerAction(int action, uint32_t uid, int vip)
     else if (action != kLeft)
         mModel.setUserVip(uid, vip);
     refreshList();
+}
+
+/// The room's scores come with its pools, every few seconds: the rows show them at once.
+void SlotMain::onOtherPlayerScoreChange()
+{
+    mUserList->updateUserDataList();
 }
 
 void SlotMain::refreshList()

@@ -44,6 +44,7 @@ public:
     void onUpdateAvatarMark() override;
     void onGotItem(int itemId, int64_t count) override;
     void onOtherPlayerAction(int action, uint32_t uid, int vip) override;
+    void onOtherPlayerScoreChange() override;
 
 protected:
     /// The spin's start and end, which the room's jackpot layer and player list follow.

@@ -3,6 +3,7 @@
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "GameSlots/SlotJP.h"
+#include "GameSlots/SlotUserRow.h"
 #include "Part/AvatarIcon.h"
 #include "Part/WidgetKit.h"
 #include "Protocol/SlotMessages.h"
@@ -70,6 +71,10 @@ std::string SlotRewardItem::kindText(const SlotJPLook& look, int kind, int count
         return TextMng::getFmt("BonusTimes_D", count);
     if (kind == SlotRewardBody::kFullBoard)
         return TextMng::get(look.fullBoardKeys[size_t(count) % look.fullBoardKeys.size()]);
+    if (kind == SlotOtherUserItem::kSmallPoolWin)
+        return TextMng::get("HundredPeopleJP");
+    if (kind == SlotOtherUserItem::kBigPoolWin)
+        return TextMng::get("TenThousandPeopleJP");
     return {};
 }
 

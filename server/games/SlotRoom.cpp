@@ -13,7 +13,7 @@ namespace {
 constexpr int kVipLevelsPerDrawLevel = 2;
 /// A draw for a plain spin that finds no line win in this many boards takes the last one.
 constexpr int kPlainTries = 200;
-/// The pools reach the room this often, besides after every spin.
+/// The pools reach the room this often, besides after every spin, and everybody's scores with them.
 constexpr velk::Clock::Duration kPoolsInterval = std::chrono::seconds(5);
 /// A room has a few robots, one of whom spins every so often while somebody watches.
 constexpr int kFewestRobots = 3;
@@ -157,6 +157,7 @@ void SlotRoom::tick()
         return;
     mNextPools = now + kPoolsInterval;
     tellPoolsToAll();
+    tellScoresToAll();
 }
 
 void SlotRoom::tellPools(Player& player) const
@@ -171,6 +172,19 @@ void SlotRoom::tellPoolsToAll() const
 {
     for (Player* player : players())
         tellPools(*player);
+}
+
+void SlotRoom::tellScoresToAll() const
+{
+    for (Player* player : players()) {
+        ntf_casino_score_list list;
+        for (const Robot& robot : mRobots)
+            list.scores.push_back({robot.account.id, robot.account.score});
+        for (const Player* other : players())
+            if (other != player)
+                list.scores.push_back({other->id(), other->account().score});
+        player->send(list);
+    }
 }
 
 std::optional<uint8_t> SlotRoom::refusalOf(const Player& player, uint8_t betIndex) const

@@ -85,6 +85,9 @@ private:
     Slot::Spin draw(Seat& seat, int64_t bet, const Account& account);
     void tellPools(Player& player) const;
     void tellPoolsToAll() const;
+    /// Each player hears the others' scores and the robots'. A spinner's own is left out: the screen keeps a spin's
+    /// win off it until the player collects, and the spin's answer has told it already.
+    void tellScoresToAll() const;
     void tellWin(SlotJackpotKind kind, int64_t amount, const PlayerSimpleInfo& winner) const;
     /// A bonus game or a full board, to all in the room but the winner.
     void tellReward(const Slot::WinResult& result, int64_t won, const PlayerSimpleInfo& winner) const;

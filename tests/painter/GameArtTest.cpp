@@ -47,3 +47,21 @@ TEST(GameArt, TheGoldSharksTwoSharkAreasShowTheirMetals)
     EXPECT_GT(warmth(paintArea(areas, "image_gs_bet_gs.png")),
               warmth(paintArea(areas, "image_gs_bet_ss.png")) + kGoldAboveSilver);
 }
+
+TEST(GameArt, EveryCardOfTheBonusGamesInnerTableIsPainted)
+{
+    // The table lists the symbols' landings, the wild's, and a tenth card; its stills are a window 140 high, 52 below
+    // the top of each.
+    const struct {
+        const char* recipes;
+        const char* prefix;
+    } machines[] = {{"slots-margin.yaml", "image_game_shuihu_card_stop_"}, {"slots-dream.yaml", "yzm_card_stop_"}};
+    constexpr int kStillBottom = 52 + 140;
+    for (const auto& machine : machines) {
+        const RecipeFile file(sourceFolder() + "/assets/art/" + machine.recipes);
+        for (const int card : {1, 2, 3, 4, 5, 6, 7, 8, 0, 9}) {
+            const std::string name = machine.prefix + std::to_string(card) + ".png";
+            EXPECT_GE(paintArea(file, name).height(), kStillBottom) << name;
+        }
+    }
+}

@@ -90,3 +90,38 @@ TEST_F(Slots, TheLevelOfADrawIsHalfTheVipLevel)
     for (const auto& c : cases)
         EXPECT_EQ(server::SlotRoom::drawLevel({.vipExp = c.vipExp}), c.level) << c.vipExp;
 }
+
+/// The room hears everybody's scores with its pools, each player the others' alone: the robots' as they spin, and
+/// another player's as it stands after a spin whose win that player has yet to collect on screen.
+TEST_F(Slots, TheRoomHearsTheOthersScoresWithItsPools)
+{
+    const auto scoresOf = [](const ntf_casino_score_list& list) {
+        std::map<uint32_t, int64_t> scores;
+        for (const CasinoScoreEntry& entry : list.scores)
+            scores[entry.playerId] = entry.score;
+        return scores;
+    };
+    TestClient& other = tourist("other phone");
+    mClient.enterRoom(kGameWaterMargin);
+    other.enterRoom(kGameWaterMargin);
+    std::vector<server::Account> robots;
+    mServer.withHall([&](server::Hall& hall) { robots = hall.findOnline(mClient.id)->room()->robots(); });
+    ASSERT_THAT(robots, Not(IsEmpty()));
+    ASSERT_EQ((other.ask<req_shuihu_bet, res_shuihu_bet>(uint8_t(0)).result), 0);
+    mClient.forgetPending();
+    other.forgetPending();
+    pass(6);
+
+    const auto heard = mClient.takeAll<ntf_casino_score_list>();
+    ASSERT_THAT(heard, Not(IsEmpty()));
+    const std::map<uint32_t, int64_t> scores = scoresOf(heard.back());
+    for (const server::Account& robot : robots)
+        EXPECT_TRUE(scores.contains(robot.id)) << robot.id;
+    EXPECT_FALSE(scores.contains(mClient.id));
+    ASSERT_TRUE(scores.contains(other.id));
+    EXPECT_EQ(scores.at(other.id), other.score());
+
+    const auto toOther = other.takeAll<ntf_casino_score_list>();
+    ASSERT_THAT(toOther, Not(IsEmpty()));
+    EXPECT_FALSE(scoresOf(toOther.back()).contains(other.id));
+}

@@ -1,7 +1,9 @@
-// The `server` commands that look at the slot machines' pools, and the peer that a room's list shows coming and going.
+// The `server` commands that look at the slot machines' pools and players' scores, and the peer that a room's list
+// shows coming and going.
 
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJPLabel.h"
+#include "GameSlots/SlotUserRow.h"
 #include "Lobby/SlotCasinoItem.h"
 #include "Part/ActiveNumber.h"
 #include "Peer.h"
@@ -13,7 +15,8 @@
 namespace drive {
 namespace {
 
-/// A pool label rolls to a new value for a second or two, and the server pushes its pools every five seconds.
+/// A pool label rolls to a new value for a second or two, and the server pushes its pools every five seconds, and
+/// everybody's scores with them.
 constexpr double kCatchingUp = 6;
 
 /// The room's pools as the server holds them now, by the client's order of pools.
@@ -104,6 +107,48 @@ void expectPools(Session& session, Words& words)
         throw Failure(fault);
 }
 
+/// What the server holds for each player and robot of the player's room, by id.
+std::map<uint32_t, int64_t> liveScores(server::Hall& hall, server::Player& player)
+{
+    std::map<uint32_t, int64_t> scores;
+    for (const server::Account& robot : player.room()->robots())
+        scores[robot.id] = robot.score;
+    for (const PlayerSimpleInfo& card : player.room()->cards())
+        if (const server::Player* other = hall.findOnline(card.playerId))
+            scores[card.playerId] = other->account().score;
+    return scores;
+}
+
+/// `listed`: each row of a slot room's player list shows the score that the server holds for its player, within a
+/// few seconds.
+void expectListedScores(Session& session, Words&)
+{
+    std::string fault;
+    const auto agreed = [&] {
+        const auto rows = findVisible([](engine::Node& node) { return dynamic_cast<SlotOtherUserItem*>(&node); });
+        fault = rows.empty() ? "no row of a slot room's list is on the screen" : "";
+        session.server().withHall([&](server::Hall& hall) {
+            std::vector<server::Player*> players = hall.playersOnline();
+            std::erase_if(players, [](const server::Player* player) { return player->deviceId == Peer::kDevice; });
+            if (players.empty() || !dynamic_cast<const server::SlotRoom*>(players.back()->room()))
+                throw Failure("the player is in no slot room");
+            const std::map<uint32_t, int64_t> scores = liveScores(hall, *players.back());
+            for (engine::Node* node : rows) {
+                const auto& row = *static_cast<SlotOtherUserItem*>(node);
+                const auto live = scores.find(row.uid());
+                if (live == scores.end())
+                    fault = "player " + std::to_string(row.uid()) + " is listed and not in the room";
+                else if (row.score()->value() != live->second)
+                    fault = "player " + std::to_string(row.uid()) + " shows " + std::to_string(row.score()->value()) +
+                            " and the server holds " + std::to_string(live->second);
+            }
+        });
+        return fault.empty();
+    };
+    if (!session.waitUntil(agreed, kCatchingUp))
+        throw Failure(fault);
+}
+
 /// `peer enter GAME ROOM`, `peer leave`: another player signs in, enters that room, and leaves it and the game,
 /// signing out.
 void peer(Session& session, Words& words)
@@ -134,7 +179,7 @@ void peer(Session& session, Words& words)
 
 CommandTable slotServerCommands()
 {
-    return {{"pooled", expectPools}, {"peer", peer}};
+    return {{"pooled", expectPools}, {"listed", expectListedScores}, {"peer", peer}};
 }
 
 } // namespace drive

@@ -10,6 +10,7 @@
 #include "GameSlots/SlotJPLabel.h"
 #include "GameSlots/SlotJPScore.h"
 #include "GameSlots/SlotMain.h"
+#include "GameSlots/SlotRewardItem.h"
 #include "Menu/MenuTips.h"
 #include "Protocol/SlotMessages.h"
 #include "support/SceneFixture.h"
@@ -84,6 +85,21 @@ TEST_F(SlotJPTest, RocketsGoByVipLevelAndALevelPastTheTopTakesTheTopOne)
                  {-1, "image_game_shuihu_jp_v0.png"}};
     for (const auto& c : cases)
         EXPECT_STREQ(SlotJPBullet::rocketOf(kSHJPLook, c.vip), c.image) << c.vip;
+}
+
+TEST_F(SlotJPTest, TheRewardCardNamesEveryKindOfWinAndNothingForAnUnknownOne)
+{
+    const struct {
+        int kind;
+        int count;
+        std::string text;
+    } cases[] = {{1, 3, TextMng::getFmt("BonusTimes_D", 3)},
+                 {2, 13, TextMng::get("PropAll")},
+                 {3, 0, TextMng::get("HundredPeopleJP")},
+                 {4, 0, TextMng::get("TenThousandPeopleJP")},
+                 {5, 0, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SlotRewardItem::kindText(kYZMJPLook, c.kind, c.count), c.text) << c.kind;
 }
 
 TEST_F(SlotJPTest, ThePopupsBellStopsWithThePopupAndATouchBeforeTheRollLeavesNone)
