@@ -9,9 +9,12 @@ namespace server {
 /// Players on one machine, or behind one router, share an address, so the limits of an address leave room for a
 /// household; a peer that goes beyond them has other addresses' players to wait for, not a locked door.
 struct Limits {
+    /// Connections to the game at once. Well below the usual limit of open files, which the gate and the database need
+    /// too. When they are all taken, the oldest connection that has not logged in makes way for a newcomer.
+    size_t connections = 500;
     /// Connections to the game that one address may hold at once, logged in or not.
     size_t connectionsPerAddress = 32;
-    /// How long a connection may go without logging in. A refused login gives it this long again, to retype.
+    /// How long a connection may go without logging in, counted from its start: a refused login gives no more.
     std::chrono::seconds loginTime{120};
     /// How long the rest of a frame may take once its first byte has come. A client writes a frame at once.
     std::chrono::seconds frameTime{20};
@@ -20,6 +23,10 @@ struct Limits {
     std::chrono::seconds requestTime{15};
     /// For each gate port: so many slow peers can hold one at a time before a player waits.
     size_t gateWorkers = 32;
+    /// Of a port's workers, those that one address may hold. Its further requests wait for them, not for the others'.
+    size_t gateWorkersPerAddress = 8;
+    /// Requests of one address that may wait so; those beyond them are closed unanswered.
+    size_t gateWaitingPerAddress = 64;
     /// Of an avatar's Base64 text. A picture of the game's is some 80 pixels square, a few kilobytes.
     size_t avatarBytes = 64 << 10;
 

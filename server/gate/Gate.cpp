@@ -11,6 +11,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 constexpr const char* kHtml = "text/html; charset=utf-8";
-constexpr size_t kMaxPlayerIdDigits = 10;
 constexpr const char* kPages = "pages/";
 constexpr const char* kChinesePages = "pages/zh/";
 
@@ -37,9 +37,14 @@ bool isSafePath(std::string_view path)
     return holdsOnly(path, "/._-") && path.find("..") == path.npos && path.find("//") == path.npos;
 }
 
-bool isPlayerId(std::string_view text)
+/// The number that the text spells, so that "0240100005" is the player 240100005 and no other.
+std::optional<uint32_t> playerIdOf(std::string_view text)
 {
-    return !text.empty() && text.size() <= kMaxPlayerIdDigits && text.find_first_not_of("0123456789") == text.npos;
+    uint32_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return id;
 }
 
 bool takePrefix(std::string_view& text, std::string_view prefix)
@@ -128,7 +133,7 @@ Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition ed
     if (takePrefix(path, "/resources/"))
         return resource(path);
     if (takePrefix(path, "/avatars/src/"))
-        return isPlayerId(path) ? fileReply(mAvatars / path) : Reply();
+        return avatar(path);
     if (takePrefix(path, "/pages/"))
         return page(path, edition);
     if (path == "/words")
@@ -216,7 +221,8 @@ Gate::Reply Gate::upload(std::string_view form)
 
     const std::string_view playerId = formField(form, "uid");
     const std::string_view picture = formField(form, "data");
-    if (!isPlayerId(playerId) || picture.empty() || !velk::Base64Encoder::IsValidCoded(picture))
+    const std::optional<uint32_t> id = playerIdOf(playerId);
+    if (!id || picture.empty() || !velk::Base64Encoder::IsValidCoded(picture))
         return {kBadRequest};
     if (picture.size() > mAvatarBytes)
         return {kTooLarge};
@@ -229,11 +235,17 @@ Gate::Reply Gate::upload(std::string_view form)
         return {kForbidden};
     // Every client has the salt, so a signature proves little: at least the picture is that of a player, and a
     // player's new picture takes the place of the old one.
-    if (const uint64_t id = std::stoull(std::string(playerId)); id > UINT32_MAX || !mIsPlayer(uint32_t(id)))
+    if (!mIsPlayer(*id))
         return {kNotFound};
 
     const std::lock_guard lock(mMutex);
-    return replaceFile(mAvatars / playerId, picture) ? Reply{kOk, "ok", "text/plain"} : Reply{kUnavailable};
+    return replaceFile(mAvatars / std::to_string(*id), picture) ? Reply{kOk, "ok", "text/plain"} : Reply{kUnavailable};
+}
+
+Gate::Reply Gate::avatar(std::string_view playerId) const
+{
+    const std::optional<uint32_t> id = playerIdOf(playerId);
+    return id ? fileReply(mAvatars / std::to_string(*id)) : Reply();
 }
 
 void Gate::setConfig(const std::string& key, std::optional<std::string> value)

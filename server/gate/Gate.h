@@ -56,6 +56,7 @@ private:
     Reply wordList() const;
     Reply document(std::string_view name, const char* contentType) const;
     Reply resource(std::string_view name);
+    Reply avatar(std::string_view playerId) const;
     bool isDown();
 
     const std::filesystem::path mAssets;

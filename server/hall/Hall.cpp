@@ -61,6 +61,18 @@ void Hall::onTick()
     });
 }
 
+std::optional<ConnectionId> Hall::makeWay()
+{
+    // The map is in the order of connecting.
+    const auto oldest = std::ranges::find_if(
+        mPlayers, [](const auto& entry) { return !entry.second.isLoggedIn() && !entry.second.isClosing(); });
+    if (oldest == mPlayers.end())
+        return std::nullopt;
+    const ConnectionId connection = oldest->first;
+    transactOrLog([&] { oldest->second.close("it makes way for a newcomer, the server being full"); });
+    return connection;
+}
+
 /// A connection that has not logged in holds a place that a player could have.
 void Hall::closeOverdue()
 {

@@ -24,6 +24,8 @@ public:
     void onFrame(ConnectionId connection, std::span<uint8_t> frame) override;
     void onClosed(ConnectionId connection) override;
     void onTick() override;
+    /// The oldest connection that has not logged in, since it has had the longest time to.
+    std::optional<ConnectionId> makeWay() override;
 
     /// Does the work, commits it, and only then lets out what it sent: no client hears of a change that a crash could
     /// undo. If it throws, nothing is stored, and whoever it touched is disconnected to read their account anew.

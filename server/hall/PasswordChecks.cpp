@@ -102,8 +102,16 @@ void PasswordChecks::startIfDue(const std::string& address)
         run(check);
         return finish(std::move(check));
     }
+    queue(std::move(check));
+}
+
+/// Many addresses, each failing once in its turn, would otherwise hold up every player behind their checks.
+void PasswordChecks::queue(Check check)
+{
+    check.failures = mFailures.count(check.address);
     const std::lock_guard lock(mMutex);
-    mToDo.push_back(std::move(check));
+    const auto place = std::ranges::upper_bound(mToDo, check.failures, {}, &Check::failures);
+    mToDo.insert(place, std::move(check));
     mWorkArrived.notify_one();
 }
 

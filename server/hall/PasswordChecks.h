@@ -1,5 +1,6 @@
 /// Hashes and checks passwords. Each costs a tenth of a second of a processor, so they run off the hall's thread, one
-/// at a time for each address, and an address that has given many wrong passwords waits longer before each next check.
+/// at a time for each address, and an address that has given many wrong passwords waits longer before each next check,
+/// and behind the checks of every address that has given fewer.
 #pragma once
 
 #include "server/Limits.h"
@@ -53,6 +54,8 @@ private:
         std::function<Outcome()> work;
         std::function<void(Player&, const Outcome&)> then;
         Outcome outcome;
+        /// Of its address, lately, when it was started.
+        int failures = 0;
     };
     /// The checks of one address.
     struct Line {
@@ -63,6 +66,7 @@ private:
 
     void submit(Player& player, Check check);
     void startIfDue(const std::string& address);
+    void queue(Check check);
     void finish(Check check);
     bool isWaitedFor(const Check& check);
     static void run(Check& check) noexcept;
@@ -77,6 +81,7 @@ private:
 
     std::mutex mMutex;
     std::condition_variable_any mWorkArrived;
+    /// By the failures of their addresses, fewest first, and then in the order of their starts.
     std::deque<Check> mToDo;
     std::deque<Check> mDone;
     std::vector<std::jthread> mThreads;

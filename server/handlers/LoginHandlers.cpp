@@ -25,15 +25,10 @@ bool isValidWord(std::string_view word)
            std::ranges::all_of(word, [](unsigned char c) { return std::isalnum(c); });
 }
 
-/// A player who was refused may try again, and has the time to retype.
-void giveTimeToRetry(Player& player)
-{
-    player.loginDeadline = velk::Clock::steady() + player.hall().limits().loginTime;
-}
-
+/// A player who was refused may try again within the time left: a connection that fails to log in must not keep a
+/// place by failing.
 void refuseLogin(Player& player, uint8_t result)
 {
-    giveTimeToRetry(player);
     player.answer<res_role_login>(result);
 }
 
@@ -193,8 +188,10 @@ uint8_t registrationRefusal(Player& player, const req_rawreg& request)
 
 void answerRegistration(Player& player, uint8_t result)
 {
-    // After a success too, since the client logs in only when the player has read that it succeeded.
-    giveTimeToRetry(player);
+    // The client logs in only when the player has read that it succeeded. So few accounts may be made that this keeps
+    // no place for long.
+    if (result == kResultOk)
+        player.loginDeadline = velk::Clock::steady() + player.hall().limits().loginTime;
     player.answer<res_rawreg>(result);
 }
 

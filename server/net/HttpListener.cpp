@@ -14,13 +14,25 @@ namespace {
 /// The fields of an upload's form other than its picture.
 constexpr size_t kFormBytesBesidesPicture = 1 << 10;
 
-/// Takes one request from each connection, and no more time over it than the limits allow.
+/// Takes one request from each connection, and no more time over it than the limits allow. A worker serves one
+/// address at a time, and the requests of that address that wait for it.
 class TimedServer final : public httplib::Server {
 public:
-    explicit TimedServer(std::chrono::seconds requestTime) : mRequestTime(requestTime) {}
+    TimedServer(std::chrono::seconds requestTime, GateShares& shares) : mRequestTime(requestTime), mShares(shares) {}
 
 private:
     bool process_and_close_socket(int socket) override
+    {
+        const std::string address = peerAddress(socket);
+        if (mShares.take(address, socket) != GateShares::Turn::Now)
+            return false;
+        bool answered = true;
+        for (std::optional<int> next = socket; next; next = mShares.next(address))
+            answered = serve(*next) && answered;
+        return answered;
+    }
+
+    bool serve(int socket)
     {
         TimedStream stream(socket, TimedStream::Clock::now() + mRequestTime);
         bool closedByPeer = false;
@@ -31,6 +43,7 @@ private:
     }
 
     const std::chrono::seconds mRequestTime;
+    GateShares& mShares;
 };
 
 void respond(httplib::Response& response, const Gate::Reply& reply)
@@ -49,11 +62,15 @@ void reuseAddressOnly(int socket)
 } // namespace
 
 HttpListener::HttpListener(Gate& gate, Edition edition, const Limits& limits)
-    : mServer(std::make_unique<TimedServer>(limits.requestTime))
+    : mShares(limits.gateWorkersPerAddress, limits.gateWaitingPerAddress),
+      mServer(std::make_unique<TimedServer>(limits.requestTime, mShares))
 {
     // A game's resource groups download side by side, and pages must not wait behind them, nor behind slow peers.
     mServer->new_task_queue = [workers = limits.gateWorkers] { return new httplib::ThreadPool(workers); };
-    mServer->set_socket_options(reuseAddressOnly);
+    mServer->set_socket_options([this](int socket) {
+        reuseAddressOnly(socket);
+        mListeningSocket = socket;
+    });
     mServer->set_tcp_nodelay(true);
     // The upload's own reader stops at this, so that the peer hears why.
     const size_t longestForm = limits.avatarBytes + kFormBytesBesidesPicture;
@@ -84,6 +101,9 @@ std::unique_ptr<HttpListener> HttpListener::open(const std::string& address, uin
     std::unique_ptr<HttpListener> listener(new HttpListener(gate, edition, limits));
     if (!listener->mServer->bind_to_port(address, port))
         return nullptr;
+    // The library's backlog of five is less than one client's side by side downloads, and every connection beyond it
+    // waits a second to be tried again.
+    listen(listener->mListeningSocket, SOMAXCONN);
 
     listener->mThread = std::thread([self = listener.get()] {
         self->mServer->listen_after_bind();
@@ -99,6 +119,7 @@ HttpListener::~HttpListener()
     // A stop that comes before the accepting loop has begun is lost.
     while (!mServer->is_running() && !mEnded)
         std::this_thread::yield();
+    mShares.end();
     mServer->stop();
     mThread.join();
 }

@@ -3,6 +3,7 @@
 
 #include "server/Basics.h"
 #include "server/Limits.h"
+#include "server/net/GateShares.h"
 
 #include <atomic>
 #include <memory>
@@ -23,13 +24,15 @@ public:
     static std::unique_ptr<HttpListener> open(const std::string& address, uint16_t port, Gate& gate, Edition edition,
                                               const Limits& limits);
 
-    /// Waits for the requests that are being answered.
+    /// Waits for the requests that are being answered, and closes those that wait for their address's turn.
     ~HttpListener();
 
 private:
     HttpListener(Gate& gate, Edition edition, const Limits& limits);
 
+    GateShares mShares;
     std::unique_ptr<httplib::Server> mServer;
+    int mListeningSocket = -1;
     std::atomic<bool> mEnded = false;
     std::thread mThread;
 };

@@ -24,8 +24,6 @@ constexpr auto kTickInterval = 100ms;
 constexpr auto kTimeToTakeLastFrames = 5s;
 /// A client that lets this much pile up has stopped reading.
 constexpr size_t kMaxBacklogBytes = 4 << 20;
-/// Well below the usual limit of open files, which the gate and the database need too.
-constexpr size_t kMaxConnections = 500;
 
 /// Kept alive by its pending reads and writes.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -70,6 +68,17 @@ public:
                 self->drop();
         });
         stall(false);
+    }
+
+    /// Closes the socket at once: what it still had to send is lost.
+    void drop()
+    {
+        if (!std::exchange(mTraffic.open, false))
+            return;
+        asio::error_code ignored;
+        mSocket.close(ignored);
+        // Later, since the service may be in the middle of sending.
+        asio::post(mSocket.get_executor(), mOnGone);
     }
 
     Traffic traffic() const { return mTraffic; }
@@ -129,16 +138,6 @@ private:
             self->mWriting.clear();
             error ? self->drop() : self->write();
         });
-    }
-
-    void drop()
-    {
-        if (!std::exchange(mTraffic.open, false))
-            return;
-        asio::error_code ignored;
-        mSocket.close(ignored);
-        // Later, since the service may be in the middle of sending.
-        asio::post(mSocket.get_executor(), mOnGone);
     }
 
     tcp::socket mSocket;
@@ -233,7 +232,7 @@ private:
     void accept()
     {
         mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (!error && mConnections.size() < kMaxConnections)
+            if (!error)
                 adopt(std::move(socket));
             accept();
         });
@@ -246,6 +245,8 @@ private:
         const std::string address = socket.remote_endpoint(error).address().to_string();
         if (error || mConnectionsOf[address] >= mLimits.connectionsPerAddress)
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
+        if (!hasPlace())
+            return velk::Log::Verbose(kLogTag, "a connection from %s is refused: the server is full", address.c_str());
 
         const ConnectionId id = ++mNewestId;
         if (!std::exchange(mOverlookNext, false))
@@ -264,6 +265,18 @@ private:
         connection->stall(mStalled);
         mService->onConnected(id, address);
         connection->readFrame();
+    }
+
+    /// A full server still takes a player who can log in: whoever could not makes way.
+    bool hasPlace()
+    {
+        if (mConnections.size() < mLimits.connections)
+            return true;
+        const std::optional<ConnectionId> leaving = mService->makeWay();
+        Connection* connection = leaving ? find(*leaving) : nullptr;
+        if (connection)
+            connection->drop();
+        return connection != nullptr;
     }
 
     void tick()

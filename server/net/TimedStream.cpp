@@ -32,6 +32,17 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port)
 
 } // namespace
 
+std::string peerAddress(int socket)
+{
+    std::string ip;
+    int port = 0;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        describe(address, ip, port);
+    return ip;
+}
+
 bool TimedStream::await(short events, Clock::duration longest) const
 {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(longest);

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
 namespace server {
+
+/// Of a connected socket, as text; empty if it has none.
+std::string peerAddress(int socket);
 
 class TimedStream final : public httplib::Stream {
 public:

@@ -175,6 +175,12 @@ TEST_F(GateTest, KeepsOneAvatarOfEachPlayerOnlyWithItsSignature)
     const std::string newer = pictureOf(20'000, 'n');
     EXPECT_EQ(upload(newer, id, salt), Gate::kOk);
     EXPECT_EQ(get("/avatars/src/" + id), newer);
+    // A leading zero names the same player, whose one picture it replaces.
+    const std::string padded = pictureOf(10'000, 'p');
+    EXPECT_EQ(upload(padded, "0" + id, salt), Gate::kOk);
+    // By size, which tells the three pictures apart, so that a failure does not print them.
+    EXPECT_EQ(get("/avatars/src/" + id).size(), padded.size());
+    EXPECT_EQ(get("/avatars/src/00" + id).size(), padded.size());
 
     // Forgers of players who do not exist write nothing.
     const auto start = std::chrono::steady_clock::now();
@@ -186,7 +192,7 @@ TEST_F(GateTest, KeepsOneAvatarOfEachPlayerOnlyWithItsSignature)
     for (const auto& file : std::filesystem::directory_iterator(mFolder.path("data/avatars")))
         stored += file.file_size();
     std::cout << "  bytes of avatars stored: " << stored << '\n';
-    EXPECT_EQ(stored, newer.size());
+    EXPECT_EQ(stored, padded.size());
 }
 
 TEST_F(GateTest, ObeysItsSwitches)

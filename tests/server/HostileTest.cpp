@@ -73,18 +73,24 @@ TEST_F(Hostile, IdleConnectionsOfOneAddressLockOnlyItselfOutAndOnlyForAWhile)
     tourist("phone");
 }
 
-TEST_F(Hostile, ARefusedLoginGivesTimeToRetypeButHeartbeatsDoNot)
+TEST_F(Hostile, NeitherRefusedLoginsNorHeartbeatsGiveMoreTimeToLogIn)
 {
-    TestClient& client = connect();
-    client.checkVersion();
-    pass(int(mLimits.loginTime.count()) - 1);
-    EXPECT_NE(ownLogin(client, "nothing1").result, kResultOk);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(client.isClosed());
-        client.ask<req_heartbeat, res_heartbeat>();
-        pass(int(mLimits.loginTime.count()) / 3);
-    }
-    EXPECT_TRUE(client.getsClosed());
+    TestClient& refused = connect();
+    TestClient& registered = connect();
+    refused.checkVersion();
+    registered.checkVersion();
+    pass(int(mLimits.loginTime.count()) - 2);
+    EXPECT_EQ(ownLogin(refused, "short").result, res_role_login::kWrongLength);
+    EXPECT_EQ(ownLogin(refused, "nothing1").result, res_role_login::kWrongCredentials);
+    EXPECT_EQ((refused.ask<req_rawreg, res_rawreg>("x", "y", "phone").result), res_rawreg::kWrongLength);
+    refused.ask<req_heartbeat, res_heartbeat>();
+    // The client logs in only once the player has read that the account is made.
+    EXPECT_EQ((registered.ask<req_rawreg, res_rawreg>("amelia", "secret1", "phone").result), kResultOk);
+    pass(1);
+    EXPECT_FALSE(refused.isClosed());
+    pass(2);
+    EXPECT_TRUE(refused.getsClosed());
+    EXPECT_FALSE(registered.isClosed());
 }
 
 TEST_F(Hostile, AnAddressMakesSoManyAccountsAnHour)
@@ -220,9 +226,12 @@ TEST_F(HostileThreaded, SlowSendersHoldNoGateWorkerPastTheirDeadline)
     constexpr auto kRequestTime = 3s;
     serve({.requestTime = kRequestTime});
     std::vector<int> senders;
+    // From another machine than the player's, whose requests would otherwise wait for these.
     for (int i = 0; i < kSenders; ++i) {
         senders.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in self{AF_INET, 0, {inet_addr(kNeighbour)}};
         const sockaddr_in gate{AF_INET, htons(2004), {inet_addr(mServer->address().c_str())}};
+        ASSERT_EQ(bind(senders.back(), reinterpret_cast<const sockaddr*>(&self), sizeof self), 0);
         ASSERT_EQ(::connect(senders.back(), reinterpret_cast<const sockaddr*>(&gate), sizeof gate), 0);
     }
 

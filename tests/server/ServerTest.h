@@ -16,7 +16,12 @@ using server::tables::kStartingScore;
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() { velk::Seed::fix(7); }
+    explicit ServerTest(const server::Limits& limits = {})
+        : mServer(
+              {.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .stepped = true, .limits = limits})
+    {
+        velk::Seed::fix(7);
+    }
 
     TestClient& connect()
     {
@@ -54,7 +59,6 @@ protected:
 
     TempFolder mFolder;
     velk::ManualClock mClock;
-    server::LocalServer mServer{
-        {.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .stepped = true}};
+    server::LocalServer mServer;
     std::list<TestClient> mClients;
 };
