@@ -7,6 +7,7 @@
 #include "Guarded.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
+#include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/MailMessages.h"
 #include "Reply.h"
@@ -37,6 +38,8 @@ void alert(const std::string& title, const std::string& message)
 
 std::string failure(uint8_t result)
 {
+    if (const char* fault = textFaultKey(result))
+        return TextMng::get(fault);
     switch (result) {
     case res_private_msg::kTooLong: return TextMng::get("MenuLetterSendTooLong");
     case res_private_msg::kSendLimit: return TextMng::get("MenuLetterLimitted");

@@ -9,6 +9,7 @@
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
+#include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/PlayerMessages.h"
 #include "Reply.h"
@@ -196,6 +197,8 @@ void MenuPersonalInfo::committed(const res_modify_player_info& reply)
         stored() = mEdited;
     } else if (reply.result == res_modify_player_info::kEmptyField) {
         message = TextMng::get("ChangeFailure") + TextMng::get("PersonalInformationCannotBeEmpty");
+    } else if (const char* fault = textFaultKey(reply.result)) {
+        message = TextMng::get("ChangeFailure") + TextMng::get(fault);
     } else {
         message = TextMng::get("ChangeFailure") +
                   TextMng::getFmt("ReturnCode_D_D", int(res_modify_player_info::kId), int(reply.result));

@@ -24,6 +24,7 @@
 #include "Menu/MenuTips.h"
 #include "Menu/NicknameCheck.h"
 #include "Menu/ProfileActions.h"
+#include "Menu/TextFaults.h"
 #include "Part/AvatarIcon.h"
 #include "Part/IconNode.h"
 #include "Part/NumberItem.h"
@@ -320,6 +321,10 @@ void MenuProfile::onNicknameChanged(const res_change_nickname& reply)
     velk::Log::Verbose(velk::kTraceTag, "change nickname result: %d", reply.result);
     if (reply.result == res_change_nickname::kNameTaken) {
         tip("NickExist");
+        return;
+    }
+    if (const char* fault = textFaultKey(reply.result)) {
+        tip(fault);
         return;
     }
     if (reply.result != 0) {
