@@ -7,6 +7,7 @@
 #include "Guarded.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
+#include "Menu/MenuTips.h"
 #include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/MailMessages.h"
@@ -69,18 +70,25 @@ void MenuLetter::edit()
 
 void MenuLetter::setLetterText(bool ok, std::string text)
 {
-    if (!ok || text.size() > req_private_msg::kMaxTextBytes)
+    if (!ok)
         return;
+    // The letter that was there stays.
+    if (text.size() > req_private_msg::kMaxTextBytes) {
+        MenuTips::ShowTips(TextMng::get("MenuLetterSendTooLong"), MenuTips::kUntilPressed);
+        return;
+    }
     mText = ChatFilter::Get()->filter(text);
     mLabel->resetString(mText);
 }
 
 void MenuLetter::send(uint32_t uid)
 {
-    if (mText.empty())
+    if (mText.empty()) {
+        MenuTips::ShowTips(TextMng::get("MenuLetterEmpty"), MenuTips::kUntilPressed);
         return;
+    }
     if (mText.size() > req_private_msg::kMaxTextBytes) {
-        alert(TextMng::get("Tip"), "");
+        alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendTooLong"));
         return;
     }
     ClientHelper::DoSendLetter(uid, mText, awaitReply(this, [this](const res_private_msg& reply) {

@@ -80,15 +80,19 @@ TEST_F(Mail, ADeletedMailLeavesTheListAndARefusalKeepsIt)
     EXPECT_TRUE(showsText(TextMng::get("NoMailLab")));
 }
 
-TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmpty)
+TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmptySayingSo)
 {
     auto letter = show(new MenuLetter(kWriter));
     wait(0.5f);
     tapText(TextMng::get("SendLetter"));
     EXPECT_THAT(mServer.requestIds(), IsEmpty());
+    EXPECT_TRUE(showsText(TextMng::get("MenuLetterEmpty")));
+    tapText(TextMng::get("Okay"));
 
     letter->setLetterText(true, std::string(999, 'a'));
     EXPECT_THAT(letter->letterText(), IsEmpty());
+    EXPECT_TRUE(showsText(TextMng::get("MenuLetterSendTooLong")));
+    tapText(TextMng::get("Okay"));
     letter->setLetterText(true, std::string(998, 'a'));
     EXPECT_EQ(letter->letterText().size(), 998u);
     letter->setLetterText(false, "cancelled");
