@@ -16,6 +16,7 @@
 #include "Part/TextButton.h"
 #include "Protocol/ChatMessages.h"
 #include "Reply.h"
+#include "engine/Application.h"
 #include "velk/Clock.h"
 #include "velk/Log.h"
 #include "velk/UTF8Util.h"
@@ -38,6 +39,8 @@ constexpr uint32_t kButtonTextRgba = 0x3C1E09FF;
 /// The two buttons stand 103.5 apart: at this scale of the shared 164-wide button they do not overlap, and the first
 /// stays clear of the screen's edge.
 constexpr float kButtonScale = 0.62f;
+/// Typed alone, it shows or hides the frame statistics, and goes nowhere.
+constexpr std::string_view kStatisticsCommand = "#$fps";
 
 std::string refusalOf(const res_chat& reply)
 {
@@ -92,6 +95,11 @@ void ChatSend::sendMsg()
     mInput->setText("");
     if (text.empty())
         return;
+    if (text == kStatisticsCommand) {
+        engine::Application& application = engine::Application::get();
+        application.setStatsShown(!application.areStatsShown());
+        return;
+    }
 
     const int channel = DataMng::Get()->chat().channel;
     if (!ChatLocalCache::Get()->canSend(text)) {
