@@ -151,9 +151,8 @@ void MenuGive::confirm()
 
 void MenuGive::send()
 {
-    if (!ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
-                                  awaitReply(this, [this](const res_exchange_items& reply) { given(reply); })))
-        endWaitForUnsent(res_exchange_items::kId);
+    ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
+                             awaitReply(this, [this](const res_exchange_items& reply) { given(reply); }));
 }
 
 void MenuGive::given(const res_exchange_items& reply)

@@ -91,12 +91,15 @@ void MenuLetter::send(uint32_t uid)
         alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendTooLong"));
         return;
     }
-    ClientHelper::DoSendLetter(uid, mText, awaitReply(this, [this](const res_private_msg& reply) {
-                                   if (reply.result == 0 || reply.result == res_private_msg::kAlsoSent) {
-                                       removeFromParent();
-                                       alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendOK"));
-                                   } else {
-                                       alert(TextMng::get("MenuLetterSendFailed"), failure(reply.result));
-                                   }
-                               }));
+    ClientHelper::DoSendLetter(uid, mText,
+                               awaitReply(this,
+                                          [this](const res_private_msg& reply) {
+                                              if (reply.result == 0 || reply.result == res_private_msg::kAlsoSent) {
+                                                  removeFromParent();
+                                                  alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendOK"));
+                                              } else {
+                                                  alert(TextMng::get("MenuLetterSendFailed"), failure(reply.result));
+                                              }
+                                          },
+                                          {.waitUnsent = true}));
 }

@@ -183,10 +183,9 @@ void MenuPersonalInfo::commit()
 {
     if (const char* refusal = refusalOf(mEdited, stored()))
         return tip(TextMng::get(refusal));
-    if (!ClientHelper::DoModMyPersonalInfo(
-            mEdited.name, mEdited.phone, mEdited.address,
-            awaitReply(this, [this](const res_modify_player_info& reply) { committed(reply); })))
-        endWaitForUnsent(res_modify_player_info::kId);
+    ClientHelper::DoModMyPersonalInfo(
+        mEdited.name, mEdited.phone, mEdited.address,
+        awaitReply(this, [this](const res_modify_player_info& reply) { committed(reply); }));
 }
 
 void MenuPersonalInfo::committed(const res_modify_player_info& reply)

@@ -312,8 +312,9 @@ void MenuProfile::setNickname(bool ok, std::string text)
         return;
     }
     ClientHelper::DoRequestChangeNickname(
-        text, awaitReply(this, [this](const res_change_nickname& reply) { onNicknameChanged(reply); },
-                         {.onMalformed = [] { Zorv::ShowAlert("Error", "Error Change Nickname Msg"); }}));
+        text,
+        awaitReply(this, [this](const res_change_nickname& reply) { onNicknameChanged(reply); },
+                   {.waitUnsent = true, .onMalformed = [] { Zorv::ShowAlert("Error", "Error Change Nickname Msg"); }}));
 }
 
 void MenuProfile::onNicknameChanged(const res_change_nickname& reply)
@@ -406,16 +407,18 @@ void MenuProfile::OpenMenuProfileOther(uint32_t uid, bool refresh, std::function
         return;
     }
     ClientHelper::DoRequestGetPlayerDetailInfo(
-        uid, awaitReply(nullptr, [callback = std::move(callback)](const res_get_player_detail_info& reply) {
-            // A refusal carries no player to show, nor to keep.
-            if (reply.result != 0) {
-                MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", reply.kId, reply.result));
-                return;
-            }
-            const auto player = DataMng::Get()->players().getPlayerOrNew(reply.player.card.playerId);
-            MsgTrans::Copy(*player, reply.player);
-            GameScene::ShowMenu(new MenuProfile(player, callback));
-        }));
+        uid, awaitReply(nullptr,
+                        [callback = std::move(callback)](const res_get_player_detail_info& reply) {
+                            // A refusal carries no player to show, nor to keep.
+                            if (reply.result != 0) {
+                                MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", reply.kId, reply.result));
+                                return;
+                            }
+                            const auto player = DataMng::Get()->players().getPlayerOrNew(reply.player.card.playerId);
+                            MsgTrans::Copy(*player, reply.player);
+                            GameScene::ShowMenu(new MenuProfile(player, callback));
+                        },
+                        {.waitUnsent = true}));
 }
 
 void MenuProfile::buildOther()

@@ -5,6 +5,7 @@
 #include "Menu/MenuMailDetail.h"
 #include "Menu/MenuMailListItem.h"
 #include "Protocol/MailMessages.h"
+#include "WaitLayer.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
 
@@ -78,6 +79,17 @@ TEST_F(Mail, ADeletedMailLeavesTheListAndARefusalKeepsIt)
     wait(0.3f);
     EXPECT_EQ(mHub.mail().size(), 0u);
     EXPECT_TRUE(showsText(TextMng::get("NoMailLab")));
+}
+
+TEST_F(Mail, ADeletionThatCannotBeSentShowsNoWait)
+{
+    addMail(11, 0, false);
+    show(new MenuMail);
+    wait(0.5f);
+    mServer.hangUp();
+    tapText(TextMng::get("DeleteMail"));
+    EXPECT_FALSE(scene().waitLayer()->isVisible());
+    EXPECT_EQ(mHub.mail().size(), 1u);
 }
 
 TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmptySayingSo)
