@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Config/Const.h"
 #include "Config/DesignScreen.h"
+#include "Config/LocalConfig.h"
 #include "Config/Locz.h"
 #include "Config/SourceMaper.h"
 #include "Config/TextMng.h"
@@ -15,6 +16,7 @@
 #include "engine/Stage.h"
 #include "shared/android/Device.h"
 #include "shared/android/Files.h"
+#include "shared/android/Net.h"
 #include "velk/Convert.h"
 #include "velk/Log.h"
 #include "velk/Settings.h"
@@ -71,6 +73,7 @@ void setUpBeforeScenes()
 {
     Locz& build = *Locz::Get();
     build.init();
+    Zorv::SetLocationGate(LocalConfig::GetGate());
     setUpScreen(Application::get());
     // The pictures' captions follow the texts' language.
     SourceMaper::Get()->init(TextMng::captionLanguage(languageOf(build)));

@@ -25,11 +25,14 @@ public:
     static bool DoRequest(ExternalMessageBase* message);
     static bool DoRequest(ExternalMessageBase* message, int replyId, const Handler& handler);
     /// The road of every request that awaits its reply: the handler, which must be one of the reply that the request
-    /// names, is registered under that reply's id.
+    /// names, is registered under that reply's id, and hears that the request went out.
     template <class Request>
     static bool DoRequest(Request& message, const ReplyHandler<typename Request::Reply>& handler)
     {
-        return DoRequest(&message, Request::Reply::kId, handler.frames());
+        if (!DoRequest(&message, Request::Reply::kId, handler.frames()))
+            return false;
+        handler.sent();
+        return true;
     }
 
     /// Reads a frame into a new message, descrambling it in place: a frame can be analysed only once. A body that does

@@ -14,15 +14,22 @@ bool parseReply(ExternalMessageBase& reply, unsigned long length, void* frame)
     return ClientHelper::AnalyseMsg(&reply, length, frame);
 }
 
-FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(unsigned long, void*)> deliver,
-                        ReplyOptions options)
+AwaitedFrames awaitFrame(engine::Node* owner, int replyId, std::function<bool(unsigned long, void*)> deliver,
+                         ReplyOptions options)
 {
     engine::WeakRef<WaitLayer> overlay;
     const int waitId = options.waitId != 0 ? options.waitId : replyId;
+    std::function<void()> beginWait;
     if (options.wait && GameScene::Get()) {
         overlay = GameScene::Get()->waitLayer();
-        overlay->beginWait(waitId, TextMng::get(options.textKey), options.timeout, options.autoDismiss);
+        beginWait = [overlay, waitId, text = TextMng::get(options.textKey), timeout = options.timeout,
+                     autoDismiss = options.autoDismiss] {
+            if (overlay)
+                overlay->beginWait(waitId, text, timeout, autoDismiss);
+        };
     }
+    if (options.waitUnsent && beginWait)
+        std::exchange(beginWait, nullptr)();
 
     FrameHandler handler = [deliver = std::move(deliver),
                             onMalformed = std::move(options.onMalformed)](unsigned long length, void* frame) {
@@ -32,11 +39,12 @@ FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(uns
     if (owner)
         handler = guarded(owner, std::move(handler));
 
-    return [overlay, waitId, handler = std::move(handler)](unsigned long length, void* frame) {
+    FrameHandler frames = [overlay, waitId, handler = std::move(handler)](unsigned long length, void* frame) {
         if (overlay)
             overlay->endWait(waitId);
         handler(length, frame);
     };
+    return {std::move(frames), std::move(beginWait)};
 }
 
 void keep(int replyId, FrameHandler handler)
@@ -45,9 +53,3 @@ void keep(int replyId, FrameHandler handler)
 }
 
 } // namespace detail
-
-void endWaitForUnsent(int replyId)
-{
-    if (GameScene::Get())
-        GameScene::Get()->waitLayer()->endWait(replyId);
-}

@@ -4,8 +4,9 @@
 ///     request(this, req_leave_game{}, [this](const res_leave_game& reply) { ... });
 ///     ClientHelper::DoGetCommentReward(awaitReply(this, [this](const res_comment_reward& reply) { ... }));
 ///
-/// The wait ends when the reply arrives. The callback then runs if the reply parses and the owner is still in the
-/// scene; with a null owner it always runs, which suits a reply that must reach the data hub whatever is showing.
+/// The wait begins once the request has gone out: one that could not be sent waits for nothing. It ends when the reply
+/// arrives. The callback then runs if the reply parses and the owner is still in the scene; with a null owner it
+/// always runs, which suits a reply that must reach the data hub whatever is showing.
 #pragma once
 
 #include "ClientHelper.h"
@@ -24,6 +25,8 @@ struct ReplyOptions {
     bool autoDismiss = false;
     /// Names the wait where a screen waits under its request's id; by default it is the reply's.
     int waitId = 0;
+    /// The wait begins at once, also for a request that cannot be sent, and then lasts until it times out.
+    bool waitUnsent = false;
     /// Runs in place of the callback when the reply does not parse.
     std::function<void()> onMalformed;
 };
@@ -48,15 +51,21 @@ template <typename Asked, typename Callback>
 using ReplyFor = typename ReplyAsked<Asked, Callback>::type;
 
 bool parseReply(ExternalMessageBase& reply, unsigned long length, void* frame);
+
+struct AwaitedFrames {
+    FrameHandler frames;
+    std::function<void()> beginWait;
+};
+
 /// `deliver` returns whether the frame parsed.
-FrameHandler awaitFrame(engine::Node* owner, int replyId, std::function<bool(unsigned long, void*)> deliver,
-                        ReplyOptions options);
+AwaitedFrames awaitFrame(engine::Node* owner, int replyId, std::function<bool(unsigned long, void*)> deliver,
+                         ReplyOptions options);
 void keep(int replyId, FrameHandler handler);
 
 } // namespace detail
 
-/// Opens the wait, and returns the handler to give to a request sender. The reply is the callback's parameter, unless
-/// it is named.
+/// The handler to give to a request sender, which opens the wait once it has sent the request. The reply is the
+/// callback's parameter, unless it is named.
 template <typename Reply = void, typename Callback>
 ReplyHandler<::detail::ReplyFor<Reply, Callback>> awaitReply(engine::Node* owner, Callback callback,
                                                              ReplyOptions options = {})
@@ -70,13 +79,9 @@ ReplyHandler<::detail::ReplyFor<Reply, Callback>> awaitReply(engine::Node* owner
         callback(reply);
         return true;
     };
-    return ReplyHandler<Parsed>::ofFrames(
-        ::detail::awaitFrame(owner, Parsed::kId, std::move(deliver), std::move(options)));
+    ::detail::AwaitedFrames awaited = ::detail::awaitFrame(owner, Parsed::kId, std::move(deliver), std::move(options));
+    return ReplyHandler<Parsed>::ofFrames(std::move(awaited.frames), std::move(awaited.beginWait));
 }
-
-/// Ends the wait that `awaitReply` opened for this reply (or under its `waitId`), when the request could not be sent:
-/// nothing will answer it.
-void endWaitForUnsent(int replyId);
 
 /// The same handler with no wait: for loading screens, and for requests in the background.
 template <typename Reply = void, typename Callback>

@@ -60,7 +60,7 @@ std::string LocalConfig::GetGateConfig()
         Zorv::ShowAlert("测试版本", TextMng::Format("C:%d,Debug:%d,Enc:%d", 0, Const::DebugMode, build.image));
 
     const std::string configPath = GetConfigStr();
-    const std::string gate = gateOf(build.server);
+    const std::string gate = GetGate();
     // Without a gate the path's first folder would be taken for the host.
     if (configPath.empty() || gate.empty())
         return {};
@@ -69,6 +69,11 @@ std::string LocalConfig::GetGateConfig()
     std::string document = Zorv::GetDataOfURL(url);
     velk::Log::Verbose(velk::kTraceTag, "Get Gate Config %s OK:%d", url.c_str(), static_cast<int>(document.size()));
     return document;
+}
+
+std::string LocalConfig::GetGate()
+{
+    return gateOf(Locz::Get()->server);
 }
 
 std::string LocalConfig::GetGateConfig(const std::string& url)

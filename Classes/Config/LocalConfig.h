@@ -14,6 +14,9 @@ public:
     /// The same from another address, unless that is empty.
     static std::string GetGateConfig(const std::string& url);
 
+    /// The host and port of the gate of this build's edition; empty for an unknown server kind.
+    static std::string GetGate();
+
     /// The addresses that the debug server chooser starts with, without a scheme.
     static std::vector<std::string> GetServerConfigList();
 

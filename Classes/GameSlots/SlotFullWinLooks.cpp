@@ -16,12 +16,8 @@ template <class Request, bool (*send)(const ReplyHandler<typename Request::Reply
 bool requestOf(engine::Node* owner, std::function<void(const SameWinInfo&)> onReply)
 {
     using Reply = typename Request::Reply;
-    const bool sent =
-        send(awaitReply(owner, [onReply = std::move(onReply)](const Reply& reply) { onReply(reply.collection); },
-                        {.waitId = Request::kId}));
-    if (!sent)
-        endWaitForUnsent(Request::kId);
-    return sent;
+    return send(awaitReply(owner, [onReply = std::move(onReply)](const Reply& reply) { onReply(reply.collection); },
+                           {.waitId = Request::kId}));
 }
 
 std::vector<int> countsOf(const SameWinInfo& collection)

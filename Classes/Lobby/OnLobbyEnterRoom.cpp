@@ -86,10 +86,11 @@ void OnLobbyEnterRoom(int roomIndex, int gameKind)
         return;
     // The reply belongs to the lobby that asked: after a restart it is dropped.
     engine::Node* lobby = GameScene::Get()->gameLayer();
-    ClientHelper::DoRequestEnterCasino(room->roomId,
-                                       awaitReply(lobby, [roomIndex, gameKind](const res_enter_casino& reply) {
-                                           _onEnterResult(roomIndex, gameKind, reply);
-                                       }));
+    ClientHelper::DoRequestEnterCasino(room->roomId, awaitReply(lobby,
+                                                                [roomIndex, gameKind](const res_enter_casino& reply) {
+                                                                    _onEnterResult(roomIndex, gameKind, reply);
+                                                                },
+                                                                {.waitUnsent = true}));
 }
 
 GameLayerBase* MakeRoomLayer(const std::function<GameLayerBase*()>& make)

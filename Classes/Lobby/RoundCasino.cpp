@@ -1,9 +1,7 @@
 #include "Lobby/RoundCasino.h"
 
 #include "Audio.h"
-#include "GameScene.h"
 #include "Lobby/OnLobbyEnterRoom.h"
-#include "WaitLayer.h"
 #include "engine/Camera.h"
 #include "engine/Particles.h"
 #include "shared/android/Random.h"
@@ -43,12 +41,6 @@ void RoundCasino::buildBackground()
     Node* board = addChild(new Billboard);
     board->setDepth(SrcRoundCasino::kBoardDepth);
     board->addChild(background);
-}
-
-void RoundCasino::endWait(int replyId)
-{
-    if (GameScene* scene = GameScene::Get())
-        scene->waitLayer()->endWait(replyId);
 }
 
 void RoundCasino::onLoadOK()

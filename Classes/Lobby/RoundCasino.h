@@ -59,22 +59,20 @@ protected:
     template <class Reply>
     void requestRooms(bool (*send)(const ReplyHandler<Reply>&), void (*rebuild)(const Reply&))
     {
-        const bool sent =
-            send(awaitReply(this, [this, rebuild](const Reply& reply) { _onListResult(reply, rebuild); }));
-        if (!sent && !mStyle.waitsUnsent)
-            endWait(Reply::kId);
+        send(awaitReply(this, [this, rebuild](const Reply& reply) { _onListResult(reply, rebuild); },
+                        {.waitUnsent = mStyle.waitsUnsent}));
     }
 
     /// The same, for a list whose rooms are the reply's as they come, kept in `game()`.
     template <class Reply, class Game>
     void requestRooms(bool (*send)(const ReplyHandler<Reply>&), Game& (*game)())
     {
-        const bool sent = send(awaitReply(this, [this, game](const Reply& reply) {
-            RoundRooms::rebuild(game(), reply.rooms);
-            onLoadOK();
-        }));
-        if (!sent && !mStyle.waitsUnsent)
-            endWait(Reply::kId);
+        send(awaitReply(this,
+                        [this, game](const Reply& reply) {
+                            RoundRooms::rebuild(game(), reply.rooms);
+                            onLoadOK();
+                        },
+                        {.waitUnsent = mStyle.waitsUnsent}));
     }
 
     template <class Reply>
@@ -88,7 +86,6 @@ private:
     void buildBackground();
     void playMusic();
     void startNameAct();
-    static void endWait(int replyId);
 
     const RoundCasinoStyle& mStyle;
     MakeEntry mMakeEntry;

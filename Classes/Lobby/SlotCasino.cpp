@@ -1,10 +1,8 @@
 #include "Lobby/SlotCasino.h"
 
 #include "Audio.h"
-#include "GameScene.h"
 #include "Lobby/DragonHeadItem.h"
 #include "Lobby/OnLobbyEnterRoom.h"
-#include "WaitLayer.h"
 #include "engine/Particles.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -47,12 +45,6 @@ void SlotCasino::buildScene()
     addChild(new Particles(kSmog))->setPosition(kSmogAt);
     mTitle = addChild(LoadSprite(mStyle.title));
     mTitle->setScale(kTitleScale);
-}
-
-void SlotCasino::endWait(int replyId)
-{
-    if (GameScene* scene = GameScene::Get())
-        scene->waitLayer()->endWait(replyId);
 }
 
 void SlotCasino::onLoadOK()

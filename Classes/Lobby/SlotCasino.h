@@ -45,10 +45,8 @@ protected:
     template <class Info, class Reply>
     void requestRooms(bool (*send)(const ReplyHandler<Reply>&), Info* (GameMng::*game)() const)
     {
-        const bool sent = send(awaitReply(
+        send(awaitReply(
             this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games().*game)(), reply); }));
-        if (!sent)
-            endWait(Reply::kId);
     }
 
     template <class Info>
@@ -63,7 +61,6 @@ private:
     static void rebuild(Info& game, const SlotRoomsBody& reply);
 
     void buildScene();
-    static void endWait(int replyId);
 
     const SlotCasinoStyle& mStyle;
     MakeEntry mMakeEntry;

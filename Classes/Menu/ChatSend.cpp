@@ -12,9 +12,11 @@
 #include "GameScene.h"
 #include "Menu/MenuSendEnvelop.h"
 #include "Menu/MenuTips.h"
+#include "Menu/TextFaults.h"
 #include "Part/TextButton.h"
 #include "Protocol/ChatMessages.h"
 #include "Reply.h"
+#include "engine/Application.h"
 #include "velk/Clock.h"
 #include "velk/Log.h"
 #include "velk/UTF8Util.h"
@@ -37,6 +39,17 @@ constexpr uint32_t kButtonTextRgba = 0x3C1E09FF;
 /// The two buttons stand 103.5 apart: at this scale of the shared 164-wide button they do not overlap, and the first
 /// stays clear of the screen's edge.
 constexpr float kButtonScale = 0.62f;
+/// Typed alone, it shows or hides the frame statistics, and goes nowhere.
+constexpr std::string_view kStatisticsCommand = "#$fps";
+
+std::string refusalOf(const res_chat& reply)
+{
+    if (!reply.text.empty())
+        return reply.text;
+    if (const char* fault = textFaultKey(reply.result))
+        return TextMng::get(fault);
+    return TextMng::getFmt("MenuChatSendFailed_D", int(reply.result));
+}
 
 } // namespace
 
@@ -82,6 +95,11 @@ void ChatSend::sendMsg()
     mInput->setText("");
     if (text.empty())
         return;
+    if (text == kStatisticsCommand) {
+        engine::Application& application = engine::Application::get();
+        application.setStatsShown(!application.areStatsShown());
+        return;
+    }
 
     const int channel = DataMng::Get()->chat().channel;
     if (!ChatLocalCache::Get()->canSend(text)) {
@@ -89,15 +107,12 @@ void ChatSend::sendMsg()
         return;
     }
     ClientHelper::DoLogAction(FunnelNode::kChatSent);
-    ClientHelper::DoRequestSendChat(
-        channel, text, onReply(nullptr, [](const res_chat& reply) {
-            velk::Log::Verbose(velk::kTraceTag, "send chat msg res: %d", reply.result);
-            if (reply.result == kResultOk)
-                return;
-            MenuTips::ShowTips(!reply.text.empty() ? reply.text
-                                                   : TextMng::getFmt("MenuChatSendFailed_D", int(reply.result)),
-                               MenuTips::kUntilPressed);
-        }));
+    ClientHelper::DoRequestSendChat(channel, text, onReply(nullptr, [](const res_chat& reply) {
+                                        velk::Log::Verbose(velk::kTraceTag, "send chat msg res: %d", reply.result);
+                                        if (reply.result == kResultOk)
+                                            return;
+                                        MenuTips::ShowTips(refusalOf(reply), MenuTips::kUntilPressed);
+                                    }));
 }
 
 void ChatSend::showLocally(const std::string& text)

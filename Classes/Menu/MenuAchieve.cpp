@@ -59,9 +59,8 @@ void MenuAchieve::loadData()
 {
     if (const AchievePlayer* player = recordOf(mUid); player && !player->needUpdate())
         return onLoadDataOk();
-    if (!ClientHelper::DoGetAchieveInfo(
-            mUid, awaitReply(this, [this](const res_get_achievement_info& reply) { onReply(reply); })))
-        endWaitForUnsent(res_get_achievement_info::kId);
+    ClientHelper::DoGetAchieveInfo(mUid,
+                                   awaitReply(this, [this](const res_get_achievement_info& reply) { onReply(reply); }));
 }
 
 void MenuAchieve::onReply(const res_get_achievement_info& reply)

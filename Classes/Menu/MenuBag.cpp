@@ -82,9 +82,8 @@ MenuBag::MenuBag(bool syncFromServer) : MenuMidBase(0, false, 0)
 
 void MenuBag::syncServerData()
 {
-    if (!ClientHelper::DoRequestBag(
-            awaitReply(this, [](const res_bag_items& reply) { take(reply, RemoteConfig::Get()->tickets_use); })))
-        endWaitForUnsent(res_bag_items::kId);
+    ClientHelper::DoRequestBag(
+        awaitReply(this, [](const res_bag_items& reply) { take(reply, RemoteConfig::Get()->tickets_use); }));
 }
 
 void MenuBag::take(const res_bag_items& reply, bool withTickets)

@@ -56,12 +56,10 @@ MenuBindAccount::MenuBindAccount(std::function<void()> onBound) : MenuMidBase(0,
 
 void MenuBindAccount::doBind(const std::string& user, const std::string& password)
 {
-    const bool sent = ClientHelper::DoBindAccount(
+    ClientHelper::DoBindAccount(
         user, password,
         awaitReply(this, [this, user, password](const res_bind_tourist& reply) { onBound(reply, user, password); },
                    {.textKey = "RegisterTip", .onMalformed = [] { Zorv::ShowAlert("Error", "Error msg"); }}));
-    if (!sent)
-        endWaitForUnsent(res_bind_tourist::kId);
 }
 
 bool MenuBindAccount::onBack()

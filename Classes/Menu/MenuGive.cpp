@@ -4,6 +4,7 @@
 #include "ClientHelper.h"
 #include "Config/TextMng.h"
 #include "Data/BagMng.h"
+#include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameScene.h"
 #include "Guarded.h"
@@ -37,6 +38,19 @@ constexpr int kStepperFontSize = 24;
 } // namespace SrcMenuGive
 
 using namespace SrcMenuGive;
+
+namespace {
+
+std::string replyRefusal(const res_exchange_items& reply)
+{
+    switch (reply.result) {
+    case res_exchange_items::kToSelf: return TextMng::get("ItemGiveSelf");
+    case res_exchange_items::kNothing: return TextMng::get("ItemGiveNothing");
+    default: return TextMng::getFmt("ErrorMsg_DD", int(res_exchange_items::kId), int(reply.result));
+    }
+}
+
+} // namespace
 
 MenuGive::MenuGive(int bagIndex, std::function<void()> onDone) : MenuFatBase(true, 0), mOnDone(std::move(onDone))
 {
@@ -113,10 +127,12 @@ void MenuGive::setGiveID(int64_t id)
     mReceiver->label()->setText(std::to_string(id));
 }
 
-const char* MenuGive::refusalOf(uint32_t receiverId, int count, int owned)
+const char* MenuGive::refusalOf(uint32_t receiverId, uint32_t selfId, int count, int owned)
 {
     if (receiverId == 0)
         return "ItemInvalidUID";
+    if (receiverId == selfId)
+        return "ItemGiveSelf";
     if (count < 1 || count > owned)
         return "ItemGiveNone";
     return nullptr;
@@ -124,7 +140,7 @@ const char* MenuGive::refusalOf(uint32_t receiverId, int count, int owned)
 
 void MenuGive::confirm()
 {
-    if (const char* refusal = refusalOf(mReceiverId, mCount, mOwned)) {
+    if (const char* refusal = refusalOf(mReceiverId, DataMng::Get()->self->uid, mCount, mOwned)) {
         MenuTips::ShowTips(TextMng::get(refusal), MenuTips::kUntilPressed);
         return;
     }
@@ -135,16 +151,14 @@ void MenuGive::confirm()
 
 void MenuGive::send()
 {
-    if (!ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
-                                  awaitReply(this, [this](const res_exchange_items& reply) { given(reply); })))
-        endWaitForUnsent(res_exchange_items::kId);
+    ClientHelper::DoSendItem(mReceiverId, mItemId, mCount,
+                             awaitReply(this, [this](const res_exchange_items& reply) { given(reply); }));
 }
 
 void MenuGive::given(const res_exchange_items& reply)
 {
     if (reply.result != kResultOk) {
-        MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", int(res_exchange_items::kId), int(reply.result)),
-                           MenuTips::kUntilPressed);
+        MenuTips::ShowTips(replyRefusal(reply), MenuTips::kUntilPressed);
         return;
     }
     MenuTips::ShowTips(TextMng::get("ItemGiveOK"), [this, onDone = mOnDone, dialog = engine::WeakRef<Node>(this)] {

@@ -18,7 +18,7 @@ public:
     void setGiveID(int64_t id);
 
     /// The text-table key that refuses the give, or null when it may go.
-    static const char* refusalOf(uint32_t receiverId, int count, int owned);
+    static const char* refusalOf(uint32_t receiverId, uint32_t selfId, int count, int owned);
 
 private:
     void buildReceiver();

@@ -86,9 +86,8 @@ void MenuGrabEnvelop::grabEnvelope()
         getGrabbersList();
         return;
     }
-    if (!ClientHelper::DoRequestGrabRedEnvelop(
-            mEnvelopeId, awaitReply(this, [this](const res_grab_red_envelope& reply) { grabbed(reply); })))
-        endWaitForUnsent(res_grab_red_envelope::kId);
+    ClientHelper::DoRequestGrabRedEnvelop(
+        mEnvelopeId, awaitReply(this, [this](const res_grab_red_envelope& reply) { grabbed(reply); }));
 }
 
 void MenuGrabEnvelop::grabbed(const res_grab_red_envelope& reply)
@@ -133,9 +132,8 @@ void MenuGrabEnvelop::getGrabbersList()
         updateRedPkg();
         return;
     }
-    if (!ClientHelper::DoRequestGrabberList(mEnvelopeId,
-                                            awaitReply(this, [this](const res_grabber_list& reply) { listed(reply); })))
-        endWaitForUnsent(res_grabber_list::kId);
+    ClientHelper::DoRequestGrabberList(mEnvelopeId,
+                                       awaitReply(this, [this](const res_grabber_list& reply) { listed(reply); }));
 }
 
 void MenuGrabEnvelop::listed(const res_grabber_list& reply)

@@ -7,6 +7,8 @@
 #include "Guarded.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
+#include "Menu/MenuTips.h"
+#include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/MailMessages.h"
 #include "Reply.h"
@@ -37,6 +39,8 @@ void alert(const std::string& title, const std::string& message)
 
 std::string failure(uint8_t result)
 {
+    if (const char* fault = textFaultKey(result))
+        return TextMng::get(fault);
     switch (result) {
     case res_private_msg::kTooLong: return TextMng::get("MenuLetterSendTooLong");
     case res_private_msg::kSendLimit: return TextMng::get("MenuLetterLimitted");
@@ -66,26 +70,36 @@ void MenuLetter::edit()
 
 void MenuLetter::setLetterText(bool ok, std::string text)
 {
-    if (!ok || text.size() > req_private_msg::kMaxTextBytes)
+    if (!ok)
         return;
+    // The letter that was there stays.
+    if (text.size() > req_private_msg::kMaxTextBytes) {
+        MenuTips::ShowTips(TextMng::get("MenuLetterSendTooLong"), MenuTips::kUntilPressed);
+        return;
+    }
     mText = ChatFilter::Get()->filter(text);
     mLabel->resetString(mText);
 }
 
 void MenuLetter::send(uint32_t uid)
 {
-    if (mText.empty())
-        return;
-    if (mText.size() > req_private_msg::kMaxTextBytes) {
-        alert(TextMng::get("Tip"), "");
+    if (mText.empty()) {
+        MenuTips::ShowTips(TextMng::get("MenuLetterEmpty"), MenuTips::kUntilPressed);
         return;
     }
-    ClientHelper::DoSendLetter(uid, mText, awaitReply(this, [this](const res_private_msg& reply) {
-                                   if (reply.result == 0 || reply.result == res_private_msg::kAlsoSent) {
-                                       removeFromParent();
-                                       alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendOK"));
-                                   } else {
-                                       alert(TextMng::get("MenuLetterSendFailed"), failure(reply.result));
-                                   }
-                               }));
+    if (mText.size() > req_private_msg::kMaxTextBytes) {
+        alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendTooLong"));
+        return;
+    }
+    ClientHelper::DoSendLetter(uid, mText,
+                               awaitReply(this,
+                                          [this](const res_private_msg& reply) {
+                                              if (reply.result == 0 || reply.result == res_private_msg::kAlsoSent) {
+                                                  removeFromParent();
+                                                  alert(TextMng::get("Tip"), TextMng::get("MenuLetterSendOK"));
+                                              } else {
+                                                  alert(TextMng::get("MenuLetterSendFailed"), failure(reply.result));
+                                              }
+                                          },
+                                          {.waitUnsent = true}));
 }

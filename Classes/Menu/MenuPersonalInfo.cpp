@@ -9,6 +9,7 @@
 #include "Menu/DialogKit.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
+#include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/PlayerMessages.h"
 #include "Reply.h"
@@ -182,10 +183,9 @@ void MenuPersonalInfo::commit()
 {
     if (const char* refusal = refusalOf(mEdited, stored()))
         return tip(TextMng::get(refusal));
-    if (!ClientHelper::DoModMyPersonalInfo(
-            mEdited.name, mEdited.phone, mEdited.address,
-            awaitReply(this, [this](const res_modify_player_info& reply) { committed(reply); })))
-        endWaitForUnsent(res_modify_player_info::kId);
+    ClientHelper::DoModMyPersonalInfo(
+        mEdited.name, mEdited.phone, mEdited.address,
+        awaitReply(this, [this](const res_modify_player_info& reply) { committed(reply); }));
 }
 
 void MenuPersonalInfo::committed(const res_modify_player_info& reply)
@@ -196,6 +196,8 @@ void MenuPersonalInfo::committed(const res_modify_player_info& reply)
         stored() = mEdited;
     } else if (reply.result == res_modify_player_info::kEmptyField) {
         message = TextMng::get("ChangeFailure") + TextMng::get("PersonalInformationCannotBeEmpty");
+    } else if (const char* fault = textFaultKey(reply.result)) {
+        message = TextMng::get("ChangeFailure") + TextMng::get(fault);
     } else {
         message = TextMng::get("ChangeFailure") +
                   TextMng::getFmt("ReturnCode_D_D", int(res_modify_player_info::kId), int(reply.result));

@@ -253,10 +253,8 @@ void MenuPrayJoss::showStove(bool shown)
 
 void MenuPrayJoss::pray()
 {
-    const bool sent = ClientHelper::DoPrayJoss(
+    ClientHelper::DoPrayJoss(
         mOwner, awaitReply(this, [this](const res_pray_joss& reply) { onPrayed(reply); }, {.textKey = "PleaseWait"}));
-    if (!sent)
-        endWaitForUnsent(res_pray_joss::kId);
 }
 
 void MenuPrayJoss::onPrayed(const res_pray_joss& reply)

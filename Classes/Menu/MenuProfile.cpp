@@ -24,6 +24,7 @@
 #include "Menu/MenuTips.h"
 #include "Menu/NicknameCheck.h"
 #include "Menu/ProfileActions.h"
+#include "Menu/TextFaults.h"
 #include "Part/AvatarIcon.h"
 #include "Part/IconNode.h"
 #include "Part/NumberItem.h"
@@ -311,8 +312,9 @@ void MenuProfile::setNickname(bool ok, std::string text)
         return;
     }
     ClientHelper::DoRequestChangeNickname(
-        text, awaitReply(this, [this](const res_change_nickname& reply) { onNicknameChanged(reply); },
-                         {.onMalformed = [] { Zorv::ShowAlert("Error", "Error Change Nickname Msg"); }}));
+        text,
+        awaitReply(this, [this](const res_change_nickname& reply) { onNicknameChanged(reply); },
+                   {.waitUnsent = true, .onMalformed = [] { Zorv::ShowAlert("Error", "Error Change Nickname Msg"); }}));
 }
 
 void MenuProfile::onNicknameChanged(const res_change_nickname& reply)
@@ -320,6 +322,10 @@ void MenuProfile::onNicknameChanged(const res_change_nickname& reply)
     velk::Log::Verbose(velk::kTraceTag, "change nickname result: %d", reply.result);
     if (reply.result == res_change_nickname::kNameTaken) {
         tip("NickExist");
+        return;
+    }
+    if (const char* fault = textFaultKey(reply.result)) {
+        tip(fault);
         return;
     }
     if (reply.result != 0) {
@@ -401,16 +407,18 @@ void MenuProfile::OpenMenuProfileOther(uint32_t uid, bool refresh, std::function
         return;
     }
     ClientHelper::DoRequestGetPlayerDetailInfo(
-        uid, awaitReply(nullptr, [callback = std::move(callback)](const res_get_player_detail_info& reply) {
-            // A refusal carries no player to show, nor to keep.
-            if (reply.result != 0) {
-                MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", reply.kId, reply.result));
-                return;
-            }
-            const auto player = DataMng::Get()->players().getPlayerOrNew(reply.player.card.playerId);
-            MsgTrans::Copy(*player, reply.player);
-            GameScene::ShowMenu(new MenuProfile(player, callback));
-        }));
+        uid, awaitReply(nullptr,
+                        [callback = std::move(callback)](const res_get_player_detail_info& reply) {
+                            // A refusal carries no player to show, nor to keep.
+                            if (reply.result != 0) {
+                                MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", reply.kId, reply.result));
+                                return;
+                            }
+                            const auto player = DataMng::Get()->players().getPlayerOrNew(reply.player.card.playerId);
+                            MsgTrans::Copy(*player, reply.player);
+                            GameScene::ShowMenu(new MenuProfile(player, callback));
+                        },
+                        {.waitUnsent = true}));
 }
 
 void MenuProfile::buildOther()

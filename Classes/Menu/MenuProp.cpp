@@ -94,12 +94,10 @@ void MenuProp::open(int itemId)
 {
     if (size_t(mBagIndex) >= bag().items.size() || bag().items[size_t(mBagIndex)].count == 0)
         return;
-    const bool sent =
-        ClientHelper::DoUseItem(itemId, 1,
-                                awaitReply(this, [this, itemId](const res_open_item& reply) { opened(reply, itemId); },
-                                           {.textKey = "OnOpenItem"}));
-    if (!sent)
-        endWaitForUnsent(res_open_item::kId);
+
+    ClientHelper::DoUseItem(itemId, 1,
+                            awaitReply(this, [this, itemId](const res_open_item& reply) { opened(reply, itemId); },
+                                       {.textKey = "OnOpenItem"}));
 }
 
 void MenuProp::opened(const res_open_item& reply, int itemId)

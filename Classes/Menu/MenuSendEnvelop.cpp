@@ -131,10 +131,8 @@ void MenuSendEnvelop::doSend()
         MenuTips::ShowTips(TextMng::get("MenuRedPkgNoSelect"), MenuTips::kUntilPressed);
         return;
     }
-    if (!ClientHelper::DoRequestSendRedEnvelop(
-            DataMng::Get()->chat().channel, mKind, mSelected,
-            awaitReply(this, [this](const res_red_envelope& reply) { sent(reply); })))
-        endWaitForUnsent(res_red_envelope::kId);
+    ClientHelper::DoRequestSendRedEnvelop(DataMng::Get()->chat().channel, mKind, mSelected,
+                                          awaitReply(this, [this](const res_red_envelope& reply) { sent(reply); }));
 }
 
 std::string MenuSendEnvelop::refusalText(const res_red_envelope& reply)

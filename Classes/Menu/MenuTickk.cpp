@@ -134,9 +134,8 @@ void MenuTickk::tryUpdateMyTicket()
 
 void MenuTickk::updateData()
 {
-    if (!ClientHelper::DoRequestTicketStoreList(
-            awaitReply(this, [this](const res_ticket_store_list& reply) { listed(reply); })))
-        endWaitForUnsent(res_ticket_store_list::kId);
+    ClientHelper::DoRequestTicketStoreList(
+        awaitReply(this, [this](const res_ticket_store_list& reply) { listed(reply); }));
 }
 
 void MenuTickk::listed(const res_ticket_store_list& reply)
@@ -217,12 +216,9 @@ void MenuTickk::tapped(const CTicketsUse& prize)
 
 void MenuTickk::exchange(int goodsId)
 {
-    if (!ClientHelper::DoExchangeTickets(
-            goodsId, awaitReply(this, [this](const res_exchange_tickets& reply) { exchanged(reply); }))) {
-        endWaitForUnsent(res_exchange_tickets::kId);
-        return;
-    }
-    setTouchWhileWaiting();
+    if (ClientHelper::DoExchangeTickets(
+            goodsId, awaitReply(this, [this](const res_exchange_tickets& reply) { exchanged(reply); })))
+        setTouchWhileWaiting();
 }
 
 bool MenuTickk::takesTaps() const

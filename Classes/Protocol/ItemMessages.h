@@ -55,7 +55,9 @@ struct req_exchange_items : Message<req_exchange_items, 858> {
     bool fields(auto& visit) { return visit(receiverId, items); }
 };
 
-struct res_exchange_items : Message<res_exchange_items, 859, ResultOnly> {};
+struct res_exchange_items : Message<res_exchange_items, 859, ResultOnly> {
+    enum Result : uint8_t { kNoSuchPlayer = 6, kToSelf = 7, kNothing = 8 };
+};
 
 struct ntf_item_dropped : Message<ntf_item_dropped, 860> {
     ItemPair item;

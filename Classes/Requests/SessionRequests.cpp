@@ -26,6 +26,7 @@ bool ClientHelper::DoVerifyVersion(const std::string& version, const ReplyHandle
 {
     tell<req_verify_version>(version);
     Client::Get()->setHandler(res_verify_version::kId, handler.frames());
+    handler.sent();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Config/TextMng.h"
 #include "engine/Application.h"
 #include "server/storage/DamagedFile.h"
+#include "server/storage/FolderLock.h"
 #include "shared/android/Device.h"
 #include "velk/Exception.h"
 #include "velk/Log.h"
@@ -81,6 +82,16 @@ void askAboutDamage(FreshStart start)
     question->setCancelButton(kQuit);
 }
 
+/// A player who started the game from a menu has no terminal to read.
+void sayFolderTaken(const server::Options& options)
+{
+    showHallBeforeLaunch();
+    auto* refusal = new AlertDialog(TextMng::get("ServerFolderTakenTitle"),
+                                    TextMng::getFmt("ServerFolderTaken_S", options.dataFolder.string()),
+                                    {TextMng::get("DatabaseQuit")}, [](int) { quit(); });
+    refusal->setCancelButton(0);
+}
+
 } // namespace
 
 server::Options ownServerOptions(const HostOptions& host)
@@ -103,10 +114,13 @@ bool launchOnOwnServer(DesktopHost& host, server::Options options, ServerMaker m
     try {
         address = makeServer(options);
     } catch (const velk::Exception& error) {
-        if (error.code() != server::kDamagedDatabase)
+        if (error.code() != server::kDamagedDatabase && error.code() != server::kFolderTaken)
             throw;
         velk::Log::Error(kLogTag, "%s", error.what());
-        askAboutDamage({host, std::move(options), std::move(makeServer)});
+        if (error.code() == server::kFolderTaken)
+            sayFolderTaken(options);
+        else
+            askAboutDamage({host, std::move(options), std::move(makeServer)});
         return true;
     }
     host.useGate(address);

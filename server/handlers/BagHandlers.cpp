@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 /// Why an item may not be opened or given.
-enum BagRefusal : uint8_t { kUnknownItem = 2, kTooFew = 3, kVipTooLow = 4, kNotGiftable = 5, kNoSuchPlayer = 6 };
+enum BagRefusal : uint8_t { kUnknownItem = 2, kTooFew = 3, kVipTooLow = 4, kNotGiftable = 5 };
 
 std::optional<ItemInfo> definitionOf(const Player& player, uint16_t itemId)
 {
@@ -68,8 +68,12 @@ void hand(Player& giver, uint32_t receiverId, ItemPair item)
 void giveItems(Player& player, const req_exchange_items& request)
 {
     std::optional<uint8_t> refusal;
-    if (request.receiverId == player.id() || !player.hall().findDetail(request.receiverId))
-        refusal = kNoSuchPlayer;
+    if (request.receiverId == player.id())
+        refusal = res_exchange_items::kToSelf;
+    else if (!player.hall().findDetail(request.receiverId))
+        refusal = res_exchange_items::kNoSuchPlayer;
+    else if (request.items.empty())
+        refusal = res_exchange_items::kNothing;
     for (const ItemPair& pair : request.items) {
         if (refusal)
             break;

@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "Protocol/ChatMessages.h"
+#include "Protocol/PlayerText.h"
 #include "server/hall/Chat.h"
 #include "server/hall/Hall.h"
 #include "velk/Clock.h"
@@ -9,7 +10,7 @@ namespace server {
 namespace {
 
 /// Why a line does not go out.
-enum ChatRefusal : uint8_t { kNoSuchChannel = 2, kEmptyLine = 3, kTooMany = 4 };
+enum ChatRefusal : uint8_t { kNoSuchChannel = 2, kTooMany = 4 };
 
 void chat(Player& player, const req_chat& request)
 {
@@ -18,8 +19,8 @@ void chat(Player& player, const req_chat& request)
     uint8_t result = kResultOk;
     if (channel != ChatChannel::World && channel != ChatChannel::Local)
         result = kNoSuchChannel;
-    else if (text.empty())
-        result = kEmptyLine;
+    else if (const PlayerText::Fault fault = PlayerText::faultOf(request.text))
+        result = fault;
     else if (!player.chatHistory.admit(player.hall().controls().chat, text, velk::Clock::wallSeconds()))
         result = kTooMany;
     player.answer<res_chat>(result);

@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "Protocol/MailMessages.h"
+#include "Protocol/PlayerText.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Post.h"
@@ -63,9 +64,13 @@ void letter(Player& player, const req_private_msg& request)
         player.answer<res_private_msg>(res_private_msg::kTooLong);
         return;
     }
+    if (const PlayerText::Fault fault = PlayerText::faultOf(request.text, PlayerText::Lines::Several)) {
+        player.answer<res_private_msg>(fault);
+        return;
+    }
     const Edition edition = player.edition.value_or(Edition::Overseas);
     const std::string title = velk::format(kLetterTitle.in(edition), player.account().nickname.c_str());
-    std::optional<Mail> mail = request.receiverId == player.id() || request.text.empty()
+    std::optional<Mail> mail = request.receiverId == player.id()
                                    ? std::nullopt
                                    : letterFrom(hall, player.id(), request.receiverId, title, request.text);
     if (!mail || !hall.findDetail(request.receiverId)) {

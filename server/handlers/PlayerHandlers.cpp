@@ -3,10 +3,12 @@
 #include "Protocol/FriendMessages.h"
 #include "Protocol/ItemMessages.h"
 #include "Protocol/MailMessages.h"
+#include "Protocol/PlayerText.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Shop.h"
 #include "server/tables/Rewards.h"
+#include "velk/Log.h"
 
 namespace server {
 namespace {
@@ -26,8 +28,14 @@ void playerDetail(Player& player, const req_get_player_detail_info& request)
     player.send(reply);
 }
 
+/// Others read the place on the player's card. The notice has no reply, so a place that breaks the rule of players'
+/// texts is only left unstored.
 void setLocation(Player& player, const ntf_set_player_geo_addr& request)
 {
+    if (PlayerText::faultOf(request.location) != PlayerText::kFine) {
+        velk::Log::Verbose(kLogTag, "player %u names a place that is no fit text", player.id());
+        return;
+    }
     PlayerSimpleInfo fitted;
     fitted.location = request.location;
     player.update([&](Account& account) { account.location = fitted.location.str(); });

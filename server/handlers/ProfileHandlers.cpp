@@ -2,6 +2,7 @@
 
 #include "Protocol/Nickname.h"
 #include "Protocol/PlayerMessages.h"
+#include "Protocol/PlayerText.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
 #include "server/hall/Likes.h"
@@ -21,14 +22,23 @@ bool isFitNickname(const std::string& nickname)
            nickname.size() < sizeof(PlayerSimpleInfo::nickname);
 }
 
+/// A name that reads as another's is taken, whatever else is wrong with it, so that a lookalike is told as such.
+uint8_t nicknameRefusal(Player& player, const std::string& nickname)
+{
+    if (player.account().profile.nicknameChanged)
+        return kRefused;
+    if (!PlayerText::nameKey(nickname).empty() && player.hall().storage().isNicknameTaken(nickname, player.id()))
+        return res_change_nickname::kNameTaken;
+    if (const PlayerText::Fault fault = PlayerText::faultOf(nickname))
+        return fault;
+    return isFitNickname(nickname) ? kResultOk : kRefused;
+}
+
 void changeNickname(Player& player, const req_change_nickname& request)
 {
     res_change_nickname reply;
-    if (player.account().profile.nicknameChanged || !isFitNickname(request.nickname))
-        reply.result = kRefused;
-    else if (player.hall().storage().isNicknameTaken(request.nickname, player.id()))
-        reply.result = res_change_nickname::kNameTaken;
-    else
+    reply.result = nicknameRefusal(player, request.nickname);
+    if (reply.result == kResultOk)
         player.update([&](Account& account) {
             account.nickname = request.nickname;
             account.profile.nicknameChanged = true;

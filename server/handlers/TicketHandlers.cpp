@@ -1,6 +1,7 @@
 #include "server/handlers/Handlers.h"
 
 #include "Protocol/PlayerMessages.h"
+#include "Protocol/PlayerText.h"
 #include "Protocol/TicketMessages.h"
 #include "server/hall/Grants.h"
 #include "server/hall/Hall.h"
@@ -115,12 +116,26 @@ bool isDigits(const std::string& text)
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// An address may go over several lines, as one on an envelope does.
+PlayerText::Fault faultOf(const Delivery& delivery)
+{
+    for (const auto& [text, lines] : {std::pair{&delivery.name, PlayerText::Lines::One},
+                                      {&delivery.phone, PlayerText::Lines::One},
+                                      {&delivery.address, PlayerText::Lines::Several}}) {
+        if (const PlayerText::Fault fault = PlayerText::faultOf(*text, lines))
+            return fault;
+    }
+    return PlayerText::kFine;
+}
+
 void setDelivery(Player& player, const req_modify_player_info& request)
 {
     const Delivery delivery = deliveryOf(request);
     uint8_t result = kResultOk;
     if (!delivery.isComplete())
         result = res_modify_player_info::kEmptyField;
+    else if (const PlayerText::Fault fault = faultOf(delivery))
+        result = fault;
     else if (delivery.name.size() > kLongestName || delivery.phone.size() > kLongestPhone ||
              delivery.address.size() > kLongestAddress || !isDigits(delivery.phone))
         result = kRefused;

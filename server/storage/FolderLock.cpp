@@ -21,7 +21,8 @@ FolderLock::FolderLock(const fs::path& folder)
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0) {
         close(mDescriptor);
         throw velk::Exception("another Game Hall is running with its accounts in " + folder.string() +
-                              ": close it, or give this one a folder of its own with --data DIR");
+                                  ": close it, or give this one a folder of its own with --data DIR",
+                              kFolderTaken);
     }
 }
 

@@ -5,10 +5,14 @@
 
 namespace server {
 
+/// The code of the velk::Exception thrown when another server has the folder.
+inline constexpr int kFolderTaken = 26012;
+
 /// The system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Makes the folder, for its owner alone. Throws velk::Exception when another server has it.
+    /// Makes the folder, for its owner alone. Throws velk::Exception, with the code kFolderTaken when another server
+    /// has it.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
 

@@ -1,5 +1,7 @@
 #include "server/storage/Storage.h"
 
+#include "Protocol/PlayerText.h"
+
 namespace server {
 namespace {
 
@@ -46,7 +48,8 @@ constexpr Database::Sql kSchema = R"(
         nickname_changed INTEGER NOT NULL DEFAULT 0,
         picture_version INTEGER NOT NULL DEFAULT 0,
         location_shown INTEGER NOT NULL DEFAULT 1);
-    CREATE INDEX IF NOT EXISTS accounts_by_nickname ON accounts (nickname COLLATE NOCASE);
+    -- Names are compared by what they read as, which no index holds.
+    DROP INDEX IF EXISTS accounts_by_nickname;
 
     CREATE TABLE IF NOT EXISTS likes (
         giver INTEGER NOT NULL,
@@ -68,7 +71,10 @@ std::optional<Order> orderFrom(const std::optional<Database::Row>& row)
 
 } // namespace
 
-Storage::Storage(const std::string& path) : mDatabase(path, kSchema) {}
+Storage::Storage(const std::string& path) : mDatabase(path, kSchema)
+{
+    mDatabase.defineFunction("name_key", PlayerText::nameKey);
+}
 
 Account Storage::createAccount(const std::string& deviceDigest, int64_t now)
 {
@@ -136,7 +142,8 @@ void Storage::save(const Account& account)
 bool Storage::isNicknameTaken(const std::string& nickname, uint32_t otherThan)
 {
     return mDatabase
-        .run("SELECT 1 FROM accounts WHERE nickname = ? COLLATE NOCASE AND id != ? LIMIT 1", {nickname, otherThan})
+        .run("SELECT 1 FROM accounts WHERE name_key(nickname) = ? AND id != ? LIMIT 1",
+             {PlayerText::nameKey(nickname), otherThan})
         .has_value();
 }
 

@@ -58,7 +58,7 @@ public:
     int64_t countAccountsOf(const std::string& deviceDigest);
     /// The ids of the first accounts in that order; of two alike, the older first.
     std::vector<uint32_t> leadingAccounts(AccountOrder order, size_t count);
-    /// By another account, in any case of its letters.
+    /// By another account, under a name that reads alike (PlayerText::nameKey).
     bool isNicknameTaken(const std::string& nickname, uint32_t otherThan);
 
     /// One like a day from one player to another. The likes that the receiver has had, or none when this one was

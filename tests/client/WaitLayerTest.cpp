@@ -183,8 +183,13 @@ TEST_F(WaitLayerTest, AWaitNamedAfterItsRequestEndsWithTheReplyAndGoesByThatName
     reply(1);
     EXPECT_FALSE(mOverlay.isVisible());
     EXPECT_THAT(mEvents, ElementsAre("reply 1"));
+}
 
-    request(nullptr, req_leave_game{}, noteReply(), underRequest);
-    endWaitForUnsent(req_leave_game::kId);
+TEST_F(WaitLayerTest, ARequestThatCannotBeSentBeginsNoWaitUnlessItsScreenWaitsAnyway)
+{
+    mServer.hangUp();
+    EXPECT_FALSE(request(nullptr, req_leave_game{}, noteReply()));
     EXPECT_FALSE(mOverlay.isVisible());
+    EXPECT_FALSE(request(nullptr, req_leave_game{}, noteReply(), {.waitUnsent = true}));
+    EXPECT_TRUE(mOverlay.isVisible());
 }

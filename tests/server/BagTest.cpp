@@ -89,6 +89,8 @@ TEST_F(Bag, AGiveThatCouldMakeOrLoseItemsIsRefusedWhole)
     };
     for (const auto& c : refused)
         EXPECT_NE(give(giver, c.to, c.items), kResultOk) << c.to << " " << c.items.size();
+    EXPECT_EQ(give(giver, giver.id, {{kPouch, 1}}), res_exchange_items::kToSelf);
+    EXPECT_EQ(give(giver, receiver.id, {}), res_exchange_items::kNothing);
     EXPECT_EQ(owned(giver, kPouch), 2);
     EXPECT_EQ(owned(receiver, kPouch), 0);
     EXPECT_EQ(giver.score(), kStartingScore);

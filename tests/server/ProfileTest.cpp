@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 
 #include "Protocol/Catalogue.h"
+#include "Protocol/PlayerText.h"
 
 using namespace testing;
 using Profile = ServerTest;
@@ -27,7 +28,7 @@ TEST_F(Profile, ANicknameChangesOnceAndOutlivesARestart)
     const struct {
         std::string name;
         uint8_t result;
-    } refused[] = {{"", 1}, {"a@b", 1}, {"abcdefghijklm", 1}, {"一二三四五六七", 1}};
+    } refused[] = {{"", PlayerText::kBlank}, {"a@b", 1}, {"abcdefghijklm", 1}, {"一二三四五六七", 1}};
     for (const auto& c : refused)
         EXPECT_EQ((ann.ask<req_change_nickname, res_change_nickname>(c.name).result), c.result) << c.name;
 

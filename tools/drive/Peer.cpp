@@ -3,6 +3,7 @@
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "Protocol/PlayerMessages.h"
 #include "server/LocalServer.h"
 
 #include <arpa/inet.h>
@@ -77,6 +78,15 @@ void Peer::leave()
     send(req_leave_game{});
     await<res_leave_game>();
     mInRoom = false;
+}
+
+void Peer::rename(const std::string& nickname)
+{
+    req_change_nickname change;
+    change.nickname = nickname;
+    send(change);
+    if (const uint8_t result = await<res_change_nickname>().result; result != kResultOk)
+        throw Failure("the server refused the peer the name \"" + nickname + "\" (" + std::to_string(result) + ")");
 }
 
 template <class Request>

@@ -28,6 +28,8 @@ public:
     void enter(GameKind game, uint8_t roomId);
     /// Leaves the room and the game.
     void leave();
+    /// Changes its nickname, as the profile does. Throws `Failure` when the server refuses.
+    void rename(const std::string& nickname);
 
 private:
     template <class Request>

@@ -99,6 +99,8 @@ Session::Session(const Options& options)
         mClock.emplace();
     // The server is given all the packaged assets, before some are withheld from the client.
     const server::Options serverOptions = desktop::ownServerOptions(mOptions.host);
+    if (options.folderTaken)
+        mOtherGame.emplace(serverOptions.dataFolder);
     if (!options.withheldGroups.empty())
         withholdGroups();
 

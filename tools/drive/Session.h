@@ -29,6 +29,8 @@ struct Options {
     bool draw = false;
     /// Resource groups that the client finds missing from its packaged assets, and so downloads from the gate.
     std::vector<std::string> withheldGroups;
+    /// The game starts as a second one on its data folder, whose accounts another game's server holds.
+    bool folderTaken = false;
 };
 
 /// Collects, from any thread, the log and whatever must fail a script although the game goes on.
@@ -100,6 +102,8 @@ private:
 
     Options mOptions;
     Witness mWitness;
+    /// The other game's hold on the folder, for as long as the session.
+    std::optional<server::FolderLock> mOtherGame;
     /// None against someone else's server, which keeps real time.
     std::optional<velk::ManualClock> mClock;
     std::optional<server::LocalServer> mServer;

@@ -149,11 +149,26 @@ void expectListedScores(Session& session, Words&)
         throw Failure(fault);
 }
 
+/// Speaks the edition of the driver's own client.
+std::unique_ptr<Peer> newPeer(Session& session)
+{
+    std::string version;
+    withPlayer(session, [&](server::Player& player) {
+        version = server::versionOf(player.edition.value_or(server::Edition::Overseas));
+    });
+    return std::make_unique<Peer>(session, version);
+}
+
 /// `peer enter GAME ROOM`, `peer leave`: another player signs in, enters that room, and leaves it and the game,
-/// signing out.
+/// signing out. `peer name NAME`: the peer that is in, or else one that signs in and out for it, takes that name.
 void peer(Session& session, Words& words)
 {
     std::unique_ptr<Peer>& other = session.peer();
+    if (words.accept("name")) {
+        const std::string name = words.word();
+        (other ? *other : *newPeer(session)).rename(name);
+        return;
+    }
     if (words.accept("leave")) {
         if (!other)
             throw Failure("no peer is in");
@@ -162,16 +177,12 @@ void peer(Session& session, Words& words)
         return;
     }
     if (!words.accept("enter"))
-        throw Failure("a peer can enter or leave");
+        throw Failure("a peer can enter, leave or take a name");
     const GameKind game = choose(words, kGames);
     const auto roomId = uint8_t(words.number());
     if (other)
         throw Failure("the peer is in already");
-    std::string version;
-    withPlayer(session, [&](server::Player& player) {
-        version = server::versionOf(player.edition.value_or(server::Edition::Overseas));
-    });
-    other = std::make_unique<Peer>(session, version);
+    other = newPeer(session);
     other->enter(game, roomId);
 }
 

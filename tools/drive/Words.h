@@ -8,7 +8,8 @@ namespace drive {
 
 class Words {
 public:
-    /// Double quotes make one word of several; outside them "#" starts a comment.
+    /// Double quotes make one word of several; outside them "#" starts a comment. Inside them a backslash gives a quote
+    /// or a backslash, \t and \n a tab and a line feed, \xHH any byte and \uHHHH the UTF-8 of that character.
     explicit Words(const std::string& line);
 
     bool empty() const { return mWords.empty(); }

@@ -103,6 +103,8 @@ int main(int argc, char** argv)
                    "Draw on this many threads of the software rasteriser, as a phone's four cores would; 0 draws on "
                    "the main thread alone. By default it takes one a processor")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--folder-taken", options.folderTaken,
+                 "Start as a second game on the data folder, whose accounts another game's server holds");
     app.add_option("--withhold", options.withheldGroups,
                    "Leave this resource group out of the client's packaged assets");
     app.add_option("SCRIPT", scripts, "Played one after another; - is standard input")->required();

@@ -76,7 +76,7 @@ std::string Settings::sdkKey(std::string_view name) const
 void Settings::setGateHost(const std::string& host)
 {
     iosGateHost = androidGateHost = overseasGateHost = host;
-    ipLocationHost = host + ":2004";
+    ipLocationHost.clear();
 }
 
 Settings Settings::parse(std::string_view json)

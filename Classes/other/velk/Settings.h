@@ -14,8 +14,9 @@ struct Settings {
     std::string iosGateHost = "127.0.0.1";
     std::string androidGateHost = "127.0.0.1";
     std::string overseasGateHost = "127.0.0.1";
-    /// The IP-location service, with its port. Its access key is the SDK key "ipLocation".
-    std::string ipLocationHost = "127.0.0.1:2004";
+    /// The IP-location service, with its port. Its access key is the SDK key "ipLocation". When it is empty, the
+    /// gate of the build's edition answers, in the edition's language.
+    std::string ipLocationHost;
 
     /// The generator state that scrambles packaged images, avatars and the word list.
     std::array<uint32_t, 4> packagedDataSeeds = {0x3C6EF372, 0xA54FF53A, 0x510E527F, 0x9B05688C};
@@ -38,7 +39,7 @@ struct Settings {
     /// Empty when that key is not set.
     std::string sdkKey(std::string_view name) const;
 
-    /// Points all three gates at one host, which then answers the IP location too.
+    /// Points all three gates at one host, which then answers the IP location too, in each gate's language.
     void setGateHost(const std::string& host);
 
     /// Members that are left out keep their defaults. Throws Exception, naming the member, for a bad value.

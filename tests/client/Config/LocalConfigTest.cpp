@@ -47,6 +47,7 @@ TEST_F(StartUp, ThePackageAndServerKindMakeTheGateAddress)
         Locz::Get()->server = static_cast<ServerKind>(kind++);
         java.serve("http://" + gate + "/game/vivo/cfg.json", gate);
         EXPECT_EQ(LocalConfig::GetGateConfig(""), gate);
+        EXPECT_EQ(LocalConfig::GetGate(), gate);
     }
     java.serve("http://chosen/1.json", "chosen");
     EXPECT_EQ(LocalConfig::GetGateConfig("http://chosen/1.json"), "chosen");

@@ -5,6 +5,7 @@
 #include "Menu/MenuMailDetail.h"
 #include "Menu/MenuMailListItem.h"
 #include "Protocol/MailMessages.h"
+#include "WaitLayer.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
 
@@ -80,15 +81,30 @@ TEST_F(Mail, ADeletedMailLeavesTheListAndARefusalKeepsIt)
     EXPECT_TRUE(showsText(TextMng::get("NoMailLab")));
 }
 
-TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmpty)
+TEST_F(Mail, ADeletionThatCannotBeSentShowsNoWait)
+{
+    addMail(11, 0, false);
+    show(new MenuMail);
+    wait(0.5f);
+    mServer.hangUp();
+    tapText(TextMng::get("DeleteMail"));
+    EXPECT_FALSE(scene().waitLayer()->isVisible());
+    EXPECT_EQ(mHub.mail().size(), 1u);
+}
+
+TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmptySayingSo)
 {
     auto letter = show(new MenuLetter(kWriter));
     wait(0.5f);
     tapText(TextMng::get("SendLetter"));
     EXPECT_THAT(mServer.requestIds(), IsEmpty());
+    EXPECT_TRUE(showsText(TextMng::get("MenuLetterEmpty")));
+    tapText(TextMng::get("Okay"));
 
     letter->setLetterText(true, std::string(999, 'a'));
     EXPECT_THAT(letter->letterText(), IsEmpty());
+    EXPECT_TRUE(showsText(TextMng::get("MenuLetterSendTooLong")));
+    tapText(TextMng::get("Okay"));
     letter->setLetterText(true, std::string(998, 'a'));
     EXPECT_EQ(letter->letterText().size(), 998u);
     letter->setLetterText(false, "cancelled");

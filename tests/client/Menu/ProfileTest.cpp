@@ -6,6 +6,7 @@
 #include "Menu/NicknameCheck.h"
 #include "Part/ProgressItem.h"
 #include "Protocol/PlayerMessages.h"
+#include "WaitLayer.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
 #include "velk/Clock.h"
@@ -137,4 +138,17 @@ TEST_F(Profile, ABarKeepsAStubWhenEmptyAndIsNotClamped)
     EXPECT_FLOAT_EQ(barWidth(0), 10);
     EXPECT_FLOAT_EQ(barWidth(0.5f), (full - 10) / 2 + 10);
     EXPECT_GT(barWidth(1.5f), full);
+}
+
+TEST_F(Profile, ALikeOrAFriendRequestThatCannotBeSentShowsNoWait)
+{
+    const auto neighbour = mHub.players().getPlayerOrNew(kNeighbour);
+    neighbour->fetchTime = velk::Clock::wallSeconds();
+    MenuProfile::OpenMenuProfileOther(kNeighbour, true, {});
+    wait(0.5f);
+    mServer.hangUp();
+    for (const char* key : {"Like", "AddFriends"}) {
+        tapText(TextMng::get(key));
+        EXPECT_FALSE(scene().waitLayer()->isVisible()) << key;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "shared/android/Alert.h"
 #include "shared/android/Device.h"
+#include "shared/android/Net.h"
 #include "velk/Exception.h"
 
 using namespace Zorv;
@@ -58,6 +59,7 @@ TEST_F(Device, PictureGoesOnceToTheNewestRequest)
 
 TEST_F(Device, EmptyLocationFallsBackOnTheIpLookup)
 {
+    SetLocationGate("127.0.0.1:2004");
     mJava.serve("http://127.0.0.1:2004/location/ip?ak=", R"({"content":{"address_detail":{"city":"Lyon"}}})");
     mJava.returns(Java::kLocate, true);
     for (const char* place : {"100%s Oslo", ""}) {

@@ -1,6 +1,7 @@
 #include "client/bridge/BridgeFixture.h"
 
 #include "shared/android/Net.h"
+#include "velk/Settings.h"
 
 using namespace Zorv;
 using namespace testing;
@@ -37,6 +38,25 @@ TEST_F(Net, PlaceIsProvinceAndCityWithoutSuffixes)
         mJava.returns(Java::kGetDataOfURL, std::vector<char>(reply.begin(), reply.end()));
         EXPECT_EQ(GetCityFromIP(), place) << reply.substr(0, 100);
     }
+}
+
+TEST_F(Net, ThePlaceIsAskedOfTheEditionsGateUnlessAServiceIsSet)
+{
+    const auto place = [](std::string city) { return R"({"content":{"address_detail":{"city":")" + city + "\"}}}"; };
+    const velk::Settings kept = velk::Settings::current();
+    velk::Settings settings = kept;
+    settings.setGateHost("127.1.1.1");
+    velk::Settings::install(settings);
+    SetLocationGate("127.1.1.1:2003");
+    mJava.serve("http://127.1.1.1:2003/location/ip?ak=", place("本地"));
+    mJava.serve("http://127.1.1.1:2004/location/ip?ak=", place("Local"));
+    mJava.serve("http://places:8080/location/ip?ak=", place("Lyon"));
+    EXPECT_EQ(GetCityFromIP(), "本地");
+
+    settings.ipLocationHost = "places:8080";
+    velk::Settings::install(settings);
+    EXPECT_EQ(GetCityFromIP(), "Lyon");
+    velk::Settings::install(kept);
 }
 
 TEST_F(Net, OpensOnlyWebLinks)

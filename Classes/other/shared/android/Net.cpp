@@ -8,6 +8,7 @@
 #include "velk/Log.h"
 #include "velk/Settings.h"
 
+#include <mutex>
 #include <strings.h>
 
 using namespace engine;
@@ -20,6 +21,18 @@ constexpr const char* kNoRecipient = "@";
 
 // The longer ones come first, since they end in a shorter one.
 constexpr std::string_view kPlaceSuffixes[] = {"维吾尔自治区", "回族自治区", "壮族自治区", "自治区", "自治州"};
+
+// The lookup runs on other threads too, and a relaunch sets the gate again.
+std::mutex locationGateMutex;
+std::string locationGate;
+
+std::string locationService()
+{
+    if (const std::string& configured = velk::Settings::current().ipLocationHost; !configured.empty())
+        return configured;
+    const std::lock_guard lock(locationGateMutex);
+    return locationGate;
+}
 
 std::function<void()> onPageClosed;
 std::function<void(bool)> onPageResult;
@@ -64,11 +77,17 @@ std::string GetDataOfURL(const std::string& url)
     return {bytes.begin(), bytes.end()};
 }
 
+void SetLocationGate(std::string gate)
+{
+    const std::lock_guard lock(locationGateMutex);
+    locationGate = std::move(gate);
+}
+
 std::string GetCityFromIP()
 {
     const velk::Settings& settings = velk::Settings::current();
     const std::string text =
-        GetDataOfURL("http://" + settings.ipLocationHost + "/location/ip?ak=" + settings.sdkKey("ipLocation"));
+        GetDataOfURL("http://" + locationService() + "/location/ip?ak=" + settings.sdkKey("ipLocation"));
     if (text.empty()) {
         Log::Verbose(velk::kTraceTag, "empty ip address service");
         return {};

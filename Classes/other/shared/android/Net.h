@@ -15,6 +15,9 @@ std::string GetDataOfURL(const std::string& url);
 
 /// The player's province and city, or an empty text. Blocks.
 std::string GetCityFromIP();
+/// Where GetCityFromIP asks when the settings name no IP-location service: the host and port of the gate of the
+/// build's edition, which answers in the edition's language.
+void SetLocationGate(std::string gate);
 
 namespace Http {
 
