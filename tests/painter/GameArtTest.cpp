@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 using namespace painter;
 
@@ -88,4 +89,25 @@ TEST(GameArt, TheGoldSharksTwoSharkAreasShowTheirMetals)
     constexpr double kGoldAboveSilver = 40;
     EXPECT_GT(warmth(paintArea(areas, "image_gs_bet_gs.png")),
               warmth(paintArea(areas, "image_gs_bet_ss.png")) + kGoldAboveSilver);
+}
+
+TEST(GameArt, EachVipPageNamesNoVipLevelButItsOwn)
+{
+    const RecipeFile store(sourceFolder() + "/assets/art/store.yaml");
+    const std::regex kLevel(R"(VIP ?(\d+))");
+    for (int level = 1; level <= 10; ++level) {
+        const std::string name = "image_menu_vip_page" + std::to_string(level) + ".png";
+        const auto& assets = store.assets();
+        const auto page = std::ranges::find(assets, name, &Asset::name);
+        ASSERT_NE(page, assets.end()) << name;
+        for (const std::string_view language : {"en", "zh"}) {
+            const CaptionLanguage captions(language);
+            std::string text;
+            for (const Value& layer : page->recipe["draw"].items())
+                text += layer["page"].text("");
+            EXPECT_FALSE(text.empty()) << name;
+            for (std::sregex_iterator found(text.begin(), text.end(), kLevel), end; found != end; ++found)
+                EXPECT_EQ((*found)[1], std::to_string(level)) << name << " in " << language << ": " << text;
+        }
+    }
 }
