@@ -2,6 +2,7 @@
 #include "Data/CrateDataMng.h"
 #include "Data/LevelUpInfoMng.h"
 #include "Data/SignInData.h"
+#include "Menu/LevelGiftItem.h"
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuLevelGift.h"
@@ -253,3 +254,18 @@ TEST_F(DailyDialogs, TheCentreShowsOnlyTheActivitiesThatAreOnAndInTime)
 }
 
 } // namespace
+
+TEST_F(DailyDialogs, AGiftsNameStaysOnTheFrontOfItsRibbon)
+{
+    // The front plate of the ribbon takes the middle 136 of the card, inside its trim.
+    constexpr float kPlateHalf = 68;
+    mHub.levelUpInfo().gifts = {{0, false, {}}, {25, false, {}}};
+    for (int index = 0; index < 2; ++index) {
+        auto card = show(new LevelGiftItem(index));
+        const float middle = shown<engine::Sprite>(card.get()).front()->worldBox().centre().x;
+        const engine::Rect name = shown<engine::Label>(card.get()).front()->worldBox();
+        EXPECT_GE(name.x, middle - kPlateHalf) << index;
+        EXPECT_LE(name.maxX(), middle + kPlateHalf) << index;
+        card->removeFromParent();
+    }
+}
