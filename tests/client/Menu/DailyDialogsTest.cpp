@@ -82,7 +82,7 @@ TEST_F(DailyDialogs, AClaimMarksTheDayAndTellsTheHub)
     EXPECT_THAT(buttonTexts(), Contains("Claim (off)"));
     EXPECT_EQ(countImages("image_menu_signin_claimed.png"), 3);
     // A day without a VIP mark counts as reached, so its reward shows doubled.
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:2000")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 2,000")));
     EXPECT_THAT(sounds(), Contains("sound_coin.mp3"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(DailyDialogs, ALevelGiftCanBeClaimedOnlyAtItsLevelAndOnce)
         m.rewards = {{kItemScore, 3000}};
     }));
     EXPECT_TRUE(mHub.levelUpInfo().gifts[0].taken);
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:3000")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 3,000")));
     EXPECT_THAT(buttonTexts(), Contains("Claimed (off)"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(DailyDialogs, AWelfareGiftIsCollectedAlsoByClosingAndTellsWhatWasGranted)
         m.contents = {{kItemScore, 500}};
     }));
     EXPECT_FALSE(dialog);
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:500")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 500")));
 
     gift.claimable = 0;
     const auto seen = show(new MenuWelfare(gift));
