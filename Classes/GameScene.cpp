@@ -9,6 +9,10 @@ namespace {
 
 enum ZOrder { kGameZ = 0, kNoticeZ = 2, kMenuZ = 3, kWaitZ = 4, kAlertZ = 5 };
 
+/// Within the dialog layer, over the dialogs that open with the next screen.
+constexpr int kNoticeOverDialogsZ = 1;
+constexpr const char* kNoticeTimer = "notices";
+
 } // namespace
 
 GameScene::GameScene(GameLayerBase* layer)
@@ -33,6 +37,25 @@ bool GameScene::ShowMenu(engine::Node* node)
     if (sCurrent)
         sCurrent->mMenuLayer->addChild(node);
     return sCurrent != nullptr;
+}
+
+bool GameScene::ShowNotice(engine::Node* notice)
+{
+    GameScene* scene = sCurrent;
+    if (!scene)
+        return false;
+    scene->mNotices.emplace_back(notice);
+    scene->schedule(kNoticeTimer, 0, [scene] { scene->showNotices(); });
+    return true;
+}
+
+void GameScene::showNotices()
+{
+    if (mWaitLayer->isVisible())
+        return;
+    cancelTimer(kNoticeTimer);
+    for (const engine::Ref<engine::Node>& notice : std::exchange(mNotices, {}))
+        mMenuLayer->addChild(notice.get(), kNoticeOverDialogsZ);
 }
 
 bool GameScene::ShowMenuDelay(engine::Node* node)

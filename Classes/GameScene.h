@@ -27,6 +27,10 @@ public:
     static bool ShowMenu(engine::Node* node);
     static bool ShowMenuLit(engine::Node* node) { return ShowMenu(node); }
     static bool ShowMenuDelay(engine::Node* node);
+    /// Adds the notice to the dialog layer above its dialogs, from the next frame on and once no wait is open, so
+    /// that the busy overlay neither dims it nor turns its spinner over the words: for a notice that the next screen
+    /// follows, which opens a wait as it comes in.
+    static bool ShowNotice(engine::Node* notice);
 
     /// Raises an event on the full-screen layer, if there is one. The caller includes GameLayerBase.h.
     template <typename Event, typename... Arguments>
@@ -53,6 +57,7 @@ protected:
 
 private:
     void setGameLayer(GameLayerBase* layer);
+    void showNotices();
 
     static inline GameScene* sCurrent = nullptr;
 
@@ -61,4 +66,5 @@ private:
     MenuLayer* mMenuLayer = nullptr;
     NoticeLayer* mNoticeLayer = nullptr;
     GameLayerBase* mGameLayer = nullptr;
+    std::vector<engine::Ref<engine::Node>> mNotices;
 };

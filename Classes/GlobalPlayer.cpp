@@ -1,8 +1,10 @@
 #include "Global.h"
 
+#include "Config/TextMng.h"
 #include "Data/AchieveMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/Formatting.h"
 #include "Data/ItemMng.h"
 #include "Data/LevelUpInfoMng.h"
 #include "Data/MailMng.h"
@@ -18,7 +20,8 @@ std::string GetDescript(CItemPair pair, int multiplier)
 {
     // Unsigned, so that no count from the wire can overflow it.
     const auto total = static_cast<int64_t>(static_cast<uint64_t>(pair.count) * multiplier);
-    return DataMng::Get()->items().getItemInfo(pair.id)->name + ':' + velk::NumToString(total);
+    const std::string count = total >= 0 ? formatCoinWithComma(uint64_t(total)) : velk::NumToString(total);
+    return TextMng::getFmt("ItemAndCount_S_S", DataMng::Get()->items().getItemInfo(pair.id)->name, count);
 }
 
 std::string GetDescript(const std::vector<CItemPair>& pairs, int multiplier)

@@ -182,7 +182,7 @@ void FPMain::onLeave()
 {
     WheelMainLayer::onLeave();
     if (FPDataMng::Get()->getState() != BetBook::kBetting)
-        GameScene::ShowMenu(new MenuNotice(TextMng::get("LeaveGameBettedTips"), SrcFPMain::kLeaveNoticeSeconds));
+        GameScene::ShowNotice(new MenuNotice(TextMng::get("LeaveGameBettedTips"), SrcFPMain::kLeaveNoticeSeconds));
 }
 
 void FPMain::runResult()

@@ -129,7 +129,7 @@ bool SlotMain::mayLeave()
 void SlotMain::onLeave()
 {
     if (mBetted)
-        GameScene::ShowMenu(new MenuNotice(TextMng::get("LeaveGameBettedTips"), kNoticeSeconds));
+        GameScene::ShowNotice(new MenuNotice(TextMng::get("LeaveGameBettedTips"), kNoticeSeconds));
 }
 
 void SlotMain::onSelfInfoChange()

@@ -27,8 +27,8 @@ const ButtonInfo3 btClaim{"image_menu_shared_bt_big.png", 3, {0, -201}};
 const LabelSystemInfo lbLevel{28, kWhite, {0, 116}};
 constexpr Vec2 posRewards{-6, -14};
 constexpr int kClaimFontSize = 24;
-/// Inside the ribbon.
-constexpr float kLevelWidth = 150;
+/// Inside the ribbon's front plate, which is about 150 wide with its trim.
+constexpr float kLevelWidth = 128;
 } // namespace SrcLevelGiftItem
 
 using namespace SrcLevelGiftItem;

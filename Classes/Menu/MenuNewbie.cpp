@@ -20,7 +20,8 @@ const SpriteInfo spBuyThis{"image_newbie_buy_this.png", {38, -260}, Anchor::kMid
 const AnimationInfo aniBuyThis{"image_newbie_buy_this.png", 1, 2, 0.8f};
 const SpriteInfo spTimeFrame{"image_newbie_time.png", {-329, -260}};
 const SpriteInfo spTimeCaption{"image_newbie_time_info.png", {-329, -270}};
-constexpr Vec2 posShownCaption{-329, -320};
+/// Below the countdown the dialog has no room for it: it moves up into the gap between the tip and the packs.
+constexpr Vec2 posShownCaption{-329, 112};
 const LabelSystemInfo lbRestTime{28, {255, 136, 136}, {-329, -260}};
 constexpr Color restTimeOutline{255, 170, 170};
 } // namespace SrcMenuNewbie

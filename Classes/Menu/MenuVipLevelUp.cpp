@@ -19,6 +19,11 @@ constexpr float numberScale = 0.6f;
 constexpr Vec2 posRewards{-20, -7};
 constexpr float rewardStep = 25;
 constexpr float rewardsScale = 1.3f;
+/// A fourth line in one column would reach the message above and OK below, so longer lists take two columns, side
+/// by side about the one column's x and in the middle of the panel's space between the message and OK.
+constexpr size_t oneColumnMost = 3;
+constexpr float columnSpacing = 380;
+constexpr float twoColumnsY = -102;
 constexpr Vec2 posOK{0, -254};
 } // namespace SrcMenuLevelUp
 
@@ -29,9 +34,7 @@ MenuVipLevelUp::MenuVipLevelUp(int vipLevel, const std::vector<CItemPair>& rewar
     addChild(centred(LoadLabel(lbVipLevelUp, TextMng::getFmt("AlertOnVipLevelUp_D", vipLevel))));
     addChild(centred(LoadSprite(spLight)))->run(forever(sequence(scaleTo(0.25f, 1.4f), scaleTo(0.14f, 1))));
     buildBadge(vipLevel);
-
-    const Vec2 column{posRewards.x, posRewards.y - float(rewards.size()) * rewardStep};
-    addChild(scaled(placed(new PropList(rewards), ccex::P::middle(column)), rewardsScale));
+    buildRewards(rewards);
     addChild(makeDialogButton(TextMng::get("OK"), ccex::P::middle(posOK), withPressSound([this] { onClose(); })));
 }
 
@@ -42,6 +45,26 @@ void MenuVipLevelUp::buildBadge(int vipLevel)
     badge->addChild(scaled(LoadLabel(lbVipNum, std::to_string(vipLevel)), numberScale));
     badge->run(sequence(rotateTo(0.12f, 15), rotateTo(0.25f, -15), rotateTo(0.1f, 12), rotateTo(0.1f, -12),
                         rotateTo(0.1f, 8), rotateTo(0.1f, -8), rotateTo(0.5f, 0)));
+}
+
+void MenuVipLevelUp::buildRewards(const std::vector<CItemPair>& rewards)
+{
+    using namespace SrcMenuLevelUp;
+    if (rewards.size() <= oneColumnMost)
+        return addRewardColumn(rewards, {posRewards.x, posRewards.y - float(rewards.size()) * rewardStep});
+
+    // The first column takes the odd one; both start on the same line.
+    const size_t rows = (rewards.size() + 1) / 2;
+    const std::vector<CItemPair> first(rewards.begin(), rewards.begin() + std::ptrdiff_t(rows));
+    const std::vector<CItemPair> second(rewards.begin() + std::ptrdiff_t(rows), rewards.end());
+    const float shorter = float(rows - second.size()) * rewardStep * rewardsScale;
+    addRewardColumn(first, {posRewards.x - columnSpacing / 2, twoColumnsY});
+    addRewardColumn(second, {posRewards.x + columnSpacing / 2, twoColumnsY + shorter});
+}
+
+void MenuVipLevelUp::addRewardColumn(const std::vector<CItemPair>& rewards, Vec2 place)
+{
+    addChild(scaled(placed(new PropList(rewards), ccex::P::middle(place)), SrcMenuLevelUp::rewardsScale));
 }
 
 bool MenuVipLevelUp::onClose()

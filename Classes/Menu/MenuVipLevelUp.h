@@ -13,4 +13,6 @@ public:
 
 private:
     void buildBadge(int vipLevel);
+    void buildRewards(const std::vector<CItemPair>& rewards);
+    void addRewardColumn(const std::vector<CItemPair>& rewards, engine::Vec2 place);
 };

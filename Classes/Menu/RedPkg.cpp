@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kEnvelopeScale = 0.6f;
 constexpr float kSelectedScale = 1.2f;
-constexpr float kScoreWidth = 146;
+/// Inside the dark well at the tile's foot, which is 136 wide, with a margin at either end.
+constexpr float kScoreWidth = 124;
 
 enum ZOrder { kBackgroundZ = 0, kEnvelopeZ = 1, kScoreZ = 2 };
 

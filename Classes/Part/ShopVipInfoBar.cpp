@@ -8,6 +8,8 @@
 #include "Part/IconNode.h"
 #include "Part/WidgetKit.h"
 
+#include <optional>
+
 namespace Src {
 constexpr Vec2 posBar{-372, 191};
 const SpriteInfo spBarBG{"image_menu_store_vip_exp_bg.png", posBar, Anchor::kLeft};
@@ -21,18 +23,37 @@ constexpr Vec2 posBadge{-407, 207};
 
 namespace {
 
-std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int64_t exp)
+/// Where the VIP message speaks of dollars, the experience counts cents.
+constexpr double kCentsPerDollar = 100;
+
+struct Progress {
+    long long done;
+    long long whole;
+};
+
+/// At the top level the bar stands full at the last threshold.
+std::optional<Progress> progressOf(const std::vector<CVipData>& levels, int vipLevel, int64_t exp)
 {
     if (!hasIndex(levels, vipLevel))
         return {};
     const long long end = levels[size_t(vipLevel)].threshold;
     if (vipLevel == 0)
-        return TextMng::Format("%lld/%lld", static_cast<long long>(exp), end);
-
+        return Progress{static_cast<long long>(exp), end};
     const long long start = levels[size_t(vipLevel - 1)].threshold;
     if (vipLevel == std::ssize(levels) - 1)
-        return TextMng::Format("%lld/%lld", start, start);
-    return TextMng::Format("%lld/%lld", static_cast<long long>(exp) - start, end - start);
+        return Progress{start, start};
+    return Progress{static_cast<long long>(exp) - start, end - start};
+}
+
+std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int64_t exp)
+{
+    const std::optional<Progress> progress = progressOf(levels, vipLevel, exp);
+    if (!progress)
+        return {};
+    if (TextMng::getShared()->getLangIndex() == TextMng::kEnglish)
+        return TextMng::getFmt("VipProgressDollars_FF", double(progress->done) / kCentsPerDollar,
+                               double(progress->whole) / kCentsPerDollar);
+    return TextMng::Format("%lld/%lld", progress->done, progress->whole);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/ChatMng.h"
+#include "Menu/MenuNotice.h"
 #include "Menu/MenuTips.h"
 #include "NoticeLayer.h"
 #include "Part/NoticeNode.h"
+#include "WaitLayer.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 
@@ -63,6 +65,21 @@ TEST_F(GameSceneTest, PendingDialogsShowOneAtATimeNewestFirst)
     EXPECT_THAT(shownTexts(), AllOf(Contains("newer"), Not(Contains("older"))));
     wait(1.5f);
     EXPECT_THAT(shownTexts(), AllOf(Contains("older"), Not(Contains("newer"))));
+}
+
+TEST_F(GameSceneTest, ANoticeWaitsForTheBusyOverlayAndThenStandsOverTheDialogs)
+{
+    GameScene::ShowNotice(new MenuNotice("Left", 2));
+    scene().waitLayer()->beginWait(351);
+    MenuTips::ShowTips("Opened after");
+    wait(1);
+    EXPECT_FALSE(showsText("Left")) << "under the spinner";
+
+    scene().waitLayer()->endWait(351);
+    wait(0.1f);
+    const Texts texts = shownTexts();
+    EXPECT_THAT(texts, Contains("Left"));
+    EXPECT_LT(std::ranges::find(texts, "Opened after"), std::ranges::find(texts, "Left")) << "drawn first";
 }
 
 TEST_F(GameSceneTest, TopNoticesTakeTurnsInTheMarquee)

@@ -10,9 +10,13 @@
 #include "Data/LevelUpInfoMng.h"
 #include "Data/MailMng.h"
 #include "Data/StateMng.h"
+#include "support/Folders.h"
 #include "velk/Clock.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
 
 using testing::ElementsAre;
 
@@ -129,15 +133,22 @@ TEST(Global, ExperiencePastTheLevelShowsAnEmptyBar)
     EXPECT_EQ(Global::getExpPercent(1, 201), 0);
 }
 
-TEST(Global, DescribesRewardsALineEach)
+TEST(Global, DescribesRewardsALineEachAsAPlayerReadsThem)
 {
+    std::stringstream table;
+    table << std::ifstream(packagedAssetsFolder() + "/text/text.csv").rdbuf();
+    TextMng* texts = TextMng::getShared();
+    texts->init(table.str());
+    texts->setLangIndex(TextMng::kEnglish);
     ItemMng& items = DataMng::Get()->items();
     items.addItemInfo({.id = 0, .name = "Item"});
     items.addItemInfo({.id = 20, .name = "Ticket"});
     items.addItemInfo({.id = 21, .name = "Pack", .contents = {{20, 3}, {99, 3'000'000'000}}});
-    EXPECT_EQ(Global::GetDescript(CItemPair{20, 3}, 2), "Ticket:6");
-    EXPECT_EQ(Global::GetDescriptByPid(21), "Ticket:3\nItem:3000000000");
+    EXPECT_EQ(Global::GetDescript(CItemPair{20, 3}, 2), "Ticket: 6");
+    EXPECT_EQ(Global::GetDescriptByPid(21), "Ticket: 3\nItem: 3,000,000,000");
     EXPECT_EQ(Global::GetDescriptByPid(20), "");
+    texts->setLangIndex(TextMng::kChinese);
+    EXPECT_EQ(Global::GetDescript(CItemPair{20, 1000}, 1), "Ticket：1,000");
 }
 
 TEST(Global, MarksWhatThePlayerHasYetToSeeOrTake)

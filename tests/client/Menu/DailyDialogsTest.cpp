@@ -2,6 +2,7 @@
 #include "Data/CrateDataMng.h"
 #include "Data/LevelUpInfoMng.h"
 #include "Data/SignInData.h"
+#include "Menu/LevelGiftItem.h"
 #include "Menu/MenuActivity.h"
 #include "Menu/MenuBox.h"
 #include "Menu/MenuLevelGift.h"
@@ -81,7 +82,7 @@ TEST_F(DailyDialogs, AClaimMarksTheDayAndTellsTheHub)
     EXPECT_THAT(buttonTexts(), Contains("Claim (off)"));
     EXPECT_EQ(countImages("image_menu_signin_claimed.png"), 3);
     // A day without a VIP mark counts as reached, so its reward shows doubled.
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:2000")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 2,000")));
     EXPECT_THAT(sounds(), Contains("sound_coin.mp3"));
 }
 
@@ -169,7 +170,7 @@ TEST_F(DailyDialogs, ALevelGiftCanBeClaimedOnlyAtItsLevelAndOnce)
         m.rewards = {{kItemScore, 3000}};
     }));
     EXPECT_TRUE(mHub.levelUpInfo().gifts[0].taken);
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:3000")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 3,000")));
     EXPECT_THAT(buttonTexts(), Contains("Claimed (off)"));
 }
 
@@ -192,7 +193,7 @@ TEST_F(DailyDialogs, AWelfareGiftIsCollectedAlsoByClosingAndTellsWhatWasGranted)
         m.contents = {{kItemScore, 500}};
     }));
     EXPECT_FALSE(dialog);
-    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins:500")));
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("Coins: 500")));
 
     gift.claimable = 0;
     const auto seen = show(new MenuWelfare(gift));
@@ -253,3 +254,18 @@ TEST_F(DailyDialogs, TheCentreShowsOnlyTheActivitiesThatAreOnAndInTime)
 }
 
 } // namespace
+
+TEST_F(DailyDialogs, AGiftsNameStaysOnTheFrontOfItsRibbon)
+{
+    // The front plate of the ribbon takes the middle 136 of the card, inside its trim.
+    constexpr float kPlateHalf = 68;
+    mHub.levelUpInfo().gifts = {{0, false, {}}, {25, false, {}}};
+    for (int index = 0; index < 2; ++index) {
+        auto card = show(new LevelGiftItem(index));
+        const float middle = shown<engine::Sprite>(card.get()).front()->worldBox().centre().x;
+        const engine::Rect name = shown<engine::Label>(card.get()).front()->worldBox();
+        EXPECT_GE(name.x, middle - kPlateHalf) << index;
+        EXPECT_LE(name.maxX(), middle + kPlateHalf) << index;
+        card->removeFromParent();
+    }
+}

@@ -1,6 +1,7 @@
 #include "Data/RedPkgMng.h"
 #include "Menu/MenuGrabEnvelop.h"
 #include "Menu/MenuSendEnvelop.h"
+#include "Menu/RedPkg.h"
 #include "Protocol/ChatMessages.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
@@ -25,6 +26,20 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Envelopes, AnAmountStaysInsideTheWellAtItsTilesFoot)
+{
+    // The well leaves 12 of the tile's 160 free on either side.
+    constexpr float kWellInset = 12;
+    for (const int64_t amount : {10'000, 100'000, 10'000'000}) {
+        auto tile = show(new RedPkg(amount, {}));
+        const engine::Rect box = shown<engine::Label>(tile.get()).front()->worldBox();
+        const engine::Rect ground = shown<engine::Sprite>(tile.get()).front()->worldBox();
+        EXPECT_GE(box.x, ground.x + kWellInset) << amount;
+        EXPECT_LE(box.maxX(), ground.maxX() - kWellInset) << amount;
+        tile->removeFromParent();
+    }
+}
 
 TEST_F(Envelopes, AKindShowsItsAmountsAndTakesTheChoiceBack)
 {

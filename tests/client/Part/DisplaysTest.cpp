@@ -150,19 +150,23 @@ TEST_F(DisplaysTest, AVipBonusIsOneCentredLine)
 TEST_F(DisplaysTest, TheVipBarShowsTheWayToTheNextLevel)
 {
     const std::vector<CVipData> table{{0, 100, {}}, {1, 500, {}}, {2, 900, {}}};
+    // In English the experience counts cents, as the message above the bar does.
     const struct {
         std::vector<CVipData> levels;
         int level, exp;
         const char* numbers;
         float fillWidth;
+        int language = TextMng::kEnglish;
     } cases[] = {
-        {table, 0, 40, "40/100", 0},
-        {table, 1, 200, "100/400", 186},
-        {table, 2, 777, "500/500", 744},
+        {table, 0, 40, "$0.40/$1.00", 0},
+        {table, 1, 200, "$1.00/$4.00", 186},
+        {table, 2, 777, "$5.00/$5.00", 744},
         {table, 3, 999, "", 744},
         {{}, 0, 0, "", 744},
+        {table, 1, 200, "100/400", 186, TextMng::kChinese},
     };
     for (const auto& c : cases) {
+        TextMng::getShared()->setLangIndex(c.language);
         mHub.vip().levels = c.levels;
         auto bar = show(new ShopVipInfoBar(c.level, c.exp));
         EXPECT_EQ(shown<Label>(bar).at(1)->text(), c.numbers);
