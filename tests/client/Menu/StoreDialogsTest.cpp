@@ -241,6 +241,33 @@ TEST_F(StoreDialogs, ACollectedMonthCardIsRefusedWithoutAskingTheServer)
     EXPECT_THAT(mServer.requestIds(), Not(Contains(req_get_month_card::kId)));
 }
 
+TEST_F(StoreDialogs, AMonthCardWithoutItsPackShowsTheStandInPriceAndStillOrdersTheCard)
+{
+    constexpr int kCardPack = 31;
+    constexpr uint8_t kRefused = 1;
+    mHub.shop().monthCardList.clear();
+    mHub.commonInfo().monthCardShopIndex = kCardPack;
+    const struct {
+        ServerKind server;
+        std::string price;
+    } cases[] = {{kServerOverseas, "$99.99"}, {kServerAndroid, "9999"}};
+    for (const auto& c : cases) {
+        Locz::Get()->server = c.server;
+        show(new MenuMCard);
+        wait(0.5f);
+        EXPECT_TRUE(showsText(c.price)) << c.price;
+        mServer.forgetRequests();
+        tap(ccex::P::middle(0, -245));
+        wait(0.2f);
+        EXPECT_EQ(mServer.take<req_common_recharge_order>().shopIndex, kCardPack) << c.price;
+        res_common_recharge_order refusal;
+        refusal.result = kRefused;
+        mServer.deliver(refusal);
+        scene().menuLayer()->removeAllChildren();
+        wait(0.1f);
+    }
+}
+
 TEST_F(StoreDialogs, TheRechargeReportGoesOutAsOftenAsTheDayAllows)
 {
     RemoteConfig::Get()->read(R"({"z_charge_feedback": 2})");
