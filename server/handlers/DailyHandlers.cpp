@@ -57,13 +57,13 @@ bool signedToday(const Player& player)
 
 uint8_t signInDay(const Player& player)
 {
-    return uint8_t(player.counter(kNextSignInDay) % int64_t(tables::signInDays().size()));
+    return uint8_t(player.counter(kNextSignInDay) % int64_t(tables::signInDays(player.signInCycle).size()));
 }
 
 void signInCalendar(Player& player, const req_sign_in_info&)
 {
     res_sign_in_info reply;
-    reply.days = tables::signInDays();
+    reply.days = tables::signInDays(player.signInCycle);
     reply.today = signInDay(player);
     reply.signedToday = signedToday(player);
     player.send(reply);
@@ -78,7 +78,7 @@ void signIn(Player& player, const req_sign_in&)
         reply.today = signInDay(player);
         return player.send(reply);
     }
-    const SignInClientInfo& day = tables::signInDays()[signInDay(player)];
+    const SignInClientInfo& day = tables::signInDays(player.signInCycle)[signInDay(player)];
     const int times = player.account().vipLevel() >= day.doubleVipLevel ? 2 : 1;
     player.setCounter(kSignedOn, dayNumber(player));
     player.setCounter(kNextSignInDay, player.counter(kNextSignInDay) + 1);

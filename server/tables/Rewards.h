@@ -13,7 +13,10 @@ inline constexpr int64_t kStartingScore = 100'000;
 const std::vector<VIPClientInfo>& vipLevels(Edition currency);
 /// The same VIP level, and the same share of the way to the next, in another currency.
 int64_t convertVipExp(int64_t exp, Edition from, Edition to);
-const std::vector<SignInClientInfo>& signInDays();
+/// A month's days for the builds that ask the gate for the configuration named so; a week's for all others.
+inline constexpr const char* kMonthOfSignInConfig = "month";
+SignInCycle signInCycleOf(std::string_view configName);
+const std::vector<SignInClientInfo>& signInDays(SignInCycle cycle);
 const std::vector<CrateClientInfo>& crates();
 const std::vector<LevelUpClientInfo>& levelGifts();
 const std::vector<RedPkgConfigInfo>& redEnvelopes();

@@ -2,8 +2,11 @@
 
 #include "Protocol/GiftMessages.h"
 #include "Protocol/LobbyMessages.h"
+#include "Protocol/LoginMessages.h"
 #include "Protocol/PlayerMessages.h"
 #include "server/handlers/Handlers.h"
+
+#include <rapidjson/document.h>
 
 using namespace testing;
 
@@ -55,16 +58,50 @@ protected:
     TestClient* mClient = &tourist();
 };
 
-/// A day's card shows the level that doubles it only when there is one, and a level of 0 would double it for all.
+/// A day's card shows the level that doubles it only when there is one, and a level of 0 would double it for all. The
+/// month's grid shows each day's first reward as a score.
 TEST(SignInDays, EachNamesAVipLevelThatDoublesIt)
 {
-    for (const SignInClientInfo& day : server::tables::signInDays())
-        EXPECT_GT(day.doubleVipLevel, 0);
+    for (const auto cycle : {server::SignInCycle::Week, server::SignInCycle::Month}) {
+        for (const SignInClientInfo& day : server::tables::signInDays(cycle))
+            EXPECT_GT(day.doubleVipLevel, 0);
+    }
+    for (const SignInClientInfo& day : server::tables::signInDays(server::SignInCycle::Month))
+        EXPECT_EQ(day.rewards[0].itemId, kItemScore);
+}
+
+TEST_F(Daily, TheGatesConfigurationThatAStartUpFileNamesSetsTheCycle)
+{
+    const auto versionServed = [this](const std::string& config) {
+        rapidjson::Document document;
+        const std::string text =
+            mServer.gate()
+                .get("/hrz/game/gplay1/" + config + ".json", "127.0.0.1:2004", server::Edition::Overseas)
+                .body;
+        document.Parse(text.c_str());
+        return std::string(document["k_server_version"].GetString());
+    };
+    const struct {
+        std::string config;
+        size_t days;
+    } cases[] = {{"hall", 7}, {server::tables::kMonthOfSignInConfig, 30}};
+    for (const auto& c : cases) {
+        TestClient& client = connect();
+        ASSERT_EQ((client.ask<req_verify_version, res_verify_version>(versionServed(c.config)).result), kResultOk);
+        ASSERT_EQ((client.ask<req_tourist_login, res_role_login>("device of " + c.config).result), kResultOk);
+        mClient = &client;
+        EXPECT_EQ(calendar(), std::tuple(0, 0, c.days)) << c.config;
+        // The day after the cycle's last is its first again.
+        for (size_t day = 1; day <= c.days; ++day) {
+            EXPECT_EQ(signIn().today, day % c.days) << c.config;
+            nextDay();
+        }
+    }
 }
 
 TEST_F(Daily, ASignInClaimsOnceADayAndTheDayAdvancesAlsoAcrossARestart)
 {
-    const auto& days = server::tables::signInDays();
+    const auto& days = server::tables::signInDays(server::SignInCycle::Week);
     EXPECT_EQ(calendar(), std::tuple(0, 0, days.size()));
     const auto claimed = signIn();
     EXPECT_EQ(std::tie(claimed.result, claimed.today), std::tuple(kResultOk, 1));
