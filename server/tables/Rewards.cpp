@@ -187,6 +187,7 @@ const std::vector<WelfareGift>& welfareGifts()
         {1, {"Welcome Gift", "新手福利"}, {{kItemScore, 20'000}, {kItemPouch, 2}, {kItemTickets, 3}}},
         {2, {"Weekend Bonus", "周末福利"}, {{kItemScore, 50'000}, {kItemChest, 1}}},
         {3, {"Lucky Hour", "幸运时刻"}, {{kItemScore, 8'000}}},
+        {kReliefGiftId, {"Helping Hand", "救济金"}, {{kItemScore, 10'000}}, true},
     };
     return rows;
 }

@@ -21,13 +21,17 @@ const std::vector<CrateClientInfo>& crates();
 const std::vector<LevelUpClientInfo>& levelGifts();
 const std::vector<RedPkgConfigInfo>& redEnvelopes();
 
-/// A gift that the server offers by itself, once to each player.
+/// A gift that the server offers by itself, once to each player, or once a day.
 struct WelfareGift {
     uint16_t giftId;
     Text title;
     std::vector<ItemPair> contents;
+    bool daily = false;
 };
 const std::vector<WelfareGift>& welfareGifts();
+/// Offered, once a day, to a player who comes to the lobby with fewer coins in hand and in the bank together.
+inline constexpr uint16_t kReliefGiftId = 4;
+inline constexpr int64_t kReliefBelow = 1'000;
 
 /// A gift code. Each account redeems each code once.
 struct GiftCode {

@@ -200,6 +200,41 @@ TEST_F(Daily, AWelfareGiftIsCollectedOnlyWhenOfferedAndOnlyOnce)
     EXPECT_EQ(mClient->score(), kStartingScore + offer.contents[0].count);
 }
 
+TEST_F(Daily, APlayerWhoComesToTheLobbyLowOnCoinsIsOfferedReliefOnceADay)
+{
+    using server::tables::kReliefGiftId;
+    const auto reliefs = [this] {
+        mClient->ask<req_game_list, res_game_list>();
+        return mClient->takeAll<res_gift_list>();
+    };
+    const auto setScore = [this](int64_t score) { grant(*mClient, {kItemScore, score - mClient->score()}); };
+    EXPECT_THAT(reliefs(), IsEmpty()) << "a new player has plenty";
+
+    setScore(server::tables::kReliefBelow - 1);
+    const auto offered = reliefs();
+    ASSERT_THAT(offered, SizeIs(1));
+    EXPECT_EQ(std::tie(offered[0].giftId, offered[0].claimable), std::tuple(kReliefGiftId, 1));
+    EXPECT_EQ((mClient->ask<req_gift_get, res_gift_get>(kReliefGiftId).result), kResultOk);
+    EXPECT_EQ(mClient->score(), server::tables::kReliefBelow - 1 + offered[0].contents[0].count);
+
+    // Spent again the same day, and back from a game: nothing more until the next day.
+    setScore(0);
+    EXPECT_THAT(reliefs(), IsEmpty());
+    mClient->ask<req_leave_game, res_leave_game>();
+    EXPECT_THAT(mClient->takeAll<res_gift_list>(), IsEmpty());
+    EXPECT_EQ((mClient->ask<req_gift_get, res_gift_get>(kReliefGiftId).result), 3);
+    nextDay();
+    mClient->ask<req_leave_game, res_leave_game>();
+    EXPECT_THAT(mClient->takeAll<res_gift_list>(), ElementsAre(Field(&res_gift_list::claimable, 1)));
+
+    // Coins in the bank count too.
+    TestClient& saver = tourist("saver");
+    grant(saver, {kItemScore, 2 * req_bank_operate::kMinDeposit - saver.score()});
+    saver.ask<req_bank_operate, res_bank_operate>(req_bank_operate::kDeposit, 2 * req_bank_operate::kMinDeposit);
+    saver.ask<req_game_list, res_game_list>();
+    EXPECT_THAT(saver.takeAll<res_gift_list>(), IsEmpty());
+}
+
 TEST_F(Daily, SharingPaysOnceADayAndRatingAndEachCodeOnce)
 {
     const auto shared = mClient->ask<req_share_reward, res_share_reward>();
