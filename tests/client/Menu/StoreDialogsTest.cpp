@@ -295,16 +295,14 @@ TEST_F(StoreDialogs, TheVipBarFollowsARiseWhoseLevelComesAfterItsExperience)
     mSelf.vipLevel = 1;
     mSelf.vipExp = 150;
     show(new ShopVipTop);
-    const auto asksForMore = [] {
-        return std::ranges::any_of(shownTexts(),
-                                   [](const std::string& text) { return text.find("$-") != std::string::npos; });
-    };
+    const auto asks = [](int level) { return showsText(TextMng::getFmt("VipChargeFmt1_FD", 0.5, level)); };
+    EXPECT_TRUE(asks(2));
     mSelf.vipExp = 250;
     mSelf.infoChanged.emit();
-    EXPECT_TRUE(asksForMore()) << "between the two notices";
+    EXPECT_TRUE(asks(3)) << "between the two notices, the level after the rise, and never a negative amount";
     mSelf.vipLevel = 2;
     mSelf.infoChanged.emit();
-    EXPECT_FALSE(asksForMore());
+    EXPECT_TRUE(asks(3));
 }
 
 TEST_F(StoreDialogs, PaymentPagesOpenOnlyAsWebAddressesAndAMissingOneSaysSo)
