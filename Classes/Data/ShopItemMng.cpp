@@ -4,6 +4,8 @@
 #include "Data/Lookup.h"
 #include "velk/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNewbieOfferSeconds = 72 * kSecondsPerHour;
@@ -60,6 +62,25 @@ std::vector<CItemPair> ShopItemMng::purchasedContents(int shopIndex, int vipLeve
     else if (daily && hasIndex(daily->amountByVipLevel, vipLevel - 1))
         contents.front().count += daily->amountByVipLevel[size_t(vipLevel - 1)];
     return contents;
+}
+
+NewbieOffer ShopItemMng::newbieOffer(size_t index) const
+{
+    if (index >= newbieList.size() || newbieList[index].bought)
+        return NewbieOffer::Bought;
+    const bool isLarge = index + 1 == newbieList.size();
+    if (newbieList.back().bought || (isLarge && std::ranges::any_of(newbieList, &CShopData::bought)))
+        return NewbieOffer::Excluded;
+    return NewbieOffer::ForSale;
+}
+
+bool ShopItemMng::isNewbieAvailible() const
+{
+    for (size_t index = 0; index < newbieList.size(); ++index) {
+        if (newbieOffer(index) == NewbieOffer::ForSale)
+            return true;
+    }
+    return false;
 }
 
 bool ShopItemMng::hasFirstDouble() const

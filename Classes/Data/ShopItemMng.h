@@ -30,6 +30,9 @@ struct CVipStoreData : CShopData {
     std::vector<int64_t> amountByVipLevel;
 };
 
+/// Whether a newbie pack is still to be had, and if not, why.
+enum class NewbieOffer { ForSale, Bought, Excluded };
+
 class ShopItemMng {
 public:
     /// Empties the store and newbie lists. The rest stays until the lobby loads it again.
@@ -45,8 +48,11 @@ public:
     std::vector<CItemPair> purchasedContents(int shopIndex, int vipLevel);
 
     bool hasFirstDouble() const;
-    /// The newbie packs are bought in order, and the last one is still to be had.
-    bool isNewbieAvailible() const { return !newbieList.empty() && !newbieList.back().bought; }
+    /// The newbie offer is its last pack, the large one, alone, or else the others, each once. A pack beyond the list
+    /// counts as bought.
+    NewbieOffer newbieOffer(size_t index) const;
+    /// Some newbie pack is still to be had.
+    bool isNewbieAvailible() const;
 
     void setNewbieRest(int seconds);
     /// Seconds left of the countdown. Once it has been read as 0, it stays so until it is set again.

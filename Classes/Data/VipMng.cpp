@@ -38,6 +38,10 @@ std::string VipMng::getMsg(int level, int64_t exp) const
     if (level == 0)
         return TextMng::get("VipCharge0");
 
+    // Experience past the next threshold reaches that level, whose rise is on its way: the text names the level after
+    // it, and never a negative amount.
+    while (hasNextLevel(level) && getNeedToNextLevel(level, exp) <= 0)
+        ++level;
     const double need = getNeedToNextLevel(level, exp);
     if (need == 0)
         return TextMng::get("VipChargeFull");

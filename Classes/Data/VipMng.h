@@ -25,7 +25,7 @@ public:
     Progress getPercent(int level, int64_t exp) const;
     /// 0 at the top level, and negative while a level-up is on its way.
     int getNeedToNextLevel(int level, int64_t exp) const;
-    /// What to charge for the next level, as a sentence.
+    /// What to charge for the next level not yet reached, as a sentence.
     std::string getMsg(int level, int64_t exp) const;
 
     /// Element k is VIP level k.

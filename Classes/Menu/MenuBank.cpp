@@ -10,7 +10,10 @@
 #include "Part/NumberEntry.h"
 #include "Protocol/PlayerMessages.h"
 #include "Reply.h"
+#include "velk/Log.h"
 #include "velk_engine2dx/Kit.h"
+
+#include <limits>
 
 namespace SrcMenuBank {
 
@@ -41,6 +44,12 @@ namespace {
 CPlayerDetailInfo& self()
 {
     return *DataMng::Get()->self;
+}
+
+/// The own record counts coins in signed 64 bits, so that larger amounts from the wire would show as debts.
+bool isBalance(uint64_t amount)
+{
+    return amount <= uint64_t(std::numeric_limits<int64_t>::max());
 }
 
 } // namespace
@@ -161,9 +170,11 @@ void MenuBank::take(const res_bank_operate& reply)
     } else if (reply.result != kResultOk) {
         MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", int(res_bank_operate::kId), int(reply.result)),
                            MenuTips::kUntilPressed);
+    } else if (!isBalance(reply.bankDeposit) || !isBalance(reply.score)) {
+        velk::Log::Error(velk::kErrorTag, "Skipped a value out of range in message %d", int(res_bank_operate::kId));
     } else {
-        self().bankDeposit = reply.bankDeposit;
-        self().syncScore(reply.score, false);
+        self().bankDeposit = int64_t(reply.bankDeposit);
+        self().syncScore(int64_t(reply.score), false);
         MenuTips::ShowTips(TextMng::get("BankSuccess"), MenuTips::kUntilPressed);
     }
 }

@@ -43,6 +43,8 @@ constexpr int coinCount = 20;
 constexpr float coinSeconds = 4;
 /// On its last day the card asks to be renewed.
 constexpr int kLastDays = 2;
+/// The price shown, in the edition's unit, while the card's pack is not among the packs.
+constexpr int kUnlistedPrice = 9999;
 } // namespace SrcMenuMCard
 
 namespace {
@@ -60,16 +62,16 @@ MenuMCard::MenuMCard() : MenuMidBase(1, false, 0)
     setTitle("");
     addChild(centred(LoadSprite(spTitle)));
     addChild(centred(LoadSprite(spCard)));
-    // A missing pack shows no price, and cannot be bought.
+    // Without its pack the card still shows a price, and the purchase of its shop index says how that goes.
     const CShopData* pack = DataMng::Get()->shop().getItem(card().monthCardShopIndex);
-    buildCard(pack);
-    buildButtons(pack);
+    buildCard(pack ? pack->price : SrcMenuMCard::kUnlistedPrice);
+    buildButtons();
     if (!card().monthCardCollectable && card().monthCardDaysLeft > 0)
         showSign();
     buildCoins();
 }
 
-void MenuMCard::buildCard(const CShopData* pack)
+void MenuMCard::buildCard(int price)
 {
     using namespace SrcMenuMCard;
     Sprite* days = addChild(centred(LoadSprite(spDays)));
@@ -80,28 +82,25 @@ void MenuMCard::buildCard(const CShopData* pack)
     Label* rest =
         addChild(centred(LoadLabel(lbRestDays, TextMng::getFmt("MCardRestDays_D", card().monthCardDaysLeft))));
     rest->setOutline(white, 2);
-    if (pack && Locz::Get()->isOutsea())
-        addChild(centred(LoadLabel(lbPriceText, formatPrice(pack->price, PriceStyle::kPack))))
-            ->setScaleX(priceTextScaleX);
-    else if (pack)
-        addChild(scaled(centred(LoadLabel(lbPrice, std::to_string(pack->price))), bigDigitScale));
+    if (Locz::Get()->isOutsea())
+        addChild(centred(LoadLabel(lbPriceText, formatPrice(price, PriceStyle::kPack))))->setScaleX(priceTextScaleX);
+    else
+        addChild(scaled(centred(LoadLabel(lbPrice, std::to_string(price))), bigDigitScale));
     addChild(scaled(centred(LoadLabel(lbFirstAmount, std::to_string(card().monthCardInstantScore))), bigDigitScale));
     addChild(scaled(centred(LoadLabel(lbDailyAmount, std::to_string(card().monthCardDailyScore))), dailyDigitScale));
 }
 
-void MenuMCard::buildButtons(const CShopData* pack)
+void MenuMCard::buildButtons()
 {
     using namespace SrcMenuMCard;
-    const int shopIndex = pack ? pack->shopIndex : 0;
+    const int shopIndex = card().monthCardShopIndex;
     const auto buy = withPressSound([this, shopIndex] {
         if (IAP::BuyShopItem(shopIndex))
             closeMenu();
     });
     Menu* menu = addChild(CreateMenu());
     const bool hasCard = card().monthCardDaysLeft > 0;
-    ImageItem* buyButton = menu->addChild(centred(LoadButton(hasCard ? btRenew : btBuy)));
-    buyButton->setCallback(buy);
-    buyButton->setEnabled(pack != nullptr);
+    menu->addChild(centred(LoadButton(hasCard ? btRenew : btBuy)))->setCallback(buy);
     if (hasCard)
         menu->addChild(centred(LoadButton(btCollect)))->setCallback(withPressSound([this] { collect(); }));
 }

@@ -4,7 +4,6 @@
 
 #include "Menu/MenuFramed.h"
 
-struct CShopData;
 struct res_get_month_card;
 
 class MenuMCard : public MenuMidBase {
@@ -14,8 +13,8 @@ public:
     void showSign();
 
 private:
-    void buildCard(const CShopData* pack);
-    void buildButtons(const CShopData* pack);
+    void buildCard(int price);
+    void buildButtons();
     void buildCoins();
     void collect();
     void onCollected(const res_get_month_card& reply);

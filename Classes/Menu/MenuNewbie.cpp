@@ -5,6 +5,7 @@
 #include "Data/DataMng.h"
 #include "Data/Formatting.h"
 #include "Data/ShopItemMng.h"
+#include "Guarded.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuNewbieItem.h"
 #include "Part/WidgetKit.h"
@@ -44,18 +45,20 @@ MenuNewbie::MenuNewbie() : MenuMidBase(0, false, 0)
 void MenuNewbie::buildPacks()
 {
     using namespace SrcMenuNewbie;
-    // Bought in order: once the big pack is gone all are, and any purchase takes the big pack off the shelf.
-    std::vector<CShopData> packs = DataMng::Get()->shop().newbieList;
-    CShopData& big = packs[MenuNewbieItem::kBigPack];
-    const bool anyBought = std::ranges::any_of(packs, &CShopData::bought);
-    for (CShopData& pack : packs)
-        pack.bought = pack.bought || big.bought;
-    big.bought = big.bought || anyBought;
-
+    const std::vector<CShopData>& packs = DataMng::Get()->shop().newbieList;
     for (int k = 0; k < int(kPackCount); ++k) {
         const Vec2 place = k == MenuNewbieItem::kBigPack ? posBigPack : posFirstPack + Vec2{packStep * float(k), 0};
-        addChild(placed(new MenuNewbieItem({}, packs[size_t(k)], k), ccex::P::middle(place)));
+        mPacks[size_t(k)] = addChild(placed(new MenuNewbieItem({}, packs[size_t(k)], k), ccex::P::middle(place)));
     }
+    showOffers();
+    // A purchase made from here takes the packs that it rules out off the shelf at once.
+    listen(DataMng::Get()->shop().changed, this, [this] { showOffers(); });
+}
+
+void MenuNewbie::showOffers()
+{
+    for (size_t k = 0; k < kPackCount; ++k)
+        mPacks[k]->showOffer(DataMng::Get()->shop().newbieOffer(k));
 }
 
 void MenuNewbie::buildCountdown()

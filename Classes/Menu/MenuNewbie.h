@@ -6,6 +6,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
+#include <array>
+
+class MenuNewbieItem;
+
 class MenuNewbie : public MenuMidBase {
 public:
     MenuNewbie();
@@ -14,8 +18,11 @@ public:
 
 private:
     void buildPacks();
+    void showOffers();
     void buildCountdown();
     void countDown();
+
+    std::array<MenuNewbieItem*, kPackCount> mPacks{};
 
     engine::Label* mRestTime = nullptr;
     engine::Sprite* mTimeFrame = nullptr;

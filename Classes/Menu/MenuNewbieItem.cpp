@@ -2,8 +2,9 @@
 
 #include "Audio.h"
 #include "Config/Channel.h"
+#include "Config/TextMng.h"
 #include "Data/Formatting.h"
-#include "Data/ShopItemMng.h"
+#include "Menu/MenuTips.h"
 #include "Part/TextButton.h"
 #include "Part/WidgetKit.h"
 #include "Purchase/IAP.h"
@@ -19,6 +20,9 @@ const SpriteInfo spPacks[] = {{"image_menu_nb_1.png"},
 const LabelSystemInfo lbPackText{26, {255, 255, 51}, {0, 130}};
 constexpr Color textOutline{255, 51, 51};
 const ButtonInfo3 btBuy{"image_menu_shared_bt_big.png", 3, {0, -125}};
+/// The button's greyed frame alone, so that a pack no longer for sale still answers a tap.
+const ButtonInfo3 btSoldOut{"image_menu_shared_bt_big.png", 1, {0, -125}, Anchor::kMiddle, false,
+                            {0, -2.f / 3, -1, -1.f / 3}};
 constexpr int buyFontSize = 26;
 constexpr uint32_t buyTextRgba = 0xFFFF33FF;
 const LabelAtlasInfo lbValue{"image_num_num_10.png", '0', 10, {-16, -72}, Anchor::kRight};
@@ -32,7 +36,7 @@ constexpr Vec2 posBigValue{-16, -60};
 constexpr int64_t kScoreUnit = 10000;
 } // namespace SrcMenuNewbie
 
-MenuNewbieItem::MenuNewbieItem(std::function<void()>, const CShopData& pack, int index)
+MenuNewbieItem::MenuNewbieItem(std::function<void()>, const CShopData& pack, int index) : mShopIndex(pack.shopIndex)
 {
     using namespace SrcMenuNewbie;
     addChild(LoadSprite(spPacks[std::clamp(index, 0, kBigPack)]));
@@ -42,21 +46,33 @@ MenuNewbieItem::MenuNewbieItem(std::function<void()>, const CShopData& pack, int
     text->setOutline(textOutline, 3);
     text->setShrinkWidth(textWidth);
 
-    auto* buy =
-        addChild(new TextButton(btBuy, formatPrice(pack.price, PriceStyle::kPack), buyFontSize, {}, buyTextRgba));
+    mBuy = addChild(new TextButton(btBuy, formatPrice(pack.price, PriceStyle::kPack), buyFontSize, {}, buyTextRgba));
     if (Channel::is(Channel::kHtc))
-        buy->label()->setTextColor(textOutline);
+        mBuy->label()->setTextColor(textOutline);
     else
-        buy->label()->setOutline(textOutline, 3);
+        mBuy->label()->setOutline(textOutline, 3);
     // A pack that gives nothing is not sold.
-    if (pack.bought || pack.contents.empty()) {
-        buy->setEnabled(false);
-    } else {
-        const int shopIndex = pack.shopIndex;
-        buy->item()->setCallback(withPressSound([shopIndex] { IAP::BuyShopItem(shopIndex); }));
-    }
+    if (pack.contents.empty())
+        mBuy->setEnabled(false);
+    else
+        showOffer(pack.bought ? NewbieOffer::Bought : NewbieOffer::ForSale);
     if (index == kBigPack)
         buildBigPack(text, value);
+}
+
+void MenuNewbieItem::showOffer(NewbieOffer offer)
+{
+    using namespace SrcMenuNewbie;
+    if (!mBuy->item()->isEnabled())
+        return;
+    mForSale = offer == NewbieOffer::ForSale;
+    ResetButton(mBuy->item(), mForSale ? btBuy : btSoldOut);
+    if (mForSale) {
+        mBuy->item()->setCallback(withPressSound([shopIndex = mShopIndex] { IAP::BuyShopItem(shopIndex); }));
+        return;
+    }
+    const char* why = offer == NewbieOffer::Bought ? "NewbiePackOnce" : "NewbiePackExcluded";
+    mBuy->item()->setCallback(withPressSound([why] { MenuTips::ShowTips(TextMng::get(why)); }));
 }
 
 void MenuNewbieItem::buildBigPack(engine::Label* text, engine::Node* value)

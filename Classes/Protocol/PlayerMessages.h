@@ -334,8 +334,9 @@ struct res_bank_operate : Message<res_bank_operate, 348> {
     enum Result : uint8_t { kNotEnoughScore = 10 };
 
     uint8_t result = 0;
-    int64_t bankDeposit = 0;
-    int64_t score = 0;
+    /// Both balances after the move. Unsigned on the wire; a client holds them as signed counts.
+    uint64_t bankDeposit = 0;
+    uint64_t score = 0;
 
     bool fields(auto& visit) { return visit(result, bankDeposit, score); }
 };

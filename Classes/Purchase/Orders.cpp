@@ -24,7 +24,13 @@ using velk::Log;
 
 namespace {
 
-enum OrderRefusal : int { kSpendingLimit = 4, kNewbiePackBought = 200, kDailyPackBought = 201 };
+enum OrderRefusal : int {
+    kSpendingLimit = 4,
+    kNewbiePackBought = 200,
+    kDailyPackBought = 201,
+    /// The large newbie pack goes alone, or else the small ones: the pack stays as it was, and the others tell.
+    kNewbieOfferTaken = 204,
+};
 
 ShopItemMng& shop()
 {
@@ -95,11 +101,14 @@ void IAP_ManageOrderResult(int shopIndex, int result)
     switch (result) {
     case kNewbiePackBought: MenuTips::ShowTips(TextMng::get("NewbiePackOnce")); break;
     case kDailyPackBought: MenuTips::ShowTips(TextMng::get("DailyPackOnce")); break;
+    case kNewbieOfferTaken: MenuTips::ShowTips(TextMng::get("NewbiePackExcluded")); return;
     case kSpendingLimit: MenuTips::ShowTips(TextMng::get("ChargeMaxTips")); return;
     default: MenuTips::ShowTips(TextMng::get("GetOrderFilure") + std::to_string(result)); return;
     }
-    if (CShopData* pack = shop().getItem(shopIndex))
+    if (CShopData* pack = shop().getItem(shopIndex)) {
         pack->bought = true;
+        shop().changed.emit();
+    }
 }
 
 void _OnVerifyResultNormal(const res_recharge_verify& reply, int64_t orderId)

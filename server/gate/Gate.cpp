@@ -1,6 +1,7 @@
 #include "server/gate/Gate.h"
 
 #include "server/gate/Documents.h"
+#include "server/tables/Rewards.h"
 
 #include "velk/Encoders.h"
 #include "velk/Keystream.h"
@@ -142,8 +143,13 @@ Gate::Reply Gate::get(std::string_view path, const std::string& host, Edition ed
         return translated("achievements.json", edition);
     if (path == "/location/ip")
         return translated("location.json", edition);
-    // Each channel has a folder of its own, and all get the same document.
-    return path.ends_with(".json") ? configuration(host, edition) : Reply();
+    // Each channel has a folder of its own, and all get the same document; its name picks the rewards' cycle.
+    constexpr std::string_view kSuffix = ".json";
+    if (!path.ends_with(kSuffix))
+        return Reply();
+    std::string_view name = path.substr(path.rfind('/') + 1);
+    name.remove_suffix(kSuffix.size());
+    return configuration(host, edition, tables::signInCycleOf(name));
 }
 
 Gate::Reply Gate::document(std::string_view name, const char* contentType) const
@@ -153,12 +159,12 @@ Gate::Reply Gate::document(std::string_view name, const char* contentType) const
     return reply;
 }
 
-Gate::Reply Gate::configuration(const std::string& host, Edition edition)
+Gate::Reply Gate::configuration(const std::string& host, Edition edition, SignInCycle cycle)
 {
     std::string text = document("config.json", kJson).body;
     replaceAll(text, "{gate}", "http://" + host);
     replaceAll(text, "{server}", host.substr(0, host.find(':')) + ':' + std::to_string(kGamePort));
-    replaceAll(text, "{version}", versionOf(edition));
+    replaceAll(text, "{version}", versionOf(edition, cycle));
 
     rapidjson::Document config;
     if (config.Parse(text.c_str()).HasParseError() || !config.IsObject())

@@ -49,7 +49,7 @@ public:
     void setDownloads(Downloads downloads);
 
 private:
-    Reply configuration(const std::string& host, Edition edition);
+    Reply configuration(const std::string& host, Edition edition, SignInCycle cycle);
     /// A JSON document of texts for players.
     Reply translated(const char* name, Edition edition) const;
     Reply page(std::string_view name, Edition edition) const;

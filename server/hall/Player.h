@@ -89,6 +89,7 @@ public:
 
     /// Known from the version check on.
     std::optional<Edition> edition;
+    SignInCycle signInCycle = SignInCycle::Week;
     LoginKind loginKind = LoginKind::Tourist;
     std::string deviceId;
     int wrongPasswords = 0;

@@ -113,10 +113,24 @@ bool Shop::wasBought(const Pack& pack) const
 
 uint8_t Shop::refusalOf(const Pack& pack) const
 {
-    if (pack.shelf == Shelf::Newbie && wasBought(pack))
-        return kNewbiePackGone;
+    if (pack.shelf == Shelf::Newbie)
+        return newbieRefusalOf(pack);
     if (pack.shelf == Shelf::Daily && wasBought(pack))
         return kDailyPackGone;
+    return kResultOk;
+}
+
+/// Whatever a client shows: once the large pack is bought the offer is over, and once a small one is, the large one is
+/// off the shelf.
+uint8_t Shop::newbieRefusalOf(const Pack& pack) const
+{
+    if (wasBought(pack))
+        return kNewbiePackGone;
+    const std::vector<Pack> packs = tables::packsOn(Shelf::Newbie);
+    const Pack& large = packs.back();
+    const bool anyBought = std::ranges::any_of(packs, [this](const Pack& other) { return wasBought(other); });
+    if (wasBought(large) || (pack.shopIndex == large.shopIndex && anyBought))
+        return kNewbieOfferTaken;
     return kResultOk;
 }
 

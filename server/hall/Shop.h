@@ -23,6 +23,8 @@ public:
         kDailyPackGone = 201,
         kNoMonthCard = 202,
         kMonthCardTaken = 203,
+        /// The newbie offer sells its large pack alone, or else the small ones.
+        kNewbieOfferTaken = 204,
     };
 
     struct OrderReply {
@@ -51,6 +53,7 @@ private:
     int64_t newbieSecondsLeft() const;
     bool wasBought(const tables::Pack& pack) const;
     uint8_t refusalOf(const tables::Pack& pack) const;
+    uint8_t newbieRefusalOf(const tables::Pack& pack) const;
     uint8_t credit(const Order& order, const std::string& receipt);
     void deliver(const tables::Pack& pack);
 

@@ -27,25 +27,12 @@ constexpr Counter levelGiftTaken(int level)
 {
     return {"level gift taken", level};
 }
-constexpr Counter welfareOffered(int giftId)
-{
-    return {"welfare gift offered", giftId};
-}
-constexpr Counter welfareTaken(int giftId)
-{
-    return {"welfare gift taken", giftId};
-}
 constexpr Counter codeRedeemed(int row)
 {
     return {"gift code redeemed", row};
 }
 
 enum : uint8_t { kNoSuchGift = 1, kLevelTooLow = 2, kTakenAlready = 3 };
-
-int64_t dayNumber(const Player& player)
-{
-    return today() + player.hall().controls().daysAhead + 1;
-}
 
 // Sign-in
 
@@ -57,13 +44,13 @@ bool signedToday(const Player& player)
 
 uint8_t signInDay(const Player& player)
 {
-    return uint8_t(player.counter(kNextSignInDay) % int64_t(tables::signInDays().size()));
+    return uint8_t(player.counter(kNextSignInDay) % int64_t(tables::signInDays(player.signInCycle).size()));
 }
 
 void signInCalendar(Player& player, const req_sign_in_info&)
 {
     res_sign_in_info reply;
-    reply.days = tables::signInDays();
+    reply.days = tables::signInDays(player.signInCycle);
     reply.today = signInDay(player);
     reply.signedToday = signedToday(player);
     player.send(reply);
@@ -78,7 +65,7 @@ void signIn(Player& player, const req_sign_in&)
         reply.today = signInDay(player);
         return player.send(reply);
     }
-    const SignInClientInfo& day = tables::signInDays()[signInDay(player)];
+    const SignInClientInfo& day = tables::signInDays(player.signInCycle)[signInDay(player)];
     const int times = player.account().vipLevel() >= day.doubleVipLevel ? 2 : 1;
     player.setCounter(kSignedOn, dayNumber(player));
     player.setCounter(kNextSignInDay, player.counter(kNextSignInDay) + 1);
@@ -186,32 +173,6 @@ void takeLevelGift(Player& player, const req_get_level_up_gifts& request)
     grant(player, reply.rewards);
 }
 
-// Welfare gifts
-
-const tables::WelfareGift* findWelfare(uint16_t giftId)
-{
-    const auto& gifts = tables::welfareGifts();
-    const auto gift = std::ranges::find(gifts, giftId, &tables::WelfareGift::giftId);
-    return gift == gifts.end() ? nullptr : &*gift;
-}
-
-/// Only a gift that was offered to this player, and not yet collected.
-void collectWelfare(Player& player, const req_gift_get& request)
-{
-    const tables::WelfareGift* gift = findWelfare(request.giftId);
-    res_gift_get reply;
-    if (!gift || !player.counter(welfareOffered(gift->giftId)))
-        reply.result = kNoSuchGift;
-    else if (player.counter(welfareTaken(gift->giftId)))
-        reply.result = kTakenAlready;
-    else
-        reply.contents = gift->contents;
-    if (reply.result == kResultOk)
-        player.setCounter(welfareTaken(gift->giftId), 1);
-    player.send(reply);
-    grant(player, reply.contents);
-}
-
 // Activities
 
 void shareReward(Player& player, const req_share_reward&)
@@ -266,19 +227,9 @@ void redeemCode(Player& player, const req_cdkey& request)
 
 } // namespace
 
-bool offerWelfareGift(Player& player, uint16_t giftId)
+int64_t dayNumber(const Player& player)
 {
-    const tables::WelfareGift* gift = findWelfare(giftId);
-    if (!gift)
-        return false;
-    player.setCounter(welfareOffered(giftId), 1);
-    res_gift_list offer;
-    offer.giftId = giftId;
-    offer.claimable = player.counter(welfareTaken(giftId)) == 0;
-    offer.title = gift->title.in(player.edition.value_or(Edition::Overseas));
-    offer.contents = gift->contents;
-    player.send(offer);
-    return true;
+    return today() + player.hall().controls().daysAhead + 1;
 }
 
 int64_t commentRewardOf(const Player& player)
@@ -294,7 +245,6 @@ void addDailyHandlers(Handlers& handlers)
     handlers.add(openCrate);
     handlers.add(levelGifts);
     handlers.add(takeLevelGift);
-    handlers.add(collectWelfare);
     handlers.add(shareReward);
     handlers.add(ratingReward);
     handlers.add(redeemCode);

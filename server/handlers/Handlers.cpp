@@ -27,6 +27,7 @@ Handlers::Handlers()
     addRankHandlers(*this);
     addAchievementHandlers(*this);
     addPrayerHandlers(*this);
+    addWelfareHandlers(*this);
 }
 
 void Handlers::dispatch(Player& player, std::span<uint8_t> frame) const

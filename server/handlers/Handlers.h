@@ -69,10 +69,16 @@ void addTicketHandlers(Handlers& handlers);
 void addRankHandlers(Handlers& handlers);
 void addAchievementHandlers(Handlers& handlers);
 void addPrayerHandlers(Handlers& handlers);
+void addWelfareHandlers(Handlers& handlers);
+
+/// The day of the daily rewards, counted from 1, as `server day N` moves it.
+int64_t dayNumber(const Player& player);
 
 /// Offers a welfare gift of the table; false for an id that has none. An offer that has been collected comes again, but
-/// cannot be claimed.
+/// cannot be claimed, until the next day for a daily gift.
 bool offerWelfareGift(Player& player, uint16_t giftId);
+/// The house's own rule: a player who comes to the lobby low on coins is offered the relief, once a day.
+void offerReliefIfLow(Player& player);
 /// The score for rating the app, while the player has not had it.
 int64_t commentRewardOf(const Player& player);
 

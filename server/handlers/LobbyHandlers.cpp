@@ -48,6 +48,8 @@ void gameList(Player& player, const req_game_list&)
         reply.games[game].flags = needsKey(player, game) ? 0 : GameListEntry::kUnlockedFlag;
     }
     player.send(reply);
+    // The lobby asks for it as it opens.
+    offerReliefIfLow(player);
 }
 
 void enterGame(Player& player, const req_enter_game& request)
@@ -64,6 +66,7 @@ void leaveGame(Player& player, const req_leave_game&)
     player.leaveRoom();
     player.game.reset();
     player.answer<res_leave_game>(kResultOk);
+    offerReliefIfLow(player);
 }
 
 void unlockGame(Player& player, const req_unlock_game& request)

@@ -114,8 +114,12 @@ void verifyVersion(Player& player, const req_verify_version& request)
 {
     player.edition.reset();
     for (const Edition edition : {Edition::Overseas, Edition::Domestic}) {
-        if (request.version == versionOf(edition) && !player.hall().controls().refuseVersion)
-            player.edition = edition;
+        for (const SignInCycle cycle : {SignInCycle::Week, SignInCycle::Month}) {
+            if (request.version == versionOf(edition, cycle) && !player.hall().controls().refuseVersion) {
+                player.edition = edition;
+                player.signInCycle = cycle;
+            }
+        }
     }
     player.answer<res_verify_version>(player.edition ? kResultOk : kRefused);
 }

@@ -11,6 +11,7 @@ inline constexpr int64_t kMonthCardDays = 30;
 inline constexpr uint32_t kMonthCardDailyScore = 30'000;
 
 /// A coin pack is doubled the first time, a newbie pack is sold once, and a daily pack once a day with a VIP bonus.
+/// The last newbie pack is the large one.
 enum class Shelf { Coins, Newbie, Daily, MonthCard };
 
 struct Pack {

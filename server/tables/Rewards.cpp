@@ -64,6 +64,27 @@ std::vector<VIPClientInfo> vipRowsIn(Edition currency)
     return rows;
 }
 
+/// The month's grid shows the first reward of each day, which is its score: the rest comes on the weeks' last days.
+std::vector<SignInClientInfo> monthOfSignIns()
+{
+    constexpr int kDays = 30;
+    constexpr int64_t kFirstScore = 2'000;
+    constexpr int64_t kScoreStep = 500;
+    constexpr int kDaysADoubleLevel = 6;
+    constexpr int kDaysAWeek = 7;
+    constexpr int64_t kWeeksTickets = 5;
+    std::vector<SignInClientInfo> days(kDays);
+    for (int i = 0; i < kDays; ++i) {
+        SignInClientInfo& day = days[size_t(i)];
+        day.doubleVipLevel = uint8_t(1 + i / kDaysADoubleLevel);
+        day.rewards[0] = {kItemScore, kFirstScore + kScoreStep * i};
+        if (i % kDaysAWeek == kDaysAWeek - 1)
+            day.rewards[1] = {kItemTickets, kWeeksTickets};
+    }
+    days.back().rewards[1] = {kItemChest, 1};
+    return days;
+}
+
 } // namespace
 
 const std::vector<VIPClientInfo>& vipLevels(Edition currency)
@@ -90,11 +111,16 @@ int64_t convertVipExp(int64_t exp, Edition from, Edition to)
     return target[level].vipExpNeeded + (exp - source[level].vipExpNeeded) * targetSpan / sourceSpan;
 }
 
-const std::vector<SignInClientInfo>& signInDays()
+SignInCycle signInCycleOf(std::string_view configName)
+{
+    return configName == kMonthOfSignInConfig ? SignInCycle::Month : SignInCycle::Week;
+}
+
+const std::vector<SignInClientInfo>& signInDays(SignInCycle cycle)
 {
     // Every day names the VIP level that doubles it: a level of 0 would double it for everyone, while its card,
     // which shows no level then, promises the reward once.
-    static const std::vector<SignInClientInfo> rows = {
+    static const std::vector<SignInClientInfo> week = {
         {.doubleVipLevel = 1, .rewards = {{kItemScore, 2'000}}},
         {.doubleVipLevel = 1, .rewards = {{kItemScore, 3'000}}},
         {.doubleVipLevel = 2, .rewards = {{kItemScore, 5'000}}},
@@ -103,7 +129,8 @@ const std::vector<SignInClientInfo>& signInDays()
         {.doubleVipLevel = 3, .rewards = {{kItemScore, 15'000}}},
         {.doubleVipLevel = 5, .rewards = {{kItemScore, 30'000}, {kItemTickets, 5}}},
     };
-    return rows;
+    static const std::vector<SignInClientInfo> month = monthOfSignIns();
+    return cycle == SignInCycle::Month ? month : week;
 }
 
 const std::vector<CrateClientInfo>& crates()
@@ -160,6 +187,7 @@ const std::vector<WelfareGift>& welfareGifts()
         {1, {"Welcome Gift", "新手福利"}, {{kItemScore, 20'000}, {kItemPouch, 2}, {kItemTickets, 3}}},
         {2, {"Weekend Bonus", "周末福利"}, {{kItemScore, 50'000}, {kItemChest, 1}}},
         {3, {"Lucky Hour", "幸运时刻"}, {{kItemScore, 8'000}}},
+        {kReliefGiftId, {"Helping Hand", "救济金"}, {{kItemScore, 10'000}}, true},
     };
     return rows;
 }

@@ -13,18 +13,25 @@ inline constexpr int64_t kStartingScore = 100'000;
 const std::vector<VIPClientInfo>& vipLevels(Edition currency);
 /// The same VIP level, and the same share of the way to the next, in another currency.
 int64_t convertVipExp(int64_t exp, Edition from, Edition to);
-const std::vector<SignInClientInfo>& signInDays();
+/// A month's days for the builds that ask the gate for the configuration named so; a week's for all others.
+inline constexpr const char* kMonthOfSignInConfig = "month";
+SignInCycle signInCycleOf(std::string_view configName);
+const std::vector<SignInClientInfo>& signInDays(SignInCycle cycle);
 const std::vector<CrateClientInfo>& crates();
 const std::vector<LevelUpClientInfo>& levelGifts();
 const std::vector<RedPkgConfigInfo>& redEnvelopes();
 
-/// A gift that the server offers by itself, once to each player.
+/// A gift that the server offers by itself, once to each player, or once a day.
 struct WelfareGift {
     uint16_t giftId;
     Text title;
     std::vector<ItemPair> contents;
+    bool daily = false;
 };
 const std::vector<WelfareGift>& welfareGifts();
+/// Offered, once a day, to a player who comes to the lobby with fewer coins in hand and in the bank together.
+inline constexpr uint16_t kReliefGiftId = 4;
+inline constexpr int64_t kReliefBelow = 1'000;
 
 /// A gift code. Each account redeems each code once.
 struct GiftCode {

@@ -78,8 +78,8 @@ TEST_F(BadInput, NoiseUnderEveryIdBreaksNothing)
     EXPECT_THAT(errors, Each(StartsWith("not served: req_")));
     EXPECT_THAT(errors, Contains("not served: req_gm_cmd (550)"));
     // A request without fields is whole whatever follows it: the day's sign-in, sharing and rating pay as they would.
-    const int64_t daily =
-        server::tables::signInDays()[0].rewards[0].count + server::tables::kShareReward + server::tables::kRatingReward;
+    const int64_t daily = server::tables::signInDays(server::SignInCycle::Week)[0].rewards[0].count +
+                          server::tables::kShareReward + server::tables::kRatingReward;
     EXPECT_EQ(tourist("vandal").score(), kStartingScore + daily);
 }
 

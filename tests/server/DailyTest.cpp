@@ -2,8 +2,11 @@
 
 #include "Protocol/GiftMessages.h"
 #include "Protocol/LobbyMessages.h"
+#include "Protocol/LoginMessages.h"
 #include "Protocol/PlayerMessages.h"
 #include "server/handlers/Handlers.h"
+
+#include <rapidjson/document.h>
 
 using namespace testing;
 
@@ -55,16 +58,50 @@ protected:
     TestClient* mClient = &tourist();
 };
 
-/// A day's card shows the level that doubles it only when there is one, and a level of 0 would double it for all.
+/// A day's card shows the level that doubles it only when there is one, and a level of 0 would double it for all. The
+/// month's grid shows each day's first reward as a score.
 TEST(SignInDays, EachNamesAVipLevelThatDoublesIt)
 {
-    for (const SignInClientInfo& day : server::tables::signInDays())
-        EXPECT_GT(day.doubleVipLevel, 0);
+    for (const auto cycle : {server::SignInCycle::Week, server::SignInCycle::Month}) {
+        for (const SignInClientInfo& day : server::tables::signInDays(cycle))
+            EXPECT_GT(day.doubleVipLevel, 0);
+    }
+    for (const SignInClientInfo& day : server::tables::signInDays(server::SignInCycle::Month))
+        EXPECT_EQ(day.rewards[0].itemId, kItemScore);
+}
+
+TEST_F(Daily, TheGatesConfigurationThatAStartUpFileNamesSetsTheCycle)
+{
+    const auto versionServed = [this](const std::string& config) {
+        rapidjson::Document document;
+        const std::string text =
+            mServer.gate()
+                .get("/hrz/game/gplay1/" + config + ".json", "127.0.0.1:2004", server::Edition::Overseas)
+                .body;
+        document.Parse(text.c_str());
+        return std::string(document["k_server_version"].GetString());
+    };
+    const struct {
+        std::string config;
+        size_t days;
+    } cases[] = {{"hall", 7}, {server::tables::kMonthOfSignInConfig, 30}};
+    for (const auto& c : cases) {
+        TestClient& client = connect();
+        ASSERT_EQ((client.ask<req_verify_version, res_verify_version>(versionServed(c.config)).result), kResultOk);
+        ASSERT_EQ((client.ask<req_tourist_login, res_role_login>("device of " + c.config).result), kResultOk);
+        mClient = &client;
+        EXPECT_EQ(calendar(), std::tuple(0, 0, c.days)) << c.config;
+        // The day after the cycle's last is its first again.
+        for (size_t day = 1; day <= c.days; ++day) {
+            EXPECT_EQ(signIn().today, day % c.days) << c.config;
+            nextDay();
+        }
+    }
 }
 
 TEST_F(Daily, ASignInClaimsOnceADayAndTheDayAdvancesAlsoAcrossARestart)
 {
-    const auto& days = server::tables::signInDays();
+    const auto& days = server::tables::signInDays(server::SignInCycle::Week);
     EXPECT_EQ(calendar(), std::tuple(0, 0, days.size()));
     const auto claimed = signIn();
     EXPECT_EQ(std::tie(claimed.result, claimed.today), std::tuple(kResultOk, 1));
@@ -161,6 +198,41 @@ TEST_F(Daily, AWelfareGiftIsCollectedOnlyWhenOfferedAndOnlyOnce)
     offerGift(1);
     EXPECT_EQ(mClient->take<res_gift_list>().claimable, 0);
     EXPECT_EQ(mClient->score(), kStartingScore + offer.contents[0].count);
+}
+
+TEST_F(Daily, APlayerWhoComesToTheLobbyLowOnCoinsIsOfferedReliefOnceADay)
+{
+    using server::tables::kReliefGiftId;
+    const auto reliefs = [this] {
+        mClient->ask<req_game_list, res_game_list>();
+        return mClient->takeAll<res_gift_list>();
+    };
+    const auto setScore = [this](int64_t score) { grant(*mClient, {kItemScore, score - mClient->score()}); };
+    EXPECT_THAT(reliefs(), IsEmpty()) << "a new player has plenty";
+
+    setScore(server::tables::kReliefBelow - 1);
+    const auto offered = reliefs();
+    ASSERT_THAT(offered, SizeIs(1));
+    EXPECT_EQ(std::tie(offered[0].giftId, offered[0].claimable), std::tuple(kReliefGiftId, 1));
+    EXPECT_EQ((mClient->ask<req_gift_get, res_gift_get>(kReliefGiftId).result), kResultOk);
+    EXPECT_EQ(mClient->score(), server::tables::kReliefBelow - 1 + offered[0].contents[0].count);
+
+    // Spent again the same day, and back from a game: nothing more until the next day.
+    setScore(0);
+    EXPECT_THAT(reliefs(), IsEmpty());
+    mClient->ask<req_leave_game, res_leave_game>();
+    EXPECT_THAT(mClient->takeAll<res_gift_list>(), IsEmpty());
+    EXPECT_EQ((mClient->ask<req_gift_get, res_gift_get>(kReliefGiftId).result), 3);
+    nextDay();
+    mClient->ask<req_leave_game, res_leave_game>();
+    EXPECT_THAT(mClient->takeAll<res_gift_list>(), ElementsAre(Field(&res_gift_list::claimable, 1)));
+
+    // Coins in the bank count too.
+    TestClient& saver = tourist("saver");
+    grant(saver, {kItemScore, 2 * req_bank_operate::kMinDeposit - saver.score()});
+    saver.ask<req_bank_operate, res_bank_operate>(req_bank_operate::kDeposit, 2 * req_bank_operate::kMinDeposit);
+    saver.ask<req_game_list, res_game_list>();
+    EXPECT_THAT(saver.takeAll<res_gift_list>(), IsEmpty());
 }
 
 TEST_F(Daily, SharingPaysOnceADayAndRatingAndEachCodeOnce)

@@ -100,6 +100,38 @@ TEST_F(Store, LimitedPacksKeepTheirLimitsEvenWithTwoOrdersOpen)
     EXPECT_EQ(order({.shopIndex = 99}).result, Shop::kNoSuchPack);
 }
 
+TEST_F(Store, TheNewbieOfferSellsItsLargePackAloneOrTheSmallOnes)
+{
+    const struct {
+        const char* device;
+        size_t bought;
+        std::array<uint8_t, 4> thenOrdered;
+    } cases[] = {
+        {"large first",
+         3,
+         {Shop::kNewbieOfferTaken, Shop::kNewbieOfferTaken, Shop::kNewbieOfferTaken, Shop::kNewbiePackGone}},
+        {"small first", 0, {Shop::kNewbiePackGone, kResultOk, kResultOk, Shop::kNewbieOfferTaken}},
+    };
+    for (const auto& c : cases) {
+        TestClient& client = tourist(c.device);
+        const auto packs = client.ask<req_newbie_store_items, res_newbie_store_items>().packs;
+        ASSERT_EQ(packs.size(), 4U);
+        const auto orderOf = [&](size_t k) {
+            return client.ask<req_recharge_order, res_recharge_order>(1, packs[k].shopIndex);
+        };
+        // An order opened before the purchase is refused when it comes to be paid.
+        const uint64_t early = orderOf(c.bought == 3 ? 0 : 3).orderId;
+        const uint64_t paid = orderOf(c.bought).orderId;
+        EXPECT_EQ(verify(client, paid, std::string("receipt ") + c.device), kResultOk) << c.device;
+        const int64_t score = client.score();
+        EXPECT_EQ(verify(client, early, std::string("early ") + c.device), Shop::kNewbieOfferTaken) << c.device;
+        for (size_t k = 0; k < packs.size(); ++k)
+            EXPECT_EQ(orderOf(k).result, c.thenOrdered[k]) << c.device << " pack " << k;
+        EXPECT_EQ(client.score(), score) << c.device;
+        client.forgetPending();
+    }
+}
+
 TEST_F(Store, TheMonthCardPaysOnceADayAlsoAfterARestart)
 {
     const auto collect = [](TestClient& client) { return client.ask<req_get_month_card, res_get_month_card>(); };

@@ -185,6 +185,9 @@ TEST_F(Hub, VipProgressStaysOnItsBar)
     EXPECT_EQ(vip.getMsg(0, 50), TextMng::get("VipCharge0"));
     EXPECT_EQ(vip.getMsg(3, 50), TextMng::get("VipChargeFull"));
     EXPECT_THAT(vip.getMsg(1, 201), ContainsRegex("\\$2\\.99 .* 2"));
+    EXPECT_EQ(vip.getMsg(1, 501), TextMng::get("VipChargeFull")) << "a rise to the top on its way";
+    vip.levels[2].threshold = 800;
+    EXPECT_THAT(vip.getMsg(1, 600), ContainsRegex("\\$2\\.00 .* 3")) << "a rise on its way";
     TextMng::getShared()->setLangIndex(TextMng::kChinese);
     EXPECT_THAT(vip.getMsg(1, 201), ContainsRegex("299.*VIP2"));
 }

@@ -7,8 +7,10 @@
 #include "Menu/MenuFeedback.h"
 #include "Menu/MenuMCard.h"
 #include "Menu/MenuNewbie.h"
+#include "Menu/MenuNewbieItem.h"
 #include "Menu/MenuStore.h"
 #include "Menu/MenuStoreItem.h"
+#include "Menu/MenuTips.h"
 #include "Menu/MenuVip.h"
 #include "Menu/MenuVipShop.h"
 #include "Menu/ShopVipTop.h"
@@ -141,13 +143,22 @@ TEST_F(StoreDialogs, AtVipZeroBuyingLeadsToTheNewbieOfferInsteadOfTheShop)
     EXPECT_THAT(shown<MenuNewbie>(), SizeIs(1));
 }
 
-TEST_F(StoreDialogs, TheNewbiePacksAreBoughtInOrder)
+TEST_F(StoreDialogs, TheNewbieOfferIsTheLargePackAloneOrTheSmallOnesAndFollowsAPurchase)
 {
+    const auto forSale = [this] {
+        std::vector<bool> states;
+        for (MenuNewbieItem* item : shown<MenuNewbieItem>())
+            states.push_back(item->isForSale());
+        return states;
+    };
     const struct {
-        std::vector<bool> bought, enabled;
-    } cases[] = {{{false, false, false, false}, {true, true, true, true}},
-                 {{false, true, false, false}, {true, false, true, false}},
-                 {{false, false, false, true}, {false, false, false, false}}};
+        std::vector<bool> bought, forSale;
+        int purchase;
+        std::vector<bool> forSaleAfter;
+    } cases[] = {{{false, false, false, false}, {true, true, true, true}, 33, {false, false, false, false}},
+                 {{false, false, false, false}, {true, true, true, true}, 30, {false, true, true, false}},
+                 {{false, true, false, false}, {true, false, true, false}, 32, {true, false, false, false}},
+                 {{false, false, false, true}, {false, false, false, false}, 30, {false, false, false, false}}};
     for (const auto& c : cases) {
         mHub.shop().newbieList.clear();
         for (size_t i = 0; i < c.bought.size(); ++i) {
@@ -155,17 +166,39 @@ TEST_F(StoreDialogs, TheNewbiePacksAreBoughtInOrder)
             mHub.shop().newbieList.back().bought = c.bought[i];
         }
         const auto offer = show(new MenuNewbie);
-        std::vector<bool> enabled;
-        for (TextButton* button : shown<TextButton>())
-            enabled.push_back(button->item()->isEnabled());
-        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(forSale(), c.forSale);
         EXPECT_FALSE(mHub.shop().newbieList[3].bought && !c.bought[3]) << "the hub keeps its flags";
+        mHub.shop().onBuyItemOK(c.purchase);
+        EXPECT_EQ(forSale(), c.forSaleAfter) << "after buying " << c.purchase;
+        EXPECT_EQ(mHub.shop().isNewbieAvailible(), std::ranges::count(c.forSaleAfter, true) > 0);
         offer->removeFromParent();
         wait(0.1f);
     }
     mHub.shop().newbieList.resize(3);
     show(new MenuNewbie);
     EXPECT_THAT(shown<TextButton>(), IsEmpty());
+}
+
+TEST_F(StoreDialogs, AGreyedNewbiePackSaysWhyAndOrdersNothing)
+{
+    mHub.shop().newbieList = {pack(30, 99), pack(31, 299), pack(32, 499), pack(33, 999)};
+    mHub.shop().newbieList[0].bought = true;
+    show(new MenuNewbie);
+    wait(0.5f);
+    mServer.forgetRequests();
+    const struct {
+        engine::Vec2 button;
+        const char* why;
+    } cases[] = {{{-384, -190}, "NewbiePackOnce"}, {{336, -220}, "NewbiePackExcluded"}};
+    for (const auto& c : cases) {
+        tap(ccex::P::middle(c.button));
+        wait(0.2f);
+        EXPECT_THAT(shownTexts(), Contains(TextMng::get(c.why)));
+        for (MenuTips* tips : shown<MenuTips>())
+            tips->removeFromParent();
+        wait(0.1f);
+    }
+    EXPECT_THAT(mServer.requestIds(), IsEmpty());
 }
 
 TEST_F(StoreDialogs, TheStoreShowsSixPacksAndDropsEachDoubleMarkWithItsPacksFirstPurchase)
@@ -208,6 +241,33 @@ TEST_F(StoreDialogs, ACollectedMonthCardIsRefusedWithoutAskingTheServer)
     EXPECT_THAT(mServer.requestIds(), Not(Contains(req_get_month_card::kId)));
 }
 
+TEST_F(StoreDialogs, AMonthCardWithoutItsPackShowsTheStandInPriceAndStillOrdersTheCard)
+{
+    constexpr int kCardPack = 31;
+    constexpr uint8_t kRefused = 1;
+    mHub.shop().monthCardList.clear();
+    mHub.commonInfo().monthCardShopIndex = kCardPack;
+    const struct {
+        ServerKind server;
+        std::string price;
+    } cases[] = {{kServerOverseas, "$99.99"}, {kServerAndroid, "9999"}};
+    for (const auto& c : cases) {
+        Locz::Get()->server = c.server;
+        show(new MenuMCard);
+        wait(0.5f);
+        EXPECT_TRUE(showsText(c.price)) << c.price;
+        mServer.forgetRequests();
+        tap(ccex::P::middle(0, -245));
+        wait(0.2f);
+        EXPECT_EQ(mServer.take<req_common_recharge_order>().shopIndex, kCardPack) << c.price;
+        res_common_recharge_order refusal;
+        refusal.result = kRefused;
+        mServer.deliver(refusal);
+        scene().menuLayer()->removeAllChildren();
+        wait(0.1f);
+    }
+}
+
 TEST_F(StoreDialogs, TheRechargeReportGoesOutAsOftenAsTheDayAllows)
 {
     RemoteConfig::Get()->read(R"({"z_charge_feedback": 2})");
@@ -235,16 +295,14 @@ TEST_F(StoreDialogs, TheVipBarFollowsARiseWhoseLevelComesAfterItsExperience)
     mSelf.vipLevel = 1;
     mSelf.vipExp = 150;
     show(new ShopVipTop);
-    const auto asksForMore = [] {
-        return std::ranges::any_of(shownTexts(),
-                                   [](const std::string& text) { return text.find("$-") != std::string::npos; });
-    };
+    const auto asks = [](int level) { return showsText(TextMng::getFmt("VipChargeFmt1_FD", 0.5, level)); };
+    EXPECT_TRUE(asks(2));
     mSelf.vipExp = 250;
     mSelf.infoChanged.emit();
-    EXPECT_TRUE(asksForMore()) << "between the two notices";
+    EXPECT_TRUE(asks(3)) << "between the two notices, the level after the rise, and never a negative amount";
     mSelf.vipLevel = 2;
     mSelf.infoChanged.emit();
-    EXPECT_FALSE(asksForMore());
+    EXPECT_TRUE(asks(3));
 }
 
 TEST_F(StoreDialogs, PaymentPagesOpenOnlyAsWebAddressesAndAMissingOneSaysSo)

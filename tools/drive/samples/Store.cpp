@@ -135,6 +135,12 @@ const samples::Area kStore{
          fillMonthCard(0, false);
          return new MenuMCard;
      }},
+    {"MenuMCard.unlisted",
+     [] {
+         fillMonthCard(0, false);
+         DataMng::Get()->shop().monthCardList.clear();
+         return new MenuMCard;
+     }},
     {"MenuFeedback", [] { return new MenuFeedback; }},
     {"MenuVipShop",
      [] {
