@@ -182,8 +182,11 @@ void GSBetLayer::stateOfBet()
     updatePayTable();
     if (Rules::sum32(SharkDataMng::Get()->lastBets) > 0)
         mControls->setAgainEnabled(true);
-    scheduleOnce("OnAutoBet", kAutoBetAfter, [this] {
-        mControls->autoBetAgain();
+    // Switched on during a betting phase, it waits for the next one: the bets already placed stand.
+    const bool autoBetWasOn = mControls->isAutoBet();
+    scheduleOnce("OnAutoBet", kAutoBetAfter, [this, autoBetWasOn] {
+        if (autoBetWasOn)
+            mControls->autoBetAgain();
         updateLocalBets();
         DataMng::Get()->self->scoreChanged.emit();
     });

@@ -291,6 +291,28 @@ TEST_F(SharkRoomTest, TheAutomaticBetAgainWaitsTwoSecondsIntoBetting)
     EXPECT_EQ(mModel.myBets[2], 500);
 }
 
+TEST_F(SharkRoomTest, TheAutomaticBetAgainSwitchedOnWhileBettingLeavesThisRoundsBetsAlone)
+{
+    mModel.lastBets.fill(0);
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        ASSERT_EQ(mModel.betAt_(area), BetBook::kPlaced);
+    const Rules::AreaAmounts placed = mModel.myBets;
+    // Within the first two seconds, before the moment of the automatic bet again has come.
+    wait(0.5f);
+    tap({1257, 224});
+    wait(3);
+    EXPECT_EQ(mModel.myBets, placed) << "last round had no bets to put in their place";
+
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    mModel.runResult({.endLamp = 15}, 1);
+    wait(2);
+    mModel.beginBet(kPayType, kJackpotTimes, SharkPlaying::kRoundTimes.betting);
+    wait(3.1f);
+    EXPECT_EQ(mModel.myBets, placed) << "the next round repeats them";
+}
+
 class NewSharkPlayer : public SharkRoomTest {
 protected:
     NewSharkPlayer() : SharkRoomTest(true) {}
