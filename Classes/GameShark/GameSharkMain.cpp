@@ -33,6 +33,8 @@ const WheelMainLayer::Cycle kCycle{
     .closedTickSound = "sound_shark_time.mp3",
     .lastBetSecondSound = "sound_shark_time_end.mp3",
     .announcesPhases = false,
+    .winsAfterLighting = 0.1f,
+    .winsAfterOwnWin = 1.6f,
 };
 
 /// The ring's figures stand before a camera whose centre is the screen's.

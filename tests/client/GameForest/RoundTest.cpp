@@ -37,15 +37,6 @@ protected:
         return 0;
     }
 
-    /// Lets frames pass while the condition holds, for at most `limit` seconds; returns how long that was.
-    float waitWhile(const std::function<bool()>& holds, float limit)
-    {
-        float waited = 0;
-        for (; holds() && waited < limit; waited += Screen::kFrameSeconds)
-            wait(Screen::kFrameSeconds);
-        return waited;
-    }
-
     static bool sounds(const std::string& file) { return std::ranges::count(SceneFixture::sounds(), file) > 0; }
 };
 

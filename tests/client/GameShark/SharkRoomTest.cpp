@@ -198,6 +198,37 @@ TEST_F(SharkRoomTest, EveryKindOfResultEndsItsShowInsideThePhaseAndPaysWhatItWon
     }
 }
 
+TEST_F(SharkRoomTest, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
+{
+    const struct {
+        PlayResult result;
+        bool wins;
+        float seconds;
+        const char* what;
+    } cases[] = {
+        {{.endLamp = 15}, true, 2.3f + 1.6f + 0.1f, "a swallow that the player won"},
+        {{.endLamp = 15}, false, 2.3f + 0.1f, "a swallow without a bet"},
+        {{.endLamp = 3, .sharkLamp = 4}, true, 3.3f + 1.6f + 0.1f, "a lion after the silver shark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wins)
+            mModel.myBets.fill(kBetOnEachArea);
+        mModel.endBet(SharkPlaying::kRoundTimes.closed);
+        wait(1.1f);
+        mModel.confirmBets();
+        const int phase = SharkPlaying::resultSeconds(c.result);
+        mModel.runResult(c.result, phase);
+        // The ring's show ends, and the panel begins its own.
+        waitWhile([this] { return !mMain->isScheduled("UpdateUserWin"); }, float(phase));
+        ASSERT_TRUE(mMain->isScheduled("UpdateUserWin"));
+        const float seconds = waitWhile([this] { return mMain->isScheduled("UpdateUserWin"); }, c.seconds + 1);
+        EXPECT_NEAR(seconds, c.seconds, 2 * kFrame);
+        mModel.beginBet(kPayType, kJackpotTimes, SharkPlaying::kRoundTimes.betting);
+        wait(1.1f);
+    }
+}
+
 TEST_F(SharkRoomTest, AGoldenSharkForecastsStopsTwiceAndAddsTwoHistoryIcons)
 {
     betOnEveryAreaAndClose();
