@@ -174,6 +174,7 @@ void FPMain::mainStateOfResutl()
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->playMusic(SrcFPMain::kResultMusic);
     mBetLayer->showGrey(false);
+    mBetLayer->closeForResult();
     Audio::getInstance()->play("sound_shark_time_end.mp3");
     WheelMainLayer::mainStateOfResutl();
 }

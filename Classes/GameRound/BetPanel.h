@@ -118,6 +118,9 @@ public:
 
     /// The dark cover over the areas, for a game that shows it while betting is closed.
     void showGrey(bool on) { mGrey->setVisible(on); }
+    /// The countdown goes, and clear and bet again wait for the next round: for a game that closes the panel as the
+    /// result phase begins, whether or not it shows the round.
+    void closeForResult();
 
     void setShowUp(bool shown) override;
     bool isShownUp() const override { return mShown; }
@@ -159,8 +162,6 @@ private:
 
     // The steps of a round.
     void stateOfBet();
-    /// The countdown goes, and clear and bet again wait for the next round.
-    void closeForResult();
     /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
     int64_t onTotalBetChange(bool withMine, bool countUp);
     void normalAllBet();

@@ -1,5 +1,6 @@
 #include "Config/TextMng.h"
 #include "GameForest/FPBetButton.h"
+#include "GameForest/FPBetLayer.h"
 #include "GameForest/FPHistory.h"
 #include "GameForest/FPMain.h"
 #include "GameRound/RoundCountdown.h"
@@ -122,6 +123,31 @@ TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
         const float seconds = waitWhile([main] { return main->isScheduled("UpdateUserWin"); }, c.seconds + 1);
         EXPECT_NEAR(seconds, c.seconds, 2 * Screen::kFrameSeconds);
     }
+}
+
+TEST_F(ForestRound, TheResultClosesThePanelAlsoForARoundThatItDoesNotShow)
+{
+    enter();
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    wait(1.1f);
+    tapArea(5);
+    auto* panel = shown<FPBetLayer>().front();
+    const auto clear = [panel]() -> engine::ImageItem* {
+        for (engine::ImageItem* item : shown<engine::ImageItem>(panel))
+            if (static_cast<engine::Sprite*>(item->normalImage())->frame().texture->name() ==
+                "image_game_forest_bet_bt_clear.png")
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(clear() && clear()->isEnabled());
+
+    // The server never confirms the final bets, so the stage shows nothing of the round.
+    mModel.stateToWait(FPPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    showResult(FPPlaying::kNormal, 0, 2);
+    wait(1.1f);
+    EXPECT_FALSE(clear()->isEnabled());
+    EXPECT_THAT(shown<RoundCountdown>(panel), IsEmpty());
 }
 
 TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)
