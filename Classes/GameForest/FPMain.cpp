@@ -41,6 +41,8 @@ constexpr const char* kWinTimers[] = {"UpdateUserWin", "ShowWinPrize", "ShowBigW
 
 const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncFPBet(final); },
+    // The panel flies its own from the list.
+    .coinsFromTheList = false,
     .showDelay = kStageShowDelay,
     .closedTickSound = "sound_shark_time.mp3",
     .announcesPhases = false,

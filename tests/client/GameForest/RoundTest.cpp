@@ -6,6 +6,7 @@
 #include "GameRound/RoundCountdown.h"
 #include "Menu/MenuNotice.h"
 #include "Part/ButtonCrate.h"
+#include "Part/CoinFly.h"
 #include "Part/RisingScore.h"
 #include "Part/ShopButtons.h"
 #include "client/GameForest/ForestRoomFixture.h"
@@ -123,6 +124,23 @@ TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
         const float seconds = waitWhile([main] { return main->isScheduled("UpdateUserWin"); }, c.seconds + 1);
         EXPECT_NEAR(seconds, c.seconds, 2 * Screen::kFrameSeconds);
     }
+}
+
+TEST_F(ForestRound, WhileBettingTheCoinsFromTheListAreThePanelsAlone)
+{
+    FPMain* main = enter();
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    size_t flownByTheLayer = 0;
+    size_t flownByThePanel = 0;
+    for (int second = 0; second < 5; ++second) {
+        wait(1);
+        for (engine::Node* child : main->children())
+            if (auto* coins = dynamic_cast<CoinShower*>(child))
+                flownByTheLayer += shown<CoinFlyMulti>(coins).size();
+        flownByThePanel += shown<CoinFlyMulti>(shown<FPBetLayer>().front()).size();
+    }
+    EXPECT_GT(flownByThePanel, 0u);
+    EXPECT_EQ(flownByTheLayer, 0u);
 }
 
 TEST_F(ForestRound, TheResultClosesThePanelAlsoForARoundThatItDoesNotShow)
