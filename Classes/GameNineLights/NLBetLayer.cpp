@@ -31,6 +31,7 @@ const BetPanel::Layout kLayout{
     .makeHistory = []() -> RoundHistory* { return new NLHistory; },
     .againFromLastBets = true,
     .fewestListFlights = 2,
+    .tracesPayout = true,
 };
 /// Many areas light quicker; so does a long train.
 constexpr float kStep = 0.5f;

@@ -17,6 +17,7 @@
 #include "GameRound/RoundPanel.h"
 #include "engine/Shapes.h"
 
+#include <source_location>
 #include <span>
 
 class BetBook;
@@ -77,6 +78,8 @@ public:
         bool winsShareTheirSum = false;
         /// Flights from the list of players each second, at the least.
         int fewestListFlights = 1;
+        /// Each step of the payout writes its place in the source to the trace.
+        bool tracesPayout = false;
         Corner corner;
     };
 
@@ -174,6 +177,7 @@ private:
     void updateTotalWin();
     void _payCoin();
     void _payCoinAt(engine::Vec2 point) { mCoins->gatherAt(point); }
+    void trace(std::source_location where = std::source_location::current()) const;
 
     const Layout& mLayout;
     BetBook& mBook;
