@@ -4,9 +4,12 @@
 
 #include "Data/GameMng.h"
 #include "Data/PlayerCache.h"
+#include "GameRound/GSBetedInfoNode.h"
+#include "Part/ActiveNumber.h"
 #include "Part/GuidSetting.h"
 #include "support/SceneFixture.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 
@@ -55,6 +58,38 @@ protected:
         user.bet = bet;
         user.win = win;
         return user;
+    }
+
+    /// What of the node shows on the screen: the boxes of its pictures and texts.
+    static std::vector<engine::Rect> drawnBoxes(engine::Node* node)
+    {
+        std::vector<engine::Rect> boxes;
+        for (const engine::Sprite* sprite : shown<engine::Sprite>(node))
+            boxes.push_back(sprite->worldBox());
+        for (const engine::TextNode* text : shown<engine::TextNode>(node))
+            boxes.push_back(text->worldBox());
+        return boxes;
+    }
+
+    /// The chips and amounts of the bet stacks on the screen that lie on what shows of those nodes, one for each
+    /// overlap.
+    static int stacksOn(const std::vector<engine::Node*>& nodes)
+    {
+        std::vector<engine::Rect> others;
+        for (engine::Node* node : nodes)
+            std::ranges::copy(drawnBoxes(node), std::back_inserter(others));
+        int overlaps = 0;
+        for (GSBetedInfoNode* stack : shown<GSBetedInfoNode>()) {
+            std::vector<engine::Rect> pieces = drawnBoxes(stack);
+            // A room may draw the amounts on a layer of their own.
+            if (stack->label()->parent() != stack)
+                std::ranges::copy(drawnBoxes(stack->label()), std::back_inserter(pieces));
+            for (const engine::Rect& piece : pieces)
+                overlaps += int(std::ranges::count_if(others, [&](const engine::Rect& other) {
+                    return piece.intersects(other);
+                }));
+        }
+        return overlaps;
     }
 
     Model& mModel = *Model::Get();
