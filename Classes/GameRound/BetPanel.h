@@ -48,10 +48,12 @@ public:
         /// The stacks stand on a row of places; `stackPlaceOfArea` says which is an area's.
         std::array<engine::Vec2, Rules::kAreaCount> stackPlaces;
         std::array<int, Rules::kAreaCount> stackPlaceOfArea;
-        /// The highest stack of bets, and the amount below which none is that high.
-        int betChips = 31;
+        /// The highest stack of bets, and the amount below which none is that high; the highest stack of wins. The
+        /// amount over the highest stack stays under the band along the top of the screen where the countdown and a
+        /// room's corner buttons stand.
+        int betChips = 11;
         int64_t betFloor = 50;
-        int winChips = 28;
+        int winChips = 11;
         /// Area i's button lies at z firstButtonZ + i x buttonZStep.
         int firstButtonZ = 13;
         int buttonZStep = -1;

@@ -9,6 +9,8 @@
 #include "Protocol/CarMessages.h"
 #include "Protocol/CasinoMessages.h"
 #include "Requests/Send.h"
+#include "NoticeLayer.h"
+#include "Part/ButtonChat.h"
 #include "client/GameRound/CarRoomFixture.h"
 
 using namespace testing;
@@ -206,6 +208,26 @@ TEST_F(MainLayerTest, CoinsFlyOntoTheRowEachSecondOfBettingWhileThePanelIsUp)
     closeBetting();
     wait(3);
     EXPECT_EQ(rowStreams(), 0u);
+}
+
+TEST_F(MainLayerTest, TheTallestStacksStandClearOfTheCountdownAndTheCornersClearOfTheChat)
+{
+    // As the lobby has it.
+    scene().noticeLayer()->loadChatNode();
+    enter();
+    mModel.allBets.fill(10'000);
+    wait(3);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0);
+
+    // Down, the panel leaves the wheel's corners to show, beside the chat button.
+    static_cast<GCMain*>(scene().gameLayer())->showBetLayer(false);
+    wait(1.5f);
+    const auto corners = countdownsAndCorners();
+    EXPECT_THAT(corners, SizeIs(Gt(2)));
+    std::vector<engine::Node*> chat;
+    std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
+    EXPECT_THAT(chat, SizeIs(1));
+    EXPECT_EQ(overlaps(drawnBoxes(corners), drawnBoxes(chat)), 0);
 }
 
 } // namespace

@@ -168,6 +168,27 @@ TEST_F(ForestRound, TheResultClosesThePanelAlsoForARoundThatItDoesNotShow)
     EXPECT_THAT(shown<RoundCountdown>(panel), IsEmpty());
 }
 
+TEST_F(ForestRound, TheTallestStacksStandClearOfTheCountdownAndTheCornersThroughBettingAndPayout)
+{
+    FPMain* main = enter();
+    // Tall stacks, and a result that pays all the players' bets on the four areas of one colour.
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    mModel.allBets.fill(10'000);
+    wait(3);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0) << "betting";
+    mModel.stateToWait(FPPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    showResult(FPPlaying::kOneColor, 0, 2);
+    int overlaps = 0;
+    for (float time = 0; time < float(FPPlaying::kResultSeconds); time += 0.5f) {
+        wait(0.5f);
+        overlaps += stacksOn(countdownsAndCorners());
+    }
+    EXPECT_TRUE(main->isRunning());
+    EXPECT_EQ(overlaps, 0) << "the result";
+}
+
 TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)
 {
     FPMain* main = enter();

@@ -7,6 +7,8 @@
 #include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLWin.h"
 #include "Rules/NLServer.h"
+#include "NoticeLayer.h"
+#include "Part/ButtonChat.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
 
 using namespace testing;
@@ -127,6 +129,28 @@ TEST(NineLightsHistory, LeavesOutWhatItCannotDraw)
                  {0, 0, true},   {8, 14, true},  {9, 0, false},   {-2, 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(NLHistoryItem::canShow(c.special, c.cell), c.shown) << c.special << " " << c.cell;
+}
+
+TEST_F(NineLightsRing, TheTallestStacksStandClearOfTheCountdownAndTheCornersClearOfTheChat)
+{
+    // As the lobby has it.
+    scene().noticeLayer()->loadChatNode();
+    mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+    scene().replaceGame(new NLMain, engine::Projection::Perspective);
+    mModel.allBets.fill(10'000);
+    // The stacks grow towards the end of betting.
+    wait(float(NLPlaying::kRoundTimes.betting) - 2);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0);
+
+    // Down, the panel leaves the wheel's corners to show, beside the chat button.
+    static_cast<NLMain*>(scene().gameLayer())->showBetLayer(false);
+    wait(1.5f);
+    const auto corners = countdownsAndCorners();
+    EXPECT_THAT(corners, SizeIs(Gt(2)));
+    std::vector<engine::Node*> chat;
+    std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
+    EXPECT_THAT(chat, SizeIs(1));
+    EXPECT_EQ(overlaps(drawnBoxes(corners), drawnBoxes(chat)), 0);
 }
 
 } // namespace

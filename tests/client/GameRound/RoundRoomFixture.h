@@ -5,8 +5,11 @@
 #include "Data/GameMng.h"
 #include "Data/PlayerCache.h"
 #include "GameRound/GSBetedInfoNode.h"
+#include "GameRound/RoundCountdown.h"
 #include "Part/ActiveNumber.h"
+#include "Part/ButtonCrate.h"
 #include "Part/GuidSetting.h"
+#include "Part/ShopButtons.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -71,25 +74,44 @@ protected:
         return boxes;
     }
 
-    /// The chips and amounts of the bet stacks on the screen that lie on what shows of those nodes, one for each
-    /// overlap.
+    static std::vector<engine::Rect> drawnBoxes(const std::vector<engine::Node*>& nodes)
+    {
+        std::vector<engine::Rect> boxes;
+        for (engine::Node* node : nodes)
+            std::ranges::copy(drawnBoxes(node), std::back_inserter(boxes));
+        return boxes;
+    }
+
+    /// One for each box of the first list that overlaps one of the second.
+    static int overlaps(const std::vector<engine::Rect>& these, const std::vector<engine::Rect>& those)
+    {
+        int count = 0;
+        for (const engine::Rect& box : these)
+            count += int(std::ranges::count_if(those, [&](const engine::Rect& other) { return box.intersects(other); }));
+        return count;
+    }
+
+    /// The overlaps of the chips and amounts of the bet stacks on the screen with what shows of those nodes.
     static int stacksOn(const std::vector<engine::Node*>& nodes)
     {
-        std::vector<engine::Rect> others;
-        for (engine::Node* node : nodes)
-            std::ranges::copy(drawnBoxes(node), std::back_inserter(others));
-        int overlaps = 0;
+        std::vector<engine::Rect> pieces;
         for (GSBetedInfoNode* stack : shown<GSBetedInfoNode>()) {
-            std::vector<engine::Rect> pieces = drawnBoxes(stack);
+            std::ranges::copy(drawnBoxes(stack), std::back_inserter(pieces));
             // A room may draw the amounts on a layer of their own.
             if (stack->label()->parent() != stack)
                 std::ranges::copy(drawnBoxes(stack->label()), std::back_inserter(pieces));
-            for (const engine::Rect& piece : pieces)
-                overlaps += int(std::ranges::count_if(others, [&](const engine::Rect& other) {
-                    return piece.intersects(other);
-                }));
         }
-        return overlaps;
+        return overlaps(pieces, drawnBoxes(nodes));
+    }
+
+    /// What stands where the tallest bet stacks may reach: the countdowns and the room's corner buttons that show.
+    static std::vector<engine::Node*> countdownsAndCorners()
+    {
+        std::vector<engine::Node*> found;
+        std::ranges::copy(shown<RoundCountdown>(), std::back_inserter(found));
+        std::ranges::copy(shown<ButtonStore>(), std::back_inserter(found));
+        std::ranges::copy(shown<ButtonCrate>(), std::back_inserter(found));
+        return found;
     }
 
     Model& mModel = *Model::Get();

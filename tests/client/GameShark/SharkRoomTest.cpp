@@ -13,13 +13,11 @@
 #include "GameShark/SharkDataMng.h"
 #include "GameShark/SharkShowNode.h"
 #include "Part/BigWinLayer.h"
-#include "Part/ButtonCrate.h"
 #include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
 #include "Part/GuidSetting.h"
 #include "Part/LaserFences.h"
 #include "Part/RisingScore.h"
-#include "Part/ShopButtons.h"
 #include "Part/WinJp.h"
 #include "Part/WinPrize.h"
 #include "client/GameRound/RoundRoomFixture.h"
@@ -352,27 +350,19 @@ TEST_F(SharkRoomTest, TheStacksStandClearOfTheRingsTopRowAndTheCountdownAndTheCo
     constexpr auto inTopRow = [](int lamp) { return lamp <= 4 || lamp >= 24; };
     mModel.allBets.fill(10'000);
     wait(3);
-    std::vector<engine::Node*> others;
+    std::vector<engine::Node*> others = countdownsAndCorners();
     for (GSMarryNode* lamp : mMain->ring()->lamps())
         if (inTopRow(lamp->lamp()))
             others.push_back(lamp);
-    for (engine::Node* countdown : shown<GSCountdown>())
-        others.push_back(countdown);
     EXPECT_EQ(stacksOn(others), 0);
 
     // The store and the crate belong to the ring: the panel takes a tap on their place, and slides away to show them.
-    const auto corners = [] {
-        std::vector<engine::Node*> found;
-        std::ranges::copy(shown<ButtonStore>(), std::back_inserter(found));
-        std::ranges::copy(shown<ButtonCrate>(), std::back_inserter(found));
-        return found;
-    };
-    EXPECT_EQ(stacksOn(corners()), 0);
     tap({1156, 582});
     EXPECT_EQ(dialogCount(), 0u);
     EXPECT_FALSE(mMain->betLayer()->isShownUp());
     wait(0.5f);
-    EXPECT_THAT(corners(), SizeIs(2));
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_THAT(shown<ButtonCrate>(), SizeIs(1));
 }
 
 class NewSharkPlayer : public SharkRoomTest {
