@@ -2,6 +2,7 @@
 #include "Data/GameMng.h"
 #include "GameCars/GCMain.h"
 #include "GameRound/CoinShower.h"
+#include "NoticeLayer.h"
 #include "Part/BigWinLayer.h"
 #include "Part/CoinFly.h"
 #include "Part/GuidSetting.h"
@@ -9,8 +10,6 @@
 #include "Protocol/CarMessages.h"
 #include "Protocol/CasinoMessages.h"
 #include "Requests/Send.h"
-#include "NoticeLayer.h"
-#include "Part/ButtonChat.h"
 #include "client/GameRound/CarRoomFixture.h"
 
 using namespace testing;
@@ -222,12 +221,8 @@ TEST_F(MainLayerTest, TheTallestStacksStandClearOfTheCountdownAndTheCornersClear
     // Down, the panel leaves the wheel's corners to show, beside the chat button.
     static_cast<GCMain*>(scene().gameLayer())->showBetLayer(false);
     wait(1.5f);
-    const auto corners = countdownsAndCorners();
-    EXPECT_THAT(corners, SizeIs(Gt(2)));
-    std::vector<engine::Node*> chat;
-    std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
-    EXPECT_THAT(chat, SizeIs(1));
-    EXPECT_EQ(overlaps(drawnBoxes(corners), drawnBoxes(chat)), 0);
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
 } // namespace

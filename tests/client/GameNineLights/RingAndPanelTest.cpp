@@ -6,9 +6,8 @@
 #include "GameNineLights/NLRoundLight.h"
 #include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLWin.h"
-#include "Rules/NLServer.h"
 #include "NoticeLayer.h"
-#include "Part/ButtonChat.h"
+#include "Rules/NLServer.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
 
 using namespace testing;
@@ -145,12 +144,8 @@ TEST_F(NineLightsRing, TheTallestStacksStandClearOfTheCountdownAndTheCornersClea
     // Down, the panel leaves the wheel's corners to show, beside the chat button.
     static_cast<NLMain*>(scene().gameLayer())->showBetLayer(false);
     wait(1.5f);
-    const auto corners = countdownsAndCorners();
-    EXPECT_THAT(corners, SizeIs(Gt(2)));
-    std::vector<engine::Node*> chat;
-    std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
-    EXPECT_THAT(chat, SizeIs(1));
-    EXPECT_EQ(overlaps(drawnBoxes(corners), drawnBoxes(chat)), 0);
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GameRound/GSBetedInfoNode.h"
 #include "GameRound/RoundCountdown.h"
 #include "Part/ActiveNumber.h"
+#include "Part/ButtonChat.h"
 #include "Part/ButtonCrate.h"
 #include "Part/GuidSetting.h"
 #include "Part/ShopButtons.h"
@@ -87,7 +88,8 @@ protected:
     {
         int count = 0;
         for (const engine::Rect& box : these)
-            count += int(std::ranges::count_if(those, [&](const engine::Rect& other) { return box.intersects(other); }));
+            count +=
+                int(std::ranges::count_if(those, [&](const engine::Rect& other) { return box.intersects(other); }));
         return count;
     }
 
@@ -112,6 +114,15 @@ protected:
         std::ranges::copy(shown<ButtonStore>(), std::back_inserter(found));
         std::ranges::copy(shown<ButtonCrate>(), std::back_inserter(found));
         return found;
+    }
+
+    /// The overlaps of the countdowns and corner buttons that show with the chat button of the screen's corner.
+    static int cornersOnTheChat()
+    {
+        std::vector<engine::Node*> chat;
+        std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
+        EXPECT_EQ(chat.size(), 1u);
+        return overlaps(drawnBoxes(countdownsAndCorners()), drawnBoxes(chat));
     }
 
     Model& mModel = *Model::Get();
