@@ -58,8 +58,8 @@ constexpr float kBackdropShowsAbove = 480;
 
 namespace {
 
-/// The corner's buttons stand over the panel, whose tallest stack of bets would otherwise rise over them, and the
-/// stacks' amounts over the buttons.
+/// The corner's buttons stand over the panel, which takes every tap that reaches it while it is up; its stacks stop
+/// short of them, and the stacks' amounts show over all of it.
 enum ZOrder {
     kBackdropZ = -1,
     kStageZ = 0,
