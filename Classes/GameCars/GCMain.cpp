@@ -24,7 +24,8 @@
 
 namespace SrcGCMain {
 constexpr Vec2 posCrate{1068, 524};
-constexpr Vec2 posStore{249, 524};
+/// Below the chat button of the screen's corner, which stands over the wheel's board.
+constexpr Vec2 posStore{249, 505};
 constexpr const char* kMusic = "sound_cars_bg0.mp3";
 constexpr const char* kResultMusic = "sound_cars_bg1.mp3";
 constexpr float kWheelShowDelay = 2;

@@ -41,6 +41,8 @@ constexpr const char* kWinTimers[] = {"UpdateUserWin", "ShowWinPrize", "ShowBigW
 
 const WheelMainLayer::Cycle kCycle{
     .sendBets = [](bool final) { ClientHelper::DoSyncFPBet(final); },
+    // The panel flies its own from the list.
+    .coinsFromTheList = false,
     .showDelay = kStageShowDelay,
     .closedTickSound = "sound_shark_time.mp3",
     .announcesPhases = false,
@@ -56,8 +58,8 @@ constexpr float kBackdropShowsAbove = 480;
 
 namespace {
 
-/// The corner's buttons stand over the panel, whose tallest stack of bets would otherwise rise over them, and the
-/// stacks' amounts over the buttons.
+/// The corner's buttons stand over the panel, which takes every tap that reaches it while it is up; its stacks stop
+/// short of them, and the stacks' amounts show over all of it.
 enum ZOrder {
     kBackdropZ = -1,
     kStageZ = 0,
@@ -174,6 +176,7 @@ void FPMain::mainStateOfResutl()
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->playMusic(SrcFPMain::kResultMusic);
     mBetLayer->showGrey(false);
+    mBetLayer->closeForResult();
     Audio::getInstance()->play("sound_shark_time_end.mp3");
     WheelMainLayer::mainStateOfResutl();
 }

@@ -21,7 +21,6 @@ const BetPanel::Layout kLayout{
                      {635, 536},
                      {392, 536}}},
     .stackPlaceOfArea = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-    .betChips = 28,
     .makeBackground = []() -> BetPanelBG* { return new NLBetBG; },
     .makeButton = [](int area, std::function<void()> onBet) -> AreaButton* {
         return new NLBetButton(area, std::move(onBet));
@@ -31,6 +30,7 @@ const BetPanel::Layout kLayout{
     .makeHistory = []() -> RoundHistory* { return new NLHistory; },
     .againFromLastBets = true,
     .fewestListFlights = 2,
+    .tracesPayout = true,
 };
 /// Many areas light quicker; so does a long train.
 constexpr float kStep = 0.5f;

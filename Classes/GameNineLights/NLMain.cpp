@@ -23,7 +23,8 @@
 
 namespace SrcNLMain {
 constexpr Vec2 posCrate{1108, 584};
-constexpr Vec2 posStore{223, 584};
+/// Right of the chat button of the screen's corner, which stands over the ring's board.
+constexpr Vec2 posStore{370, 584};
 constexpr const char* kMusic = "sound_nine_bg0.mp3";
 constexpr float kRingShowDelay = 2;
 /// Every fifth second of betting, and once more when it has closed.

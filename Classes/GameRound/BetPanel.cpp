@@ -8,6 +8,7 @@
 #include "Part/GlowNumber.h"
 #include "Part/RisingScore.h"
 #include "Part/WidgetKit.h"
+#include "velk/Log.h"
 
 namespace SrcBetPanel {
 constexpr float kNumberWidth = 160;
@@ -319,12 +320,16 @@ float BetPanel::_showBtnFrame()
     if (win != 0)
         scheduleOnce("GlowWinLabel", t, [this, win, stake] { glowWin(win, stake); });
     else
-        scheduleOnce("PayCoin", t + kPayWithoutWin, [this] { _payCoin(); });
+        scheduleOnce("PayCoin", t + kPayWithoutWin, [this] {
+            trace();
+            _payCoin();
+        });
     return t;
 }
 
 void BetPanel::glowWin(int64_t win, int64_t stake)
 {
+    trace();
     updateWinScore(long(win));
     addChild(new RisingScore(uint64_t(win), kBadgeDelay, mWinNum->position(), Anchor::kLeft), mLayout.risingZ);
     scheduleOnce("GlowScoreLabel", kScoreAfterWin, [this, win, stake] { glowScore(win, stake); });
@@ -333,6 +338,7 @@ void BetPanel::glowWin(int64_t win, int64_t stake)
 
 void BetPanel::glowScore(int64_t win, int64_t stake)
 {
+    trace();
     DataMng::Get()->self->announceScoreVar(win - stake);
     Audio::getInstance()->play("sound_flush_bet_score.mp3");
     scheduleOnce("PayCoin", kPayAfterScore, [this] { _payCoin(); });
@@ -340,10 +346,20 @@ void BetPanel::glowScore(int64_t win, int64_t stake)
 
 void BetPanel::_payCoin()
 {
+    trace();
     updateTotalWin();
+    trace();
     mCoins->gather(allWins());
+    trace();
     scheduleOnce("FlyCoinToUsers", kUsersAfterPay, [this, mine = myWins(), all = allWins()] {
-        mCoins->payOut(mine, all, mWinNum->position());
+        trace();
+        mCoins->payOut(mine, all, mWinNum->position(), [this] { trace(); });
         mCountdown->setVisible(true);
     });
+}
+
+void BetPanel::trace(std::source_location where) const
+{
+    if (mLayout.tracesPayout)
+        velk::Log::Verbose(velk::kTraceTag, "%s %d", where.file_name(), int(where.line()));
 }

@@ -17,6 +17,7 @@
 #include "GameRound/RoundPanel.h"
 #include "engine/Shapes.h"
 
+#include <source_location>
 #include <span>
 
 class BetBook;
@@ -47,10 +48,12 @@ public:
         /// The stacks stand on a row of places; `stackPlaceOfArea` says which is an area's.
         std::array<engine::Vec2, Rules::kAreaCount> stackPlaces;
         std::array<int, Rules::kAreaCount> stackPlaceOfArea;
-        /// The highest stack of bets, and the amount below which none is that high.
-        int betChips = 31;
+        /// The highest stack of bets, and the amount below which none is that high; the highest stack of wins. The
+        /// amount over the highest stack stays under the band along the top of the screen where the countdown and a
+        /// room's corner buttons stand.
+        int betChips = 11;
         int64_t betFloor = 50;
-        int winChips = 28;
+        int winChips = 11;
         /// Area i's button lies at z firstButtonZ + i x buttonZStep.
         int firstButtonZ = 13;
         int buttonZStep = -1;
@@ -77,6 +80,8 @@ public:
         bool winsShareTheirSum = false;
         /// Flights from the list of players each second, at the least.
         int fewestListFlights = 1;
+        /// Each step of the payout writes its place in the source to the trace.
+        bool tracesPayout = false;
         Corner corner;
     };
 
@@ -118,6 +123,9 @@ public:
 
     /// The dark cover over the areas, for a game that shows it while betting is closed.
     void showGrey(bool on) { mGrey->setVisible(on); }
+    /// The countdown goes, and clear and bet again wait for the next round: for a game that closes the panel as the
+    /// result phase begins, whether or not it shows the round.
+    void closeForResult();
 
     void setShowUp(bool shown) override;
     bool isShownUp() const override { return mShown; }
@@ -159,8 +167,6 @@ private:
 
     // The steps of a round.
     void stateOfBet();
-    /// The countdown goes, and clear and bet again wait for the next round.
-    void closeForResult();
     /// The stacks from all players' bets; with `withMine` the player's own are counted before the server has them.
     int64_t onTotalBetChange(bool withMine, bool countUp);
     void normalAllBet();
@@ -173,6 +179,7 @@ private:
     void updateTotalWin();
     void _payCoin();
     void _payCoinAt(engine::Vec2 point) { mCoins->gatherAt(point); }
+    void trace(std::source_location where = std::source_location::current()) const;
 
     const Layout& mLayout;
     BetBook& mBook;

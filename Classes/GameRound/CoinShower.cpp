@@ -89,7 +89,8 @@ void CoinShower::gather(const Rules::AreaAmounts& allWins)
                 fly(stack, mStacks[i] + Vec2{0, kAboveStack}, kGatherCoins);
 }
 
-void CoinShower::payOut(const Rules::AreaAmounts& myWins, const Rules::AreaAmounts& allWins, Vec2 winNumber)
+void CoinShower::payOut(const Rules::AreaAmounts& myWins, const Rules::AreaAmounts& allWins, Vec2 winNumber,
+                        std::function<void()> hushed)
 {
     velk::Random& random = *Zorv::GetRandom();
     for (size_t i = 0; i < mStacks.size(); ++i) {
@@ -103,7 +104,11 @@ void CoinShower::payOut(const Rules::AreaAmounts& myWins, const Rules::AreaAmoun
     }
     stopPaySound();
     mPaySoundId = Audio::getInstance()->play(kCoinSound);
-    scheduleOnce(kStopSoundTimer, kPaySoundSeconds, [this] { stopPaySound(); });
+    scheduleOnce(kStopSoundTimer, kPaySoundSeconds, [this, hushed = std::move(hushed)] {
+        stopPaySound();
+        if (hushed)
+            hushed();
+    });
 }
 
 void CoinShower::stopPaySound()

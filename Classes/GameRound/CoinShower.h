@@ -26,8 +26,10 @@ public:
     void flyFromListOnce();
     /// From every stack to a point above each stack that won.
     void gather(const Rules::AreaAmounts& allWins);
-    /// From each winning stack to the player's win, and down the list of players.
-    void payOut(const Rules::AreaAmounts& myWins, const Rules::AreaAmounts& allWins, engine::Vec2 winNumber);
+    /// From each winning stack to the player's win, and down the list of players, to a coin sound that `hushed`
+    /// follows once it has stopped.
+    void payOut(const Rules::AreaAmounts& myWins, const Rules::AreaAmounts& allWins, engine::Vec2 winNumber,
+                std::function<void()> hushed = {});
     /// From every stack to that point.
     void gatherAt(engine::Vec2 point);
 

@@ -5,6 +5,8 @@
 #include "Data/DataMng.h"
 #include "Data/PlayerCache.h"
 #include "GameRound/RoundData.h"
+#include "Guarded.h"
+#include "Part/ActiveNumber.h"
 #include "Screens.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -47,6 +49,8 @@ RoundUserList::RoundUserList(RoundData& room) : mRoom(room)
 {
     setStatusNode(new RoundUserListStatus(room));
     table()->setOnTouchCallBack([this](int row) { openProfile(row); });
+    // The player's own row shows the score that the panel does, the round's bets and the server's changes in it.
+    listen(DataMng::Get()->self->scoreChanged, this, [this] { updateOwnScore(); });
     // A full room holds a couple of hundred players, of whom the window shows seven.
     table()->makeRowsWhenNear(OtherUserNode::kCellSize, [this](size_t index) {
         RoundUserRow* row = newRow();
@@ -113,6 +117,15 @@ void RoundUserList::updateScore()
     for (size_t i = 0; i < rowCount(); ++i) {
         if (OtherUserNode* row = rowAt(i))
             row->updateInfo(row->uid(), variationOf(row->uid(), 0), 0);
+    }
+}
+
+void RoundUserList::updateOwnScore()
+{
+    const CPlayerDetailInfo& self = *DataMng::Get()->self;
+    for (size_t i = 0; i < rowCount(); ++i) {
+        if (OtherUserNode* row = rowAt(i); row && row->uid() == self.uid)
+            row->score()->setNumber(self.getScoreShow(), true);
     }
 }
 

@@ -48,6 +48,7 @@ protected:
     virtual RoundUserRow* newRow() const { return new RoundUserRow; }
 
 private:
+    void updateOwnScore();
     void openProfile(int row) const;
     void fillRow(RoundUserRow& row, const RoundUser& user, int mode) const;
 

@@ -1,6 +1,6 @@
-/// The amounts over a bet panel's stacks, drawn from higher up in the room than the panel itself: a room's corner
-/// buttons stand over the panel, where its tallest stacks reach, and a player reads every amount over them all the
-/// same. The layer takes the panel's place and visibility before it draws, so the amounts slide and hide with it.
+/// The amounts over a bet panel's stacks, drawn from higher up in the room than the panel itself, so that a player
+/// reads every amount over whatever the room draws between the two. The layer takes the panel's place and visibility
+/// before it draws, so the amounts slide and hide with it.
 #pragma once
 
 #include "GameRound/GSBetedInfoNode.h"

@@ -69,7 +69,8 @@ bool WheelMainLayer::openBetting()
     mUserList->updateOnlineAndBetAll(0);
     showBetLayer(true);
     mUserList->updateMyScore();
-    schedule(kCoinTimer, kTickSeconds, [this] { mCoinRow->flyFromListOnce(); });
+    if (mCycle.coinsFromTheList)
+        schedule(kCoinTimer, kTickSeconds, [this] { mCoinRow->flyFromListOnce(); });
     mCycle.sendBets(false);
     schedule(kBetTimer, kTickSeconds, [this] { onBetTick(); });
     return true;

@@ -28,7 +28,8 @@ public:
         /// Betting also closes on the layer's own clock, when no second is left, before the status says so.
         bool closesOnTheClock = false;
         /// Each second of betting while the panel is up, coins fly onto the areas from the list of players: this many
-        /// streams at least, and more in a fuller room.
+        /// streams at least, and more in a fuller room. A game whose panel has the only such flights goes without.
+        bool coinsFromTheList = true;
         int fewestCoinStreams = 1;
         /// The bet panel stands on the stage, and moves with it to the middle of a wide screen, the places where those
         /// coins land too.

@@ -39,8 +39,9 @@ constexpr int kStackPlaceOfArea[Rules::kAreaCount] = {4, 5, 6, 7, 11, 10, 9, 8, 
 /// them, each kind of picture of every area joins one draw call: what the areas drawn so far cover never reaches the
 /// next column.
 constexpr int kAreasFromTheLeft[Rules::kAreaCount] = {0, 1, 2, 10, 3, 8, 7, 9, 6, 11, 5, 4};
-/// The highest stack, and the amount below which none is that high.
-constexpr int64_t kStackChips = 31;
+/// The highest stack, and the amount below which none is that high. The highest stack's amount stays under the ring's
+/// top row of lamps.
+constexpr int64_t kStackChips = 14;
 constexpr int64_t kStackFloor = 50;
 constexpr Vec2 posVip{430, 272};
 constexpr float kVipScale = 0.8f;
@@ -182,8 +183,11 @@ void GSBetLayer::stateOfBet()
     updatePayTable();
     if (Rules::sum32(SharkDataMng::Get()->lastBets) > 0)
         mControls->setAgainEnabled(true);
-    scheduleOnce("OnAutoBet", kAutoBetAfter, [this] {
-        mControls->autoBetAgain();
+    // Switched on during a betting phase, it waits for the next one: the bets already placed stand.
+    const bool autoBetWasOn = mControls->isAutoBet();
+    scheduleOnce("OnAutoBet", kAutoBetAfter, [this, autoBetWasOn] {
+        if (autoBetWasOn)
+            mControls->autoBetAgain();
         updateLocalBets();
         DataMng::Get()->self->scoreChanged.emit();
     });

@@ -33,6 +33,8 @@ const WheelMainLayer::Cycle kCycle{
     .closedTickSound = "sound_shark_time.mp3",
     .lastBetSecondSound = "sound_shark_time_end.mp3",
     .announcesPhases = false,
+    .winsAfterLighting = 0.1f,
+    .winsAfterOwnWin = 1.6f,
 };
 
 /// The ring's figures stand before a camera whose centre is the screen's.
@@ -46,9 +48,8 @@ using namespace SrcGameSharkMain;
 
 namespace {
 
-/// The panel's coin stacks rise into the ring, and the corners' buttons stand over them, reachable while they are up;
-/// the stacks' amounts show over the buttons.
-enum ZOrder { kRingZ = 0, kBetLayerZ = 2, kCornerZ = 3, kAmountsZ = 4, kUserListZ = 5, kSideMenuZ = 7 };
+/// The corners' buttons stand on the ring, under the panel, whose coin stacks rise into the ring where they are.
+enum ZOrder { kRingZ = 0, kCornerZ = 1, kBetLayerZ = 2, kAmountsZ = 4, kUserListZ = 5, kSideMenuZ = 7 };
 
 int64_t roomScoreLimit()
 {
@@ -98,6 +99,7 @@ void GameSharkMain::buildCorners()
     mCrateButton = addChild(onStage(placed(new ButtonCrate, posCrate)), kCornerZ);
     if (!RemoteConfig::Get()->k_no_store)
         mStoreButton = addChild(onStage(placed(new ButtonStore, posStore)), kCornerZ);
+    coverCorners(mBetLayer->isShownUp());
 }
 
 void GameSharkMain::playMusic()
@@ -140,6 +142,7 @@ void GameSharkMain::runResult()
 void GameSharkMain::showBetLayer(bool show)
 {
     WheelMainLayer::showBetLayer(show);
+    coverCorners(show);
     if (mRing)
         mRing->setPanelUp(show);
 }

@@ -28,7 +28,8 @@ private:
     void mainStateOfBet() override;
     void mainStateOfWait() override;
     void runResult() override;
-    /// The ring hears of it, for its countdown and its open-bet hint.
+    /// The ring hears of it, for its countdown and its open-bet hint, and its corners' buttons show only while the
+    /// panel is down: up, it takes every tap.
     void showBetLayer(bool show) override;
     void playMusic();
     void stopBettingSound();

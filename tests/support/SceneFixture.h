@@ -12,6 +12,8 @@
 #include "support/Screen.h"
 #include "velk_engine2dx/Loaders.h"
 
+#include <functional>
+
 /// A missing asset or text, or an exception in a callback, fails the test.
 class SceneFixture : public ClientFixture {
 protected:
@@ -48,6 +50,15 @@ protected:
             mClock.advanceSeconds(Screen::kFrameSeconds);
             mScreen.step();
         }
+    }
+
+    /// Lets frames pass while the condition holds, for at most `limit` seconds; returns how long that was.
+    float waitWhile(const std::function<bool()>& holds, float limit)
+    {
+        float waited = 0;
+        for (; holds() && waited < limit; waited += Screen::kFrameSeconds)
+            wait(Screen::kFrameSeconds);
+        return waited;
     }
 
     /// Lets one frame pass afterwards.

@@ -2,6 +2,7 @@
 #include "Data/GameMng.h"
 #include "GameCars/GCMain.h"
 #include "GameRound/CoinShower.h"
+#include "NoticeLayer.h"
 #include "Part/BigWinLayer.h"
 #include "Part/CoinFly.h"
 #include "Part/GuidSetting.h"
@@ -206,6 +207,22 @@ TEST_F(MainLayerTest, CoinsFlyOntoTheRowEachSecondOfBettingWhileThePanelIsUp)
     closeBetting();
     wait(3);
     EXPECT_EQ(rowStreams(), 0u);
+}
+
+TEST_F(MainLayerTest, TheTallestStacksStandClearOfTheCountdownAndTheCornersClearOfTheChat)
+{
+    // As the lobby has it.
+    scene().noticeLayer()->loadChatNode();
+    enter();
+    mModel.allBets.fill(10'000);
+    wait(3);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0);
+
+    // Down, the panel leaves the wheel's corners to show, beside the chat button.
+    static_cast<GCMain*>(scene().gameLayer())->showBetLayer(false);
+    wait(1.5f);
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
 } // namespace

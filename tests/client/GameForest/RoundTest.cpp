@@ -1,10 +1,12 @@
 #include "Config/TextMng.h"
 #include "GameForest/FPBetButton.h"
+#include "GameForest/FPBetLayer.h"
 #include "GameForest/FPHistory.h"
 #include "GameForest/FPMain.h"
 #include "GameRound/RoundCountdown.h"
 #include "Menu/MenuNotice.h"
 #include "Part/ButtonCrate.h"
+#include "Part/CoinFly.h"
 #include "Part/RisingScore.h"
 #include "Part/ShopButtons.h"
 #include "client/GameForest/ForestRoomFixture.h"
@@ -35,15 +37,6 @@ protected:
             if (strip->layout().capacity == 15)
                 return strip->items().size();
         return 0;
-    }
-
-    /// Lets frames pass while the condition holds, for at most `limit` seconds; returns how long that was.
-    float waitWhile(const std::function<bool()>& holds, float limit)
-    {
-        float waited = 0;
-        for (; holds() && waited < limit; waited += Screen::kFrameSeconds)
-            wait(Screen::kFrameSeconds);
-        return waited;
     }
 
     static bool sounds(const std::string& file) { return std::ranges::count(SceneFixture::sounds(), file) > 0; }
@@ -131,6 +124,69 @@ TEST_F(ForestRound, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
         const float seconds = waitWhile([main] { return main->isScheduled("UpdateUserWin"); }, c.seconds + 1);
         EXPECT_NEAR(seconds, c.seconds, 2 * Screen::kFrameSeconds);
     }
+}
+
+TEST_F(ForestRound, WhileBettingTheCoinsFromTheListAreThePanelsAlone)
+{
+    FPMain* main = enter();
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    size_t flownByTheLayer = 0;
+    size_t flownByThePanel = 0;
+    for (int second = 0; second < 5; ++second) {
+        wait(1);
+        for (engine::Node* child : main->children())
+            if (auto* coins = dynamic_cast<CoinShower*>(child))
+                flownByTheLayer += shown<CoinFlyMulti>(coins).size();
+        flownByThePanel += shown<CoinFlyMulti>(shown<FPBetLayer>().front()).size();
+    }
+    EXPECT_GT(flownByThePanel, 0u);
+    EXPECT_EQ(flownByTheLayer, 0u);
+}
+
+TEST_F(ForestRound, TheResultClosesThePanelAlsoForARoundThatItDoesNotShow)
+{
+    enter();
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    wait(1.1f);
+    tapArea(5);
+    auto* panel = shown<FPBetLayer>().front();
+    const auto clear = [panel]() -> engine::ImageItem* {
+        for (engine::ImageItem* item : shown<engine::ImageItem>(panel))
+            if (static_cast<engine::Sprite*>(item->normalImage())->frame().texture->name() ==
+                "image_game_forest_bet_bt_clear.png")
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(clear() && clear()->isEnabled());
+
+    // The server never confirms the final bets, so the stage shows nothing of the round.
+    mModel.stateToWait(FPPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    showResult(FPPlaying::kNormal, 0, 2);
+    wait(1.1f);
+    EXPECT_FALSE(clear()->isEnabled());
+    EXPECT_THAT(shown<RoundCountdown>(panel), IsEmpty());
+}
+
+TEST_F(ForestRound, TheTallestStacksStandClearOfTheCountdownAndTheCornersThroughBettingAndPayout)
+{
+    FPMain* main = enter();
+    // Tall stacks, and a result that pays all the players' bets on the four areas of one colour.
+    mModel.stateToBeginBet(RoundCountdown::kLongestShown);
+    mModel.allBets.fill(10'000);
+    wait(3);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0) << "betting";
+    mModel.stateToWait(FPPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    showResult(FPPlaying::kOneColor, 0, 2);
+    int overlaps = 0;
+    for (float time = 0; time < float(FPPlaying::kResultSeconds); time += 0.5f) {
+        wait(0.5f);
+        overlaps += stacksOn(countdownsAndCorners());
+    }
+    EXPECT_TRUE(main->isRunning());
+    EXPECT_EQ(overlaps, 0) << "the result";
 }
 
 TEST_F(ForestRound, LeavingOnceBettingHasClosedSaysThatTheRoundGoesOn)

@@ -8,6 +8,9 @@
 #include "Part/WinPrize.h"
 #include "Rules/NLServer.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
+#include "velk/Log.h"
+
+#include <set>
 
 using namespace testing;
 
@@ -76,6 +79,34 @@ TEST_F(ResultPhaseTest, EveryResultTypeEndsItsShowInsideThePhaseThatTheServerHol
         EXPECT_NE(mSelf.getScoreShow(), scoreBefore) << "the panel did not pay";
         RecordProperty("type" + std::to_string(type) + "_spare_s", std::to_string(float(phase) - last));
     }
+}
+
+TEST_F(ResultPhaseTest, ThePanelTracesEachStepOfThePayout)
+{
+    std::vector<std::string> lines;
+    velk::Log::setSink([&](velk::Log::Priority priority, std::string_view tag, std::string_view line) {
+        if (priority == velk::Log::Priority::Verbose && tag == velk::kTraceTag && line.find("BetPanel") != line.npos)
+            lines.emplace_back(line);
+    });
+    // The win counts in and settles before the payout; a round without one goes straight to it.
+    const struct {
+        bool wins;
+        size_t steps;
+    } cases[] = {{true, 7}, {false, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wins);
+        lines.clear();
+        betOnEveryArea<NLMain>();
+        if (!c.wins)
+            mModel.myBets.fill(0);
+        const NLPlaying::PlayResult result{.pos = 13};
+        const int phase = NLPlaying::Server::resultSeconds(result);
+        mModel.runResult(result, phase);
+        wait(float(phase));
+        EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), c.steps) << PrintToString(lines);
+        EXPECT_THAT(lines, Each(MatchesRegex(".*BetPanel\\.cpp [0-9]+")));
+    }
+    velk::Log::setSink({});
 }
 
 } // namespace

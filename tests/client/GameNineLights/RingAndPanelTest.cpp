@@ -6,6 +6,7 @@
 #include "GameNineLights/NLRoundLight.h"
 #include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLWin.h"
+#include "NoticeLayer.h"
 #include "Rules/NLServer.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
 
@@ -127,6 +128,24 @@ TEST(NineLightsHistory, LeavesOutWhatItCannotDraw)
                  {0, 0, true},   {8, 14, true},  {9, 0, false},   {-2, 5, false}};
     for (const auto& c : cases)
         EXPECT_EQ(NLHistoryItem::canShow(c.special, c.cell), c.shown) << c.special << " " << c.cell;
+}
+
+TEST_F(NineLightsRing, TheTallestStacksStandClearOfTheCountdownAndTheCornersClearOfTheChat)
+{
+    // As the lobby has it.
+    scene().noticeLayer()->loadChatNode();
+    mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+    scene().replaceGame(new NLMain, engine::Projection::Perspective);
+    mModel.allBets.fill(10'000);
+    // The stacks grow towards the end of betting.
+    wait(float(NLPlaying::kRoundTimes.betting) - 2);
+    EXPECT_EQ(stacksOn(countdownsAndCorners()), 0);
+
+    // Down, the panel leaves the wheel's corners to show, beside the chat button.
+    static_cast<NLMain*>(scene().gameLayer())->showBetLayer(false);
+    wait(1.5f);
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
 } // namespace

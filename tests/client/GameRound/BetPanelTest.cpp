@@ -97,9 +97,9 @@ TEST_F(BetPanelTest, StacksShowTheirShareOfTheLargestBet)
         Rules::AreaAmounts mine;
         std::vector<uint64_t> piles;
     } cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 15}},
-        {{1000, 500}, {}, {31, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}},
+        {{1000, 500}, {}, {11, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 40}, {0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         mModel.allBets = c.all;
@@ -117,7 +117,7 @@ TEST_F(BetPanelTest, StacksShowTheirShareOfTheLargestBet)
     mModel.allWins = {0, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100};
     EXPECT_EQ(panel.openResult(), 0);
     wait(panel.stateOfResult() + 2.3f);
-    EXPECT_THAT(piles(panel), ElementsAre(0, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9));
+    EXPECT_THAT(piles(panel), ElementsAre(0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3));
 }
 
 TEST_F(BetPanelTest, ATapBetsTheChipWhileBettingIsOpen)
@@ -285,6 +285,7 @@ public:
             .names = {"image_game_cars_bet_names.png", {833, 511}},
             .stackPlaceOfArea = {9, 6, 3, 0, 10, 7, 4, 1, 11, 8, 5, 2},
             .betChips = 28,
+            .winChips = 28,
             .firstButtonZ = 1,
             .buttonZStep = 0,
             .coinZ = 4,

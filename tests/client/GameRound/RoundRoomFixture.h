@@ -4,9 +4,16 @@
 
 #include "Data/GameMng.h"
 #include "Data/PlayerCache.h"
+#include "GameRound/GSBetedInfoNode.h"
+#include "GameRound/RoundCountdown.h"
+#include "Part/ActiveNumber.h"
+#include "Part/ButtonChat.h"
+#include "Part/ButtonCrate.h"
 #include "Part/GuidSetting.h"
+#include "Part/ShopButtons.h"
 #include "support/SceneFixture.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 
@@ -55,6 +62,67 @@ protected:
         user.bet = bet;
         user.win = win;
         return user;
+    }
+
+    /// What of the node shows on the screen: the boxes of its pictures and texts.
+    static std::vector<engine::Rect> drawnBoxes(engine::Node* node)
+    {
+        std::vector<engine::Rect> boxes;
+        for (const engine::Sprite* sprite : shown<engine::Sprite>(node))
+            boxes.push_back(sprite->worldBox());
+        for (const engine::TextNode* text : shown<engine::TextNode>(node))
+            boxes.push_back(text->worldBox());
+        return boxes;
+    }
+
+    static std::vector<engine::Rect> drawnBoxes(const std::vector<engine::Node*>& nodes)
+    {
+        std::vector<engine::Rect> boxes;
+        for (engine::Node* node : nodes)
+            std::ranges::copy(drawnBoxes(node), std::back_inserter(boxes));
+        return boxes;
+    }
+
+    /// One for each box of the first list that overlaps one of the second.
+    static int overlaps(const std::vector<engine::Rect>& these, const std::vector<engine::Rect>& those)
+    {
+        int count = 0;
+        for (const engine::Rect& box : these)
+            count +=
+                int(std::ranges::count_if(those, [&](const engine::Rect& other) { return box.intersects(other); }));
+        return count;
+    }
+
+    /// The overlaps of the chips and amounts of the bet stacks on the screen with what shows of those nodes.
+    static int stacksOn(const std::vector<engine::Node*>& nodes)
+    {
+        std::vector<engine::Rect> pieces;
+        for (GSBetedInfoNode* stack : shown<GSBetedInfoNode>()) {
+            std::ranges::copy(drawnBoxes(stack), std::back_inserter(pieces));
+            // A room may draw the amounts on a layer of their own.
+            if (stack->label()->parent() != stack)
+                std::ranges::copy(drawnBoxes(stack->label()), std::back_inserter(pieces));
+        }
+        return overlaps(pieces, drawnBoxes(nodes));
+    }
+
+    /// What stands where the tallest bet stacks may reach: the countdowns and the room's corner buttons that show.
+    static std::vector<engine::Node*> countdownsAndCorners()
+    {
+        std::vector<engine::Node*> found;
+        std::ranges::copy(shown<RoundCountdown>(), std::back_inserter(found));
+        std::ranges::copy(shown<ButtonStore>(), std::back_inserter(found));
+        std::ranges::copy(shown<ButtonCrate>(), std::back_inserter(found));
+        return found;
+    }
+
+    /// The overlaps of the countdowns and corner buttons that show with the chat button of the screen's corner.
+    static int cornersOnTheChat()
+    {
+        std::vector<engine::Node*> chat;
+        std::ranges::copy(shown<ButtonChat>(), std::back_inserter(chat));
+        EXPECT_EQ(chat.size(), 1u);
+        return overlaps(drawnBoxes(countdownsAndCorners()), drawnBoxes(chat));
     }
 
     Model& mModel = *Model::Get();

@@ -111,6 +111,26 @@ TEST_F(UserListTest, ThePlayersOwnRowLeavesTheStakeOfTheRoundAlone)
     EXPECT_EQ(mSelf.getScoreShow(), shown);
 }
 
+TEST_F(UserListTest, ThePlayersOwnRowShowsTheScoreAsItChanges)
+{
+    mModel.addUser(kSelfUid);
+    list.initList();
+    const auto ownRow = [this]() -> ActiveNumber& {
+        for (size_t i = 0; i < list.rowCount(); ++i)
+            if (list.rowAt(i)->uid() == kSelfUid)
+                return *list.rowAt(i)->score();
+        throw std::runtime_error("no row of the player's own");
+    };
+    ASSERT_EQ(ownRow().value(), mSelf.getScoreShow());
+
+    ASSERT_EQ(mModel.betAt_(0), BetBook::kPlaced);
+    wait(0.1f);
+    EXPECT_EQ(ownRow().value(), mSelf.getScoreShow()) << "less the bet, as the panel shows it";
+    mSelf.syncScore(1000, true);
+    wait(0.1f);
+    EXPECT_EQ(ownRow().value(), 1000) << "as the server sets it";
+}
+
 TEST_F(UserListTest, TheStatusLineCountsThePlayerOnceListedOrNot)
 {
     list.updateOnlineAndBetAll(12'345);

@@ -198,6 +198,37 @@ TEST_F(SharkRoomTest, EveryKindOfResultEndsItsShowInsideThePhaseAndPaysWhatItWon
     }
 }
 
+TEST_F(SharkRoomTest, TheListShowsTheWinsOnceTheAreasHaveLitAndTheWinHasCounted)
+{
+    const struct {
+        PlayResult result;
+        bool wins;
+        float seconds;
+        const char* what;
+    } cases[] = {
+        {{.endLamp = 15}, true, 2.3f + 1.6f + 0.1f, "a swallow that the player won"},
+        {{.endLamp = 15}, false, 2.3f + 0.1f, "a swallow without a bet"},
+        {{.endLamp = 3, .sharkLamp = 4}, true, 3.3f + 1.6f + 0.1f, "a lion after the silver shark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wins)
+            mModel.myBets.fill(kBetOnEachArea);
+        mModel.endBet(SharkPlaying::kRoundTimes.closed);
+        wait(1.1f);
+        mModel.confirmBets();
+        const int phase = SharkPlaying::resultSeconds(c.result);
+        mModel.runResult(c.result, phase);
+        // The ring's show ends, and the panel begins its own.
+        waitWhile([this] { return !mMain->isScheduled("UpdateUserWin"); }, float(phase));
+        ASSERT_TRUE(mMain->isScheduled("UpdateUserWin"));
+        const float seconds = waitWhile([this] { return mMain->isScheduled("UpdateUserWin"); }, c.seconds + 1);
+        EXPECT_NEAR(seconds, c.seconds, 2 * kFrame);
+        mModel.beginBet(kPayType, kJackpotTimes, SharkPlaying::kRoundTimes.betting);
+        wait(1.1f);
+    }
+}
+
 TEST_F(SharkRoomTest, AGoldenSharkForecastsStopsTwiceAndAddsTwoHistoryIcons)
 {
     betOnEveryAreaAndClose();
@@ -289,6 +320,49 @@ TEST_F(SharkRoomTest, TheAutomaticBetAgainWaitsTwoSecondsIntoBetting)
     EXPECT_THAT(mModel.myBets, Each(0)) << "not yet";
     wait(2);
     EXPECT_EQ(mModel.myBets[2], 500);
+}
+
+TEST_F(SharkRoomTest, TheAutomaticBetAgainSwitchedOnWhileBettingLeavesThisRoundsBetsAlone)
+{
+    mModel.lastBets.fill(0);
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        ASSERT_EQ(mModel.betAt_(area), BetBook::kPlaced);
+    const Rules::AreaAmounts placed = mModel.myBets;
+    // Within the first two seconds, before the moment of the automatic bet again has come.
+    wait(0.5f);
+    tap({1257, 224});
+    wait(3);
+    EXPECT_EQ(mModel.myBets, placed) << "last round had no bets to put in their place";
+
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    mModel.runResult({.endLamp = 15}, 1);
+    wait(2);
+    mModel.beginBet(kPayType, kJackpotTimes, SharkPlaying::kRoundTimes.betting);
+    wait(3.1f);
+    EXPECT_EQ(mModel.myBets, placed) << "the next round repeats them";
+}
+
+TEST_F(SharkRoomTest, TheStacksStandClearOfTheRingsTopRowAndTheCountdownAndTheCornersOfTheRing)
+{
+    // The ring's top row, from its left corner round to its right one.
+    constexpr auto inTopRow = [](int lamp) { return lamp <= 4 || lamp >= 24; };
+    mModel.allBets.fill(10'000);
+    wait(3);
+    std::vector<engine::Node*> others = countdownsAndCorners();
+    for (GSMarryNode* lamp : mMain->ring()->lamps())
+        if (inTopRow(lamp->lamp()))
+            others.push_back(lamp);
+    EXPECT_EQ(stacksOn(others), 0);
+
+    // The store and the crate belong to the ring: the panel takes a tap on their place, and slides away to show them.
+    tap({1156, 582});
+    EXPECT_EQ(dialogCount(), 0u);
+    EXPECT_FALSE(mMain->betLayer()->isShownUp());
+    wait(0.5f);
+    EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
+    EXPECT_THAT(shown<ButtonCrate>(), SizeIs(1));
 }
 
 class NewSharkPlayer : public SharkRoomTest {
