@@ -69,15 +69,13 @@ const Reach& BatchMerger::reachOf(const DrawList& list, size_t batch)
     return *reach;
 }
 
-bool isJoinable(BatchState a, const BatchState& b)
+bool isJoinable(const BatchState& a, const BatchState& b)
 {
-    a.aligned = b.aligned;
     return a == b;
 }
 
-void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds)
+void join(Batch& batch, const std::optional<Rect>& bounds)
 {
-    batch.state.aligned &= state.aligned;
     if (batch.bounds && bounds)
         batch.bounds = unionOf(*batch.bounds, *bounds);
     else
@@ -106,7 +104,7 @@ void BatchMerger::merge(DrawList& list)
         }
         mHost[i] = host;
         Batch& joined = batches[host];
-        join(joined, batches[i].state, batches[i].bounds);
+        join(joined, batches[i].bounds);
         joined.tinted |= batches[i].tinted;
         joined.quadCount += batches[i].quadCount;
         (mLastGuest[host] == kNone ? mFirstGuest[host] : mNextGuest[mLastGuest[host]]) = i;

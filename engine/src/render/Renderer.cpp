@@ -445,7 +445,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
                         .bounds = pixels,
                         .fence = mBatchClosed});
     } else {
-        join(list.back(), state, pixels);
+        join(list.back(), pixels);
     }
 
     mBatchClosed = false;
