@@ -69,13 +69,18 @@ const Reach& BatchMerger::reachOf(const DrawList& list, size_t batch)
     return *reach;
 }
 
-bool isJoinable(const BatchState& a, const BatchState& b)
+bool isJoinable(BatchState a, const BatchState& b)
 {
+    const bool eitherFilter = a.filtering == Filtering::Either || b.filtering == Filtering::Either;
+    if (eitherFilter)
+        a.filtering = b.filtering;
     return a == b;
 }
 
-void join(Batch& batch, const std::optional<Rect>& bounds)
+void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds)
 {
+    if (batch.state.filtering == Filtering::Either)
+        batch.state.filtering = state.filtering;
     if (batch.bounds && bounds)
         batch.bounds = unionOf(*batch.bounds, *bounds);
     else
@@ -104,7 +109,7 @@ void BatchMerger::merge(DrawList& list)
         }
         mHost[i] = host;
         Batch& joined = batches[host];
-        join(joined, batches[i].bounds);
+        join(joined, batches[i].state, batches[i].bounds);
         joined.tinted |= batches[i].tinted;
         joined.quadCount += batches[i].quadCount;
         (mLastGuest[host] == kNone ? mFirstGuest[host] : mNextGuest[mLastGuest[host]]) = i;

@@ -7,12 +7,11 @@
 
 namespace engine {
 
-/// Whether quads of the two states can share a draw call. A picture whose texels fall on pixels is drawn unfiltered,
-/// so it does not join the filtered quads of its page: filtered, every one of its pixels would cost the mixing of
-/// four texels, also where the result is the same.
-bool isJoinable(const BatchState& a, const BatchState& b);
-/// Takes into the batch's bounds those of a quad or a batch that joins it.
-void join(Batch& batch, const std::optional<Rect>& bounds);
+/// Whether quads of the two states can share a draw call. A large picture whose texels fall on pixels is drawn
+/// unfiltered, so it does not join the filtered quads of its page.
+bool isJoinable(BatchState a, const BatchState& b);
+/// Takes into the batch's state and bounds those of a quad or a batch that joins it.
+void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds);
 
 /// Moves each flat batch into the earliest one before it that it can join, past batches whose reach it misses, so that
 /// a panel of many cells (a plate, a badge and digits each) draws each kind once. Billboards stay as they are.

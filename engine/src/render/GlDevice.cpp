@@ -4,6 +4,7 @@
 #include "texture/TextureData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -134,6 +135,8 @@ void GlDevice::drawBillboards(const DrawList& list)
 void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
 {
     const BatchState& state = batch.state;
+    if (state.stencilUse == StencilUse::Clear)
+        return clearStencil(batch);
     const Program& program =
         mShaders.use((state.texture ? kTextured : 0u) | (batch.tinted ? kTinted : 0u) | (state.grey ? kGreyed : 0u) |
                      (state.stencilUse == StencilUse::Raise ? kCutOut : 0u));
@@ -141,13 +144,26 @@ void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
     glUniform1f(program.alphaThreshold, state.alphaThreshold);
 
     if (state.texture)
-        bind(*state.texture, !state.aligned);
+        bind(*state.texture, state.filtering == Filtering::Needed);
     setBlend(state.blend, !state.opaque);
     setScissor(state.scissor);
     setStencil(state.stencilUse, state.stencilLevel);
     pointAttributes<DrawVertex>(reinterpret_cast<uintptr_t>(mVertices + batch.firstVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
     count(batch.quadCount * kTrianglesInQuad);
+}
+
+void GlDevice::clearStencil(const Batch& batch)
+{
+    const Rect& pixels = *batch.bounds;
+    const int left = std::max(int(std::floor(pixels.x)), batch.state.scissor.x);
+    const int bottom = std::max(int(std::floor(pixels.y)), batch.state.scissor.y);
+    const int right = std::min(int(std::ceil(pixels.maxX())), batch.state.scissor.x + batch.state.scissor.width);
+    const int top = std::min(int(std::ceil(pixels.maxY())), batch.state.scissor.y + batch.state.scissor.height);
+    if (right <= left || top <= bottom)
+        return;
+    setScissor({left, bottom, right - left, top - bottom});
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void GlDevice::count(size_t triangles)

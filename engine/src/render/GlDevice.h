@@ -43,6 +43,7 @@ private:
     /// Sets up the program, texture and ways of drawing of a mesh of that look.
     const Program& useLook(const MeshLook& look, const PixelBox& scissor, MeshPass pass, bool mirrored);
     void drawBatch(const Batch& batch, const Transform& matrix);
+    void clearStencil(const Batch& batch);
 
     void count(size_t triangles);
     void bind(Texture& texture, bool filtered);
