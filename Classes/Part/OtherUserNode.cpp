@@ -21,11 +21,13 @@ const SpriteInfo spBackgrounds[] = {
     {"image_menu_profile_order2.png", posBackground, Anchor::kBottomLeft},
     {"image_menu_profile_order3.png", posBackground, Anchor::kBottomLeft},
 };
-/// From badge 1.
+/// From badge 1. Half a pixel off the avatar's middle, so that the medals, an even number of pixels wide, lie on whole
+/// pixels and draw together with the rows' other pictures.
+constexpr Vec2 posMedal{47, 41.5};
 const SpriteInfo spMedals[] = {
-    {"image_menu_profile_1.png", avatarPos},
-    {"image_menu_profile_2.png", avatarPos},
-    {"image_menu_profile_3.png", avatarPos},
+    {"image_menu_profile_1.png", posMedal},
+    {"image_menu_profile_2.png", posMedal},
+    {"image_menu_profile_3.png", posMedal},
 };
 const LabelSystemInfo lbName{21, kWhite, {129, 41}, Anchor::kBottomLeft, HAlign::Left};
 /// Makes room for a VIP level of two digits.

@@ -2,6 +2,7 @@
 #include "engine/Actions.h"
 #include "engine/Shapes.h"
 #include "support/Screen.h"
+#include "texture/TextureData.h"
 
 #include <functional>
 
@@ -329,21 +330,43 @@ TEST_F(Drawing, SpendsCallsOnlyOnWhatCanBeSeen)
     EXPECT_EQ(screen.shot().at(0, 150), kBlack);
 }
 
-TEST_F(Drawing, LargeQuadsOnWholePixelsShareACallWithSmallOnes)
+TEST_F(Drawing, APictureAtItsOwnSizeStaysUnfilteredBesideScaledOnesOfItsPage)
 {
-    const Frame frame = Frame::of(quarters(200));
-    screen.add(new Sprite(frame), {100, 100});
-    Sprite* small = screen.add(new Sprite(frame), {150, 50});
-    small->setScale(0.25f);
-    small->setColor({255, 255, 0});
-    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+    // Drawn filtered, each of its pixels would cost the mixing of four texels: it keeps a call of its own.
+    const auto colorAt = [](int x, int y) {
+        return Color{uint8_t((x + y) % 2 * 255), uint8_t(x * 53), uint8_t(y * 29)};
+    };
+    const TexturePtr page = paintTexture(150, 150, colorAt);
+    Sprite* small = screen.add(new Sprite(Frame::of(page)), {20, 20});
+    small->setScale(0.2f);
+    // On a fraction of a pixel, which it is moved off.
+    screen.add(new Sprite(Frame::of(page)), {120.3f, 100});
+    // A small one at its own size looks the same either way, and joins either call.
+    screen.add(new Sprite(Frame{page, {0, 0, 20, 20}}), {10, 190});
+    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    EXPECT_FALSE(page->data().gpu.filtered);
 
     const Screenshot shot = screen.shot();
-    EXPECT_EQ(shot.at(50, 150), kRed);
-    EXPECT_EQ(shot.at(190, 10), kWhite);
-    EXPECT_EQ(shot.at(150, 150), kGreen);
-    EXPECT_THAT(shot.at(137, 62), LooksLike(kRed));
-    EXPECT_THAT(shot.at(162, 37), LooksLike(Color{255, 255, 0}));
+    for (int i = 0; i < 150 * 150; ++i)
+        ASSERT_EQ(shot.at(45 + i % 150, 174 - i / 150), colorAt(i % 150, i / 150)) << i;
+    for (int i = 0; i < 20 * 20; ++i)
+        ASSERT_EQ(shot.at(i % 20, 199 - i / 20), colorAt(i % 20, i / 20)) << i;
+}
+
+TEST_F(Drawing, AClipCostsACallForItsStencilAndNoneWhenItHoldsNothing)
+{
+    Node* clip = screen.add(new ClipNode(disc(), 0.5f), {100, 100});
+    clip->addChild(flood(kRed));
+    screen.add(new ClipNode(disc(), 0.5f), {30, 30});
+    // Drawn after the clip, over all of it: the stencil is down again.
+    screen.add(square(kBlue, 10), {100, 100});
+    EXPECT_EQ(screen.drawFrame().drawCalls, 3);
+
+    const Screenshot shot = screen.shot();
+    EXPECT_EQ(shot.at(100, 100), kBlue);
+    EXPECT_EQ(shot.at(80, 100), kRed);
+    EXPECT_EQ(shot.at(73, 73), kBlack) << "a clear corner of the stencil";
+    EXPECT_EQ(shot.at(30, 30), kBlack);
 }
 
 TEST_F(Drawing, QuadsOfOneTextureJoinPastOthersThatTheyMiss)

@@ -1,4 +1,5 @@
 #include "engine/Model.h"
+#include "Pictures.h"
 #include "engine/Actions.h"
 #include "support/MediaTest.h"
 #include "support/Screen.h"
@@ -186,6 +187,36 @@ TEST_F(Models, AreDrawnInTheirPoseTintAndOpacity)
     EXPECT_NEAR(screen.shot().at(70, 20).r, door.r / 2, 3);
     car->setClipTime(1);
     EXPECT_THAT(screen.shot().at(70, 20), LooksLike(kBlack));
+}
+
+TEST_F(Models, ModelsDrawnAlikeShareACallAndKeepTheirOwnTintOpacityAndSides)
+{
+    // The cars' textured bodies draw in one call and their plain doors in another; one car is seen in a mirror.
+    Screen screen({400, 100});
+    constexpr Color kTints[] = {kRed, kGreen, kBlue, {255, 255, 0}};
+    std::vector<Model*> cars;
+    for (size_t i = 0; i < std::size(kTints); ++i) {
+        Model* car = cars.emplace_back(screen.add(new Model("car.c3b"), {10 + 90 * int(i), 10}));
+        car->setScale(40);
+        car->setColor(kTints[i]);
+    }
+    cars[1]->setScaleX(-40);
+    cars[1]->setX(190);
+    const auto doorOf = [](int car) { return car == 1 ? 130 : 60 + 90 * car; };
+    EXPECT_EQ(screen.drawFrame().drawCalls, 2);
+    const Screenshot shot = screen.shot();
+    for (int car = 0; car < int(cars.size()); ++car) {
+        const Color seen = shot.at(doorOf(car), 15);
+        EXPECT_EQ(seen.r > 128, kTints[car].r > 0) << car;
+        EXPECT_EQ(seen.g > 128, kTints[car].g > 0) << car;
+        EXPECT_EQ(seen.b > 128, kTints[car].b > 0) << car;
+    }
+
+    // Fading, each is drawn twice: once for its depth, once for its colour.
+    for (Model* car : cars)
+        car->setOpacity(128);
+    EXPECT_EQ(screen.drawFrame().drawCalls, 4);
+    EXPECT_NEAR(screen.shot().at(doorOf(0), 15).r, shot.at(doorOf(0), 15).r / 2, 3);
 }
 
 TEST_F(Models, AOneSidedFigureHidesTheFacesTurnedAwayAlsoInAMirror)

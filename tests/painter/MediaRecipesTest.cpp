@@ -120,6 +120,14 @@ TEST_F(MediaRecipes, TheEngineReadsAModel)
     EXPECT_NEAR(model->meshPosition("arm")->z, 6, 0.01);
 }
 
+TEST_F(MediaRecipes, APartMayAskForADetailOfItsOwn)
+{
+    build("a.c3b",
+          "{triangles: 20, joints: {face: {parts: [{ball: 3, detail: 0.3}, {parts: {ball: 2}, detail: 0.3}]}}}");
+    EXPECT_THAT([&] { build("a.c3b", "{triangles: 20, joints: {face: {parts: {ball: 3}}}}"); },
+                testing::ThrowsMessage<RecipeError>(HasSubstr("over its budget of 20")));
+}
+
 TEST(Shapes, FaceOutwardAlsoWhenMirrored)
 {
     const Surface shapes[] = {makeBall({1, 2, 3}, 0.6f, {0.7f, 0.8f}),
@@ -142,6 +150,9 @@ TEST(Shapes, SpendTheirTrianglesWhereTheyShow)
     const auto triangles = [](const Surface& surface) { return surface.indices.size() / 3; };
     EXPECT_LT(triangles(makeBall({1, 1, 1}, 0, {1, 1})), triangles(makeBall({5, 5, 5}, 0, {1, 1})));
     EXPECT_LT(triangles(makeBall({5, 5, 5}, 0, {1, 1})), triangles(makeBall({5, 5, 5}, 0, {1, 1}, 2)));
+    // Below half the detail, a dot a few pixels across has four sides: a ball of eight triangles.
+    EXPECT_EQ(triangles(makeBall({0.3f, 0.3f, 0.3f}, 0, {1, 1}, 0.3f)), 8u);
+    EXPECT_GT(triangles(makeBall({0.3f, 0.3f, 0.3f}, 0, {1, 1}, 0.6f)), 8u);
 
     // A bent rod is one tube, with no caps inside it, and as thick at its bend as elsewhere.
     const std::vector<glm::vec3> path{{0, 0, 0}, {0, 2, 0}, {2, 2, 0}};

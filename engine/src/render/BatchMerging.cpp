@@ -71,13 +71,16 @@ const Reach& BatchMerger::reachOf(const DrawList& list, size_t batch)
 
 bool isJoinable(BatchState a, const BatchState& b)
 {
-    a.aligned = b.aligned;
+    const bool eitherFilter = a.filtering == Filtering::Either || b.filtering == Filtering::Either;
+    if (eitherFilter)
+        a.filtering = b.filtering;
     return a == b;
 }
 
 void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds)
 {
-    batch.state.aligned &= state.aligned;
+    if (batch.state.filtering == Filtering::Either)
+        batch.state.filtering = state.filtering;
     if (batch.bounds && bounds)
         batch.bounds = unionOf(*batch.bounds, *bounds);
     else

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Whether quads of the two states can share a draw call, once it filters them all: a quad whose texels fall on
-/// pixels looks the same filtered.
+/// Whether quads of the two states can share a draw call. A large picture whose texels fall on pixels is drawn
+/// unfiltered, so it does not join the filtered quads of its page.
 bool isJoinable(BatchState a, const BatchState& b);
 /// Takes into the batch's state and bounds those of a quad or a batch that joins it.
 void join(Batch& batch, const BatchState& state, const std::optional<Rect>& bounds);

@@ -26,7 +26,17 @@ struct PixelBox {
     bool isEmpty() const { return width <= 0 || height <= 0; }
 };
 
-enum class StencilUse : uint8_t { Test, Raise, Lower };
+/// `Clear` lowers a stencil that no other lies under by clearing the whole pixels round the batch's quads.
+enum class StencilUse : uint8_t { Test, Raise, Lower, Clear };
+
+enum class Filtering : uint8_t {
+    Needed,
+    /// Texels fall exactly on pixels: filtered, each pixel of a large picture would cost the mixing of four texels for
+    /// nothing.
+    Avoided,
+    /// A small picture whose texels fall on pixels looks the same either way, and joins a call of either kind.
+    Either,
+};
 
 /// What the quads of one draw call share.
 struct BatchState {
@@ -42,8 +52,7 @@ struct BatchState {
     bool grey = false;
     /// Needs no blending.
     bool opaque = false;
-    /// Texels fall exactly on pixels, and need no filtering.
-    bool aligned = false;
+    Filtering filtering = Filtering::Needed;
 
     bool operator==(const BatchState&) const = default;
 };

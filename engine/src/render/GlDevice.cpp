@@ -1,10 +1,10 @@
 #include "render/GlDevice.h"
 
+#include "render/GlState.h"
 #include "texture/TextureData.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,66 +27,10 @@ GLenum toGl(BlendFactor factor)
     return GL_ONE;
 }
 
-void setEnabled(GLenum capability, bool enabled)
-{
-    (enabled ? glEnable : glDisable)(capability);
-}
-
-void setColorWritten(bool written)
-{
-    glColorMask(written, written, written, written);
-}
-
-void setScissor(const PixelBox& box)
-{
-    glScissor(box.x, box.y, box.width, box.height);
-}
-
 void setFilter(bool filtered)
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-}
-
-/// `base` is an address, or an offset into the bound buffer.
-template <typename V>
-void pointAttributes(uintptr_t base)
-{
-    const auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
-    glVertexAttribPointer(kPositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, position)));
-    glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, uv)));
-    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), at(offsetof(V, color)));
-    if constexpr (requires { &V::normal; })
-        glVertexAttribPointer(kNormalAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, normal)));
-}
-
-/// Takes out the scale along the camera's axes first, so that a model pressed flat keeps the shading of its shape.
-glm::mat3 normalMatrixOf(const Transform& modelView)
-{
-    glm::mat3 rows = glm::transpose(glm::mat3(modelView));
-    for (int row = 0; row < 3; ++row)
-        rows[row] = glm::normalize(rows[row]);
-    const bool invertible = std::abs(glm::determinant(rows)) > 1e-6f;
-    return invertible ? glm::inverse(rows) : glm::mat3(1.0f);
-}
-
-/// Spends the flat projection's depth buffer on the depths in use: the parts of a model pressed flat lie closer
-/// together than it could otherwise tell apart.
-CameraView fittedToMeshes(CameraView camera, const std::vector<MeshDraw>& meshes)
-{
-    const bool isPerspective = camera.projection[3].w == 0;
-    if (isPerspective)
-        return camera;
-
-    float reach = 0;
-    for (const auto& [mesh, look, m, scissor] : meshes) {
-        for (const MeshVertex& vertex : mesh->vertices) {
-            const Vec3 p = vertex.position;
-            reach = std::max(reach, std::abs(m[0].z * p.x + m[1].z * p.y + m[2].z * p.z + m[3].z));
-        }
-    }
-    camera.projection[2].z = -1 / (reach + 1);
-    return camera;
 }
 
 } // namespace
@@ -127,8 +71,7 @@ DrawCounts GlDevice::draw(const DrawList& list)
 
     if (!list.hidesDepth) {
         drawBillboards(list);
-        for (const CameraView& camera : list.cameras)
-            drawMeshes(list, fittedToMeshes(camera, list.meshes));
+        drawModels(list);
     }
     for (const Batch& batch : list.flatBatches) {
         for (const CameraView& camera : list.cameras) {
@@ -189,75 +132,11 @@ void GlDevice::drawBillboards(const DrawList& list)
     }
 }
 
-void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
-{
-    const auto isSeen = [&](const MeshDraw& draw) { return (draw.look.cameras & camera.flag) != 0; };
-    const auto passOf = [](const MeshLook& look) {
-        if (look.blend != kNormalBlend)
-            return MeshPass::Glowing;
-        if (look.translucent)
-            return MeshPass::Translucent;
-        return look.opacity < 255 ? MeshPass::Fading : MeshPass::Solid;
-    };
-    if (std::ranges::none_of(list.meshes, isSeen))
-        return;
-
-    setStencil(StencilUse::Test, 0);
-    setScissor(list.viewport);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnableVertexAttribArray(kNormalAttribute);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-
-    using enum MeshPass;
-    for (const MeshPass pass : {Solid, Translucent, FadingDepth, Fading, Glowing}) {
-        glDepthMask(pass == Solid || pass == FadingDepth);
-        setColorWritten(pass != FadingDepth);
-        for (const MeshDraw& draw : list.meshes) {
-            if (isSeen(draw) && passOf(draw.look) == (pass == FadingDepth ? Fading : pass))
-                drawMesh(draw, camera, pass);
-        }
-    }
-
-    glDisable(GL_DEPTH_TEST);
-    setEnabled(GL_CULL_FACE, false);
-    glDisableVertexAttribArray(kNormalAttribute);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-}
-
-void GlDevice::drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass pass)
-{
-    const MeshLook& look = draw.look;
-    const Program& program = mShaders.use(kMeshed | kTinted | (look.texture ? kTextured : 0u) | (look.lit ? kLit : 0u));
-    const Transform modelView = camera.view * draw.transform;
-    const Transform matrix = camera.projection * modelView;
-    const glm::mat3 normalMatrix = normalMatrixOf(modelView);
-    const glm::vec4 tint =
-        glm::vec4(look.color.r, look.color.g, look.color.b, look.color.a * look.opacity / 255) / 255.0f;
-    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, &matrix[0].x);
-    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0].x);
-    glUniform4fv(program.tint, 1, &tint.x);
-
-    const UvPlace place = look.texture ? uvPlaceOf(*look.texture) : UvPlace{};
-    glUniform4f(program.uvPlace, place.offset.x, place.offset.y, place.scale.x, place.scale.y);
-    if (look.texture)
-        bind(drawnTexture(*look.texture), true);
-    setBlend(look.blend, pass != MeshPass::Solid);
-    setScissor(draw.scissor);
-    // What shows through a translucent or glowing figure includes the faces at its back.
-    const bool culled = !look.twoSided && pass != MeshPass::Translucent && pass != MeshPass::Glowing;
-    setEnabled(GL_CULL_FACE, culled);
-    if (culled)
-        glFrontFace(glm::determinant(glm::mat3(modelView)) < 0 ? GL_CW : GL_CCW);
-    pointAttributes<MeshVertex>(reinterpret_cast<uintptr_t>(draw.mesh->vertices.data()));
-    glDrawElements(GL_TRIANGLES, GLsizei(draw.mesh->indices.size()), GL_UNSIGNED_SHORT, draw.mesh->indices.data());
-    count(draw.mesh->indices.size() / 3);
-}
-
 void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
 {
     const BatchState& state = batch.state;
+    if (state.stencilUse == StencilUse::Clear)
+        return clearStencil(batch);
     const Program& program =
         mShaders.use((state.texture ? kTextured : 0u) | (batch.tinted ? kTinted : 0u) | (state.grey ? kGreyed : 0u) |
                      (state.stencilUse == StencilUse::Raise ? kCutOut : 0u));
@@ -265,13 +144,26 @@ void GlDevice::drawBatch(const Batch& batch, const Transform& matrix)
     glUniform1f(program.alphaThreshold, state.alphaThreshold);
 
     if (state.texture)
-        bind(*state.texture, !state.aligned);
+        bind(*state.texture, state.filtering == Filtering::Needed);
     setBlend(state.blend, !state.opaque);
     setScissor(state.scissor);
     setStencil(state.stencilUse, state.stencilLevel);
     pointAttributes<DrawVertex>(reinterpret_cast<uintptr_t>(mVertices + batch.firstVertex));
     glDrawElements(GL_TRIANGLES, GLsizei(batch.quadCount * std::size(kQuadIndices)), GL_UNSIGNED_SHORT, nullptr);
     count(batch.quadCount * kTrianglesInQuad);
+}
+
+void GlDevice::clearStencil(const Batch& batch)
+{
+    const Rect& pixels = *batch.bounds;
+    const int left = std::max(int(std::floor(pixels.x)), batch.state.scissor.x);
+    const int bottom = std::max(int(std::floor(pixels.y)), batch.state.scissor.y);
+    const int right = std::min(int(std::ceil(pixels.maxX())), batch.state.scissor.x + batch.state.scissor.width);
+    const int top = std::min(int(std::ceil(pixels.maxY())), batch.state.scissor.y + batch.state.scissor.height);
+    if (right <= left || top <= bottom)
+        return;
+    setScissor({left, bottom, right - left, top - bottom});
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void GlDevice::count(size_t triangles)

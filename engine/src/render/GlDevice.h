@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "render/DrawList.h"
 #include "render/GpuTexture.h"
+#include "render/MeshJoining.h"
 #include "render/Shaders.h"
 
 namespace engine {
@@ -35,9 +36,14 @@ private:
 
     void clear(const DrawList& list);
     void drawBillboards(const DrawList& list);
+    void drawModels(const DrawList& list);
     void drawMeshes(const DrawList& list, const CameraView& camera);
     void drawMesh(const MeshDraw& draw, const CameraView& camera, MeshPass pass);
+    void drawJoined(const MeshGroup& group, const CameraView& camera, MeshPass pass);
+    /// Sets up the program, texture and ways of drawing of a mesh of that look.
+    const Program& useLook(const MeshLook& look, const PixelBox& scissor, MeshPass pass, bool mirrored);
     void drawBatch(const Batch& batch, const Transform& matrix);
+    void clearStencil(const Batch& batch);
 
     void count(size_t triangles);
     void bind(Texture& texture, bool filtered);
@@ -51,6 +57,9 @@ private:
     /// The quads of the frame being drawn.
     const DrawVertex* mVertices = nullptr;
     std::vector<BillboardView> mBillboardViews;
+    /// The meshes of one pass, and how they join.
+    std::vector<const MeshDraw*> mPassDraws;
+    MeshJoiner mJoiner;
     DrawCounts mCounts;
 };
 

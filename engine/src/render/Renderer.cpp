@@ -217,6 +217,8 @@ void Renderer::drawCut(const Paint& paint, const Transform& transform, const Pic
         return;
     if (pixels.width * pixels.height >= kLargeQuad && transform[0].y == 0 && transform[1].x == 0)
         economise(state, corners, pixels);
+    else if (state.texture && transform[0].y == 0 && transform[1].x == 0)
+        state.filtering = liesOnItsTexels(*state.texture, corners, pixels) ? Filtering::Either : Filtering::Needed;
     append(state, corners, pixels, tinted);
 }
 
@@ -242,6 +244,8 @@ void Renderer::drawUpright(BatchState& state, const Transform& transform, const 
                      {{right, top, depth}, {uv.maxX(), uv.y}, color}}};
     if (pixels.width * pixels.height >= kLargeQuad)
         economise(state, corners, pixels);
+    else if (state.texture)
+        state.filtering = liesOnItsTexels(*state.texture, corners, pixels) ? Filtering::Either : Filtering::Needed;
     append(state, corners, pixels, tinted);
 }
 
@@ -249,7 +253,7 @@ void Renderer::drawUpright(BatchState& state, const Transform& transform, const 
 void Renderer::economise(BatchState& state, Corners& corners, Rect& pixels)
 {
     if (state.texture)
-        state.aligned = snapToPixels(*state.texture, corners, pixels);
+        state.filtering = snapToPixels(*state.texture, corners, pixels) ? Filtering::Avoided : Filtering::Needed;
 
     if (!state.opaque || !mStencils.empty())
         return;
@@ -271,13 +275,7 @@ void Renderer::economise(BatchState& state, Corners& corners, Rect& pixels)
 /// size.
 bool Renderer::snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const
 {
-    const Size size = texture.size();
-    const Vec2 from(corners[0].uv.x * size.width, corners[0].uv.y * size.height);
-    const Vec2 to(corners[2].uv.x * size.width, corners[2].uv.y * size.height);
-    const bool atOwnSize = isWhole(from.x) && isWhole(from.y) &&
-                           std::abs(std::abs(to.x - from.x) - pixels.width) < kAlignmentTolerance &&
-                           std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
-    if (!atOwnSize)
+    if (!isAtOwnSize(texture, corners, pixels))
         return false;
 
     const Vec2 shift(std::round(pixels.x) - pixels.x, std::round(pixels.maxY()) - pixels.maxY());
@@ -288,6 +286,23 @@ bool Renderer::snapToPixels(const Texture& texture, Corners& corners, Rect& pixe
         corner.position.y += shift.y / mPixelScale.y;
     }
     return true;
+}
+
+/// A small picture is left where it lies, and needs no filtering only where that is on whole pixels already: moved,
+/// a row of them would no longer keep its spacing.
+bool Renderer::liesOnItsTexels(const Texture& texture, const Corners& corners, const Rect& pixels) const
+{
+    return isWhole(pixels.x) && isWhole(pixels.maxY()) && isAtOwnSize(texture, corners, pixels);
+}
+
+bool Renderer::isAtOwnSize(const Texture& texture, const Corners& corners, const Rect& pixels)
+{
+    const Size size = texture.size();
+    const Vec2 from(corners[0].uv.x * size.width, corners[0].uv.y * size.height);
+    const Vec2 to(corners[2].uv.x * size.width, corners[2].uv.y * size.height);
+    return isWhole(from.x) && isWhole(from.y) &&
+           std::abs(std::abs(to.x - from.x) - pixels.width) < kAlignmentTolerance &&
+           std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
 }
 
 void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform)
@@ -377,17 +392,26 @@ void Renderer::endStencil()
     mStencils.back().endBatch = batches().size();
 }
 
-/// Goes over the stencil's quads once more, this time without their pictures, and lowers what they raised.
+/// Lowers what the stencil's quads raised: where nothing was drawn within, by taking them back; where no other
+/// stencil is raised, by clearing the pixels round them, which takes no draw call; otherwise by going over them once
+/// more, this time without their pictures.
 void Renderer::popStencil()
 {
-    for (size_t i = mStencils.back().firstBatch; i < mStencils.back().endBatch; ++i) {
-        Batch batch = batches()[i];
-        batch.state.texture = nullptr;
-        batch.state.stencilUse = StencilUse::Lower;
-        ++batch.state.stencilLevel;
-        batches().push_back(std::move(batch));
-    }
+    const Stencil stencil = mStencils.back();
     mStencils.pop_back();
+    std::vector<Batch>& list = batches();
+    if (list.size() == stencil.endBatch) {
+        list.erase(list.begin() + std::ptrdiff_t(stencil.firstBatch), list.end());
+        return;
+    }
+    const bool outermost = mStencils.size() == mIgnoredStencils;
+    for (size_t i = stencil.firstBatch; i < stencil.endBatch; ++i) {
+        Batch batch = list[i];
+        batch.state.texture = nullptr;
+        batch.state.stencilUse = outermost && batch.bounds ? StencilUse::Clear : StencilUse::Lower;
+        ++batch.state.stencilLevel;
+        list.push_back(std::move(batch));
+    }
 }
 
 BatchState Renderer::stateOf(const Paint& paint, Texture* page) const

@@ -142,6 +142,9 @@ private:
     }
     void economise(BatchState& state, Corners& corners, Rect& pixels);
     bool snapToPixels(const Texture& texture, Corners& corners, Rect& pixels) const;
+    bool liesOnItsTexels(const Texture& texture, const Corners& corners, const Rect& pixels) const;
+    /// Each texel covers one pixel, from a texel's corner.
+    static bool isAtOwnSize(const Texture& texture, const Corners& corners, const Rect& pixels);
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
     /// `pixels` are the quad's, where it lies on the screen's plane.
     void append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted);

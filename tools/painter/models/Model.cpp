@@ -58,12 +58,14 @@ glm::vec<N, float> readSize(const Value& value)
 
 Surface readParts(const Value& parts, float detail);
 
-Surface readShape(const Value& part, float detail)
+Surface readShape(const Value& part, float modelDetail)
 {
     const auto allow = [&](std::vector<std::string_view> own) {
-        own.insert(own.end(), {"for", "at", "turn", "scale", "mirror", "colour", "painted"});
+        own.insert(own.end(), {"for", "at", "turn", "scale", "mirror", "colour", "painted", "detail"});
         part.allowKeys(own);
     };
+    // A part, or a group of them, may ask for a detail of its own.
+    const float detail = part["detail"] ? readSize<1>(part["detail"]).x : modelDetail;
     if (part["ball"]) {
         constexpr double kSquarest = 0.95;
         allow({"ball", "square", "taper"});

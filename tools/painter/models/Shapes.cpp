@@ -15,16 +15,17 @@ constexpr float kPi = glm::pi<float>();
 
 /// Large shapes get more sides than small ones; always a multiple of four, so that they are symmetric. With smooth
 /// shading, sixteen keep the outline of a body round at the size that most figures are shown; a figure shown larger
-/// asks for more detail.
+/// asks for more detail, and a dot seen a few pixels across may ask for so little that it has only four.
 int sidesFor(float diameter, float detail)
 {
-    constexpr int kFewestQuarters = 2;
+    constexpr float kDotDetail = 0.5f;
+    const int fewest = detail < kDotDetail ? 1 : 2;
     constexpr int kMostQuarters = 4;
     // A quarter of sides more for every 1.7 units across; rounded, from one for a point.
     constexpr float kQuartersPerUnit = 0.6f;
     constexpr float kRounded = 1.5f;
-    const int most = std::max(kFewestQuarters, int(float(kMostQuarters) * detail));
-    return 4 * std::clamp(int(kRounded + diameter * detail * kQuartersPerUnit), kFewestQuarters, most);
+    const int most = std::max(fewest, int(float(kMostQuarters) * detail));
+    return 4 * std::clamp(int(kRounded + diameter * detail * kQuartersPerUnit), fewest, most);
 }
 
 /// With smooth shading, a square is round enough for a thin tube.

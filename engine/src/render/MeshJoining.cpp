@@ -1,0 +1,103 @@
+#include "render/MeshJoining.h"
+
+#include "render/Renderer.h"
+#include "texture/TextureData.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace engine {
+namespace {
+
+/// As many as 16-bit indices reach.
+constexpr size_t kMostVertices = size_t(UINT16_MAX) + 1;
+constexpr size_t kCornersOfTriangle = 3;
+constexpr uint8_t kOpaque = 255;
+
+Texture* pageOf(const MeshLook& look)
+{
+    return look.texture ? &drawnTexture(*look.texture) : nullptr;
+}
+
+/// What a draw call cannot vary. Colours, opacity and places on a page go into the vertices.
+bool drawnAlike(const MeshDraw& a, const MeshDraw& b)
+{
+    return pageOf(a.look) == pageOf(b.look) && a.look.blend == b.look.blend && a.look.lit == b.look.lit &&
+           a.look.twoSided == b.look.twoSided && a.scissor == b.scissor;
+}
+
+} // namespace
+
+glm::mat3 normalMatrixOf(const Transform& modelView)
+{
+    glm::mat3 rows = glm::transpose(glm::mat3(modelView));
+    for (int row = 0; row < 3; ++row)
+        rows[row] = glm::normalize(rows[row]);
+    const bool invertible = std::abs(glm::determinant(rows)) > 1e-6f;
+    return invertible ? glm::inverse(rows) : glm::mat3(1.0f);
+}
+
+void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& view, bool anyOrder)
+{
+    mGroups.clear();
+    mGroupVertices.clear();
+    mGroupOf.clear();
+    mVertices.clear();
+    mIndices.clear();
+    for (const MeshDraw* draw : draws) {
+        const size_t group = groupFor(*draw, anyOrder);
+        ++mGroups[group].drawCount;
+        mGroupVertices[group] += draw->mesh->vertices.size();
+        mGroupOf.push_back(group);
+    }
+    for (size_t group = 0; group < mGroups.size(); ++group) {
+        MeshGroup& joined = mGroups[group];
+        if (joined.drawCount == 1)
+            continue;
+        joined.firstVertex = mVertices.size();
+        joined.firstIndex = mIndices.size();
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (mGroupOf[i] == group)
+                append(*draws[i], view, joined.firstVertex);
+        }
+        joined.indexCount = mIndices.size() - joined.firstIndex;
+    }
+}
+
+size_t MeshJoiner::groupFor(const MeshDraw& draw, bool anyOrder)
+{
+    const size_t vertices = draw.mesh->vertices.size();
+    for (size_t i = anyOrder || mGroups.empty() ? 0 : mGroups.size() - 1; i < mGroups.size(); ++i) {
+        if (drawnAlike(*mGroups[i].first, draw) && mGroupVertices[i] + vertices <= kMostVertices)
+            return i;
+    }
+    mGroups.push_back({.first = &draw});
+    mGroupVertices.push_back(0);
+    return mGroups.size() - 1;
+}
+
+/// A mirroring transform turns the faces' corners the other way round on the screen, which its indices undo, so
+/// that the faces turned away from the camera stay those that are not drawn.
+void MeshJoiner::append(const MeshDraw& draw, const Transform& view, size_t groupStart)
+{
+    const Transform modelView = view * draw.transform;
+    const glm::mat3 turn = normalMatrixOf(modelView);
+    const bool mirrored = glm::determinant(glm::mat3(modelView)) < 0;
+    const MeshLook& look = draw.look;
+    const Color tint{look.color.r, look.color.g, look.color.b, uint8_t(look.color.a * look.opacity / kOpaque)};
+    const UvPlace place = look.texture ? uvPlaceOf(*look.texture) : UvPlace{};
+
+    const size_t start = mVertices.size() - groupStart;
+    for (const MeshVertex& vertex : draw.mesh->vertices) {
+        const glm::vec4 p = modelView * glm::vec4(vertex.position.x, vertex.position.y, vertex.position.z, 1);
+        const glm::vec3 n = turn * glm::vec3(vertex.normal.x, vertex.normal.y, vertex.normal.z);
+        mVertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, place.of(vertex.uv), modulated(vertex.color, tint)});
+    }
+    const std::vector<uint16_t>& indices = draw.mesh->indices;
+    for (size_t i = 0; i + kCornersOfTriangle <= indices.size(); i += kCornersOfTriangle) {
+        const size_t second = mirrored ? 2 : 1;
+        for (const size_t corner : {size_t(0), second, 3 - second})
+            mIndices.push_back(uint16_t(start + indices[i + corner]));
+    }
+}
+
+} // namespace engine
