@@ -21,5 +21,4 @@ private:
     engine::Vec2 from;
     engine::Vec2 to;
 
-    static inline int64_t lastCoinSoundTime = 0;
 };

@@ -19,5 +19,4 @@ public:
 private:
     static void playSound();
 
-    static inline int64_t lastNetSoundTime = 0;
 };
