@@ -4,6 +4,7 @@
 #include "Menu/MenuLayer.h"
 #include "NoticeLayer.h"
 #include "WaitLayer.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -50,8 +51,11 @@ void GameScene::replaceGame(GameLayerBase* layer, engine::Projection projection)
 
 void GameScene::setGameLayer(GameLayerBase* layer)
 {
-    if (mGameLayer)
+    // The pictures of the screen left behind go with it; what the next one read ahead of time stays.
+    if (mGameLayer) {
         mGameLayer->removeFromParent();
+        engine::textures::removeUnusedAtFrameEnd();
+    }
     mGameLayer = layer;
     if (layer)
         addChild(layer, kGameZ);

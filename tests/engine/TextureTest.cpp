@@ -130,6 +130,28 @@ TEST_F(Textures, PurgingSparesWhatIsInUse)
     EXPECT_EQ(shown(used), kRed);
 }
 
+TEST_F(Textures, PicturesReadAheadStayUntilTakenAndAPurgeMayWaitForTheFrameEnd)
+{
+    std::weak_ptr<Texture> ahead;
+    textures::loadAsync(folder.write("ahead.png", png(kRed)), [&](TexturePtr texture) { ahead = texture; });
+    textures::awaitAsyncLoads();
+    screen.step();
+    ASSERT_FALSE(ahead.expired());
+    textures::removeUnused();
+    EXPECT_FALSE(ahead.expired()) << "read for a screen that is yet to show it";
+    textures::load("ahead.png");
+    textures::removeUnused();
+    EXPECT_TRUE(ahead.expired()) << "taken, and let go";
+
+    auto* sprite = screen.add(new Sprite(Frame::of(textures::load(folder.write("shown.png", png(kBlue))))));
+    const std::weak_ptr<Texture> shown = sprite->frame().texture;
+    sprite->removeFromParent();
+    textures::removeUnusedAtFrameEnd();
+    EXPECT_FALSE(shown.expired());
+    screen.step();
+    EXPECT_TRUE(shown.expired()) << "gone with the sprite that the frame freed";
+}
+
 TEST_F(Textures, AsyncLoadsCallBackOnceInOrderOnTheMainThread)
 {
     folder.write("there.png", png(kRed));

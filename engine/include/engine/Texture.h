@@ -50,7 +50,10 @@ void awaitAsyncLoads();
 
 /// A texture that is dropped from the cache stays valid wherever it is used.
 void remove(const std::string& name);
+/// Drops every texture that only the cache holds, but for those that `loadAsync` read ahead of a `load`.
 void removeUnused();
+/// The same at the end of this frame, once the nodes removed in it are freed: for a screen that has just gone.
+void removeUnusedAtFrameEnd();
 void removeAll();
 
 /// Gets the bytes of every image file, to change in place, before they are decoded. Called on any thread.
