@@ -51,9 +51,10 @@ void GameScene::replaceGame(GameLayerBase* layer, engine::Projection projection)
 
 void GameScene::setGameLayer(GameLayerBase* layer)
 {
-    // The pictures of the screen left behind go with it; what the next one read ahead of time stays.
+    // The pictures of the screen left behind go with it, but for those that it read ahead for this one.
     if (mGameLayer) {
         mGameLayer->removeFromParent();
+        engine::textures::startScreen();
         engine::textures::removeUnusedAtFrameEnd();
     }
     mGameLayer = layer;

@@ -18,5 +18,4 @@ public:
 
 private:
     static void playSound();
-
 };

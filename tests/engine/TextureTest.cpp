@@ -130,18 +130,30 @@ TEST_F(Textures, PurgingSparesWhatIsInUse)
     EXPECT_EQ(shown(used), kRed);
 }
 
-TEST_F(Textures, PicturesReadAheadStayUntilTakenAndAPurgeMayWaitForTheFrameEnd)
+TEST_F(Textures, PicturesReadAheadStayUntilTakenOrTheirScreenHasGoneAndAPurgeMayWaitForTheFrameEnd)
 {
-    std::weak_ptr<Texture> ahead;
-    textures::loadAsync(folder.write("ahead.png", png(kRed)), [&](TexturePtr texture) { ahead = texture; });
-    textures::awaitAsyncLoads();
-    screen.step();
-    ASSERT_FALSE(ahead.expired());
+    const auto readAhead = [&](const std::string& name) {
+        std::weak_ptr<Texture> read;
+        textures::loadAsync(folder.write(name, png(kRed)), [&](TexturePtr texture) { read = texture; });
+        textures::awaitAsyncLoads();
+        screen.step();
+        EXPECT_FALSE(read.expired());
+        return read;
+    };
+    const std::weak_ptr<Texture> taken = readAhead("taken.png");
     textures::removeUnused();
-    EXPECT_FALSE(ahead.expired()) << "read for a screen that is yet to show it";
-    textures::load("ahead.png");
+    EXPECT_FALSE(taken.expired()) << "read for a screen that is yet to show it";
+    textures::load("taken.png");
     textures::removeUnused();
-    EXPECT_TRUE(ahead.expired()) << "taken, and let go";
+    EXPECT_TRUE(taken.expired()) << "taken, and let go";
+
+    const std::weak_ptr<Texture> awaited = readAhead("awaited.png");
+    textures::startScreen();
+    textures::removeUnused();
+    EXPECT_FALSE(awaited.expired()) << "read for the screen that has started";
+    textures::startScreen();
+    textures::removeUnused();
+    EXPECT_TRUE(awaited.expired()) << "that screen has gone too";
 
     auto* sprite = screen.add(new Sprite(Frame::of(textures::load(folder.write("shown.png", png(kBlue))))));
     const std::weak_ptr<Texture> shown = sprite->frame().texture;

@@ -1,3 +1,4 @@
+/// What the client keeps for the length of one run of the program, and gives up when a new run starts.
 #pragma once
 
 #include <functional>
@@ -5,16 +6,17 @@
 
 namespace velk {
 
-/// Gives every `PerRun` value its first value back, as a fresh start of the program would have it: for a host that
-/// starts the client again within one process, where a phone keeps the library loaded for a new activity, and for a
-/// test that must not meet what an earlier one left. Main thread, with no scene running.
+/// Gives every `PerRun` value its first value back and lets every `RunSingleton` go, as a fresh start of the program
+/// would have them: for a host that starts the client again within one process, where a phone keeps the library
+/// loaded for a new activity, and for a test that must not meet what an earlier one left. Main thread, with no scene
+/// running and no thread of the client's at work.
 void startNewRun();
 
 /// Has `startNewRun` call the function, for state that lives elsewhere than in a `PerRun`.
 void atNewRun(std::function<void()> reset);
 
 /// A value that the client keeps for the length of one run, such as "shown once a run", the alert on screen or the
-/// device's id. Made at namespace scope, so that it enrols before any run starts.
+/// device's id. One made in a function enrols at the function's first call, before which it has nothing to give up.
 template <typename T>
 class PerRun {
 public:

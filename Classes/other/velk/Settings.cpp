@@ -24,12 +24,14 @@ Settings& instance()
     return *settings;
 }
 
-// A new run installs its own, and has the defaults until then.
-const bool forgottenAtNewRun = (atNewRun([] {
-                                    instance() = Settings();
-                                    installed = false;
-                                }),
-                                true);
+/// A new run installs its own, and has the defaults until then.
+void uninstall()
+{
+    instance() = Settings();
+    installed = false;
+}
+
+const bool uninstalledAtNewRun = (atNewRun(uninstall), true);
 
 bool convert(const Json& json, std::string& text)
 {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -22,8 +23,9 @@ struct Page {
 
 struct Entry {
     TexturePtr texture;
-    /// Read by `loadAsync` for a screen that is yet to show it, and asked for by no `load` since.
-    bool ahead = false;
+    /// The screen during which `loadAsync` read it, for a screen that is yet to show it; none once a `load` has
+    /// asked for it.
+    std::optional<unsigned> readAheadIn;
 };
 
 /// Keyed by full path, so that a file arriving in an earlier search path takes over.
@@ -35,6 +37,8 @@ struct Cache {
     DecodingHook hook;
     std::atomic<bool> decodesAtOnce = false;
     std::atomic<bool> removesUnusedAtFrameEnd = false;
+    /// Counts `startScreen`.
+    unsigned screen = 0;
 };
 
 Cache& cache()
@@ -156,6 +160,21 @@ TexturePtr readPart(const std::string& name, const Source& source, const Decodin
     return makePart(name, std::move(page), source.packed->part);
 }
 
+/// Under the lock. A `load` takes what was read ahead; another read ahead restarts its time.
+void markRead(Entry& entry, bool ahead)
+{
+    if (!ahead)
+        entry.readAheadIn.reset();
+    else if (entry.readAheadIn)
+        entry.readAheadIn = cache().screen;
+}
+
+/// Under the lock. Read ahead in this screen or the one before, whose successor it was read for.
+bool isAwaited(const Entry& entry)
+{
+    return entry.readAheadIn && *entry.readAheadIn + 1 >= cache().screen;
+}
+
 /// `ahead` for a read of `loadAsync`, which a later `load` takes.
 TexturePtr loadFor(const std::string& name, bool ahead)
 {
@@ -167,7 +186,7 @@ TexturePtr loadFor(const std::string& name, bool ahead)
 
     std::unique_lock lock(cache().mutex);
     if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end()) {
-        found->second.ahead = found->second.ahead && ahead;
+        markRead(found->second, ahead);
         return found->second.texture;
     }
     const DecodingHook hook = cache().hook;
@@ -181,9 +200,12 @@ TexturePtr loadFor(const std::string& name, bool ahead)
     }
     lock.lock();
     // Another thread may have read it meanwhile.
-    Entry& entry = cache().byPath.try_emplace(source->path, Entry{std::move(texture), ahead}).first->second;
-    entry.ahead = entry.ahead && ahead;
-    return entry.texture;
+    const auto [found, added] = cache().byPath.try_emplace(source->path, Entry{std::move(texture)});
+    if (added && ahead)
+        found->second.readAheadIn = cache().screen;
+    else
+        markRead(found->second, ahead);
+    return found->second.texture;
 }
 
 /// Loads one file after the other on a thread that starts with the first.
@@ -272,14 +294,20 @@ void awaitAsyncLoads()
 void remove(const std::string& name)
 {
     const std::string found = files::find(name).value_or(name);
-    removeIf([&](const std::string& path, const Entry& entry) {
-        return path == found || entry.texture->name() == name;
-    });
+    removeIf(
+        [&](const std::string& path, const Entry& entry) { return path == found || entry.texture->name() == name; });
 }
 
 void removeUnused()
 {
-    removeIf([](const std::string&, const Entry& entry) { return !entry.ahead && entry.texture.use_count() == 1; });
+    removeIf(
+        [](const std::string&, const Entry& entry) { return !isAwaited(entry) && entry.texture.use_count() == 1; });
+}
+
+void startScreen()
+{
+    const std::lock_guard lock(cache().mutex);
+    ++cache().screen;
 }
 
 void removeUnusedAtFrameEnd()
