@@ -7,6 +7,7 @@
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
 #include "Data/ShopItemMng.h"
 #include "SDK/AdConfig.h"
@@ -22,6 +23,7 @@ void startHubAfresh()
     hub.signInDay = 0;
     hub.canSignIn = false;
     hub.shop() = ShopItemMng();
+    hub.commonInfo() = CommonInfoMng();
 }
 
 void startClientAfresh()
