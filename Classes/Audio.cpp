@@ -26,8 +26,9 @@ float gain(int percent)
 
 Audio* Audio::getInstance()
 {
-    static Audio* const instance = new Audio;
-    return instance;
+    // Made anew in each run, from the volumes saved then.
+    static velk::RunSingleton<Audio> instance;
+    return instance.get();
 }
 
 Audio::Audio()

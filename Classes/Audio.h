@@ -1,6 +1,8 @@
 /// The game's sound effects and its one music track, with the two volumes that the player sets. Main thread only.
 #pragma once
 
+#include "velk/PerRun.h"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -32,6 +34,7 @@ public:
     void saveProfile() const;
 
 private:
+    friend class velk::RunSingleton<Audio>;
     Audio();
 
     void forgetEffect(int id);

@@ -4,6 +4,7 @@
 #include "Menu/MenuLayer.h"
 #include "NoticeLayer.h"
 #include "WaitLayer.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -73,8 +74,12 @@ void GameScene::replaceGame(GameLayerBase* layer, engine::Projection projection)
 
 void GameScene::setGameLayer(GameLayerBase* layer)
 {
-    if (mGameLayer)
+    // The pictures of the screen left behind go with it, but for those that it read ahead for this one.
+    if (mGameLayer) {
         mGameLayer->removeFromParent();
+        engine::textures::startScreen();
+        engine::textures::removeUnusedAtFrameEnd();
+    }
     mGameLayer = layer;
     if (layer)
         addChild(layer, kGameZ);

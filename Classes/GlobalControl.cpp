@@ -23,12 +23,13 @@
 #include "shared/android/Alert.h"
 #include "shared/android/Net.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 
 namespace Global {
 namespace {
 
 /// The player has been sent to the rating page, and has not come back yet. It survives a restart.
-bool ratingPageOpen = false;
+velk::PerRun<bool> ratingPageOpen;
 
 /// Null for a channel whose SDK has no logout.
 const char* logoutCommand()
@@ -146,12 +147,12 @@ void leaveGame(bool alsoLeaveGame)
 void beginRateCheck()
 {
     if (Zorv::Web::OpenLinkInBrowser(RemoteConfig::Get()->k_app_url))
-        ratingPageOpen = true;
+        *ratingPageOpen = true;
 }
 
 void endRateCheck()
 {
-    if (!std::exchange(ratingPageOpen, false))
+    if (!std::exchange(*ratingPageOpen, false))
         return;
     ClientHelper::DoGetCommentReward(awaitReply(nullptr, [](const res_comment_reward& reply) {
         if (reply.result == kResultOk)

@@ -2,6 +2,7 @@
 
 #include "Config/TextMng.h"
 #include "velk/Clock.h"
+#include "velk/PerRun.h"
 
 #include <cstdio>
 #include <ctime>
@@ -12,7 +13,7 @@ namespace {
 constexpr int kFirstCalendarYear = 1900;
 
 // Unsigned, so that no time from the wire can overflow it.
-uint64_t serverLead = 0;
+velk::PerRun<uint64_t> serverLead;
 
 std::tm localTime(std::time_t time)
 {
@@ -32,12 +33,12 @@ int64_t fromWrittenDate(std::tm fields)
 
 void SetNow(int64_t serverTime)
 {
-    serverLead = static_cast<uint64_t>(serverTime) - velk::Clock::wallSeconds();
+    *serverLead = static_cast<uint64_t>(serverTime) - velk::Clock::wallSeconds();
 }
 
 int64_t Now()
 {
-    return static_cast<int64_t>(velk::Clock::wallSeconds() + serverLead);
+    return static_cast<int64_t>(velk::Clock::wallSeconds() + *serverLead);
 }
 
 bool IsToday(int64_t time)

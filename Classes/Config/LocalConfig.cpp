@@ -7,6 +7,7 @@
 #include "shared/android/Alert.h"
 #include "shared/android/Net.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 #include "velk/Settings.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ constexpr const char* kIosPort = ":2002";
 constexpr const char* kAndroidPort = ":2003";
 constexpr const char* kOverseasPort = ":2004";
 
-std::string cachedConfigPath;
+velk::PerRun<std::string> cachedConfigPath;
 
 /// Host and port; empty for an unknown kind.
 std::string gateOf(ServerKind kind)
@@ -41,16 +42,17 @@ std::string documentAddress(const std::string& gate, std::string_view configPath
 
 std::string GetConfigStr()
 {
-    if (cachedConfigPath.empty()) {
+    std::string& found = *cachedConfigPath;
+    if (found.empty()) {
         const std::string& package = Locz::Get()->package;
         velk::Log::Verbose(velk::kTraceTag, "package %s:", package.c_str());
         const auto row = std::ranges::find(ChannelTable, package, &Channel::Info::packageKey);
         if (row != ChannelTable.end()) {
             Version = static_cast<int>(row - ChannelTable.begin());
-            cachedConfigPath = row->configPath;
+            found = row->configPath;
         }
     }
-    return cachedConfigPath;
+    return found;
 }
 
 std::string LocalConfig::GetGateConfig()

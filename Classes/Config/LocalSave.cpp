@@ -22,8 +22,8 @@ std::string copyOf(const Json::Value& text)
 
 LocalSave* LocalSave::Get()
 {
-    static LocalSave instance;
-    return &instance;
+    static velk::RunSingleton<LocalSave> instance;
+    return instance.get();
 }
 
 void LocalSave::load()

@@ -1,6 +1,8 @@
 /// The few settings that stay on this device. An unset one reads as 0, and every setter saves them all.
 #pragma once
 
+#include "velk/PerRun.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -45,6 +47,7 @@ public:
     void setFirstCheckingAgreement(int shown) { set("FirstCheckingAgreement", shown); }
 
 private:
+    friend class velk::RunSingleton<LocalSave>;
     LocalSave() { load(); }
 
     int64_t get(const std::string& key) const;

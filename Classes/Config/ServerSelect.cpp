@@ -4,7 +4,10 @@
 #include "Config/ServerData.h"
 #include "Guarded.h"
 #include "shared/android/TextInput.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
+
+#include <optional>
 
 namespace SrcServerSelect {
 // Entries fill the two columns alternately, from the bottom row upwards.
@@ -21,12 +24,11 @@ namespace {
 
 ServerData& servers()
 {
-    static ServerData data = [] {
-        ServerData loaded;
-        loaded.load();
-        return loaded;
-    }();
-    return data;
+    // Read once a run.
+    static velk::PerRun<std::optional<ServerData>> data;
+    if (!*data)
+        (*data).emplace().load();
+    return **data;
 }
 
 void addItem(Menu* menu, const LabelSystemSimInfo& info, size_t row, std::string text, std::function<void()> action)

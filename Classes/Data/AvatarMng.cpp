@@ -10,6 +10,7 @@
 #include "velk/Encoders.h"
 #include "velk/Format.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 #include "velk/Settings.h"
 
 #include <chrono>
@@ -59,8 +60,8 @@ void convertUnlessKeptScrambled(std::vector<char>& picture)
 
 AvatarMng* AvatarMng::Get()
 {
-    static AvatarMng instance;
-    return &instance;
+    static velk::RunSingleton<AvatarMng> instance;
+    return instance.get();
 }
 
 std::string AvatarMng::fileName(uint32_t uid)

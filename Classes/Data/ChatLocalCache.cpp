@@ -4,6 +4,7 @@
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
 #include "velk/Clock.h"
+#include "velk/PerRun.h"
 #include "velk/UTF8Util.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ bool areAlike(const std::u32string& a, const std::u32string& b)
 
 ChatLocalCache* ChatLocalCache::Get()
 {
-    static ChatLocalCache instance;
-    return &instance;
+    static velk::RunSingleton<ChatLocalCache> instance;
+    return instance.get();
 }
 
 void ChatLocalCache::setSendLimit(int freqLimit, int freqLimitTime, int sameLimit, int sameLimitTime)

@@ -5,8 +5,8 @@
 
 GCDataMng* GCDataMng::Get()
 {
-    static GCDataMng instance;
-    return &instance;
+    static velk::RunSingleton<GCDataMng> instance;
+    return instance.get();
 }
 
 void GCDataMng::init(int room)

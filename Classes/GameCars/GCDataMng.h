@@ -4,6 +4,7 @@
 #include "GameRound/BetBook.h"
 #include "Protocol/CarMessages.h"
 #include "Rules/CarPlaying.h"
+#include "velk/PerRun.h"
 
 using GCUser = RoundUser;
 
@@ -45,6 +46,7 @@ public:
     std::deque<GCHis> history;
 
 private:
+    friend class velk::RunSingleton<GCDataMng>;
     GCDataMng() = default;
 
     bool mPaysKnown = false;

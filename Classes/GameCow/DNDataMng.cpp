@@ -26,8 +26,8 @@ int32_t historyEntry(std::span<const int8_t> multipliers)
 
 DNDataMng* DNDataMng::Get()
 {
-    static DNDataMng instance;
-    return &instance;
+    static velk::RunSingleton<DNDataMng> instance;
+    return instance.get();
 }
 
 void DNDataMng::initGame(int room)

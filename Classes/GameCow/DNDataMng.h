@@ -4,6 +4,7 @@
 #include "GameRound/RoundData.h"
 #include "Protocol/CowMessages.h"
 #include "Rules/NNPLaying.h"
+#include "velk/PerRun.h"
 
 using DNUserData = RoundUser;
 /// One round: the four areas' multipliers as signed bytes, area 0 in the lowest.
@@ -70,6 +71,7 @@ public:
     int64_t jpDrop = 0;
 
 private:
+    friend class velk::RunSingleton<DNDataMng>;
     DNDataMng() : RoundData(Compare::Signed) {}
 
     void enter(State next, int seconds);

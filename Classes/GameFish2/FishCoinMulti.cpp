@@ -3,10 +3,13 @@
 #include "Audio.h"
 #include "GameFish2/FishCoin.h"
 #include "velk/Clock.h"
+#include "velk/PerRun.h"
 
 namespace {
 
 constexpr int64_t kSoundGapSeconds = 2;
+/// Wall seconds; every catch shares the gap for the whole run.
+velk::PerRun<int64_t> lastCoinSoundTime;
 /// After the coins appear; the last ones, far to the right, may not have arrived.
 constexpr float kRemoveSeconds = 2.0f;
 
@@ -21,8 +24,8 @@ FishCoinMulti::FishCoinMulti(int type, int count, engine::Vec2 from, engine::Vec
 void FishCoinMulti::showCoins()
 {
     const int64_t now = velk::Clock::wallSeconds();
-    if (now - lastCoinSoundTime >= kSoundGapSeconds) {
-        lastCoinSoundTime = now;
+    if (now - *lastCoinSoundTime >= kSoundGapSeconds) {
+        *lastCoinSoundTime = now;
         Audio::getInstance()->play("sound_fish_coin.mp3");
     }
     for (int i = 0; i < count; ++i)

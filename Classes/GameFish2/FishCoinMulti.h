@@ -20,6 +20,4 @@ private:
     int count = 0;
     engine::Vec2 from;
     engine::Vec2 to;
-
-    static inline int64_t lastCoinSoundTime = 0;
 };

@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "GameFish2/FishNetStarGroup.h"
 #include "velk/Clock.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcFishNet {
@@ -15,6 +16,8 @@ constexpr float kStep = 0.1f;
 /// The pop, the wobble and the close, a step each.
 constexpr float kPulse[] = {1.344f, 1.056f, 1.344f, 1.2f, 1.26f, 1.2f, 0};
 constexpr int64_t kSoundGapSeconds = 2;
+/// Wall seconds; the player's nets share the gap for the whole run.
+velk::PerRun<int64_t> lastNetSoundTime;
 
 } // namespace
 
@@ -38,8 +41,8 @@ FishNet::FishNet(int vipLevel, int cannonForm, int own)
 void FishNet::playSound()
 {
     const int64_t now = velk::Clock::wallSeconds();
-    if (now - lastNetSoundTime < kSoundGapSeconds)
+    if (now - *lastNetSoundTime < kSoundGapSeconds)
         return;
-    lastNetSoundTime = now;
+    *lastNetSoundTime = now;
     Audio::getInstance()->play("sound_fish_fishnet.mp3");
 }

@@ -18,6 +18,4 @@ public:
 
 private:
     static void playSound();
-
-    static inline int64_t lastNetSoundTime = 0;
 };

@@ -12,8 +12,8 @@ constexpr int kBettingSeconds = 20;
 
 FPDataMng* FPDataMng::Get()
 {
-    static FPDataMng instance;
-    return &instance;
+    static velk::RunSingleton<FPDataMng> instance;
+    return instance.get();
 }
 
 FPDataMng::FPDataMng()

@@ -4,6 +4,7 @@
 #include "GameRound/BetBook.h"
 #include "Protocol/ForestMessages.h"
 #include "Rules/FPPlaying.h"
+#include "velk/PerRun.h"
 
 using ForestUser = RoundUser;
 
@@ -52,6 +53,7 @@ public:
     std::deque<uint8_t> histories;
 
 private:
+    friend class velk::RunSingleton<FPDataMng>;
     FPDataMng();
 
     int64_t roundWin() const override { return Rules::sum32(myWin); }

@@ -15,8 +15,8 @@ NLHis NLHis::of(const NLPlaying::PlayResult& result)
 
 NLDataMng* NLDataMng::Get()
 {
-    static NLDataMng instance;
-    return &instance;
+    static velk::RunSingleton<NLDataMng> instance;
+    return instance.get();
 }
 
 void NLDataMng::init(int room)

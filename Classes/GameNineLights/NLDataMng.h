@@ -4,6 +4,7 @@
 #include "GameRound/BetBook.h"
 #include "Protocol/NineLightsMessages.h"
 #include "Rules/NLPlaying.h"
+#include "velk/PerRun.h"
 
 using NLUser = RoundUser;
 
@@ -48,6 +49,7 @@ public:
     std::deque<NLHis> histories;
 
 private:
+    friend class velk::RunSingleton<NLDataMng>;
     NLDataMng() = default;
 
     int64_t roundWin() const override { return Rules::plus(myWin.jackpot, Rules::sum32(myWin.areas)); }

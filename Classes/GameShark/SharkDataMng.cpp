@@ -14,8 +14,8 @@ constexpr int kSilverDigit = 1;
 
 SharkDataMng* SharkDataMng::Get()
 {
-    static SharkDataMng instance;
-    return &instance;
+    static velk::RunSingleton<SharkDataMng> instance;
+    return instance.get();
 }
 
 void SharkDataMng::init(int room)

@@ -4,6 +4,7 @@
 #include "GameRound/BetBook.h"
 #include "Protocol/SharkMessages.h"
 #include "Rules/SharkPlaying.h"
+#include "velk/PerRun.h"
 
 using SharkUser = RoundUser;
 
@@ -35,6 +36,7 @@ public:
     std::deque<int> histories;
 
 private:
+    friend class velk::RunSingleton<SharkDataMng>;
     SharkDataMng() = default;
 
     int64_t roundWin() const override { return myWin.totalWin; }

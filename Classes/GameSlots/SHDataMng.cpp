@@ -5,8 +5,8 @@
 
 SHDataMng* SHDataMng::Get()
 {
-    static SHDataMng instance;
-    return &instance;
+    static velk::RunSingleton<SHDataMng> instance;
+    return instance.get();
 }
 
 void SHDataMng::initGame(int room)

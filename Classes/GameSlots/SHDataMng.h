@@ -3,6 +3,7 @@
 
 #include "GameSlots/SlotData.h"
 #include "Rules/SHPlaying.h"
+#include "velk/PerRun.h"
 
 class SHDataMng final : public SlotData {
 public:
@@ -24,5 +25,6 @@ public:
     int allDragonsOpened = 0;
 
 private:
+    friend class velk::RunSingleton<SHDataMng>;
     SHDataMng() = default;
 };

@@ -5,8 +5,8 @@
 
 YZMDataMng* YZMDataMng::Get()
 {
-    static YZMDataMng instance;
-    return &instance;
+    static velk::RunSingleton<YZMDataMng> instance;
+    return instance.get();
 }
 
 void YZMDataMng::initGame(int room)

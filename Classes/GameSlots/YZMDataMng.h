@@ -3,6 +3,7 @@
 
 #include "GameSlots/SlotData.h"
 #include "Rules/YZMPlaying.h"
+#include "velk/PerRun.h"
 
 class YZMDataMng final : public SlotData {
 public:
@@ -25,5 +26,6 @@ public:
     int sameWinHead = 0;
 
 private:
+    friend class velk::RunSingleton<YZMDataMng>;
     YZMDataMng() = default;
 };

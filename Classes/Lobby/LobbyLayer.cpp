@@ -40,6 +40,7 @@
 #include "shared/android/Alert.h"
 #include "velk/Exception.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcLobby {
@@ -67,7 +68,7 @@ enum Depth : int { kGamePage = 0, kBar = 2, kButtons = 4, kCrate = 5, kSideMenu 
 namespace {
 
 /// The day's activity and the pack offer open once a run of the game.
-bool sActivityShown = false;
+velk::PerRun<bool> sActivityShown;
 
 DataMng& hub()
 {
@@ -292,8 +293,8 @@ void LobbyLayer::popAutomaticDialogs()
         Screens::openSignIn(thirtyDays, guarded(this, [this] { onUpdateActivityState(); }));
     }
 
-    if (!sActivityShown) {
-        sActivityShown = true;
+    if (!*sActivityShown) {
+        *sActivityShown = true;
         const std::vector<ActivityConfig>& activities = config().getActConfigs();
         const int index = RemoteConfig::Get()->mAutoActIndex;
         if (index >= 0 && size_t(index) < activities.size()) {

@@ -20,6 +20,7 @@
 #include "engine/Stage.h"
 #include "shared/android/Alert.h"
 #include "shared/android/Device.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
 
 namespace SrcLoginSceneBG {
@@ -40,8 +41,8 @@ constexpr float kBackgroundDepth = -10;
 enum ZOrder { kEffectsZ = 0, kLogoZ = 1, kVersionZ = 2 };
 
 /// Once in each run of the app, however many login screens come and go.
-bool moreGamesPopped = false;
-bool noticeShown = false;
+velk::PerRun<bool> moreGamesPopped;
+velk::PerRun<bool> noticeShown;
 
 void showAnnouncement()
 {
@@ -122,23 +123,23 @@ void LoginSceneBG::buildMoreGames()
         addChild(new NodeMoreGame(""));
     } else if (config.more_game_use) {
         addChild(new NodeMoreGame(config.more_game_url));
-        if (config.more_game_pop && !std::exchange(moreGamesPopped, true))
+        if (config.more_game_pop && !std::exchange(*moreGamesPopped, true))
             NodeMoreGame::OpenMoreGame(config.more_game_url, false);
     }
 }
 
 void LoginSceneBG::showNoticeOnce()
 {
-    if (noticeShown)
+    if (*noticeShown)
         return;
 
     const RemoteConfig& config = *RemoteConfig::Get();
     if (!config.k_login_notice.empty()) {
-        noticeShown = true;
+        *noticeShown = true;
         GameScene::ShowMenuDelay(
             new MenuAlertMid(TextMng::get("Notice"), config.k_login_notice, TextMng::get("OK"), {}));
     } else if (config.shouldShowNotice(Global::Now()) && config.notice_auto) {
-        noticeShown = true;
+        *noticeShown = true;
         GameScene::ShowMenuDelay(new MenuWebView(config.notice_url, TextMng::get("Announcement")));
     }
 }

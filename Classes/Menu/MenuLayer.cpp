@@ -1,6 +1,7 @@
 #include "Menu/MenuLayer.h"
 
 #include "Screens.h"
+#include "engine/Texture.h"
 #include "velk/Log.h"
 
 namespace {
@@ -11,7 +12,18 @@ constexpr float kPendingInterval = 0.5f;
 
 MenuLayer::MenuLayer()
 {
-    schedule("show", kPendingInterval, [this] { showPending(); });
+    schedule("show", kPendingInterval, [this] {
+        letGoOfClosedDialogs();
+        showPending();
+    });
+}
+
+// A dialog is closed by leaving this layer, from anywhere: fewer of them than at the last look means that one went.
+void MenuLayer::letGoOfClosedDialogs()
+{
+    if (childCount() < mDialogsSeen)
+        engine::textures::removeUnusedAtFrameEnd();
+    mDialogsSeen = childCount();
 }
 
 void MenuLayer::showMenuBox()

@@ -17,8 +17,11 @@ public:
     void updateMenuBox();
 
 private:
+    /// The pictures of dialogs that have closed since the last look go, unless something else shows them.
+    void letGoOfClosedDialogs();
     void showPending();
 
     std::vector<engine::Ref<engine::Node>> mPending;
     engine::WeakRef<engine::Node> mMenuBox;
+    size_t mDialogsSeen = 0;
 };

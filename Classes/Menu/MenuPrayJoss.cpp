@@ -19,6 +19,7 @@
 #include "engine/Particles.h"
 #include "shared/android/Random.h"
 #include "velk/Clock.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
 
 /// Offsets from the middle of the screen.
@@ -64,7 +65,7 @@ constexpr const char* kPraySound = "pray.mp3";
 constexpr const char* kPrayOkWords[] = {"PrayOkWish1", "PrayOkWish2", "PrayOkWish3"};
 
 /// The help shows by itself on the first opening of the process only.
-int sOpenings = 0;
+velk::PerRun<int> sOpenings;
 
 DataMng& hub()
 {
@@ -140,7 +141,7 @@ void MenuPrayJoss::buildHelp()
     Menu* menu = addChild(CreateMenu());
     ImageItem* help = menu->addChild(centred(LoadButton(btHelp)));
     help->setCallback(showHelp);
-    if (sOpenings++ == 0)
+    if ((*sOpenings)++ == 0)
         scheduleOnce(kHelpTimer, 0, showHelp);
 }
 

@@ -7,6 +7,7 @@
 #include "shared/android/Alert.h"
 #include "shared/android/SaveRecord.h"
 #include "shared/android/TextInput.h"
+#include "velk/PerRun.h"
 #include "velk_engine2dx/Kit.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void refuse(const char* message)
 }
 
 /// Once the mark is known to be on the device, it is not read again.
-bool sMarked = false;
+velk::PerRun<bool> sMarked;
 
 } // namespace
 
@@ -86,9 +87,9 @@ bool IsValidChineseID(const std::string& id)
 bool MenuRealName::IsRealNamed()
 {
     char mark = 0;
-    if (!sMarked)
-        sMarked = Zorv::Load(kMarkRecord, &mark, sizeof mark);
-    return sMarked;
+    if (!*sMarked)
+        *sMarked = Zorv::Load(kMarkRecord, &mark, sizeof mark);
+    return *sMarked;
 }
 
 MenuRealName::MenuRealName(std::function<void()> onDone) : mOnDone(std::move(onDone))
@@ -164,7 +165,7 @@ void MenuRealName::save()
         return refuse(kBadIdentity);
 
     Zorv::Save(kMarkRecord, &kMark, sizeof kMark);
-    sMarked = true;
+    *sMarked = true;
     const std::function<void()> onDone = std::move(mOnDone);
     removeFromParent();
     if (onDone)

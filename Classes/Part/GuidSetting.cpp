@@ -6,8 +6,8 @@ GuidSetting::GuidSetting() : mShown(LocalSave::Get()->getGuide()) {}
 
 GuidSetting* GuidSetting::Get()
 {
-    static GuidSetting instance;
-    return &instance;
+    static velk::RunSingleton<GuidSetting> instance;
+    return instance.get();
 }
 
 void GuidSetting::close(Where where)

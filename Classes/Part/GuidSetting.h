@@ -1,6 +1,8 @@
 /// Which of the beginner's hints have been shown on this device.
 #pragma once
 
+#include "velk/PerRun.h"
+
 #include <cstdint>
 
 class GuidSetting {
@@ -15,6 +17,7 @@ public:
     void close(Where where);
 
 private:
+    friend class velk::RunSingleton<GuidSetting>;
     GuidSetting();
 
     static constexpr int64_t bitOf(Where where) { return int64_t{1} << where; }

@@ -10,6 +10,7 @@
 #include "Purchase/Waits.h"
 #include "SDK/ThirdSDK.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 #include "velk/Settings.h"
 
 #include <utility>
@@ -42,8 +43,8 @@ void _OnPayResult(const std::string& failure)
 
 void InitShop()
 {
-    static bool prepared = false;
-    if (std::exchange(prepared, true))
+    static velk::PerRun<bool> prepared;
+    if (std::exchange(*prepared, true))
         return;
 
     std::string products;

@@ -15,6 +15,7 @@
 #include "Purchase/Waits.h"
 #include "SDK/ThirdSDK.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 
 #include <utility>
 
@@ -85,8 +86,8 @@ void InitShop()
 
     ThirdSDK* sdk = ThirdSDK::Get();
     if (isIPayChannel() || (Channel::is(Channel::kYyb99) && RemoteConfig::Get()->use_ipay)) {
-        static bool prepared = false;
-        if (!std::exchange(prepared, true))
+        static velk::PerRun<bool> prepared;
+        if (!std::exchange(*prepared, true))
             sdk->call("ipay-init", "");
     } else if (Channel::is(Channel::kVivo)) {
         sdk->setKeptCallbacks("vivo-check-orders", _OnVivoOrders);

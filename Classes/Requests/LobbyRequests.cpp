@@ -4,6 +4,7 @@
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Requests/Send.h"
+#include "velk/PerRun.h"
 
 #include <set>
 
@@ -66,8 +67,8 @@ bool ClientHelper::DoGetPrayJossList(uint32_t ownerUid, const ReplyHandler<res_g
 
 bool ClientHelper::DoLogAction(int node)
 {
-    static std::set<int> reported;
+    static velk::PerRun<std::set<int>> reported;
     if (node == FunnelNode::kSignedIn)
-        reported.clear();
-    return reported.insert(node).second && tell<req_retained_node_completed>(node);
+        reported->clear();
+    return reported->insert(node).second && tell<req_retained_node_completed>(node);
 }

@@ -7,6 +7,8 @@
 #include "NoticeLayer.h"
 #include "Part/NoticeNode.h"
 #include "WaitLayer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 
@@ -41,6 +43,31 @@ TEST_F(GameSceneTest, ReplacingTheLayerFreesItAndKeepsTheDialogs)
     EXPECT_TRUE(showsText("Still here"));
     EXPECT_THAT(mEvents, IsEmpty());
     EXPECT_EQ(engine::stage().projection(), engine::Projection::Perspective);
+}
+
+TEST_F(GameSceneTest, ThePicturesOfALayerOrDialogLeftBehindAreLetGo)
+{
+    const auto pictureOf = [](engine::Node* parent, const char* file) {
+        const auto* sprite = parent->addChild(new engine::Sprite(file));
+        return std::weak_ptr<engine::Texture>(sprite->frame().texture);
+    };
+    auto* room = new GameLayerBase;
+    const auto roomPicture = pictureOf(room, "image_game_fish_net_n0_0_1.png");
+    const auto kept = pictureOf(scene().noticeLayer(), "image_menu_shared_bt_back_big.png");
+    scene().replaceGame(room);
+    wait(0.1f);
+    scene().replaceGame(new RecordingLayer(mEvents));
+    wait(0.1f);
+    EXPECT_TRUE(roomPicture.expired());
+    EXPECT_FALSE(kept.expired()) << "still shown elsewhere";
+
+    auto* dialog = new MenuTips("Gone soon", 1, {});
+    const auto dialogPicture = pictureOf(dialog, "image_game_fish_net_n0_1_3.png");
+    show(dialog);
+    wait(0.6f);
+    dialog->removeFromParent();
+    wait(0.6f);
+    EXPECT_TRUE(dialogPicture.expired());
 }
 
 TEST_F(GameSceneTest, TheLayerKeepsTheScoreVariationUntilItIsSettledAndAnnouncesKeys)

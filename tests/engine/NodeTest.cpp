@@ -3,6 +3,7 @@
 #include "scene/NodeMemory.h"
 #include "support/StageTest.h"
 
+#include <array>
 #include <thread>
 
 using namespace engine;
@@ -38,14 +39,20 @@ TEST_F(Lifetime, ANodeThatNobodyHoldsGoesWithTheFrame)
     EXPECT_FALSE(added);
 }
 
+/// Of a size that no other node has, so that the slots that it takes are fresh, whichever tests ran before: slots
+/// given back are handed out first, in the order in which they came back.
+struct RoomySprite : Sprite {
+    std::array<char, 1024> room{};
+};
+
 TEST_F(Lifetime, NodesMadeInARowLieInARowOnCacheLinesOfTheirOwn)
 {
     constexpr uintptr_t kCacheLine = 64;
-    constexpr uintptr_t kSlot = (sizeof(Sprite) + kCacheLine - 1) / kCacheLine * kCacheLine;
+    constexpr uintptr_t kSlot = (sizeof(RoomySprite) + kCacheLine - 1) / kCacheLine * kCacheLine;
     std::vector<uintptr_t> places;
     std::vector<std::string> between;
     for (int i = 0; i < 8; ++i) {
-        Sprite* sprite = scene->addChild(new Sprite);
+        Sprite* sprite = scene->addChild(new RoomySprite);
         sprite->setName(std::string(200, char('a' + i)));
         sprite->run(forever(moveBy(1, {1, 1})));
         between.emplace_back(300, 'x');
@@ -65,7 +72,7 @@ TEST_F(Lifetime, NodesMadeInARowLieInARowOnCacheLinesOfTheirOwn)
     // A slot given back is handed out again before a new one.
     scene->removeAllChildren();
     frame();
-    EXPECT_THAT(places, testing::Contains(reinterpret_cast<uintptr_t>(scene->addChild(new Sprite))));
+    EXPECT_THAT(places, testing::Contains(reinterpret_cast<uintptr_t>(scene->addChild(new RoomySprite))));
 }
 
 TEST_F(Lifetime, AThrowingConstructorLeavesNothingBehind)

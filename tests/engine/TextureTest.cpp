@@ -130,6 +130,40 @@ TEST_F(Textures, PurgingSparesWhatIsInUse)
     EXPECT_EQ(shown(used), kRed);
 }
 
+TEST_F(Textures, PicturesReadAheadStayUntilTakenOrTheirScreenHasGoneAndAPurgeMayWaitForTheFrameEnd)
+{
+    const auto readAhead = [&](const std::string& name) {
+        std::weak_ptr<Texture> read;
+        textures::loadAsync(folder.write(name, png(kRed)), [&](TexturePtr texture) { read = texture; });
+        textures::awaitAsyncLoads();
+        screen.step();
+        EXPECT_FALSE(read.expired());
+        return read;
+    };
+    const std::weak_ptr<Texture> taken = readAhead("taken.png");
+    textures::removeUnused();
+    EXPECT_FALSE(taken.expired()) << "read for a screen that is yet to show it";
+    textures::load("taken.png");
+    textures::removeUnused();
+    EXPECT_TRUE(taken.expired()) << "taken, and let go";
+
+    const std::weak_ptr<Texture> awaited = readAhead("awaited.png");
+    textures::startScreen();
+    textures::removeUnused();
+    EXPECT_FALSE(awaited.expired()) << "read for the screen that has started";
+    textures::startScreen();
+    textures::removeUnused();
+    EXPECT_TRUE(awaited.expired()) << "that screen has gone too";
+
+    auto* sprite = screen.add(new Sprite(Frame::of(textures::load(folder.write("shown.png", png(kBlue))))));
+    const std::weak_ptr<Texture> shown = sprite->frame().texture;
+    sprite->removeFromParent();
+    textures::removeUnusedAtFrameEnd();
+    EXPECT_FALSE(shown.expired());
+    screen.step();
+    EXPECT_TRUE(shown.expired()) << "gone with the sprite that the frame freed";
+}
+
 TEST_F(Textures, AsyncLoadsCallBackOnceInOrderOnTheMainThread)
 {
     folder.write("there.png", png(kRed));

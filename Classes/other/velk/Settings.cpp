@@ -1,6 +1,7 @@
 #include "velk/Settings.h"
 
 #include "velk/Exception.h"
+#include "velk/PerRun.h"
 
 #include <rapidjson/document.h>
 
@@ -22,6 +23,15 @@ Settings& instance()
     static auto* const settings = new Settings;
     return *settings;
 }
+
+/// A new run installs its own, and has the defaults until then.
+void uninstall()
+{
+    instance() = Settings();
+    installed = false;
+}
+
+const bool uninstalledAtNewRun = (atNewRun(uninstall), true);
 
 bool convert(const Json& json, std::string& text)
 {

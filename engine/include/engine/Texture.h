@@ -50,7 +50,13 @@ void awaitAsyncLoads();
 
 /// A texture that is dropped from the cache stays valid wherever it is used.
 void remove(const std::string& name);
+/// Drops every texture that only the cache holds, but for those that `loadAsync` read ahead, in this screen or the
+/// one before, and no `load` has asked for since: a screen reads ahead for itself or for the one that follows it.
 void removeUnused();
+/// Starts the next screen, for `removeUnused`.
+void startScreen();
+/// The same at the end of this frame, once the nodes removed in it are freed: for a screen that has just gone.
+void removeUnusedAtFrameEnd();
 void removeAll();
 
 /// Gets the bytes of every image file, to change in place, before they are decoded. Called on any thread.

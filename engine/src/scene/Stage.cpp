@@ -4,6 +4,7 @@
 #include "engine/Diagnostics.h"
 #include "scene/Agenda.h"
 #include "scene/TouchDispatcher.h"
+#include "texture/TextureData.h"
 
 #include <mutex>
 
@@ -198,6 +199,7 @@ void Stage::closeScene()
 void Stage::endFrame()
 {
     RefCounted::drainPool();
+    textures::endFrame();
 }
 
 void Stage::clear()

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -20,14 +21,24 @@ struct Page {
     std::weak_ptr<const AtlasListing> listing;
 };
 
+struct Entry {
+    TexturePtr texture;
+    /// The screen during which `loadAsync` read it, for a screen that is yet to show it; none once a `load` has
+    /// asked for it.
+    std::optional<unsigned> readAheadIn;
+};
+
 /// Keyed by full path, so that a file arriving in an earlier search path takes over.
 struct Cache {
     std::mutex mutex;
-    std::unordered_map<std::string, TexturePtr> byPath;
+    std::unordered_map<std::string, Entry> byPath;
     /// The shared pages that packed pictures are drawn from, which live as long as one of their pictures.
     std::unordered_map<std::string, Page> pages;
     DecodingHook hook;
     std::atomic<bool> decodesAtOnce = false;
+    std::atomic<bool> removesUnusedAtFrameEnd = false;
+    /// Counts `startScreen`.
+    unsigned screen = 0;
 };
 
 Cache& cache()
@@ -149,6 +160,54 @@ TexturePtr readPart(const std::string& name, const Source& source, const Decodin
     return makePart(name, std::move(page), source.packed->part);
 }
 
+/// Under the lock. A `load` takes what was read ahead; another read ahead restarts its time.
+void markRead(Entry& entry, bool ahead)
+{
+    if (!ahead)
+        entry.readAheadIn.reset();
+    else if (entry.readAheadIn)
+        entry.readAheadIn = cache().screen;
+}
+
+/// Under the lock. Read ahead in this screen or the one before, whose successor it was read for.
+bool isAwaited(const Entry& entry)
+{
+    return entry.readAheadIn && *entry.readAheadIn + 1 >= cache().screen;
+}
+
+/// `ahead` for a read of `loadAsync`, which a later `load` takes.
+TexturePtr loadFor(const std::string& name, bool ahead)
+{
+    const auto source = locate(name);
+    if (!source) {
+        reportFault(Fault::Asset, name + ": no such file");
+        return nullptr;
+    }
+
+    std::unique_lock lock(cache().mutex);
+    if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end()) {
+        markRead(found->second, ahead);
+        return found->second.texture;
+    }
+    const DecodingHook hook = cache().hook;
+    lock.unlock();
+
+    TexturePtr texture = source->packed ? readPart(name, *source, hook) : read(name, source->path, hook);
+    if (!texture) {
+        if (!source->packed)
+            reportUnreadable(source->path, name + ": not a whole PNG or JPEG");
+        return nullptr;
+    }
+    lock.lock();
+    // Another thread may have read it meanwhile.
+    const auto [found, added] = cache().byPath.try_emplace(source->path, Entry{std::move(texture)});
+    if (added && ahead)
+        found->second.readAheadIn = cache().screen;
+    else
+        markRead(found->second, ahead);
+    return found->second.texture;
+}
+
 /// Loads one file after the other on a thread that starts with the first.
 class Loader {
 public:
@@ -190,7 +249,7 @@ private:
             Job& job = mJobs.front();
             lock.unlock();
             TexturePtr texture;
-            contain([&] { texture = load(job.name); });
+            contain([&] { texture = loadFor(job.name, true); });
             // Moved, never copied: the callback may hold references that only the main thread may count.
             runOnMainThread([done = std::exchange(job.done, nullptr), texture = std::move(texture)] {
                 if (done)
@@ -219,26 +278,7 @@ Loader& loader()
 
 TexturePtr load(const std::string& name)
 {
-    const auto source = locate(name);
-    if (!source) {
-        reportFault(Fault::Asset, name + ": no such file");
-        return nullptr;
-    }
-
-    std::unique_lock lock(cache().mutex);
-    if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end())
-        return found->second;
-    const DecodingHook hook = cache().hook;
-    lock.unlock();
-
-    TexturePtr texture = source->packed ? readPart(name, *source, hook) : read(name, source->path, hook);
-    if (!texture) {
-        if (!source->packed)
-            reportUnreadable(source->path, name + ": not a whole PNG or JPEG");
-        return nullptr;
-    }
-    lock.lock();
-    return cache().byPath.try_emplace(source->path, std::move(texture)).first->second;
+    return loadFor(name, false);
 }
 
 void loadAsync(const std::string& name, std::function<void(TexturePtr)> done)
@@ -255,17 +295,29 @@ void remove(const std::string& name)
 {
     const std::string found = files::find(name).value_or(name);
     removeIf(
-        [&](const std::string& path, const TexturePtr& texture) { return path == found || texture->name() == name; });
+        [&](const std::string& path, const Entry& entry) { return path == found || entry.texture->name() == name; });
 }
 
 void removeUnused()
 {
-    removeIf([](const std::string&, const TexturePtr& texture) { return texture.use_count() == 1; });
+    removeIf(
+        [](const std::string&, const Entry& entry) { return !isAwaited(entry) && entry.texture.use_count() == 1; });
+}
+
+void startScreen()
+{
+    const std::lock_guard lock(cache().mutex);
+    ++cache().screen;
+}
+
+void removeUnusedAtFrameEnd()
+{
+    cache().removesUnusedAtFrameEnd = true;
 }
 
 void removeAll()
 {
-    removeIf([](const std::string&, const TexturePtr&) { return true; });
+    removeIf([](const std::string&, const Entry&) { return true; });
     // Pages in use stay valid for their pictures; the next load reads its page again, as it would its own file.
     const std::lock_guard lock(cache().mutex);
     cache().pages.clear();
@@ -280,6 +332,12 @@ void setDecodingHook(DecodingHook hook)
 void setDecodingAtOnce(bool atOnce)
 {
     cache().decodesAtOnce = atOnce;
+}
+
+void endFrame()
+{
+    if (cache().removesUnusedAtFrameEnd.exchange(false))
+        removeUnused();
 }
 
 void shutDown()

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kWidth = 1334;
 constexpr float kHeight = 750;
+/// Finer than the shortest stretch of a path on the screen.
+constexpr float kPathStep = 0.01f;
 
 /// Which side of the screen a point lies beyond; -1 for a point on the screen.
 int sideOf(engine::Vec2 p)
@@ -55,7 +57,8 @@ protected:
 
 TEST_F(FishPathsTest, EveryGroupEntersAndLeavesBeyondTheEdges)
 {
-    // Curved and five-point paths always pass the middle; a bent one may only clip a corner.
+    // Curved and five-point paths always come onto the screen, some of them across a corner only, for a twentieth of
+    // the way; a bent one may only clip a corner.
     const std::set<int> crossing = {3, 4, 9, 13, 16, 18};
     for (const int kind : {0, 3, 4, 9, 13, 16, 18, 23, 26}) {
         const float size = FishData::GetShared()->getInfo(kind)->size;
@@ -70,7 +73,7 @@ TEST_F(FishPathsTest, EveryGroupEntersAndLeavesBeyondTheEdges)
             EXPECT_NEAR(beyond(start), 4 * size, 0.5f) << kind;
             EXPECT_NEAR(beyond(end), 4 * size, 0.5f) << kind;
             bool seen = !crossing.contains(kind);
-            for (float t = 0.1f; t < 0.95f && !seen; t += 0.1f) {
+            for (float t = kPathStep; t < 1 && !seen; t += kPathStep) {
                 first->testPos(t);
                 seen = sideOf(first->position()) < 0;
             }

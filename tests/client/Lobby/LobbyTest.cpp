@@ -46,7 +46,9 @@ protected:
 
     void tapEntry(LobbyLayer& lobby, size_t index)
     {
-        tap(lobby.gamePage()->entries()[index]->worldBox().centre());
+        const std::vector<GameEntry*>& entries = lobby.gamePage()->entries();
+        ASSERT_LT(index, entries.size());
+        tap(entries[index]->worldBox().centre());
         wait(kTick);
     }
 

@@ -5,29 +5,30 @@
 #include "shared/android/JavaCallbacks.h"
 #include "shared/android/JavaMethods.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 
 #include <deque>
 
 namespace velk {
 namespace {
 
-std::deque<Alert::Info> queue;
-bool frontIsShown = false;
+PerRun<std::deque<Alert::Info>> queue;
+PerRun<bool> frontIsShown;
 
 int queueLength()
 {
-    return static_cast<int>(queue.size());
+    return static_cast<int>(queue->size());
 }
 
 void CheckAlert()
 {
     Log::Verbose(kErrorTag, "%s %d", "CheckAlert", Zorv::getThreadID());
-    if (queue.empty() || frontIsShown) {
-        Log::Verbose(kErrorTag, "%s Return Not shown:%d size:%d", "CheckAlert", frontIsShown, queueLength());
+    if (queue->empty() || *frontIsShown) {
+        Log::Verbose(kErrorTag, "%s Return Not shown:%d size:%d", "CheckAlert", *frontIsShown, queueLength());
         return;
     }
 
-    const Alert::Info& alert = queue.front();
+    const Alert::Info& alert = queue->front();
     // The refusal of a login quotes the device id.
     Log::Verbose(kErrorTag, "%s %s %s", alert.title.c_str(), Zorv::withoutDeviceID(alert.message).c_str(),
                  "CheckAlert");
@@ -38,31 +39,31 @@ void CheckAlert()
         texts.emplace_back(button.first);
     Zorv::Java::require(Zorv::Java::showAlert(alert.buttons.size()))(texts);
 
-    frontIsShown = true;
-    Log::Verbose(kErrorTag, "%s Return shown:%d size:%d", "CheckAlert", frontIsShown, queueLength());
+    *frontIsShown = true;
+    Log::Verbose(kErrorTag, "%s Return shown:%d size:%d", "CheckAlert", *frontIsShown, queueLength());
 }
 
 void enqueue(Alert::Info alert)
 {
-    queue.push_back(std::move(alert));
+    queue->push_back(std::move(alert));
     CheckAlert();
 }
 
 void showNext()
 {
-    if (queue.empty())
+    if (queue->empty())
         Log::Error(kErrorTag, "Alert Call Back Error: No Callback Infos");
     else
-        queue.pop_front();
-    frontIsShown = false;
+        queue->pop_front();
+    *frontIsShown = false;
     CheckAlert();
 }
 
 Alert::Callback callbackOfButton(int index)
 {
-    if (queue.empty() || index < 0 || index >= std::ssize(queue.front().buttons))
+    if (queue->empty() || index < 0 || index >= std::ssize(queue->front().buttons))
         return nullptr;
-    return queue.front().buttons[index].second;
+    return queue->front().buttons[index].second;
 }
 
 void onAnswered(int index)

@@ -6,6 +6,7 @@
 #include "shared/android/JavaMethods.h"
 #include "shared/android/Net.h"
 #include "velk/Log.h"
+#include "velk/PerRun.h"
 
 #include <pthread.h>
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr std::string_view kHidden = "***";
 
-std::optional<std::string> deviceId;
+/// Asked of the Java side once a run.
+velk::PerRun<std::optional<std::string>> knownDeviceId;
 std::string storedPackageName;
 
 std::function<void(bool, std::vector<char>)> onImage;
@@ -33,6 +35,7 @@ std::function<bool()> backAction;
 
 std::string GetDeviceID(bool)
 {
+    std::optional<std::string>& deviceId = *knownDeviceId;
     if (!deviceId) {
         Log::Verbose(velk::kTraceTag, "%s", "GetDeviceID");
         deviceId = javaCast<std::string>(Java::require(Java::kGetDeviceID)({}));
@@ -43,6 +46,7 @@ std::string GetDeviceID(bool)
 
 std::string withoutDeviceID(std::string text)
 {
+    const std::optional<std::string>& deviceId = *knownDeviceId;
     if (!deviceId || deviceId->empty())
         return text;
     for (size_t at = text.find(*deviceId); at != std::string::npos; at = text.find(*deviceId, at + kHidden.size()))

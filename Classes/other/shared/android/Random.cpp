@@ -1,9 +1,15 @@
 #include "shared/android/Random.h"
 
+#include "velk/PerRun.h"
 #include "velk/Seed.h"
+
+#include <optional>
 
 velk::Random* Zorv::GetRandom()
 {
-    static velk::Random random(velk::Seed::value());
-    return &random;
+    // Seeded at the first draw of each run.
+    static velk::PerRun<std::optional<velk::Random>> random;
+    if (!*random)
+        random->emplace(velk::Seed::value());
+    return &**random;
 }

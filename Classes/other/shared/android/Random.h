@@ -5,7 +5,7 @@
 
 namespace Zorv {
 
-/// Seeded on first use. Main thread only.
+/// Seeded on first use in each run. Main thread only.
 velk::Random* GetRandom();
 
 } // namespace Zorv

@@ -90,8 +90,7 @@ bool hasHead(const std::vector<char>& record)
 
 std::string GetDocPath(const std::string& name)
 {
-    static const std::string folder = engine::files::documentFolder();
-    return folder + name;
+    return engine::files::documentFolder() + name;
 }
 
 uint32_t getCode()
