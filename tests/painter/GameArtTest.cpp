@@ -85,7 +85,7 @@ TEST(GameArt, TheSlotRoomCardsWriteTheirNamesClearOfTheBadgesOverTheirCorner)
 TEST(GameArt, TheGoldSharksTwoSharkAreasShowTheirMetals)
 {
     // Both stand on tiles of gold, and the same shark swims on each.
-    const RecipeFile areas(sourceFolder() + "/assets/art/shark-areas.yaml");
+    const RecipeFile areas(sourceFolder() + "/assets/art/cars-kit.yaml");
     constexpr double kGoldAboveSilver = 40;
     EXPECT_GT(warmth(paintArea(areas, "image_gs_bet_gs.png")),
               warmth(paintArea(areas, "image_gs_bet_ss.png")) + kGoldAboveSilver);
