@@ -149,8 +149,15 @@ TEST_F(Models, EveryIndexAndRangeIsChecked)
         {R"("buffer": 0,)", R"("buffer": 0, "byteOffset": 4,)"},
         {R"("buffer": 0,)", R"("buffer": 0, "byteStride": 252,)"},
         {R"([{"byteLength": 104}])", R"([{"byteLength": 104, "uri": "/dev/zero"}])"},
+        {R"("name": "body",)", R"("name": "body", "extras": {"standIn": 2},)"},
+        {R"("name": "body",)", R"("name": "body", "extras": {"standIn": 0},)"},
+        {R"("name": "body",)", R"("name": "body", "extras": {"standIn": "door"},)"},
+        {R"([{"nodes": [0]}])", R"([{"nodes": [0], "extras": {"standInBelow": "far"}}])"},
     };
     ASSERT_TRUE(loads(glb()));
+    std::string standIn(kDocument);
+    standIn.replace(standIn.find(R"("name": "body",)"), 15, R"("name": "body", "extras": {"standIn": 1},)");
+    ASSERT_TRUE(loads(glb(standIn)));
     for (const auto& [from, to] : changes) {
         std::string document(kDocument);
         document.replace(document.find(from), from.size(), to);
@@ -212,10 +219,12 @@ TEST_F(Models, ModelsDrawnAlikeShareACallAndKeepTheirOwnTintOpacityAndSides)
         EXPECT_EQ(seen.b > 128, kTints[car].b > 0) << car;
     }
 
-    // Fading, each is drawn twice: once for its depth, once for its colour.
+    // Fading, they still share their calls: drawn nearest first, they need no pass of their own for their depth.
     for (Model* car : cars)
         car->setOpacity(128);
-    EXPECT_EQ(screen.drawFrame().drawCalls, 4);
+    const FrameStats fading = screen.drawFrame();
+    EXPECT_EQ(fading.drawCalls, 2);
+    EXPECT_EQ(fading.triangles, 4 * 2);
     EXPECT_NEAR(screen.shot().at(doorOf(0), 15).r, shot.at(doorOf(0), 15).r / 2, 3);
 }
 

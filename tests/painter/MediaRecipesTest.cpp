@@ -1,11 +1,13 @@
 #include "Makers.h"
 #include "engine/Model.h"
 #include "engine/Particles.h"
+#include "models/Model.h"
 #include "models/Shapes.h"
 #include "sound/Notation.h"
 #include "sound/Sound.h"
 #include "sound/Track.h"
 #include "support/MediaTest.h"
+#include "support/Screen.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -128,6 +130,56 @@ TEST_F(MediaRecipes, APartMayAskForADetailOfItsOwn)
                 testing::ThrowsMessage<RecipeError>(HasSubstr("over its budget of 20")));
 }
 
+TEST_F(MediaRecipes, AFigureShownSmallDrawsItsStandIn)
+{
+    // A ball 4 units tall, with a glint on it; a unit is a pixel here.
+    const std::string recipe = "{standIn: {detail: 0.6, below: 100}, "
+                               "joints: {body: {parts: [{ball: 4}, {ball: 0.4, at: [1, 1, 2]}]}}}";
+    build("a.c3b", recipe);
+    const Figure figure = readFigure(asset("a.c3b", recipe).recipe);
+    const int full = int(triangleCount(figure));
+    const int light = int(figure.joints.back().standIn.indices.size() / 3);
+    ASSERT_LT(light, full / 2);
+
+    Screen screen({400, 400});
+    auto* model = screen.add(new engine::Model("a.c3b"), {200, 200});
+    const struct {
+        float scale;
+        uint8_t opacity;
+        int triangles;
+    } cases[] = {{10, 255, light},
+                 {30, 255, full},
+                 {10, 128, light},
+                 // Fading, a figure this small draws once; a tall one draws once more for its depth first.
+                 {30, 128, full},
+                 {80, 128, 2 * full}};
+    for (const auto& c : cases) {
+        model->setScale(c.scale);
+        model->setOpacity(c.opacity);
+        EXPECT_EQ(screen.drawFrame().triangles, c.triangles) << c.scale << " at " << int(c.opacity);
+    }
+}
+
+TEST_F(MediaRecipes, AFadingFigureShowsOnlyItsNearestFacesAtEverySize)
+{
+    // The ball behind is drawn first, and shows only where the ball in front is left out.
+    build("whole.c3b", "{joints: {body: {parts: [{ball: 2, at: [0, 0, -1], colour: '#ff0000'}, "
+                       "{ball: 2, colour: '#00ff00'}]}}}");
+    build("front.c3b", "{joints: {body: {parts: {ball: 2, colour: '#00ff00'}}}}");
+    Screen screen({400, 400});
+    for (const float scale : {20.0f, 160.0f}) {
+        std::vector<engine::Color> seen;
+        for (const char* file : {"whole.c3b", "front.c3b"}) {
+            auto* model = screen.add(new engine::Model(file), {200, 200});
+            model->setScale(scale);
+            model->setOpacity(128);
+            seen.push_back(screen.shot().at(200, 200));
+            model->removeFromParent();
+        }
+        EXPECT_THAT(seen[0], LooksLike(seen[1])) << scale;
+    }
+}
+
 TEST(Shapes, FaceOutwardAlsoWhenMirrored)
 {
     const Surface shapes[] = {makeBall({1, 2, 3}, 0.6f, {0.7f, 0.8f}),
@@ -190,6 +242,8 @@ TEST_F(MediaRecipes, ABadRecipeNamesItsLine)
         {"a.c3b", "{joints: {arm: {parts: {ball: [1, 0, 1]}}}}", "above 0"},
         {"a.c3b", "{triangles: 100, joints: {arm: {parts: {ball: 3}}}}", "over its budget of 100; joint 'arm' has"},
         {"a.c3b", "{joints: {arm: {parts: {for: {n: 1..30}, ball: 5, at: [n, 0, 0]}}}}", "over its budget of 3000"},
+        {"a.c3b", "{standIn: {detail: 1, below: 50}, joints: {arm: {parts: {ball: 3}}}}", "less detail than"},
+        {"a.c3b", "{standIn: {detail: 0.5}, joints: {arm: {parts: {ball: 3}}}}", "'below' is missing"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { build(c.name, c.recipe); },

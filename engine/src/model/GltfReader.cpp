@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kMostVertices = size_t(UINT16_MAX) + 1;
+/// The names in the extras of a mesh and of the scene that say what stands in for a figure while it shows small.
+constexpr const char* kStandIn = "standIn";
+constexpr const char* kStandInBelow = "standInBelow";
 
 void require(bool holds, const char* otherwise)
 {
@@ -165,15 +168,32 @@ void readMaterial(const tinygltf::Model& file, const tinygltf::Material& materia
         piece.texture = item(file.images, item(file.textures, surface.baseColorTexture.index).source).uri;
 }
 
+/// The mesh that the extras of a mesh name as its lighter stand-in, or null.
+const tinygltf::Mesh* standInOf(const tinygltf::Model& file, const tinygltf::Mesh& mesh)
+{
+    if (!mesh.extras.Has(kStandIn))
+        return nullptr;
+    const tinygltf::Value& index = mesh.extras.Get(kStandIn);
+    require(index.IsInt(), "a stand-in is not a mesh's number");
+    const tinygltf::Mesh& standIn = item(file.meshes, index.GetNumberAsInt());
+    require(&standIn != &mesh && standIn.primitives.size() == mesh.primitives.size(),
+            "a stand-in has other primitives than its mesh");
+    return &standIn;
+}
+
 void addPieces(const tinygltf::Model& file, const tinygltf::Mesh& mesh, ModelData& data)
 {
-    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+    const tinygltf::Mesh* standIn = standInOf(file, mesh);
+    for (size_t i = 0; i < mesh.primitives.size(); ++i) {
+        const tinygltf::Primitive& primitive = mesh.primitives[i];
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
             continue;
         ModelData::Piece& piece = data.pieces.emplace_back();
         piece.meshName = mesh.name;
         piece.joint = data.joints.size() - 1;
         piece.mesh = std::make_shared<const Mesh>(readMesh(file, primitive));
+        if (standIn)
+            piece.standIn = std::make_shared<const Mesh>(readMesh(file, standIn->primitives[i]));
         if (primitive.material >= 0)
             readMaterial(file, item(file.materials, primitive.material), piece);
     }
@@ -243,6 +263,11 @@ ModelData readGltf(std::string_view bytes)
     ModelData data;
     const std::vector<int> jointOfNode = addJoints(file, data);
     require(!data.pieces.empty(), "it has no triangles");
+    if (const tinygltf::Value& extras = item(file.scenes, std::max(file.defaultScene, 0)).extras;
+        extras.Has(kStandInBelow)) {
+        require(extras.Get(kStandInBelow).IsNumber(), "a stand-in's height is not a number");
+        data.standInBelow = float(extras.Get(kStandInBelow).GetNumberAsDouble());
+    }
     if (!file.animations.empty())
         addClip(file, jointOfNode, data);
     return data;

@@ -83,9 +83,10 @@ std::optional<size_t> Model::findPiece(std::string_view meshName) const
 
 void Model::draw(Renderer& renderer, const Transform& transform)
 {
-    if (!renderer.isDrawing())
+    if (!renderer.isDrawing() || !mData)
         return;
     const Color shown = shownColor();
+    renderer.beginFigure(mData->standInBelow);
     for (size_t i = 0; i < mTextures.size(); ++i) {
         const ModelData::Piece& piece = mData->pieces[i];
         const MeshLook look{.texture = mTextures[i],
@@ -96,8 +97,9 @@ void Model::draw(Renderer& renderer, const Transform& transform)
                             .lit = mBlend == kNormalBlend,
                             .translucent = piece.translucent,
                             .twoSided = piece.twoSided};
-        renderer.drawMesh(piece.mesh, look, transform * mPose[piece.joint]);
+        renderer.drawMesh(piece.mesh, look, transform * mPose[piece.joint], piece.standIn);
     }
+    renderer.endFigure();
 }
 
 } // namespace engine

@@ -33,6 +33,8 @@ struct ModelData {
         std::string meshName;
         size_t joint = 0;
         std::shared_ptr<const Mesh> mesh;
+        /// The same piece with fewer triangles, or null.
+        std::shared_ptr<const Mesh> standIn;
         Color color;
         /// The name of an image file, or empty.
         std::string texture;
@@ -44,6 +46,8 @@ struct ModelData {
     std::vector<Joint> joints;
     std::vector<Piece> pieces;
     float clipDuration = 0;
+    /// Pixels: the pieces' stand-ins are drawn while the figure shows shorter than this. 0 where it has none.
+    float standInBelow = 0;
 
     /// Null, and a reported fault, when the file is missing or unsound. A file stays loaded while it is in use.
     static std::shared_ptr<const ModelData> load(const std::string& name);

@@ -87,6 +87,10 @@ struct MeshDraw {
     MeshLook look;
     Transform transform;
     PixelBox scissor;
+    /// Fewer triangles of the same piece, drawn in place of `mesh` while its figure shows small; null if none.
+    std::shared_ptr<const Mesh> standIn;
+    /// Its figure fades, and shows too small for its faces to need a pass of their own for their depth.
+    bool fadesNearestFirst = false;
 };
 
 struct CameraView {

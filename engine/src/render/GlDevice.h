@@ -24,10 +24,11 @@ public:
     void finish();
     Screenshot readPixels(Size frameSize);
 
-private:
-    /// Models are drawn in this order.
-    enum class MeshPass { Solid, Translucent, FadingDepth, Fading, Glowing };
+    /// Models are drawn in this order. A fading figure is drawn twice, first for its depth alone, so that it shows only
+    /// its nearest faces; one too small for the order of its faces to show is drawn once, nearest faces first.
+    enum class MeshPass { Solid, Translucent, FadingDepth, Fading, FadingNearestFirst, Glowing };
 
+private:
     struct BillboardView {
         const BillboardDraw* billboard;
         const CameraView* camera;

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kCornersOfTriangle = 3;
+constexpr uint8_t kOpaque = 255;
 
 /// Spends the flat projection's depth buffer on the depths in use: the parts of a model pressed flat lie closer
 /// together than it could otherwise tell apart.
@@ -18,14 +19,43 @@ CameraView fittedToMeshes(CameraView camera, const std::vector<MeshDraw>& meshes
         return camera;
 
     float reach = 0;
-    for (const auto& [mesh, look, m, scissor] : meshes) {
-        for (const MeshVertex& vertex : mesh->vertices) {
+    for (const MeshDraw& draw : meshes) {
+        const Transform& m = draw.transform;
+        for (const MeshVertex& vertex : draw.mesh->vertices) {
             const Vec3 p = vertex.position;
             reach = std::max(reach, std::abs(m[0].z * p.x + m[1].z * p.y + m[2].z * p.z + m[3].z));
         }
     }
     camera.projection[2].z = -1 / (reach + 1);
     return camera;
+}
+
+GlDevice::MeshPass passOf(const MeshDraw& draw)
+{
+    const MeshLook& look = draw.look;
+    if (look.blend != kNormalBlend)
+        return GlDevice::MeshPass::Glowing;
+    if (look.translucent)
+        return GlDevice::MeshPass::Translucent;
+    if (look.opacity == kOpaque)
+        return GlDevice::MeshPass::Solid;
+    return draw.fadesNearestFirst ? GlDevice::MeshPass::FadingNearestFirst : GlDevice::MeshPass::Fading;
+}
+
+/// Where depth alone decides what shows, the order of drawing does not matter: the fading pass draws only the
+/// surfaces that its depth pass left nearest.
+JoinOrder joinOrderOf(GlDevice::MeshPass pass)
+{
+    using enum GlDevice::MeshPass;
+    switch (pass) {
+    case Solid:
+    case FadingDepth:
+    case Fading: return JoinOrder::Any;
+    case FadingNearestFirst: return JoinOrder::NearestFirst;
+    case Translucent:
+    case Glowing: return JoinOrder::Kept;
+    }
+    return JoinOrder::Kept;
 }
 
 } // namespace
@@ -39,13 +69,6 @@ void GlDevice::drawModels(const DrawList& list)
 void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
 {
     const auto isSeen = [&](const MeshDraw& draw) { return (draw.look.cameras & camera.flag) != 0; };
-    const auto passOf = [](const MeshLook& look) {
-        if (look.blend != kNormalBlend)
-            return MeshPass::Glowing;
-        if (look.translucent)
-            return MeshPass::Translucent;
-        return look.opacity < 255 ? MeshPass::Fading : MeshPass::Solid;
-    };
     if (std::ranges::none_of(list.meshes, isSeen))
         return;
 
@@ -58,19 +81,20 @@ void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
     using enum MeshPass;
-    for (const MeshPass pass : {Solid, Translucent, FadingDepth, Fading, Glowing}) {
-        glDepthMask(pass == Solid || pass == FadingDepth);
+    for (const MeshPass pass : {Solid, Translucent, FadingDepth, Fading, FadingNearestFirst, Glowing}) {
+        glDepthMask(pass == Solid || pass == FadingDepth || pass == FadingNearestFirst);
         setColorWritten(pass != FadingDepth);
-        mPassDraws.clear();
-        for (const MeshDraw& draw : list.meshes) {
-            if (isSeen(draw) && passOf(draw.look) == (pass == FadingDepth ? Fading : pass))
-                mPassDraws.push_back(&draw);
+        // The fading pass draws again what its depth pass joined.
+        if (pass != Fading) {
+            mPassDraws.clear();
+            for (const MeshDraw& draw : list.meshes) {
+                if (isSeen(draw) && passOf(draw) == (pass == FadingDepth ? Fading : pass))
+                    mPassDraws.push_back(&draw);
+            }
+            mJoiner.join(mPassDraws, camera.view, joinOrderOf(pass));
         }
-        // Where depth alone decides what shows, the order of drawing does not matter: the fading pass draws only the
-        // surfaces that its depth pass left nearest.
-        mJoiner.join(mPassDraws, camera.view, pass == Solid || pass == FadingDepth || pass == Fading);
         for (const MeshGroup& group : mJoiner.groups())
-            group.drawCount == 1 ? drawMesh(*group.first, camera, pass) : drawJoined(group, camera, pass);
+            group.joined ? drawJoined(group, camera, pass) : drawMesh(*group.first, camera, pass);
     }
 
     glDisable(GL_DEPTH_TEST);

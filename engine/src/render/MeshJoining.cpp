@@ -5,6 +5,10 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -36,22 +40,25 @@ glm::mat3 normalMatrixOf(const Transform& modelView)
     return invertible ? glm::inverse(rows) : glm::mat3(1.0f);
 }
 
-void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& view, bool anyOrder)
+void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& view, JoinOrder order)
 {
     mGroups.clear();
     mGroupVertices.clear();
     mGroupOf.clear();
     mVertices.clear();
     mIndices.clear();
+    const bool sorted = order == JoinOrder::NearestFirst;
     for (const MeshDraw* draw : draws) {
-        const size_t group = groupFor(*draw, anyOrder);
+        const size_t group = groupFor(*draw, order != JoinOrder::Kept);
         ++mGroups[group].drawCount;
         mGroupVertices[group] += draw->mesh->vertices.size();
         mGroupOf.push_back(group);
     }
+    std::vector<float> nearest(mGroups.size());
     for (size_t group = 0; group < mGroups.size(); ++group) {
         MeshGroup& joined = mGroups[group];
-        if (joined.drawCount == 1)
+        joined.joined = sorted || joined.drawCount > 1;
+        if (!joined.joined)
             continue;
         joined.firstVertex = mVertices.size();
         joined.firstIndex = mIndices.size();
@@ -60,7 +67,35 @@ void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& v
                 append(*draws[i], view, joined.firstVertex);
         }
         joined.indexCount = mIndices.size() - joined.firstIndex;
+        if (sorted)
+            nearest[group] = sortNearestFirst(joined);
     }
+    if (sorted) {
+        std::vector<size_t> byDepth(mGroups.size());
+        std::iota(byDepth.begin(), byDepth.end(), size_t(0));
+        std::ranges::sort(byDepth, std::greater{}, [&](size_t group) { return nearest[group]; });
+        std::vector<MeshGroup> groups;
+        for (const size_t group : byDepth)
+            groups.push_back(mGroups[group]);
+        mGroups = std::move(groups);
+    }
+}
+
+/// The camera looks along its negative Z, so the nearest triangle has the greatest sum of its corners' depths.
+float MeshJoiner::sortNearestFirst(const MeshGroup& group)
+{
+    const std::span indices = std::span(mIndices).subspan(group.firstIndex, group.indexCount);
+    const auto depthOf = [&](uint16_t index) { return mVertices[group.firstVertex + index].position.z; };
+    mTriangles.clear();
+    for (size_t i = 0; i + kCornersOfTriangle <= indices.size(); i += kCornersOfTriangle)
+        mTriangles.emplace_back(depthOf(indices[i]) + depthOf(indices[i + 1]) + depthOf(indices[i + 2]), i);
+    std::ranges::sort(mTriangles, std::greater{}, &std::pair<float, size_t>::first);
+    mSorted.clear();
+    for (const auto& [depth, first] : mTriangles)
+        mSorted.insert(mSorted.end(), indices.begin() + std::ptrdiff_t(first),
+                       indices.begin() + std::ptrdiff_t(first + kCornersOfTriangle));
+    std::ranges::copy(mSorted, indices.begin());
+    return mTriangles.empty() ? -std::numeric_limits<float>::infinity() : mTriangles.front().first;
 }
 
 size_t MeshJoiner::groupFor(const MeshDraw& draw, bool anyOrder)

@@ -14,8 +14,8 @@ namespace engine {
 /// axes first, so that a model pressed flat keeps the shading of its shape.
 glm::mat3 normalMatrixOf(const Transform& modelView);
 
-/// Draws of one call. A group of one draws its mesh as it is; a larger one draws the joiner's vertices, which are in
-/// the camera's space with their colours, opacity and places on the page worked in.
+/// Draws of one call. A group of one draws its mesh as it is, unless it is `joined`; the others draw the joiner's
+/// vertices, which are in the camera's space with their colours, opacity and places on the page worked in.
 struct MeshGroup {
     /// Its texture's page, blend, lighting, sides and scissor stand for all of the group's.
     const MeshDraw* first = nullptr;
@@ -24,13 +24,24 @@ struct MeshGroup {
     /// Counting from the group's first vertex.
     size_t firstIndex = 0;
     size_t indexCount = 0;
+    bool joined = false;
+};
+
+/// How the draws of a pass may be grouped.
+enum class JoinOrder {
+    /// The order of drawing matters: only neighbours join.
+    Kept,
+    /// Depth alone decides what shows: any two alike join.
+    Any,
+    /// As `Any`, and each group's triangles and the groups themselves come nearest first, so that a figure drawn
+    /// with its depth written in one pass shows only its nearest faces, as a fading figure must.
+    NearestFirst,
 };
 
 class MeshJoiner {
 public:
-    /// Groups the draws of one pass as the camera whose view this is sees them. Where depth alone decides what shows,
-    /// the order of drawing does not matter and any two alike join; otherwise only neighbours do.
-    void join(std::span<const MeshDraw* const> draws, const Transform& view, bool anyOrder);
+    /// Groups the draws of one pass as the camera whose view this is sees them.
+    void join(std::span<const MeshDraw* const> draws, const Transform& view, JoinOrder order);
 
     std::span<const MeshGroup> groups() const { return mGroups; }
     /// For the groups of more than one draw.
@@ -40,6 +51,8 @@ public:
 private:
     size_t groupFor(const MeshDraw& draw, bool anyOrder);
     void append(const MeshDraw& draw, const Transform& view, size_t groupStart);
+    /// Returns the depth of the group's nearest triangle.
+    float sortNearestFirst(const MeshGroup& group);
 
     std::vector<MeshGroup> mGroups;
     /// The vertices that each group will hold, so that one stays within the reach of 16-bit indices.
@@ -48,6 +61,9 @@ private:
     std::vector<size_t> mGroupOf;
     std::vector<MeshVertex> mVertices;
     std::vector<uint16_t> mIndices;
+    /// Depth and first index of each triangle of a group being sorted.
+    std::vector<std::pair<float, size_t>> mTriangles;
+    std::vector<uint16_t> mSorted;
 };
 
 } // namespace engine

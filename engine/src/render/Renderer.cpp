@@ -123,6 +123,7 @@ void Renderer::beginFrame(Size frameSize, Size designSize, Projection projection
     mStencils.clear();
     mKeptCount = 0;
     mCovers.clear();
+    mFigures.clear();
 }
 
 const Transform& Renderer::keepToFrameEnd(const Transform& transform)
@@ -305,15 +306,27 @@ bool Renderer::isAtOwnSize(const Texture& texture, const Corners& corners, const
            std::abs(std::abs(to.y - from.y) - pixels.height) < kAlignmentTolerance;
 }
 
-void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform)
+void Renderer::beginFigure(float standInBelow)
+{
+    mFigures.push_back({mList.meshes.size(), mList.meshes.size(), standInBelow});
+}
+
+void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform,
+                        std::shared_ptr<const Mesh> standIn)
 {
     if (!mDrawing || isDrawingStencil() || look.opacity == 0 || mScissors.back().isEmpty())
         return;
 
-    MeshDraw& draw = mList.meshes.emplace_back(MeshDraw{std::move(mesh), look, transform, mScissors.back()});
+    MeshDraw& draw =
+        mList.meshes.emplace_back(MeshDraw{std::move(mesh), look, transform, mScissors.back(), std::move(standIn)});
     draw.look.translucent |= look.color.a < 255 || (look.texture && !survey(*look.texture).opaque);
     if (mBillboardDepth > 0)
         draw.transform[3] += glm::vec4(mList.billboards.back().origin, 0);
+}
+
+void Renderer::endFigure()
+{
+    mFigures.back().end = mList.meshes.size();
 }
 
 void Renderer::addCover(const Node& node, const Transform& transform, Rect box)
@@ -326,6 +339,7 @@ void Renderer::addCover(const Node& node, const Transform& transform, Rect box)
 
 void Renderer::dropUnseenMeshes()
 {
+    fitFigures(mList.meshes, mFigures, mList.cameras, mList.viewport);
     std::erase_if(mList.meshes, [&](const MeshDraw& draw) {
         return std::ranges::none_of(mList.cameras, [&](const CameraView& camera) {
             if (!(draw.look.cameras & camera.flag))

@@ -5,6 +5,7 @@
 #include "render/BatchMerging.h"
 #include "render/Covers.h"
 #include "render/DrawList.h"
+#include "render/Figures.h"
 
 #include <array>
 #include <deque>
@@ -76,7 +77,12 @@ public:
         if (cut.shows)
             drawCut(paint, transform, cut, color);
     }
-    void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform);
+    /// The meshes drawn from `beginFigure` to `endFigure` are the pieces of one figure, which draws their stand-ins
+    /// while it shows shorter than `standInBelow` pixels: see `fitFigures`.
+    void beginFigure(float standInBelow);
+    void drawMesh(std::shared_ptr<const Mesh> mesh, const MeshLook& look, const Transform& transform,
+                  std::shared_ptr<const Mesh> standIn = nullptr);
+    void endFigure();
     /// Takes the box as covered with opaque colour by what the node draws. Since all 2D drawing comes after the
     /// models, a model that such boxes hide is not drawn. Only a box upright on the screen's plane counts, under the
     /// default camera and outside any stencil.
@@ -107,7 +113,8 @@ public:
     // For the application
 
     void beginFrame(Size frameSize, Size designSize, Projection projection, bool drawing);
-    /// After the visit: leaves out the meshes that no camera can see, or that the covers hide.
+    /// After the visit: leaves out the meshes that no camera can see, or that the covers hide, and fits the figures
+    /// to their size on the screen.
     void dropUnseenMeshes();
     /// Joins what the drawing order allows into fewer batches, and returns the frame, ready to draw.
     const DrawList& finishList();
@@ -167,6 +174,7 @@ private:
     std::deque<Transform> mKeptTransforms;
     size_t mKeptCount = 0;
     Covers mCovers;
+    std::vector<FigureDraws> mFigures;
     BatchMerger mMerger;
 };
 

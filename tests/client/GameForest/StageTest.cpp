@@ -288,6 +288,31 @@ TEST_F(ForestStage, EndingTheTurnTidiesTheStage)
         EXPECT_EQ(model->opacity(), 255);
 }
 
+TEST_F(ForestStage, TheCloseUpsOfAllFourBeastsKeepToTheFramesTriangles)
+{
+    // The budget of a frame's models. Ring position 0 holds a lion, the heaviest close-up.
+    constexpr int kMostTriangles = 42'000;
+    constexpr float kBeforeTheCloseUp = 17.7f;
+    constexpr float kWatched = 3;
+    const auto mostTrianglesOver = [&](float seconds) {
+        int most = 0;
+        for (long frame = std::lround(seconds / Screen::kFrameSeconds); frame > 0; --frame) {
+            mClock.advanceSeconds(Screen::kFrameSeconds);
+            most = std::max(most, mScreen.drawFrame().triangles);
+        }
+        return most;
+    };
+    playRound(FPPlaying::kOneColor, 5, 0);
+    mStage->runResult();
+    wait(kBeforeTheCloseUp);
+    // The five close-ups fade in over the whole ring while the camera is still far, then it glides in.
+    EXPECT_LE(mostTrianglesOver(kWatched), kMostTriangles);
+    wait(kShowSeconds - kBeforeTheCloseUp - kWatched);
+    // The camera glides out, and the winner fades away among the other four.
+    mStage->endTurn({});
+    EXPECT_LE(mostTrianglesOver(kWatched), kMostTriangles);
+}
+
 TEST_F(ForestStage, OnlyATouchOnTheMiddleAsksForTheBetPanel)
 {
     for (const engine::Vec2 place : {engine::Vec2(50, 300), engine::Vec2(700, 700)})

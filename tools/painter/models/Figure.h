@@ -14,6 +14,7 @@ struct Joint {
     glm::vec3 turn{0};   ///< Degrees; see rotationOf.
     glm::vec3 scale{1};
     Surface surface; ///< Around the joint's pivot; may be empty.
+    Surface standIn; ///< The same with fewer sides, where the figure has a stand-in.
 };
 
 /// One property of one joint over the whole clip.
@@ -34,6 +35,9 @@ struct Figure {
     std::string texture;       ///< A picture's name, or empty.
     float seconds = 0;
     std::vector<Motion> motions;
+    /// While the figure is shorter than this many pixels on the screen, its joints' stand-ins are drawn; 0 where it
+    /// has none.
+    float standInBelow = 0;
 };
 
 size_t triangleCount(const Figure& figure);

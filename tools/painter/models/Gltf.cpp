@@ -10,6 +10,9 @@ namespace painter {
 namespace {
 
 constexpr float kSamplesPerSecond = 30;
+/// The names in the extras of a mesh and of the scene that the engine reads.
+constexpr const char* kStandIn = "standIn";
+constexpr const char* kStandInBelow = "standInBelow";
 
 template <typename T>
 int addAccessor(tinygltf::Model& model, const std::vector<T>& values, int type,
@@ -65,10 +68,9 @@ int addPositions(tinygltf::Model& model, const std::vector<glm::vec3>& positions
     return index;
 }
 
-int addMesh(tinygltf::Model& model, const Joint& joint)
+int addMesh(tinygltf::Model& model, const std::string& name, const Surface& surface)
 {
     using Vertex = Surface::Vertex;
-    const Surface& surface = joint.surface;
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = 0;
@@ -79,9 +81,18 @@ int addMesh(tinygltf::Model& model, const Joint& joint)
     primitive.indices = addAccessor(model, surface.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
 
     tinygltf::Mesh& mesh = model.meshes.emplace_back();
-    mesh.name = joint.name;
+    mesh.name = name;
     mesh.primitives.push_back(primitive);
     return int(model.meshes.size()) - 1;
+}
+
+/// A joint's stand-in is a mesh on no node, which the joint's own mesh names in its extras.
+void addStandIn(tinygltf::Model& model, int mesh, const Joint& joint)
+{
+    if (joint.standIn.indices.empty())
+        return;
+    const int standIn = addMesh(model, joint.name, joint.standIn);
+    model.meshes[size_t(mesh)].extras = tinygltf::Value(tinygltf::Value::Object{{kStandIn, tinygltf::Value(standIn)}});
 }
 
 void addNode(tinygltf::Model& model, const Joint& joint)
@@ -94,8 +105,10 @@ void addNode(tinygltf::Model& model, const Joint& joint)
     node.translation = numbers(joint.offset);
     node.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
     node.scale = numbers(joint.scale);
-    if (!joint.surface.indices.empty())
-        node.mesh = addMesh(model, joint);
+    if (joint.surface.indices.empty())
+        return;
+    node.mesh = addMesh(model, joint.name, joint.surface);
+    addStandIn(model, node.mesh, joint);
 }
 
 void addMaterial(tinygltf::Model& model, const std::string& texture)
@@ -161,6 +174,10 @@ std::string encodeGltf(const Figure& figure)
     model.buffers.emplace_back();
     model.scenes.emplace_back().nodes = {0};
     model.defaultScene = 0;
+    if (figure.standInBelow > 0) {
+        model.scenes[0].extras =
+            tinygltf::Value(tinygltf::Value::Object{{kStandInBelow, tinygltf::Value(double(figure.standInBelow))}});
+    }
     addMaterial(model, figure.texture);
     for (const Joint& joint : figure.joints)
         addNode(model, joint);

@@ -19,6 +19,9 @@ constexpr glm::vec2 kWhiteUv{0.75f, 0.5f};
 /// software rasteriser pays for every one of them on the thread that draws.
 constexpr int kDefaultTriangleBudget = 3000;
 
+/// "stand" and "figure", which place and move the whole, and carry no parts.
+constexpr size_t kJointsOfEveryFigure = 2;
+
 const glm::mat4 kIdentity(1);
 const glm::mat4 kMirror = glm::scale(kIdentity, {-1, 1, 1});
 
@@ -56,36 +59,45 @@ glm::vec<N, float> readSize(const Value& value)
     return size;
 }
 
-Surface readParts(const Value& parts, float detail);
+/// The detail of a part or of its group, and the share of it that the figure's stand-in keeps.
+struct PartDetail {
+    float level = 1;
+    float share = 1;
 
-Surface readShape(const Value& part, float modelDetail)
+    Detail sides() const { return {level * share, share < 1}; }
+};
+
+Surface readParts(const Value& parts, PartDetail detail);
+
+Surface readShape(const Value& part, PartDetail groupDetail)
 {
     const auto allow = [&](std::vector<std::string_view> own) {
         own.insert(own.end(), {"for", "at", "turn", "scale", "mirror", "colour", "painted", "detail"});
         part.allowKeys(own);
     };
     // A part, or a group of them, may ask for a detail of its own.
-    const float detail = part["detail"] ? readSize<1>(part["detail"]).x : modelDetail;
+    const PartDetail detail =
+        part["detail"] ? PartDetail{readSize<1>(part["detail"]).x, groupDetail.share} : groupDetail;
     if (part["ball"]) {
         constexpr double kSquarest = 0.95;
         allow({"ball", "square", "taper"});
         return makeBall(readSize<3>(part["ball"]), float(std::clamp(part["square"].number(0), 0.0, kSquarest)),
-                        readSize<2>(part["taper"]), detail);
+                        readSize<2>(part["taper"]), detail.sides());
     }
     if (part["rod"]) {
         allow({"rod", "radius"});
         const glm::vec2 radius = readSize<2>(part.required("radius"));
-        return makeRod(readPoints<3>(part["rod"], 2), radius.x, radius.y, detail);
+        return makeRod(readPoints<3>(part["rod"], 2), radius.x, radius.y, detail.sides());
     }
     if (part["cone"]) {
         allow({"cone", "height"});
         const glm::vec2 radius = readVector<2>(part["cone"]);
-        return makeCone(radius.x, radius.y, readSize<1>(part.required("height")).x, detail);
+        return makeCone(radius.x, radius.y, readSize<1>(part.required("height")).x, detail.sides());
     }
     if (part["ring"]) {
         allow({"ring"});
         const glm::vec2 radius = readSize<2>(part["ring"]);
-        return makeRing(radius.x, radius.y, detail);
+        return makeRing(radius.x, radius.y, detail.sides());
     }
     if (part["fin"]) {
         allow({"fin", "thickness"});
@@ -97,7 +109,7 @@ Surface readShape(const Value& part, float modelDetail)
     return readParts(part["parts"], detail);
 }
 
-void addPart(Surface& surface, const Value& part, float detail)
+void addPart(Surface& surface, const Value& part, PartDetail detail)
 {
     Surface shape = readShape(part, detail);
     if (!part["parts"] || part["colour"] || part["painted"]) {
@@ -115,7 +127,7 @@ void addPart(Surface& surface, const Value& part, float detail)
         surface.add(shape, kMirror * place);
 }
 
-Surface readParts(const Value& parts, float detail)
+Surface readParts(const Value& parts, PartDetail detail)
 {
     const DepthGuard guard(parts);
     Surface surface;
@@ -138,7 +150,7 @@ int jointIndex(const Figure& figure, const Value& name)
 }
 
 /// Recipes give pivots and parts in the space of the whole figure at rest.
-void addJoints(Figure& figure, const Value& joints, float detail)
+void addJoints(Figure& figure, const Value& joints, PartDetail detail)
 {
     std::vector<glm::vec3> pivots(figure.joints.size(), glm::vec3(0));
     const int body = int(figure.joints.size()) - 1;
@@ -190,11 +202,30 @@ void checkBudget(const Figure& figure, const Value& recipe)
     }
 }
 
+/// The same joints with fewer sides, which the engine draws in their place while the figure shows small.
+void addStandIn(Figure& figure, const Value& recipe, PartDetail detail)
+{
+    const Value standIn = recipe["standIn"];
+    if (!standIn)
+        return;
+    standIn.allowKeys({"detail", "below"});
+    detail.share = readSize<1>(standIn.required("detail")).x;
+    if (detail.share >= 1)
+        standIn["detail"].fail("a stand-in has less detail than its figure");
+    Figure lighter;
+    lighter.joints.assign(figure.joints.begin(), figure.joints.begin() + kJointsOfEveryFigure);
+    addJoints(lighter, recipe["joints"], detail);
+    for (size_t i = kJointsOfEveryFigure; i < figure.joints.size(); ++i)
+        figure.joints[i].standIn = std::move(lighter.joints[i].surface);
+    figure.standInBelow = readSize<1>(standIn.required("below")).x;
+}
+
 } // namespace
 
 Figure readFigure(const Value& recipe)
 {
-    recipe.allowKeys({"for", "joints", "picture", "at", "turn", "scale", "seconds", "motions", "detail", "triangles"});
+    recipe.allowKeys(
+        {"for", "joints", "picture", "at", "turn", "scale", "seconds", "motions", "detail", "triangles", "standIn"});
     Figure figure;
     figure.texture = recipe["picture"].text("");
     figure.joints.push_back({.name = "stand",
@@ -202,7 +233,9 @@ Figure readFigure(const Value& recipe)
                              .turn = readVector<3>(recipe["turn"]),
                              .scale = readSize<3>(recipe["scale"])});
     figure.joints.push_back({.name = "figure", .parent = 0});
-    addJoints(figure, recipe.required("joints"), recipe["detail"] ? readSize<1>(recipe["detail"]).x : 1);
+    const PartDetail detail{recipe["detail"] ? readSize<1>(recipe["detail"]).x : 1};
+    addJoints(figure, recipe.required("joints"), detail);
+    addStandIn(figure, recipe, detail);
     addMotions(figure, recipe["motions"]);
     if (!figure.motions.empty())
         figure.seconds = readSize<1>(recipe.required("seconds")).x;

@@ -16,23 +16,26 @@ constexpr float kPi = glm::pi<float>();
 /// Large shapes get more sides than small ones; always a multiple of four, so that they are symmetric. With smooth
 /// shading, sixteen keep the outline of a body round at the size that most figures are shown; a figure shown larger
 /// asks for more detail, and a dot seen a few pixels across may ask for so little that it has only four.
-int sidesFor(float diameter, float detail)
+int sidesFor(float diameter, Detail detail)
 {
     constexpr float kDotDetail = 0.5f;
-    const int fewest = detail < kDotDetail ? 1 : 2;
+    // Across, as the detail scales it: a glint or a paw of a stand-in, a few pixels where the stand-in is drawn.
+    constexpr float kDotDiameter = 0.3f;
+    const bool dot = detail.level < kDotDetail || (detail.dotted && diameter * detail.level < kDotDiameter);
+    const int fewest = dot ? 1 : 2;
     constexpr int kMostQuarters = 4;
     // A quarter of sides more for every 1.7 units across; rounded, from one for a point.
     constexpr float kQuartersPerUnit = 0.6f;
     constexpr float kRounded = 1.5f;
-    const int most = std::max(fewest, int(float(kMostQuarters) * detail));
-    return 4 * std::clamp(int(kRounded + diameter * detail * kQuartersPerUnit), fewest, most);
+    const int most = std::max(fewest, int(float(kMostQuarters) * detail.level));
+    return 4 * std::clamp(int(kRounded + diameter * detail.level * kQuartersPerUnit), fewest, most);
 }
 
 /// With smooth shading, a square is round enough for a thin tube.
-int sidesForTube(float diameter, float detail)
+int sidesForTube(float diameter, Detail detail)
 {
     constexpr float kThin = 0.85f;
-    return diameter * detail < kThin ? 4 : sidesFor(diameter, detail);
+    return diameter * detail.level < kThin ? 4 : sidesFor(diameter, detail);
 }
 
 /// Joins `rows + 1` closed loops of `sides` points each. `point(row, side)` runs upwards and anticlockwise from above.
@@ -142,7 +145,7 @@ void Surface::add(const Surface& other, const glm::mat4& transform)
         std::reverse(indices.end() - std::ptrdiff_t(other.indices.size()), indices.end());
 }
 
-Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, float detail)
+Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, Detail detail)
 {
     const int sides = sidesFor((size.x + size.y + size.z) / 3, detail);
     std::vector<ProfilePoint> profile;
@@ -167,7 +170,7 @@ Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, float detail)
     return ball;
 }
 
-Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, float detail)
+Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, Detail detail)
 {
     const int sides = sidesForTube(2 * std::max(first, last), detail);
     const int capSteps = sides / 4;
@@ -190,7 +193,7 @@ Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, f
     });
 }
 
-Surface makeCone(float bottomRadius, float topRadius, float height, float detail)
+Surface makeCone(float bottomRadius, float topRadius, float height, Detail detail)
 {
     const float top = height / 2;
     const glm::vec2 side = glm::normalize(glm::vec2(height, bottomRadius - topRadius));
@@ -203,7 +206,7 @@ Surface makeCone(float bottomRadius, float topRadius, float height, float detail
                  sidesFor(2 * std::max(bottomRadius, topRadius), detail));
 }
 
-Surface makeRing(float radius, float tubeRadius, float detail)
+Surface makeRing(float radius, float tubeRadius, Detail detail)
 {
     std::vector<ProfilePoint> profile;
     addArc(profile, {radius, 0}, tubeRadius, -kPi, kPi, sidesForTube(2 * tubeRadius, detail));

@@ -25,20 +25,27 @@ struct Surface {
     void add(const Surface& other, const glm::mat4& transform);
 };
 
-// `detail` says how large the shape is shown beside most: it sets how many sides a round shape has.
+/// How many sides a round shape has. `level` says how large the shape is shown beside most. Where `dotted`, as in
+/// a figure's stand-in, a shape of a few pixels across has four sides, as a dot has.
+struct Detail {
+    Detail(float level = 1, bool dotted = false) : level(level), dotted(dotted) {}
+
+    float level;
+    bool dotted;
+};
 
 /// A ball of that size around the origin. `square` (0 to 0.95) inflates it towards a box with rounded edges;
 /// `taper` is the width and depth of its top beside those of its bottom.
-Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, float detail = 1);
+Surface makeBall(glm::vec3 size, float square, glm::vec2 taper, Detail detail = {});
 
 /// A limb with rounded ends through the points, whose radius goes from `first` to `last`.
-Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, float detail = 1);
+Surface makeRod(const std::vector<glm::vec3>& points, float first, float last, Detail detail = {});
 
 /// A cylinder or cone around the Y axis, with the origin half-way up.
-Surface makeCone(float bottomRadius, float topRadius, float height, float detail = 1);
+Surface makeCone(float bottomRadius, float topRadius, float height, Detail detail = {});
 
 /// A ring around the Y axis.
-Surface makeRing(float radius, float tubeRadius, float detail = 1);
+Surface makeRing(float radius, float tubeRadius, Detail detail = {});
 
 /// A cushion: an outline in the XY plane, thickest in its middle, from where all its corners must be in sight.
 Surface makeFin(const std::vector<glm::vec2>& outline, float thickness);
