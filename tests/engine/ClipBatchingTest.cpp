@@ -80,7 +80,7 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
 {
     const struct {
         const char* name;
-        /// Red is drawn at (100, 100) in the stencil of the first clip, then green at (200, 100) in that of the second.
+        /// What is seen at (100, 100), in the stencil of the first clip, and at a place in that of the second.
         std::function<void()> make;
         int drawCalls;
         Color first;
@@ -104,6 +104,17 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
              screen.add(new ClipNode(disc(), kThreshold), {100, 100})->addChild(piece({0, 0}));
              screen.add(square(kBlue, 10), {100, 100});
              screen.add(new ClipNode(disc(), kThreshold), {200, 100})->addChild(piece({10, 0}));
+         },
+         5,
+         kBlue,
+         {200, 100},
+         kGreen},
+        {"a picture after the second clip covers the first clip's content, which draws with the second",
+         [&] {
+             screen.add(new ClipNode(disc(), kThreshold), {100, 100})->addChild(piece({0, 0}));
+             screen.add(new ClipNode(disc(), kThreshold), {200, 100})->addChild(piece({10, 0}));
+             screen.add(square(kBlue, 10), {100, 100});
+             screen.add(new ClipNode(disc(), kThreshold), {260, 100})->addChild(piece({10, 0}));
          },
          5,
          kBlue,

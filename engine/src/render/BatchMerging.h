@@ -49,13 +49,19 @@ private:
 
     // Clips, in BatchMergingClips.cpp
 
+    /// A clip of a row, with the pixels that its stencil and its content may touch.
+    struct RowClip {
+        ClipRun run;
+        Reach stencil;
+        Reach content;
+    };
+
     static std::optional<ClipRun> clipAt(const std::vector<Batch>& batches, size_t first);
     /// Picks which clips are drawn with a later one, before any batch moves.
     void planClips(const DrawList& list);
-    bool canDelay(const DrawList& list, const ClipRun& clip, const ClipRun& last);
-    /// Whether what lies between the clip and the last of its row shows none of the clip's pixels.
-    bool isPassable(const DrawList& list, const ClipRun& clip, const ClipRun& last);
-    bool isInRow(size_t batch) const;
+    bool canDelay(const DrawList& list, const RowClip& clip, const RowClip& last);
+    /// Whether the batches from `from` to `to` show none of the clip's pixels, and so may be drawn before it.
+    bool isPassable(const DrawList& list, const RowClip& clip, size_t from, size_t to);
     /// Finds each batch of the clip a batch of the last that can draw it; with `record`, has them draw it.
     bool pair(const std::vector<Batch>& batches, const ClipRun& clip, const ClipRun& last, bool record);
     void delayRow(const DrawList& list);
@@ -72,7 +78,7 @@ private:
     std::vector<size_t> mPreviousHost;
     std::vector<std::optional<Reach>> mReach;
     /// Clips that may yet be drawn with the next one.
-    std::vector<ClipRun> mRow;
+    std::vector<RowClip> mRow;
     /// Batches of earlier clips, each with the batch of a later clip that draws it: by that batch, then in order.
     std::vector<std::pair<size_t, size_t>> mDelayed;
     std::vector<DrawVertex> mVertices;

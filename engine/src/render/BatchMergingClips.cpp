@@ -41,56 +41,46 @@ void BatchMerger::planClips(const DrawList& list)
     const std::vector<Batch>& batches = list.flatBatches;
     size_t rowQuads = 0;
     for (size_t i = 0; i < batches.size(); ++i) {
-        const std::optional<ClipRun> clip = clipAt(batches, i);
-        if (!clip)
+        const std::optional<ClipRun> run = clipAt(batches, i);
+        if (!run)
             continue;
+        const RowClip clip{*run, reachOf(list, run->raise, run->content), reachOf(list, run->content, run->clear)};
         size_t quads = 0;
-        for (size_t j = clip->raise; j < clip->end; ++j)
+        for (size_t j = run->raise; j < run->end; ++j)
             quads += batches[j].quadCount;
         if (rowQuads + quads > kMostQuadsInBatch ||
-            !std::ranges::all_of(mRow, [&](const ClipRun& earlier) { return canDelay(list, earlier, *clip); })) {
+            !std::ranges::all_of(mRow, [&](const RowClip& earlier) { return canDelay(list, earlier, clip); })) {
             delayRow(list);
             rowQuads = 0;
         }
-        mRow.push_back(*clip);
+        mRow.push_back(clip);
         rowQuads += quads;
-        i = clip->end - 1;
+        i = run->end - 1;
     }
     delayRow(list);
     std::ranges::sort(mDelayed);
 }
 
-/// Raised together, neither stencil may lie on the other, nor let the other's content show in it.
-bool BatchMerger::canDelay(const DrawList& list, const ClipRun& clip, const ClipRun& last)
+/// Raised together, neither stencil may lie on the other, nor let the other's content show in it. Drawn with the new
+/// last, each clip of the row also comes after what lies between the row's last clip and it: only that is new to check.
+bool BatchMerger::canDelay(const DrawList& list, const RowClip& clip, const RowClip& last)
 {
-    const Reach stencil = reachOf(list, clip.raise, clip.content);
-    const Reach lastStencil = reachOf(list, last.raise, last.content);
-    return !stencil.meets(lastStencil) && !reachOf(list, clip.content, clip.clear).meets(lastStencil) &&
-           !reachOf(list, last.content, last.clear).meets(stencil) && pair(list.flatBatches, clip, last, false) &&
-           isPassable(list, clip, last);
+    return !clip.stencil.meets(last.stencil) && !clip.content.meets(last.stencil) &&
+           !last.content.meets(clip.stencil) && pair(list.flatBatches, clip.run, last.run, false) &&
+           isPassable(list, clip, mRow.back().run.end, last.run.raise);
 }
 
-/// Drawn later, the clip's content comes after all that lies between: which must take no part in a stencil, and
-/// touch none of the pixels that the content shows in.
-bool BatchMerger::isPassable(const DrawList& list, const ClipRun& clip, const ClipRun& last)
+/// Such batches take no part in a stencil, and touch no pixel that the clip's content shows in.
+bool BatchMerger::isPassable(const DrawList& list, const RowClip& clip, size_t from, size_t to)
 {
-    const Reach stencil = reachOf(list, clip.raise, clip.content);
-    const Reach content = reachOf(list, clip.content, clip.clear);
-    for (size_t i = clip.end; i < last.raise; ++i) {
-        if (isInRow(i))
-            continue;
+    for (size_t i = from; i < to; ++i) {
         const Batch& batch = list.flatBatches[i];
         if (!ignoresStencil(batch) || !batch.bounds)
             return false;
-        if (const Reach& reach = reachOf(list, i); reach.meets(stencil) && reach.meets(content))
+        if (const Reach& reach = reachOf(list, i); reach.meets(clip.stencil) && reach.meets(clip.content))
             return false;
     }
     return true;
-}
-
-bool BatchMerger::isInRow(size_t batch) const
-{
-    return std::ranges::any_of(mRow, [&](const ClipRun& clip) { return clip.raise <= batch && batch < clip.end; });
 }
 
 /// Each batch of the clip finds one of the last clip's that can take it, for its raising, its content and its
@@ -118,8 +108,8 @@ bool BatchMerger::pair(const std::vector<Batch>& batches, const ClipRun& clip, c
 
 void BatchMerger::delayRow(const DrawList& list)
 {
-    for (const ClipRun& clip : std::span(mRow).first(mRow.empty() ? 0 : mRow.size() - 1))
-        pair(list.flatBatches, clip, mRow.back(), true);
+    for (const RowClip& clip : std::span(mRow).first(mRow.empty() ? 0 : mRow.size() - 1))
+        pair(list.flatBatches, clip.run, mRow.back().run, true);
     mRow.clear();
 }
 
