@@ -26,6 +26,9 @@ protected:
         return sprite;
     }
 
+    /// A clip at that place, holding a quarter of the page.
+    void clipped(Vec2 at, Vec2 corner) { screen.add(new ClipNode(disc(), kThreshold), at)->addChild(piece(corner)); }
+
     /// A clip at that place, holding a band of the page's green.
     Node* glow(Vec2 at)
     {
@@ -101,9 +104,9 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
          kGreen},
         {"a picture between them covers the first clip's content",
          [&] {
-             screen.add(new ClipNode(disc(), kThreshold), {100, 100})->addChild(piece({0, 0}));
+             clipped({100, 100}, {0, 0});
              screen.add(square(kBlue, 10), {100, 100});
-             screen.add(new ClipNode(disc(), kThreshold), {200, 100})->addChild(piece({10, 0}));
+             clipped({200, 100}, {10, 0});
          },
          5,
          kBlue,
@@ -111,10 +114,10 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
          kGreen},
         {"a picture after the second clip covers the first clip's content, which draws with the second",
          [&] {
-             screen.add(new ClipNode(disc(), kThreshold), {100, 100})->addChild(piece({0, 0}));
-             screen.add(new ClipNode(disc(), kThreshold), {200, 100})->addChild(piece({10, 0}));
+             clipped({100, 100}, {0, 0});
+             clipped({200, 100}, {10, 0});
              screen.add(square(kBlue, 10), {100, 100});
-             screen.add(new ClipNode(disc(), kThreshold), {260, 100})->addChild(piece({10, 0}));
+             clipped({260, 100}, {10, 0});
          },
          5,
          kBlue,
@@ -122,8 +125,8 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
          kGreen},
         {"the stencils overlap, where the second clip's content shows",
          [&] {
-             screen.add(new ClipNode(disc(), kThreshold), {100, 100})->addChild(piece({0, 0}));
-             screen.add(new ClipNode(disc(), kThreshold), {130, 100})->addChild(piece({10, 0}));
+             clipped({100, 100}, {0, 0});
+             clipped({130, 100}, {10, 0});
          },
          4,
          kRed,
