@@ -152,6 +152,21 @@ TEST_F(PackagedAtlases, ShipPagesAndTheirListingInPlaceOfThePictures)
               (std::vector<int>{0, 0, 255, 255}));
 }
 
+TEST_F(PackagedAtlases, APictureMarkedPackedSharesAPageThoughLarge)
+{
+    makeArea(mFolder.write("in/art/guide.yaml", "res_image:\n"
+                                                "  box.png: {size: [500, 300], rect: '#ffffff', packed: 1}\n"
+                                                "  button.png: {size: 5, rect: '#0000ff'}\n"
+                                                "  large.png: {size: [500, 300], rect: '#ffffff'}\n"),
+             mFolder.path("made/guide"));
+    package(mFolder.path("in"), {mFolder.path("made/kit"), mFolder.path("made/guide")}, mFolder.path("out"));
+    EXPECT_FALSE(shipped("res_image/box.png"));
+    EXPECT_TRUE(shipped("res_image/large.png"));
+    const std::string listing = mFolder.read("out/res_image/atlases");
+    EXPECT_THAT(listing, HasSubstr("box.png atlas-guide-1.png 2 2 500 300\n"));
+    EXPECT_THAT(listing, HasSubstr("button.png atlas-guide-1.png "));
+}
+
 TEST_F(PackagedAtlases, AReadyMadeFileIsShippedAloneAndLeavesTheListing)
 {
     mFolder.write("in/res_cars/a.png", "by hand");

@@ -56,6 +56,21 @@ void stats(Session& session, Words&)
     print("ids_mangled", ids.empty() ? "none" : ids);
 }
 
+/// A screen's figure that a test holds to its budget, where `stats` only prints it.
+void budget(Session& session, Words& words)
+{
+    if (const std::string figure = words.word(); figure != "calls")
+        throw Failure("a budget is of calls, not of " + figure);
+    const int most = int(words.number());
+    const auto frames = session.takeFrameStats();
+    const int worst = percentile(frames, &FrameStats::drawCalls, 100);
+    if (worst == 0)
+        throw Failure("no frame has been drawn since the last stats or budget: it needs --draw");
+    if (worst > most)
+        throw Failure("a frame made " + std::to_string(worst) + " draw calls, over the budget of " +
+                      std::to_string(most));
+}
+
 void openSample(Session& session, Words& words)
 {
     const std::string name = words.word();
@@ -85,6 +100,7 @@ CommandTable lookingCommands()
         {"tree", [](Session&, Words&) { printTree(std::cout); }},
         {"log", [](Session& session, Words&) { std::cout << session.witness().log(); }},
         {"stats", stats},
+        {"budget", budget},
     };
 }
 

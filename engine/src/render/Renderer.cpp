@@ -395,7 +395,8 @@ void Renderer::popScissor()
 
 void Renderer::beginStencil(float alphaThreshold)
 {
-    mStencils.push_back({.alphaThreshold = alphaThreshold, .firstBatch = batches().size()});
+    mStencils.push_back(
+        {.alphaThreshold = alphaThreshold, .closedBefore = mBatchClosed, .firstBatch = batches().size()});
     mList.usesStencil = true;
     mBatchClosed = true;
 }
@@ -406,16 +407,18 @@ void Renderer::endStencil()
     mStencils.back().endBatch = batches().size();
 }
 
-/// Lowers what the stencil's quads raised: where nothing was drawn within, by taking them back; where no other
-/// stencil is raised, by clearing the pixels round them, which takes no draw call; otherwise by going over them once
-/// more, this time without their pictures.
+/// Lowers what the stencil's quads raised: where nothing was drawn within, or the stencil raised no pixel, by taking
+/// back all of it; where no other stencil is raised, by clearing the pixels round them, which takes no draw call;
+/// otherwise by going over them once more, this time without their pictures.
 void Renderer::popStencil()
 {
     const Stencil stencil = mStencils.back();
     mStencils.pop_back();
     std::vector<Batch>& list = batches();
-    if (list.size() == stencil.endBatch) {
+    if (list.size() == stencil.endBatch || stencil.firstBatch == stencil.endBatch) {
         list.erase(list.begin() + std::ptrdiff_t(stencil.firstBatch), list.end());
+        // What follows is not held back by a stencil that is not there.
+        mBatchClosed = stencil.closedBefore;
         return;
     }
     const bool outermost = mStencils.size() == mIgnoredStencils;

@@ -126,6 +126,8 @@ private:
     struct Stencil {
         float alphaThreshold = 0;
         bool open = true;
+        /// `mBatchClosed` as the stencil began, for a stencil that comes to nothing.
+        bool closedBefore = false;
         size_t firstBatch = 0;
         size_t endBatch = 0;
     };

@@ -49,7 +49,7 @@ void makeArea(const fs::path& recipeFile, const fs::path& area)
         writeFile(area / folder / asset.name, bytes);
         manifest += folder + " " + asset.name + " " + asset.recipe.place() + "\n";
         if (isPictureName(asset.name))
-            pictures.push_back({folder, asset.name, std::move(bytes)});
+            pictures.push_back({folder, asset.name, std::move(bytes), asset.recipe["packed"].flag(false)});
     };
     std::string untranslated;
     for (const Asset& asset : recipes.assets()) {

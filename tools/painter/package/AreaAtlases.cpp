@@ -39,7 +39,7 @@ AreaAtlases packArea(const std::string& areaName, const std::vector<MadePicture>
         if (fs::path(picture.name).extension() != ".png")
             continue;
         RgbaPixels pixels = decodePng(picture.bytes);
-        if (isWorthPacking(pixels.width, pixels.height))
+        if (picture.packed ? fitsOnPage(pixels.width, pixels.height) : isWorthPacking(pixels.width, pixels.height))
             folders[picture.folder][picture.name] = {{picture.name, pixels.width, pixels.height}, std::move(pixels)};
     }
 

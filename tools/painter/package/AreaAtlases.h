@@ -14,6 +14,8 @@ struct MadePicture {
     std::string folder;
     std::string name;
     std::string bytes;
+    /// Shares a page although it is large: it is drawn over the pictures of its page, and with them.
+    bool packed = false;
 };
 
 struct PackedEntry {

@@ -68,14 +68,18 @@ std::optional<AtlasPage> layOutPage(std::vector<AtlasPicture> pictures)
 bool isWorthPacking(int width, int height)
 {
     const long page = long(kLargestAtlasSide) * kLargestAtlasSide;
-    return width > 0 && height > 0 && padded(width) <= kLargestAtlasSide && padded(height) <= kLargestAtlasSide &&
-           long(width) * height * kLargestShareOfPage <= page;
+    return fitsOnPage(width, height) && long(width) * height * kLargestShareOfPage <= page;
+}
+
+bool fitsOnPage(int width, int height)
+{
+    return width > 0 && height > 0 && padded(width) <= kLargestAtlasSide && padded(height) <= kLargestAtlasSide;
 }
 
 std::vector<AtlasPage> layOutAtlas(std::vector<AtlasPicture> pictures)
 {
     for (const AtlasPicture& picture : pictures)
-        if (!isWorthPacking(picture.width, picture.height))
+        if (!fitsOnPage(picture.width, picture.height))
             throw std::invalid_argument(picture.name + " is too large to share a page");
     // Pictures named alike are mostly drawn together, by one screen or one show: in the order of their names, each
     // page takes as many as it holds, so that a screen brings few pages into memory, and few pictures that it

@@ -38,9 +38,11 @@ inline constexpr int kLargestAtlasSide = 1024;
 
 /// Whether a picture of this size shares a page. Larger ones, drawn alone in any case, would leave too little room.
 bool isWorthPacking(int width, int height);
+/// Whether a page can hold a picture of this size at all.
+bool fitsOnPage(int width, int height);
 
 /// Lays the pictures out on pages, those whose names are neighbours on the same page. The same pictures, in any
-/// order, give the same pages. Each must be worth packing.
+/// order, give the same pages. Each must fit on a page.
 std::vector<AtlasPage> layOutAtlas(std::vector<AtlasPicture> pictures);
 
 /// The pixels of a page, from rows of straight RGBA pictures in the order of `page.pictures`.

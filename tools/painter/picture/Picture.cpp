@@ -15,7 +15,7 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr std::string_view kLayerKeys[] = {"for", "if", "let", "draw", "inside", "cut", "mask"};
 /// A picture's recipe is also its one layer; these keys belong to the picture.
-constexpr std::string_view kPictureKeys[] = {"size", "frames", "for", "let"};
+constexpr std::string_view kPictureKeys[] = {"size", "frames", "for", "let", "packed"};
 
 const Primitive* findPrimitive(std::string_view name)
 {
@@ -106,7 +106,7 @@ private:
 
     void checkKeys(const std::string& kind, const Value& layer) const
     {
-        std::vector<std::string_view> known = {"frames"};
+        std::vector<std::string_view> known = {"frames", "packed"};
         for (const auto keys : {std::span<const std::string_view>(kLayerKeys), placementKeys(), effectKeys()})
             known.insert(known.end(), keys.begin(), keys.end());
 
