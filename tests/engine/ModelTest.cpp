@@ -255,4 +255,33 @@ TEST_F(Models, AOneSidedFigureHidesTheFacesTurnedAwayAlsoInAMirror)
     }
 }
 
+TEST_F(Models, DrawnAlikeTheyHandOnNoFaceTurnedAwayThatCouldNotShow)
+{
+    // The cars' one-sided bodies draw in one call, their two-sided doors in another. Two cars are turned away, one
+    // of them in a mirror, and one more faces the camera in a mirror.
+    Screen screen({800, 100});
+    const struct {
+        float turn, scaleX;
+        bool bodyShows;
+    } cases[] = {{0, 40, true}, {180, 40, false}, {0, -40, true}, {180, -40, false}};
+    constexpr int kApart = 200;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Model* car = screen.add(new Model("car.c3b"), {100 + kApart * int(i), 10});
+        car->setRotation3D({0, cases[i].turn, 0});
+        car->setScale3D({cases[i].scaleX, 40, 40});
+    }
+    const FrameStats frame = screen.drawFrame();
+    EXPECT_EQ(frame.drawCalls, 2);
+    EXPECT_EQ(frame.triangles, 2 + 4);
+
+    const Screenshot shot = screen.shot();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const int outwards = c.scaleX * std::cos(toRadians(c.turn)) > 0 ? 1 : -1;
+        const int middle = 100 + kApart * int(i);
+        EXPECT_EQ(shot.at(middle + 8 * outwards, 16) != kBlack, c.bodyShows) << i;
+        EXPECT_NE(shot.at(middle + 60 * outwards, 16), kBlack) << i;
+    }
+}
+
 } // namespace

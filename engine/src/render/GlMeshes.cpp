@@ -58,6 +58,12 @@ JoinOrder joinOrderOf(GlDevice::MeshPass pass)
     return JoinOrder::Kept;
 }
 
+/// What shows through a translucent or glowing figure includes the faces at its back.
+bool backFacesShow(GlDevice::MeshPass pass)
+{
+    return pass == GlDevice::MeshPass::Translucent || pass == GlDevice::MeshPass::Glowing;
+}
+
 } // namespace
 
 void GlDevice::drawModels(const DrawList& list)
@@ -91,10 +97,14 @@ void GlDevice::drawMeshes(const DrawList& list, const CameraView& camera)
                 if (isSeen(draw) && passOf(draw) == (pass == FadingDepth ? Fading : pass))
                     mPassDraws.push_back(&draw);
             }
-            mJoiner.join(mPassDraws, camera.view, joinOrderOf(pass));
+            mJoiner.join(mPassDraws, camera, joinOrderOf(pass), backFacesShow(pass));
         }
-        for (const MeshGroup& group : mJoiner.groups())
+        for (const MeshGroup& group : mJoiner.groups()) {
+            // All of its faces may be turned away.
+            if (group.joined && group.indexCount == 0)
+                continue;
             group.joined ? drawJoined(group, camera, pass) : drawMesh(*group.first, camera, pass);
+        }
     }
 
     glDisable(GL_DEPTH_TEST);
@@ -147,8 +157,7 @@ const Program& GlDevice::useLook(const MeshLook& look, const PixelBox& scissor, 
         bind(drawnTexture(*look.texture), true);
     setBlend(look.blend, pass != MeshPass::Solid);
     setScissor(scissor);
-    // What shows through a translucent or glowing figure includes the faces at its back.
-    const bool culled = !look.twoSided && pass != MeshPass::Translucent && pass != MeshPass::Glowing;
+    const bool culled = !look.twoSided && !backFacesShow(pass);
     setEnabled(GL_CULL_FACE, culled);
     if (culled)
         glFrontFace(mirrored ? GL_CW : GL_CCW);

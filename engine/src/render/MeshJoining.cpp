@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kMostVertices = size_t(UINT16_MAX) + 1;
 constexpr size_t kCornersOfTriangle = 3;
 constexpr uint8_t kOpaque = 255;
+/// Beyond the reach of a group's indices.
+constexpr uint32_t kNotJoined = UINT32_MAX;
 
 Texture* pageOf(const MeshLook& look)
 {
@@ -40,7 +42,8 @@ glm::mat3 normalMatrixOf(const Transform& modelView)
     return invertible ? glm::inverse(rows) : glm::mat3(1.0f);
 }
 
-void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& view, JoinOrder order)
+void MeshJoiner::join(std::span<const MeshDraw* const> draws, const CameraView& camera, JoinOrder order,
+                      bool backFacesShow)
 {
     mGroups.clear();
     mGroupVertices.clear();
@@ -64,7 +67,7 @@ void MeshJoiner::join(std::span<const MeshDraw* const> draws, const Transform& v
         joined.firstIndex = mIndices.size();
         for (size_t i = 0; i < draws.size(); ++i) {
             if (mGroupOf[i] == group)
-                append(*draws[i], view, joined.firstVertex);
+                append(*draws[i], camera, joined.firstVertex, backFacesShow);
         }
         joined.indexCount = mIndices.size() - joined.firstIndex;
         if (sorted)
@@ -111,27 +114,51 @@ size_t MeshJoiner::groupFor(const MeshDraw& draw, bool anyOrder)
 }
 
 /// A mirroring transform turns the faces' corners the other way round on the screen, which its indices undo, so
-/// that the faces turned away from the camera stay those that are not drawn.
-void MeshJoiner::append(const MeshDraw& draw, const Transform& view, size_t groupStart)
+/// that the faces turned away from the camera stay those that are not drawn. A face is turned away where its corners
+/// run clockwise on the screen, as the rasteriser tells them, from their clip space's x, y and w; that holds also for
+/// a face reaching behind the eye, which the rasteriser clips. Only the corners of the faces kept are handed on, so
+/// that the rasteriser shades no vertex for nothing either.
+void MeshJoiner::append(const MeshDraw& draw, const CameraView& camera, size_t groupStart, bool backFacesShow)
 {
-    const Transform modelView = view * draw.transform;
+    const Transform modelView = camera.view * draw.transform;
     const glm::mat3 turn = normalMatrixOf(modelView);
     const bool mirrored = glm::determinant(glm::mat3(modelView)) < 0;
+    const bool frontOnly = !draw.look.twoSided && !backFacesShow;
     const MeshLook& look = draw.look;
     const Color tint{look.color.r, look.color.g, look.color.b, uint8_t(look.color.a * look.opacity / kOpaque)};
     const UvPlace place = look.texture ? uvPlaceOf(*look.texture) : UvPlace{};
 
-    const size_t start = mVertices.size() - groupStart;
-    for (const MeshVertex& vertex : draw.mesh->vertices) {
+    const std::vector<MeshVertex>& vertices = draw.mesh->vertices;
+    mPlaced.clear();
+    mClipped.clear();
+    for (const MeshVertex& vertex : vertices) {
         const glm::vec4 p = modelView * glm::vec4(vertex.position.x, vertex.position.y, vertex.position.z, 1);
-        const glm::vec3 n = turn * glm::vec3(vertex.normal.x, vertex.normal.y, vertex.normal.z);
-        mVertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, place.of(vertex.uv), modulated(vertex.color, tint)});
+        mPlaced.emplace_back(p);
+        if (frontOnly) {
+            const glm::vec4 clip = camera.projection * p;
+            mClipped.emplace_back(clip.x, clip.y, clip.w);
+        }
     }
+    mJoinedIndex.assign(vertices.size(), kNotJoined);
+    const auto joinedIndexOf = [&](uint16_t corner) {
+        if (mJoinedIndex[corner] == kNotJoined) {
+            const MeshVertex& vertex = vertices[corner];
+            const glm::vec3 p = mPlaced[corner];
+            const glm::vec3 n = turn * glm::vec3(vertex.normal.x, vertex.normal.y, vertex.normal.z);
+            mJoinedIndex[corner] = uint32_t(mVertices.size() - groupStart);
+            mVertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, place.of(vertex.uv), modulated(vertex.color, tint)});
+        }
+        return uint16_t(mJoinedIndex[corner]);
+    };
     const std::vector<uint16_t>& indices = draw.mesh->indices;
+    const size_t second = mirrored ? 2 : 1;
     for (size_t i = 0; i + kCornersOfTriangle <= indices.size(); i += kCornersOfTriangle) {
-        const size_t second = mirrored ? 2 : 1;
-        for (const size_t corner : {size_t(0), second, 3 - second})
-            mIndices.push_back(uint16_t(start + indices[i + corner]));
+        const uint16_t corners[] = {indices[i], indices[i + second], indices[i + 3 - second]};
+        if (frontOnly &&
+            glm::determinant(glm::mat3(mClipped[corners[0]], mClipped[corners[1]], mClipped[corners[2]])) <= 0)
+            continue;
+        for (const uint16_t corner : corners)
+            mIndices.push_back(joinedIndexOf(corner));
     }
 }
 

@@ -1,5 +1,7 @@
 /// Fewer draw calls for the same models: meshes that are drawn alike join one call, their vertices moved into the
-/// camera's space on the way, so that a ring of two dozen figures or lamps costs the driver one call.
+/// camera's space on the way, so that a ring of two dozen figures or lamps costs the driver one call. Of a one-sided
+/// model it hands on only the faces turned to the camera: the rasteriser would set up the others on the thread that
+/// draws, only to find that they show nothing.
 #pragma once
 
 #include "render/DrawList.h"
@@ -40,8 +42,9 @@ enum class JoinOrder {
 
 class MeshJoiner {
 public:
-    /// Groups the draws of one pass as the camera whose view this is sees them.
-    void join(std::span<const MeshDraw* const> draws, const Transform& view, JoinOrder order);
+    /// Groups the draws of one pass as the camera sees them. Where `backFacesShow`, as through a translucent or
+    /// glowing figure, the faces turned away are kept also of one-sided models.
+    void join(std::span<const MeshDraw* const> draws, const CameraView& camera, JoinOrder order, bool backFacesShow);
 
     std::span<const MeshGroup> groups() const { return mGroups; }
     /// For the groups of more than one draw.
@@ -50,7 +53,7 @@ public:
 
 private:
     size_t groupFor(const MeshDraw& draw, bool anyOrder);
-    void append(const MeshDraw& draw, const Transform& view, size_t groupStart);
+    void append(const MeshDraw& draw, const CameraView& camera, size_t groupStart, bool backFacesShow);
     /// Returns the depth of the group's nearest triangle.
     float sortNearestFirst(const MeshGroup& group);
 
@@ -64,6 +67,11 @@ private:
     /// Depth and first index of each triangle of a group being sorted.
     std::vector<std::pair<float, size_t>> mTriangles;
     std::vector<uint16_t> mSorted;
+    /// Of each vertex of the draw being appended: its place in the camera's space, its clip space's x, y and w, and
+    /// its index in the group once a face kept uses it.
+    std::vector<glm::vec3> mPlaced;
+    std::vector<glm::vec3> mClipped;
+    std::vector<uint32_t> mJoinedIndex;
 };
 
 } // namespace engine

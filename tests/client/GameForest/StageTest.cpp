@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace testing;
 
@@ -288,31 +290,6 @@ TEST_F(ForestStage, EndingTheTurnTidiesTheStage)
         EXPECT_EQ(model->opacity(), 255);
 }
 
-TEST_F(ForestStage, TheCloseUpsOfAllFourBeastsKeepToTheFramesTriangles)
-{
-    // The budget of a frame's models. Ring position 0 holds a lion, the heaviest close-up.
-    constexpr int kMostTriangles = 42'000;
-    constexpr float kBeforeTheCloseUp = 17.7f;
-    constexpr float kWatched = 3;
-    const auto mostTrianglesOver = [&](float seconds) {
-        int most = 0;
-        for (long frame = std::lround(seconds / Screen::kFrameSeconds); frame > 0; --frame) {
-            mClock.advanceSeconds(Screen::kFrameSeconds);
-            most = std::max(most, mScreen.drawFrame().triangles);
-        }
-        return most;
-    };
-    playRound(FPPlaying::kOneColor, 5, 0);
-    mStage->runResult();
-    wait(kBeforeTheCloseUp);
-    // The five close-ups fade in over the whole ring while the camera is still far, then it glides in.
-    EXPECT_LE(mostTrianglesOver(kWatched), kMostTriangles);
-    wait(kShowSeconds - kBeforeTheCloseUp - kWatched);
-    // The camera glides out, and the winner fades away among the other four.
-    mStage->endTurn({});
-    EXPECT_LE(mostTrianglesOver(kWatched), kMostTriangles);
-}
-
 TEST_F(ForestStage, OnlyATouchOnTheMiddleAsksForTheBetPanel)
 {
     for (const engine::Vec2 place : {engine::Vec2(50, 300), engine::Vec2(700, 700)})
@@ -352,6 +329,68 @@ TEST_F(ForestStage, TheSpecialsShowHoldsTouchesAndClosesOnce)
     wait(0.5f);
     EXPECT_EQ(count("closed"), 2);
 }
+
+/// A round of a kind, won by the beast at a ring position.
+struct Winner {
+    int kind;
+    int position;
+    std::string name;
+};
+
+void PrintTo(const Winner& winner, std::ostream* out)
+{
+    *out << winner.name;
+}
+
+std::vector<Winner> everyKindAndWinner()
+{
+    const std::pair<int, const char*> kinds[] = {
+        {FPPlaying::kNormal, "Normal"}, {FPPlaying::kOneBeast, "OneBeast"}, {FPPlaying::kOneColor, "OneColour"}};
+    // A ring position of each beast. The lion's close-up is the heaviest.
+    const std::pair<int, const char*> beasts[] = {{2, "Rabbit"}, {1, "Monkey"}, {3, "Panda"}, {0, "Lion"}};
+    std::vector<Winner> winners;
+    for (const auto& [kind, kindName] : kinds)
+        for (const auto& [position, beast] : beasts)
+            winners.push_back({kind, position, std::string(kindName) + beast});
+    return winners;
+}
+
+class ForestCloseUp : public ForestStage, public WithParamInterface<Winner> {
+protected:
+    int mostTrianglesOver(float seconds)
+    {
+        int most = 0;
+        for (long frame = std::lround(seconds / Screen::kFrameSeconds); frame > 0; --frame) {
+            mClock.advanceSeconds(Screen::kFrameSeconds);
+            most = std::max(most, mScreen.drawFrame().triangles);
+        }
+        return most;
+    }
+};
+
+TEST_P(ForestCloseUp, AndItsEndKeepToTheFramesTriangles)
+{
+    // The budget of a frame's models.
+    constexpr int kMostTriangles = 42'000;
+    constexpr float kBeforeTheCloseUp = 17.7f;
+    // Past the glide in and the fades of the close-ups that join the winner.
+    constexpr float kCloseUpWatched = 2.3f;
+    // Past the glide out and the close-ups' fading away.
+    constexpr float kEndWatched = 2.4f;
+    playRound(GetParam().kind, 5, GetParam().position);
+    mStage->runResult();
+    wait(kBeforeTheCloseUp);
+    // The close-ups fade in over the whole ring while the camera is still far, then it glides in; the winner fades
+    // out as the beast in all three colours fades in.
+    EXPECT_LE(mostTrianglesOver(kCloseUpWatched), kMostTriangles);
+    wait(kShowSeconds - kBeforeTheCloseUp - kCloseUpWatched);
+    // The camera glides out, and the close-ups fade away over the ring.
+    mStage->endTurn({});
+    EXPECT_LE(mostTrianglesOver(kEndWatched), kMostTriangles);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndWinner, ForestCloseUp, ValuesIn(everyKindAndWinner()),
+                         [](const TestParamInfo<Winner>& info) { return info.param.name; });
 
 class WideForestStage : public ForestStage {
 protected:
