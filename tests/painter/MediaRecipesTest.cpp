@@ -147,16 +147,24 @@ TEST_F(MediaRecipes, AFigureShownSmallDrawsItsStandIn)
         float scale;
         uint8_t opacity;
         int triangles;
-    } cases[] = {{10, 255, light},
-                 {30, 255, full},
-                 {10, 128, light},
-                 // Fading, a figure this small draws once; a tall one draws once more for its depth first.
-                 {30, 128, full},
-                 {80, 128, 2 * full}};
+        bool turnedToTheCamera;
+    } cases[] = {{10, 255, light, false},
+                 {30, 255, full, false},
+                 // Fading, a figure this small draws once, sorted, and so only its faces turned to the camera, about
+                 // half of them; a tall one draws whole once more for its depth first.
+                 {10, 128, light, true},
+                 {30, 128, full, true},
+                 {80, 128, 2 * full, false}};
     for (const auto& c : cases) {
         model->setScale(c.scale);
         model->setOpacity(c.opacity);
-        EXPECT_EQ(screen.drawFrame().triangles, c.triangles) << c.scale << " at " << int(c.opacity);
+        const int drawn = screen.drawFrame().triangles;
+        if (c.turnedToTheCamera) {
+            EXPECT_LE(drawn, c.triangles / 2) << c.scale << " at " << int(c.opacity);
+            EXPECT_GT(drawn, c.triangles / 3) << c.scale << " at " << int(c.opacity);
+        } else {
+            EXPECT_EQ(drawn, c.triangles) << c.scale << " at " << int(c.opacity);
+        }
     }
 }
 
