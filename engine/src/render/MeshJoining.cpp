@@ -31,6 +31,27 @@ bool drawnAlike(const MeshDraw& a, const MeshDraw& b)
            a.look.twoSided == b.look.twoSided && a.scissor == b.scissor;
 }
 
+/// Where the camera sees from in its own space: the eye, a point, under a perspective, and a direction under a flat
+/// projection; and whether the projection turns the picture over.
+struct Viewpoint {
+    glm::vec4 eye;
+    bool flips;
+};
+
+Viewpoint viewpointOf(const Transform& projection)
+{
+    const bool perspective = projection[3].w == 0;
+    return {perspective ? glm::vec4(0, 0, 0, 1) : glm::vec4(0, 0, 1, 0), projection[0].x * projection[1].y < 0};
+}
+
+/// Whether the face's corners, in the camera's space, run anticlockwise on the screen, as the rasteriser tells its
+/// front faces: the face is turned to the viewpoint.
+bool isTurnedTo(const Viewpoint& viewpoint, glm::vec3 a, glm::vec3 b, glm::vec3 c)
+{
+    const float towards = glm::dot(glm::cross(b - a, c - a), glm::vec3(viewpoint.eye) - a * viewpoint.eye.w);
+    return (towards > 0) != viewpoint.flips;
+}
+
 } // namespace
 
 glm::mat3 normalMatrixOf(const Transform& modelView)
@@ -114,31 +135,23 @@ size_t MeshJoiner::groupFor(const MeshDraw& draw, bool anyOrder)
 }
 
 /// A mirroring transform turns the faces' corners the other way round on the screen, which its indices undo, so
-/// that the faces turned away from the camera stay those that are not drawn. A face is turned away where its corners
-/// run clockwise on the screen, as the rasteriser tells them, from their clip space's x, y and w; that holds also for
-/// a face reaching behind the eye, which the rasteriser clips. Only the corners of the faces kept are handed on, so
-/// that the rasteriser shades no vertex for nothing either.
+/// that the faces turned away from the camera stay those that are not drawn. Only the corners of the faces kept are
+/// handed on, so that the rasteriser shades no vertex for nothing either.
 void MeshJoiner::append(const MeshDraw& draw, const CameraView& camera, size_t groupStart, bool backFacesShow)
 {
     const Transform modelView = camera.view * draw.transform;
     const glm::mat3 turn = normalMatrixOf(modelView);
     const bool mirrored = glm::determinant(glm::mat3(modelView)) < 0;
     const bool frontOnly = !draw.look.twoSided && !backFacesShow;
+    const Viewpoint viewpoint = viewpointOf(camera.projection);
     const MeshLook& look = draw.look;
     const Color tint{look.color.r, look.color.g, look.color.b, uint8_t(look.color.a * look.opacity / kOpaque)};
     const UvPlace place = look.texture ? uvPlaceOf(*look.texture) : UvPlace{};
 
     const std::vector<MeshVertex>& vertices = draw.mesh->vertices;
     mPlaced.clear();
-    mClipped.clear();
-    for (const MeshVertex& vertex : vertices) {
-        const glm::vec4 p = modelView * glm::vec4(vertex.position.x, vertex.position.y, vertex.position.z, 1);
-        mPlaced.emplace_back(p);
-        if (frontOnly) {
-            const glm::vec4 clip = camera.projection * p;
-            mClipped.emplace_back(clip.x, clip.y, clip.w);
-        }
-    }
+    for (const MeshVertex& vertex : vertices)
+        mPlaced.emplace_back(modelView * glm::vec4(vertex.position.x, vertex.position.y, vertex.position.z, 1));
     mJoinedIndex.assign(vertices.size(), kNotJoined);
     const auto joinedIndexOf = [&](uint16_t corner) {
         if (mJoinedIndex[corner] == kNotJoined) {
@@ -154,8 +167,7 @@ void MeshJoiner::append(const MeshDraw& draw, const CameraView& camera, size_t g
     const size_t second = mirrored ? 2 : 1;
     for (size_t i = 0; i + kCornersOfTriangle <= indices.size(); i += kCornersOfTriangle) {
         const uint16_t corners[] = {indices[i], indices[i + second], indices[i + 3 - second]};
-        if (frontOnly &&
-            glm::determinant(glm::mat3(mClipped[corners[0]], mClipped[corners[1]], mClipped[corners[2]])) <= 0)
+        if (frontOnly && !isTurnedTo(viewpoint, mPlaced[corners[0]], mPlaced[corners[1]], mPlaced[corners[2]]))
             continue;
         for (const uint16_t corner : corners)
             mIndices.push_back(joinedIndexOf(corner));

@@ -67,10 +67,9 @@ private:
     /// Depth and first index of each triangle of a group being sorted.
     std::vector<std::pair<float, size_t>> mTriangles;
     std::vector<uint16_t> mSorted;
-    /// Of each vertex of the draw being appended: its place in the camera's space, its clip space's x, y and w, and
-    /// its index in the group once a face kept uses it.
+    /// Of each vertex of the draw being appended: its place in the camera's space, and its index in the group once a
+    /// face kept uses it.
     std::vector<glm::vec3> mPlaced;
-    std::vector<glm::vec3> mClipped;
     std::vector<uint32_t> mJoinedIndex;
 };
 
