@@ -144,6 +144,40 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
     }
 }
 
+TEST_F(ClipBatching, ABandPastTheEdgeOfItsClipKeepsNoCellApart)
+{
+    // Cells in a row: a plate, a band of light clipped to a disc on it and reaching towards the next cell's plate, and
+    // a mark on the plate. What the band shows lies in its disc, so the cells' plates and marks still join.
+    const struct {
+        const char* name;
+        float bandX;
+        float bandWidth;
+        int drawCalls;
+    } cases[] = {
+        {"the band waits beside its disc, over the next plate", 74, 1, 1},
+        {"the band sweeps out of its disc, over the next plate", 44, 6.8f, 3},
+    };
+    for (const auto& c : cases) {
+        engine::stage().replaceScene(new Scene);
+        screen.step();
+        for (const float x : {50.f, 150.f, 250.f}) {
+            screen.add(piece({10, 10}), {x, 100})->setScale(6);
+            Node* band = screen.add(new ClipNode(disc(), kThreshold), {x, 100})->addChild(piece({10, 0}));
+            band->setPosition({c.bandX, 0});
+            band->setScale(c.bandWidth, 6);
+            screen.add(piece({0, 0}), {x - 20, 120})->setScale(1);
+        }
+        EXPECT_EQ(screen.drawFrame().drawCalls, c.drawCalls) << c.name;
+        const Screenshot shot = screen.shot();
+        for (const int x : {50, 150}) {
+            EXPECT_EQ(shot.at(x + 75, 100), kWhite) << "the next plate, outside the disc: " << c.name << x;
+            EXPECT_EQ(shot.at(x - 20, 120), kRed) << "the mark: " << c.name << x;
+            EXPECT_EQ(shot.at(x + 15, 100), c.bandWidth > 1 ? kGreen : kWhite)
+                << "the band in its disc: " << c.name << x;
+        }
+    }
+}
+
 TEST_F(ClipBatching, AClipWhoseStencilShowsNothingCostsNothing)
 {
     screen.add(new Sprite(Frame::of(mPage)), {30, 30});

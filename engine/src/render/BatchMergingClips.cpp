@@ -12,6 +12,16 @@ bool isInClip(const std::vector<Batch>& batches, size_t i, StencilUse use, uint8
            batches[i].bounds;
 }
 
+/// All that the batches' quads cover. A reach from the quads' own pixels counts only what a quad shows through its
+/// stencil, but drawn in a row, a clip's content is tested against every stencil of the row.
+Reach coverOf(const std::vector<Batch>& batches, size_t from, size_t to)
+{
+    Reach cover(*batches[from].bounds);
+    for (size_t i = from + 1; i < to; ++i)
+        cover.add(*batches[i].bounds);
+    return cover;
+}
+
 } // namespace
 
 /// The renderer ends a clip by clearing each batch of its stencil in turn, so that a clip whose content holds no
@@ -44,7 +54,7 @@ void BatchMerger::planClips(const DrawList& list)
         const std::optional<ClipRun> run = clipAt(batches, i);
         if (!run)
             continue;
-        const RowClip clip{*run, reachOf(list, run->raise, run->content), reachOf(list, run->content, run->clear)};
+        const RowClip clip{*run, reachOf(list, run->raise, run->content), coverOf(batches, run->content, run->clear)};
         size_t quads = 0;
         for (size_t j = run->raise; j < run->end; ++j)
             quads += batches[j].quadCount;

@@ -18,6 +18,14 @@ inline Rect unionOf(const Rect& a, const Rect& b)
     return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
 }
 
+/// The box that both share, for two that meet.
+inline Rect intersectionOf(const Rect& a, const Rect& b)
+{
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    return {left, bottom, std::min(a.maxX(), b.maxX()) - left, std::min(a.maxY(), b.maxY()) - bottom};
+}
+
 class Reach {
 public:
     /// Beyond these, a new box joins the one that it grows the least.

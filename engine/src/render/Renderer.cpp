@@ -466,8 +466,33 @@ Rect Renderer::pixelsOf(const Corners& corners) const
     return pixelsBetween(glm::vec2(low), glm::vec2(high));
 }
 
+std::optional<Rect> Renderer::stencilReach()
+{
+    if (mStencils.size() == mIgnoredStencils || isDrawingStencil())
+        return std::nullopt;
+    const Stencil& stencil = mStencils.back();
+    const std::vector<Batch>& list = batches();
+    std::optional<Rect> reach;
+    for (size_t i = stencil.firstBatch; i < stencil.endBatch; ++i) {
+        if (!list[i].bounds)
+            return std::nullopt;
+        reach = reach ? unionOf(*reach, *list[i].bounds) : *list[i].bounds;
+    }
+    return reach;
+}
+
 void Renderer::append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted)
 {
+    // Within a stencil, a quad shows only where it meets the stencil's quads, so that a glow sweeping past the edge of
+    // its button does not seem to cover the next cell's pictures and keep them from joining those of this one; one
+    // that misses them shows nothing. The batch's bounds keep all of the quad: clips drawn in a row test their content
+    // against all their stencils at once.
+    std::optional<Rect> shown = pixels;
+    if (const std::optional<Rect> reach = pixels ? stencilReach() : std::nullopt) {
+        if (!reach->intersects(*pixels))
+            return;
+        shown = intersectionOf(*pixels, *reach);
+    }
     std::vector<Batch>& list = batches();
     // A node that draws somewhere else than the last batch, which began after another kind, starts a batch of its
     // own, which the merger can still move: joined to the last, it would hold back all that must draw after either.
@@ -493,7 +518,7 @@ void Renderer::append(const BatchState& state, const Corners& corners, std::opti
     mCallBegins = false;
     ++list.back().quadCount;
     list.back().tinted |= tinted;
-    mList.quadPixels.push_back(pixels.value_or(Rect()));
+    mList.quadPixels.push_back(shown.value_or(Rect()));
     // One by one: a range's insert costs more than the copy for so few.
     for (const DrawVertex& corner : corners)
         mList.vertices.push_back(corner);

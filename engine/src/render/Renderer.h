@@ -155,6 +155,9 @@ private:
     /// Each texel covers one pixel, from a texel's corner.
     static bool isAtOwnSize(const Texture& texture, const Corners& corners, const Rect& pixels);
     std::vector<Batch>& batches() { return mBillboardDepth > 0 ? mList.billboardBatches : mList.flatBatches; }
+    /// The pixels that the innermost stencil's quads may raise, where a quad drawn now can show at all; none where it
+    /// is not drawn within a stencil, or one of the stencil's quads lies off the screen's plane.
+    std::optional<Rect> stencilReach();
     /// `pixels` are the quad's, where it lies on the screen's plane.
     void append(const BatchState& state, const Corners& corners, std::optional<Rect> pixels, bool tinted);
 
