@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <latch>
 #include <thread>
 
 using namespace engine;
@@ -162,6 +163,26 @@ TEST_F(Textures, PicturesReadAheadStayUntilTakenOrTheirScreenHasGoneAndAPurgeMay
     EXPECT_FALSE(shown.expired());
     screen.step();
     EXPECT_TRUE(shown.expired()) << "gone with the sprite that the frame freed";
+}
+
+TEST_F(Textures, APictureReadAheadBelongsToTheScreenThatAskedForItHoweverLateItsReadEnds)
+{
+    // The read is held until the screen that it was asked for has started, as a slow disk would hold it.
+    std::latch nextScreenStarted(1);
+    textures::setDecodingHook([&](unsigned char*, size_t) { nextScreenStarted.wait(); });
+    std::weak_ptr<Texture> read;
+    textures::loadAsync(folder.write("next.png", png(kRed)), [&](TexturePtr texture) { read = texture; });
+    textures::startScreen();
+    nextScreenStarted.count_down();
+    textures::awaitAsyncLoads();
+    screen.step();
+    textures::setDecodingHook(nullptr);
+    textures::removeUnused();
+    EXPECT_FALSE(read.expired()) << "read for the screen that has started";
+
+    textures::startScreen();
+    textures::removeUnused();
+    EXPECT_TRUE(read.expired()) << "that screen has gone";
 }
 
 TEST_F(Textures, AsyncLoadsCallBackOnceInOrderOnTheMainThread)

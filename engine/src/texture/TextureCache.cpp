@@ -4,6 +4,7 @@
 #include "texture/AtlasListing.h"
 #include "texture/TextureData.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -161,12 +162,12 @@ TexturePtr readPart(const std::string& name, const Source& source, const Decodin
 }
 
 /// Under the lock. A `load` takes what was read ahead; another read ahead restarts its time.
-void markRead(Entry& entry, bool ahead)
+void markRead(Entry& entry, std::optional<unsigned> aheadIn)
 {
-    if (!ahead)
+    if (!aheadIn)
         entry.readAheadIn.reset();
     else if (entry.readAheadIn)
-        entry.readAheadIn = cache().screen;
+        entry.readAheadIn = std::max(*entry.readAheadIn, *aheadIn);
 }
 
 /// Under the lock. Read ahead in this screen or the one before, whose successor it was read for.
@@ -175,8 +176,9 @@ bool isAwaited(const Entry& entry)
     return entry.readAheadIn && *entry.readAheadIn + 1 >= cache().screen;
 }
 
-/// `ahead` for a read of `loadAsync`, which a later `load` takes.
-TexturePtr loadFor(const std::string& name, bool ahead)
+/// `aheadIn`, for a read of `loadAsync`, is the screen that asked for it, whichever screen it ends in; a later `load`
+/// takes it.
+TexturePtr loadFor(const std::string& name, std::optional<unsigned> aheadIn)
 {
     const auto source = locate(name);
     if (!source) {
@@ -186,7 +188,7 @@ TexturePtr loadFor(const std::string& name, bool ahead)
 
     std::unique_lock lock(cache().mutex);
     if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end()) {
-        markRead(found->second, ahead);
+        markRead(found->second, aheadIn);
         return found->second.texture;
     }
     const DecodingHook hook = cache().hook;
@@ -201,10 +203,10 @@ TexturePtr loadFor(const std::string& name, bool ahead)
     lock.lock();
     // Another thread may have read it meanwhile.
     const auto [found, added] = cache().byPath.try_emplace(source->path, Entry{std::move(texture)});
-    if (added && ahead)
-        found->second.readAheadIn = cache().screen;
+    if (added)
+        found->second.readAheadIn = aheadIn;
     else
-        markRead(found->second, ahead);
+        markRead(found->second, aheadIn);
     return found->second.texture;
 }
 
@@ -215,10 +217,10 @@ public:
     Loader() { cache(); }
     ~Loader() { stop(); }
 
-    void add(std::string name, std::function<void(TexturePtr)> done)
+    void add(std::string name, unsigned screen, std::function<void(TexturePtr)> done)
     {
         const std::lock_guard lock(mMutex);
-        mJobs.push_back({std::move(name), std::move(done)});
+        mJobs.push_back({std::move(name), screen, std::move(done)});
         if (!mThread.joinable())
             mThread = std::jthread([this](std::stop_token stop) { work(stop); });
         mChanged.notify_all();
@@ -239,6 +241,8 @@ public:
 private:
     struct Job {
         std::string name;
+        /// Where `loadAsync` was called.
+        unsigned screen;
         std::function<void(TexturePtr)> done;
     };
 
@@ -249,7 +253,7 @@ private:
             Job& job = mJobs.front();
             lock.unlock();
             TexturePtr texture;
-            contain([&] { texture = loadFor(job.name, true); });
+            contain([&] { texture = loadFor(job.name, job.screen); });
             // Moved, never copied: the callback may hold references that only the main thread may count.
             runOnMainThread([done = std::exchange(job.done, nullptr), texture = std::move(texture)] {
                 if (done)
@@ -278,12 +282,17 @@ Loader& loader()
 
 TexturePtr load(const std::string& name)
 {
-    return loadFor(name, false);
+    return loadFor(name, std::nullopt);
 }
 
 void loadAsync(const std::string& name, std::function<void(TexturePtr)> done)
 {
-    loader().add(name, std::move(done));
+    unsigned screen = 0;
+    {
+        const std::lock_guard lock(cache().mutex);
+        screen = cache().screen;
+    }
+    loader().add(name, screen, std::move(done));
 }
 
 void awaitAsyncLoads()
