@@ -7,6 +7,8 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PugiXml REQUIRED IMPORTED_TARGET pugixml)
+# Unicode: normal forms, case folding, look-alike letters and emoji sequences, for what players write.
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 find_library(TinyGltf tinygltf REQUIRED)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
