@@ -24,6 +24,24 @@ std::array<const std::string*, 2> both(const NameKeys& keys)
     return {&keys.asWritten, &keys.inOneCase};
 }
 
+struct Named {
+    uint32_t id;
+    NameKeys keys;
+};
+
+/// In the order of their accounts, the oldest first.
+std::vector<Named> namesOfPlayers(Database& database)
+{
+    std::vector<Named> players;
+    for (int64_t after = kFirstPlayerId - 1;;) {
+        const auto row = database.run("SELECT id, nickname FROM accounts WHERE id > ? ORDER BY id LIMIT 1", {after});
+        if (!row)
+            return players;
+        after = row->number(0);
+        players.push_back({uint32_t(after), PlayerText::nameKeys(row->text(1))});
+    }
+}
+
 } // namespace
 
 Nicknames::Nicknames(Database& database, const std::vector<std::string>& hallsOwn) : mDatabase(database)
@@ -85,19 +103,7 @@ std::vector<uint32_t> Nicknames::keyOlderNames()
 {
     if (!std::exchange(mUnkeyed, false))
         return {};
-    struct Named {
-        uint32_t id;
-        NameKeys keys;
-    };
-    std::vector<Named> players;
-    for (int64_t after = kFirstPlayerId - 1;;) {
-        const auto row = mDatabase.run("SELECT id, nickname FROM accounts WHERE id > ? ORDER BY id LIMIT 1", {after});
-        if (!row)
-            break;
-        after = row->number(0);
-        players.push_back({uint32_t(after), PlayerText::nameKeys(row->text(1))});
-    }
-
+    const std::vector<Named> players = namesOfPlayers(mDatabase);
     std::unordered_map<std::string, uint32_t> holders;
     const auto claim = [&](const Named& named) {
         const std::optional<uint32_t> owner = numberedOwner(named.keys);
