@@ -39,6 +39,8 @@ public:
     static constexpr engine::Vec2 kPosition{318, -9};
     /// The board's pictures are this wide before the scale.
     static constexpr float kArtWidth = 1024;
+    /// The text of the special room's summary, with the amount that the spin brought.
+    static constexpr const char* kSummaryKey = "GetScoresTipsByOpenJinLongTreasureChest_L";
 
     /// `onStart` runs at every spin's start, sent or not; `onTurnEnd` first thing at every return to idle. The
     /// special room plays one spin at no chosen bet, and leaves after it.

@@ -281,6 +281,6 @@ void SlotBoard::congratulate()
     _switchButtonsRun();
     const int64_t total = mResult.win + mLook.rules.model().ownPoolWin() + mBonusWin;
     GameScene::ShowMenuLit(new MenuAlert(
-        TextMng::get("Congratulations"), TextMng::getFmt("GetScoresTipsByOpenJinLongTreasureChest_L", total),
-        kSummaryButton, [] { Global::leaveGame(false); }, false));
+        TextMng::get("Congratulations"), TextMng::getFmt(kSummaryKey, total), kSummaryButton,
+        [] { Global::leaveGame(false); }, false));
 }

@@ -236,7 +236,9 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
         player.setCounter({kOpenedCounter[collectionIndex(mGame)]}, 1);
 
     player.update([&](Account& account) { account.score += won - bet; });
-    hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
+    Controls::RoundRecord& record = hall().controls().lastRounds[mGame];
+    record.paid[player.id()] = spin.result.win;
+    record.spinTotals[player.id()] = won;
     ++hall().controls().spinsPaid[mGame];
     player.reportScore();
     grantExpForStake(player, bet);
@@ -251,6 +253,7 @@ void SlotRoom::payJackpot(Player& player)
     if (const auto kind = std::exchange(seat->second.jackpotWon, std::nullopt)) {
         const int64_t amount = mJackpots.collect(*kind);
         seat->second.paid += amount;
+        hall().controls().lastRounds[mGame].spinTotals[player.id()] += amount;
         player.update([&](Account& account) { account.score += amount; });
         player.reportScore();
         tellWin(*kind, amount, player.detail().card);

@@ -61,6 +61,8 @@ struct Controls {
         std::vector<int> positions;
         /// By player id: what the round gave back for the player's bets.
         std::map<uint32_t, int64_t> paid;
+        /// By player id, on a slot: all that the last spin paid, its bonus game and its pool with its lines.
+        std::map<uint32_t, int64_t> spinTotals;
         /// By player id, in a game that shows them: what each area won or lost.
         std::map<uint32_t, std::vector<int64_t>> areaWins;
     };
