@@ -57,6 +57,11 @@ public:
     /// Whether the player may leave now. If not, and no bonus game or overlay is up, the spin moves on a step.
     bool tryLeave();
 
+    /// The special room's summary leaves the room, so it waits while the room has more of the spin to show over the
+    /// board: it comes once released, or at the spin's end if that is later.
+    void holdSummary() { mSummaryHeld = true; }
+    void releaseSummary();
+
     int state() const { return mState; }
     int autoMode() const { return mAutoMode; }
     bool awaitingReply() const { return mAwaitingReply; }
@@ -125,6 +130,7 @@ private:
     void playActSounds();
     void leaveForScoreCeiling();
     void congratulate();
+    void showSummary();
 
     const SlotLook& mLook;
     std::function<void()> mOnStart;
@@ -166,6 +172,9 @@ private:
     int mSpinCount = 0;
     /// Spins that the server answered with a board, a refused one not counted.
     int mSpinsPlayed = 0;
+    bool mSummaryHeld = false;
+    /// The special spin is over and its summary held.
+    bool mSummaryDue = false;
     int64_t mLastActionTime = 0;
     engine::Vec2 mTouchStart;
     std::vector<int> mSoundIds;

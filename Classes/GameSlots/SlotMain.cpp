@@ -17,6 +17,7 @@
 #include "GameSlots/YZMBoard_1.h"
 #include "GameSlots/YZMDataMng.h"
 #include "Global.h"
+#include "Guarded.h"
 #include "Menu/MenuGotItem.h"
 #include "Menu/MenuNotice.h"
 #include "NoticeLayer.h"
@@ -86,9 +87,10 @@ void SlotMain::buildCorners()
 
 void SlotMain::onSpinStart()
 {
-    if (mLastJP)
+    if (mLastJP) {
+        mBoard->holdSummary();
         dragonJPShoot();
-    else
+    } else
         mJackpot->selfShoot({});
     mBetted = true;
 }
@@ -103,16 +105,21 @@ void SlotMain::dragonJPShoot()
     });
 }
 
-/// With what the server credited for the pool. The board's own end of the spin takes the player back to the room list.
+/// With what the server credited for the pool. The board's summary, which takes the player back to the room list,
+/// comes after it.
 void SlotMain::congratulate()
 {
-    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), mModel.ownPoolWin(), true, {}));
+    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), mModel.ownPoolWin(), true,
+                                             guarded(this, [this] { mBoard->releaseSummary(); })));
 }
 
 void SlotMain::onSpinEnd()
 {
-    // A refused spin brings no result: its volleys stop, and nothing is congratulated.
-    cancelTimer("Shoot");
+    // A refused spin brings no result: its volleys stop, nothing is congratulated, and no summary waits for them.
+    if (mLastJP && !mModel.resultReady) {
+        cancelTimer("Shoot");
+        mBoard->releaseSummary();
+    }
     mUserList->updateMyScore();
     mBetted = false;
 }

@@ -30,9 +30,10 @@ struct Controls {
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;
-    /// What a slot's next spin gives, whoever spins it.
+    /// What a slot's next spin gives, whoever spins it: a line win, no win at all, a bonus game, a full board, or a
+    /// refusal.
     struct SlotForce {
-        enum Kind { Plain, Bonus, Full, Refuse } kind = Plain;
+        enum Kind { Plain, Blank, Bonus, Full, Refuse } kind = Plain;
         /// The kind of a full board (0 draws one), or the code of a refusal.
         int detail = 0;
     };
