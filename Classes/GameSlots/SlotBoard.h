@@ -88,6 +88,10 @@ private:
     void _startRoll();
     void onSpinAnswer(const SlotSpinBody* answer);
     void refuseSpin(int code);
+    void loseSpin();
+    void abandonSpin();
+    void askServerScore();
+    void endLostSpecialSpin(engine::WeakRef<engine::Node> told);
     void _tryStopRolling();
     void _stopRolling();
     void _stopNext();
