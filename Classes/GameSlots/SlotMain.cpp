@@ -33,6 +33,8 @@ namespace SrcSlotMain {
 constexpr Vec2 posUserList{-1, 0};
 constexpr Vec2 posStore{392, 702};
 constexpr Vec2 posCrate{1281, 702};
+/// Over the board's top, between the store and the title: the list's rows, which fill the screen's left, stay clear.
+constexpr Vec2 posChat{518, 700};
 constexpr Vec2 posGotItem{82, 666};
 constexpr float kNoticeSeconds = 1;
 constexpr float kVolleySeconds = 0.2f;
@@ -59,7 +61,7 @@ SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : 
     addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
     onUpdateAvatarMark();
     if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
+        GameScene::Get()->noticeLayer()->showChat(true, posChat + Vec2{stageShift(), 0});
 }
 
 /// Drawn only beside the board, where the screen would be bare: the board and the list cover the rest.
