@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ inline std::string attacker(int number)
 inline double millisecondsSince(SteadyClock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+/// A socket to the overseas gate, from that address.
+inline int gateSocketFrom(const std::string& source, const std::string& gate)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
+    const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
+        ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
+        throw std::runtime_error("cannot reach the gate from " + source);
+    return connection;
 }
 
 /// Tells which of several clients is the next to hear from the server, in the order in which the server sent: the
@@ -81,13 +94,13 @@ inline void settle(const std::vector<TestClient*>& clients)
 /// A server on its own threads, as players meet it.
 class CrowdedThreads : public testing::Test {
 protected:
-    void serve(const server::Limits& limits)
+    void serve(const server::Limits& limits = {})
     {
         mServer.emplace(
             server::Options{.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .limits = limits});
     }
 
-    TestClient& connect(const std::string& source)
+    TestClient& connect(const std::string& source = "")
     {
         return mClients.emplace_back(
             mServer->address(), [] {}, source);
