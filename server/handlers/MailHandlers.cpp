@@ -94,13 +94,14 @@ void letter(Player& player, const req_private_msg& request)
         player.answer<res_private_msg>(kRefused);
         return;
     }
+    // One that finds the mailbox full counts too, since looking for room costs more than finding it.
+    const int64_t written = lettersToday(player);
+    player.setCounter(kLetterDay, today());
+    player.setCounter(kLettersWritten, written + 1);
     if (!post(hall, std::move(*mail))) {
         player.answer<res_private_msg>(res_private_msg::kMailboxFull);
         return;
     }
-    const int64_t written = lettersToday(player);
-    player.setCounter(kLetterDay, today());
-    player.setCounter(kLettersWritten, written + 1);
     player.answer<res_private_msg>(kResultOk);
     if (isRobotId(request.receiverId))
         answerAsRobot(hall, request.receiverId, player);

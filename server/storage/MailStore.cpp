@@ -101,18 +101,25 @@ std::optional<int64_t> MailStore::freeNumber(uint32_t owner, int64_t first, int6
                                 .number(0);
     if (highest < last)
         return highest + 1;
-    const int64_t lowestGap =
-        mDatabase
-            .run("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM mails WHERE owner = ?1 AND number = ?2) THEN ?2 "
-                 "ELSE coalesce((SELECT min(used.number) + 1 FROM mails AS used "
-                 "WHERE used.owner = ?1 AND used.number BETWEEN ?2 AND ?3 - 1 AND NOT EXISTS "
-                 "(SELECT 1 FROM mails AS later WHERE later.owner = ?1 AND later.number = used.number + 1)), 0) END",
-                 {owner, first, last})
-            .value()
-            .number(0);
-    if (lowestGap == 0)
+    // Halving the range that has a gap counts some twice as many mails as the box holds, where looking for the
+    // number after each mail looked up every one of them.
+    if (countBetween(owner, first, last) > last - first)
         return std::nullopt;
-    return lowestGap;
+    while (first < last) {
+        const int64_t middle = first + (last - first) / 2;
+        if (countBetween(owner, first, middle) > middle - first)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+int64_t MailStore::countBetween(uint32_t owner, int64_t first, int64_t last)
+{
+    return mDatabase.run("SELECT count(*) FROM mails WHERE owner = ? AND number BETWEEN ? AND ?", {owner, first, last})
+        .value()
+        .number(0);
 }
 
 std::vector<Mail> MailStore::newestOf(uint32_t owner)

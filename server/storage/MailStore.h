@@ -48,6 +48,7 @@ public:
 private:
     /// A number from first to last that none of the owner's mails has.
     std::optional<int64_t> freeNumber(uint32_t owner, int64_t first, int64_t last);
+    int64_t countBetween(uint32_t owner, int64_t first, int64_t last);
 
     Database& mDatabase;
 };

@@ -123,6 +123,7 @@ TEST_F(Letters, AFullMailboxRefusesLettersAndKeepsEveryMail)
     EXPECT_EQ(bob.take<ntf_new_mail>().mail.mailId, 500);
     EXPECT_EQ(write(ann, bob.id), res_private_msg::kMailboxFull);
     EXPECT_EQ((bob.ask<req_mail_detail, res_mail_detail>(uint16_t(1)).body.text.str()), "old");
+    EXPECT_EQ(write(ann, bob.id), res_private_msg::kSendLimit) << "a letter that found no room counts";
 }
 
 TEST_F(Letters, APlayerWritesSoManyADayAndTheCountOutlastsARestart)
