@@ -103,10 +103,10 @@ bool isTagCode(char32_t c)
     return (c >= kFirstTagDigit && c <= kLastTagDigit) || (c >= kFirstTagLetter && c <= kLastTagLetter);
 }
 
-/// Past the end of the tags of an emoji that begin here, a flag's code and its end; or 0 when there are none.
+/// Past the end of the tags of a pictograph that begin here, a flag's code and its end; or 0 when there are none.
 size_t tagSequenceEnd(std::u32string_view text, size_t at)
 {
-    if (at == 0 || !has(text[at - 1], UCHAR_EMOJI))
+    if (at == 0 || !has(text[at - 1], UCHAR_EXTENDED_PICTOGRAPHIC))
         return 0;
     size_t end = at;
     while (end < text.size() && end - at < kLongestTagCode && isTagCode(text[end]))

@@ -82,6 +82,7 @@ TEST(PlayerText, AJoinerOrSelectorOutsideItsSequenceIsInvisible)
         "\U000e0067\U000e0062\U000e007f",           // tags with no flag
         "\U0001f3f4\U000e0067\U000e0062",           // a flag's code that does not end
         "\U0001f3f4\U000e0041\U000e0042\U000e007f", // capitals are no code
+        "1\U000e0067\U000e0062\U000e007f",          // a digit is no flag
         "\U0001f3f4\U000e0061\U000e0062\U000e0063\U000e0064\U000e0065\U000e0066\U000e0067\U000e0068"
         "\U000e007f",         // a text in tags
         "\u0645\u200c",       // a non-joiner that ends a word
