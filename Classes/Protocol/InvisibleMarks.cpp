@@ -123,12 +123,12 @@ bool isInPlace(std::u32string_view text, size_t at)
     }
 }
 
-} // namespace
-
 bool isInvisible(char32_t c)
 {
     return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_charType(UChar32(c)) == U_FORMAT_CHAR;
 }
+
+} // namespace
 
 size_t firstStrayInvisible(std::u32string_view text)
 {

@@ -9,11 +9,9 @@
 
 namespace PlayerText {
 
-/// Format characters and those that fonts draw as nothing: zero widths, joiners, direction controls, selectors,
+/// Where the first invisible character stands that is no part of a sequence around it, or npos. Invisible are the
+/// format characters and those that fonts draw as nothing: zero widths, joiners, direction controls, selectors,
 /// fillers and tags.
-bool isInvisible(char32_t c);
-
-/// Where the first invisible character stands that is no part of a sequence around it, or npos.
 size_t firstStrayInvisible(std::u32string_view text);
 
 } // namespace PlayerText

@@ -19,12 +19,6 @@ bool isControl(char32_t c)
     return kind == U_CONTROL_CHAR || kind == U_LINE_SEPARATOR || kind == U_PARAGRAPH_SEPARATOR;
 }
 
-/// The controls that break or space out a line, which a name shows as a space.
-bool isSpacingControl(char32_t c)
-{
-    return (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 /// The spaces of every width.
 bool isSpace(char32_t c)
 {
@@ -100,23 +94,6 @@ std::string withLineFeeds(std::string_view text)
             lines += '\n';
     }
     return lines;
-}
-
-std::string nameKey(std::string_view name)
-{
-    const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
-    std::u32string key;
-    for (char32_t c : utf8.toUnicode(name)) {
-        if (isSpace(c) || isSpacingControl(c))
-            c = U' ';
-        else if (isControl(c) || isInvisible(c))
-            continue;
-        key += c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-    }
-    const auto first = key.find_first_not_of(U' ');
-    if (first == std::u32string::npos)
-        return {};
-    return utf8.fromUnicode(std::u32string_view(key).substr(first, key.find_last_not_of(U' ') - first + 1));
 }
 
 } // namespace PlayerText

@@ -38,8 +38,4 @@ std::string trimmed(std::string_view text);
 /// Line breaks of every convention as line feeds: CR LF, and a CR alone.
 std::string withLineFeeds(std::string_view text);
 
-/// What a name reads as: two names that differ only in control and invisible characters, in which spaces they use,
-/// in spaces at their ends or in the case of their letters read alike, so that nobody passes for another player.
-std::string nameKey(std::string_view name);
-
 } // namespace PlayerText

@@ -115,13 +115,3 @@ TEST(PlayerText, TrimmingTakesTheSpacesOfEveryWidthAtTheEndsAlone)
     EXPECT_EQ(PlayerText::trimmed("gg\u200b "), "gg\u200b");
     EXPECT_EQ(PlayerText::trimmed(" \xff "), " \xff ");
 }
-
-TEST(PlayerText, LookalikeNamesShareAKey)
-{
-    const std::string key = PlayerText::nameKey("Alice Lee");
-    for (const std::string name : {"alice lee", " Alice Lee", "Alice Lee\u200b", "Al\u202dice\tLee", "ALICE\u00a0LEE"})
-        EXPECT_EQ(PlayerText::nameKey(name), key) << name;
-    EXPECT_NE(PlayerText::nameKey("Alice Le"), key);
-    EXPECT_NE(PlayerText::nameKey("AliceLee"), key);
-    EXPECT_EQ(PlayerText::nameKey(" \u200b "), "");
-}
