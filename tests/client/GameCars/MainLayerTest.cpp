@@ -225,4 +225,11 @@ TEST_F(MainLayerTest, TheTallestStacksStandClearOfTheCountdownAndTheCornersClear
     EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
+TEST_F(MainLayerTest, TwoTapsOnTheStripOverTheCrateOpenNothing)
+{
+    enter();
+    // The store stands left of the strip, where the panel takes a tap and stays.
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*static_cast<GCMain*>(scene().gameLayer())), 1);
+}
+
 } // namespace

@@ -39,7 +39,7 @@ protected:
     static constexpr int kJackpotTimes = 20;
 
     /// A new player has yet to answer the ring's open-bet hint.
-    explicit SharkRoomTest(bool newPlayer = false)
+    explicit SharkRoomTest(bool newPlayer = false, float designWidth = kMinDesignWidth) : RoundRoomFixture(designWidth)
     {
         mSelf.score = 100'000;
         closeGuides({GuidSetting::WhereSharkCloseBet, GuidSetting::WhereCloseBet});
@@ -363,6 +363,32 @@ TEST_F(SharkRoomTest, TheStacksStandClearOfTheRingsTopRowAndTheCountdownAndTheCo
     wait(0.5f);
     EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
     EXPECT_THAT(shown<ButtonCrate>(), SizeIs(1));
+}
+
+TEST_F(SharkRoomTest, TwoTapsOnAStackOverTheStoreOrTheCrateOpenNeither)
+{
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*mMain), 2);
+}
+
+class WideSharkRoom : public SharkRoomTest {
+protected:
+    WideSharkRoom() : SharkRoomTest(false, kMaxDesignWidth) {}
+};
+
+TEST_F(WideSharkRoom, TheStripMovesWithThePanelToTheMiddle)
+{
+    const GSBetLayer& panel = *mMain->betLayer();
+    const float shift = panel.position().x;
+    ASSERT_GT(shift, 0);
+    // Above the stack at the right end, which lies past the base screen's width.
+    tap({1273.5f + shift, 600});
+    EXPECT_FALSE(panel.isShownUp());
+    mMain->showBetLayer(true);
+    wait(0.5f);
+    // Left of the strip, which the panel takes and keeps.
+    tap({shift + 290, 600});
+    EXPECT_TRUE(panel.isShownUp());
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*mMain), 2);
 }
 
 class NewSharkPlayer : public SharkRoomTest {
