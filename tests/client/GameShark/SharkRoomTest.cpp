@@ -13,6 +13,7 @@
 #include "GameShark/SharkDataMng.h"
 #include "GameShark/SharkShowNode.h"
 #include "Part/BigWinLayer.h"
+#include "Part/BorderHalo.h"
 #include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
 #include "Part/GuidSetting.h"
@@ -100,6 +101,24 @@ protected:
         return tile->frame().texture->name();
     }
 
+    /// The areas' bet numbers that another area's ground, number or rings lie on.
+    int betsCovered() const
+    {
+        int covered = 0;
+        for (int area = 0; area < Rules::kAreaCount; ++area) {
+            const engine::Rect number = mMain->betLayer()->betButton(area)->betNumber->label()->worldBox();
+            for (int other = 0; other < Rules::kAreaCount; ++other) {
+                if (other == area)
+                    continue;
+                GSBetButton* neighbour = mMain->betLayer()->betButton(other);
+                std::vector<engine::Node*> pieces{neighbour->betBg, neighbour->betNumber};
+                std::ranges::copy(shown<BorderHalo>(neighbour), std::back_inserter(pieces));
+                covered += overlaps({number}, drawnBoxes(pieces));
+            }
+        }
+        return covered;
+    }
+
     GameSharkMain* mMain = nullptr;
 };
 
@@ -149,6 +168,27 @@ TEST_F(SharkRoomTest, APlainRoundLightsTheAnimalAndItsGroupAndPaysOutThereAlone)
     }
     EXPECT_EQ(mMain->betLayer()->betButton(kPeacock)->betNumber->value(), uint64_t(100 * mModel.pays[kPeacock]));
     EXPECT_EQ(mMain->betLayer()->betButton(SharkPlaying::kAllBirds)->betNumber->value(), 100u);
+}
+
+TEST_F(SharkRoomTest, AtTheLargestBetsNoAreaCoversItsNeighboursBetsAndAWinsRingsStopShortOfThem)
+{
+    // Six figures on every area, and seven on the peacock's win.
+    constexpr int64_t kLargestBet = 500'000;
+    mSelf.score = 10'000'000;
+    mModel.myBets.fill(kLargestBet);
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    mModel.runResult({.endLamp = 22}, SharkPlaying::kPlainResultSeconds);
+    int covered = 0;
+    bool ringsSeen = false;
+    for (float time = 0; time < SharkPlaying::kPlainResultSeconds; time += kFrame) {
+        wait(kFrame);
+        covered += betsCovered();
+        ringsSeen = ringsSeen || !shown<BorderHalo>().empty();
+    }
+    EXPECT_TRUE(ringsSeen);
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(SharkRoomTest, AWinnersCoinsSprayToEachListedPlayerAndOneMore)
