@@ -1,15 +1,13 @@
 #include "server/net/TcpListener.h"
 
-#include "Protocol/Frame.h"
 #include "server/Basics.h"
+#include "server/net/Connection.h"
 #include "velk/Log.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
-#include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 
 #include <future>
 #include <thread>
@@ -21,141 +19,6 @@ namespace server {
 namespace {
 
 constexpr auto kTickInterval = 100ms;
-constexpr auto kTimeToTakeLastFrames = 5s;
-/// A client that lets this much pile up has stopped reading.
-constexpr size_t kMaxBacklogBytes = 4 << 20;
-
-/// Kept alive by its pending reads and writes.
-class Connection : public std::enable_shared_from_this<Connection> {
-public:
-    using FrameHandler = std::function<void(std::span<uint8_t>)>;
-
-    Connection(tcp::socket socket, std::chrono::seconds frameTime, FrameHandler onFrame, std::function<void()> onGone)
-        : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mFrameDeadline(mSocket.get_executor()),
-          mFrameTime(frameTime), mOnFrame(std::move(onFrame)), mOnGone(std::move(onGone))
-    {
-        asio::error_code ignored;
-        mSocket.set_option(tcp::no_delay(true), ignored);
-    }
-
-    void readFrame()
-    {
-        mReceived = 0;
-        readUntil(kFrameLengthSize);
-    }
-
-    void send(std::span<const uint8_t> frame)
-    {
-        if (mBacklog.size() > kMaxBacklogBytes)
-            return drop();
-        mBacklog.insert(mBacklog.end(), frame.begin(), frame.end());
-        ++mFramesUncounted;
-        write();
-    }
-
-    void stall(bool stalled)
-    {
-        mStalled = stalled;
-        write();
-    }
-
-    void close()
-    {
-        mClosing = true;
-        mDeadline.expires_after(kTimeToTakeLastFrames);
-        mDeadline.async_wait([weak = weak_from_this()](asio::error_code) {
-            if (const auto self = weak.lock())
-                self->drop();
-        });
-        stall(false);
-    }
-
-    /// Closes the socket at once: what it still had to send is lost.
-    void drop()
-    {
-        if (!std::exchange(mTraffic.open, false))
-            return;
-        asio::error_code ignored;
-        mSocket.close(ignored);
-        // Later, since the service may be in the middle of sending.
-        asio::post(mSocket.get_executor(), mOnGone);
-    }
-
-    Traffic traffic() const { return mTraffic; }
-
-private:
-    /// Reads on until the frame has `wanted` bytes.
-    void readUntil(size_t wanted)
-    {
-        mSocket.async_read_some(asio::buffer(mFrame.data() + mReceived, wanted - mReceived),
-                                [self = shared_from_this(), wanted](asio::error_code error, size_t count) {
-                                    error ? self->drop() : self->take(wanted, count);
-                                });
-    }
-
-    void take(size_t wanted, size_t count)
-    {
-        if (mReceived == 0)
-            startFrameDeadline();
-        mReceived += count;
-        if (mReceived < wanted)
-            return readUntil(wanted);
-
-        if (wanted == kFrameLengthSize) {
-            const size_t length = readFrameLength(mFrame.data());
-            if (length < kFrameHeaderSize || length > mFrame.size())
-                return drop();
-            return readUntil(length);
-        }
-        mFrameDeadline.cancel();
-        mOnFrame(std::span(mFrame).first(wanted));
-        ++mTraffic.framesHandled;
-        readFrame();
-    }
-
-    /// A peer may be silent between frames as long as the hall lets it, but not in the middle of one.
-    void startFrameDeadline()
-    {
-        mFrameDeadline.expires_after(mFrameTime);
-        mFrameDeadline.async_wait([weak = weak_from_this()](asio::error_code error) {
-            if (const auto self = weak.lock(); self && !error)
-                self->drop();
-        });
-    }
-
-    void write()
-    {
-        if (mStalled)
-            return;
-        mTraffic.framesSent += std::exchange(mFramesUncounted, 0);
-        if (!mWriting.empty())
-            return;
-        if (mBacklog.empty())
-            return mClosing ? drop() : void();
-
-        mWriting.swap(mBacklog);
-        asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
-            self->mWriting.clear();
-            error ? self->drop() : self->write();
-        });
-    }
-
-    tcp::socket mSocket;
-    asio::steady_timer mDeadline;
-    asio::steady_timer mFrameDeadline;
-    const std::chrono::seconds mFrameTime;
-    FrameHandler mOnFrame;
-    std::function<void()> mOnGone;
-
-    std::array<uint8_t, kMaxRequestSize> mFrame{};
-    size_t mReceived = 0;
-    std::vector<uint8_t> mBacklog;
-    std::vector<uint8_t> mWriting;
-    uint64_t mFramesUncounted = 0;
-    Traffic mTraffic{.open = true};
-    bool mStalled = false;
-    bool mClosing = false;
-};
 
 class AsioListener final : public TcpListener {
 public:
