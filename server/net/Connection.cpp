@@ -1,6 +1,5 @@
 #include "server/net/Connection.h"
 
-#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -16,10 +15,11 @@ constexpr size_t kMaxBacklogBytes = 4 << 20;
 
 } // namespace
 
-Connection::Connection(tcp::socket socket, std::chrono::seconds frameTime, FrameHandler onFrame,
+Connection::Connection(tcp::socket socket, std::string address, std::chrono::seconds frameTime, FrameHandler onFrame,
                        std::function<void()> onGone)
-    : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mFrameDeadline(mSocket.get_executor()),
-      mFrameTime(frameTime), mOnFrame(std::move(onFrame)), mOnGone(std::move(onGone))
+    : mSocket(std::move(socket)), mAddress(std::move(address)), mDeadline(mSocket.get_executor()),
+      mFrameDeadline(mSocket.get_executor()), mFrameTime(frameTime), mOnFrame(std::move(onFrame)),
+      mOnGone(std::move(onGone))
 {
     asio::error_code ignored;
     mSocket.set_option(tcp::no_delay(true), ignored);
@@ -63,8 +63,7 @@ void Connection::drop()
         return;
     asio::error_code ignored;
     mSocket.close(ignored);
-    // Later, since the service may be in the middle of sending.
-    asio::post(mSocket.get_executor(), mOnGone);
+    mOnGone();
 }
 
 /// Reads on until the frame has `wanted` bytes.

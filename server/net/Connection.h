@@ -23,7 +23,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     using FrameHandler = std::function<void(std::span<uint8_t>)>;
 
-    Connection(asio::ip::tcp::socket socket, std::chrono::seconds frameTime, FrameHandler onFrame,
+    /// `onGone` comes as soon as the socket is closed, in the middle of whatever closed it.
+    Connection(asio::ip::tcp::socket socket, std::string address, std::chrono::seconds frameTime, FrameHandler onFrame,
                std::function<void()> onGone);
 
     void readFrame();
@@ -35,6 +36,9 @@ public:
     void drop();
 
     Traffic traffic() const { return mTraffic; }
+    const std::string& address() const { return mAddress; }
+    /// The service has let it go, and it sends what is left.
+    bool isLeaving() const { return mClosing && mTraffic.open; }
 
 private:
     void readUntil(size_t wanted);
@@ -43,6 +47,7 @@ private:
     void write();
 
     asio::ip::tcp::socket mSocket;
+    const std::string mAddress;
     asio::steady_timer mDeadline;
     asio::steady_timer mFrameDeadline;
     const std::chrono::seconds mFrameTime;

@@ -2,6 +2,7 @@
 
 #include "server/Basics.h"
 #include "server/net/Connection.h"
+#include "server/net/Places.h"
 #include "velk/Log.h"
 
 #include <asio/io_context.hpp>
@@ -24,7 +25,8 @@ class AsioListener final : public TcpListener {
 public:
     /// Throws asio::system_error.
     AsioListener(const std::string& address, uint16_t port, const Limits& limits)
-        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port)), mLimits(limits)
+        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port)), mLimits(limits),
+          mPlaces(limits.connections, limits.connectionsPerAddress)
     {}
 
     ~AsioListener() override
@@ -106,40 +108,51 @@ private:
     {
         asio::error_code error;
         const std::string address = socket.remote_endpoint(error).address().to_string();
-        if (error || mConnectionsOf[address] >= mLimits.connectionsPerAddress)
+        if (error || !mPlaces.mayTakeMore(address))
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
-        if (!hasPlace())
+        if (mPlaces.isFull() && !makeWayFor(address))
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: the server is full", address.c_str());
 
         const ConnectionId id = ++mNewestId;
         if (!std::exchange(mOverlookNext, false))
             mWatchedId = id;
         const auto connection = std::make_shared<Connection>(
-            std::move(socket), mLimits.frameTime,
+            std::move(socket), address, mLimits.frameTime,
             [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
             [this, id, address] {
-                mConnections.erase(id);
-                if (--mConnectionsOf[address] == 0)
-                    mConnectionsOf.erase(address);
-                mService->onClosed(id);
+                // At once, so that the next newcomer finds the place free.
+                mPlaces.release(address);
+                // The rest later, since the service may be in the middle of sending.
+                asio::post(mContext, [this, id] {
+                    mConnections.erase(id);
+                    mService->onClosed(id);
+                });
             });
         mConnections[id] = connection;
-        ++mConnectionsOf[address];
+        mPlaces.take(address);
         connection->stall(mStalled);
         mService->onConnected(id, address);
         connection->readFrame();
     }
 
-    /// A full server still takes a player who can log in: whoever could not makes way.
-    bool hasPlace()
+    /// A full server still takes a newcomer whose address holds fewer places than another: that one makes way, with a
+    /// connection that the service has let go if it has one, and else with one that the service names.
+    bool makeWayFor(const std::string& address)
     {
-        if (mConnections.size() < mLimits.connections)
-            return true;
-        const std::optional<ConnectionId> leaving = mService->makeWay();
-        Connection* connection = leaving ? find(*leaving) : nullptr;
-        if (connection)
-            connection->drop();
-        return connection != nullptr;
+        const std::set<std::string> givers = mPlaces.giversFor(address);
+        if (givers.empty())
+            return false;
+        const auto leaving = std::ranges::find_if(mConnections, [&](const auto& entry) {
+            return entry.second->isLeaving() && givers.contains(entry.second->address());
+        });
+        if (leaving != mConnections.end()) {
+            leaving->second->drop();
+        } else if (const std::optional<ConnectionId> named = mService->makeWay(givers)) {
+            // Letting it go may have closed it already.
+            if (Connection* connection = find(*named))
+                connection->drop();
+        }
+        return !mPlaces.isFull();
     }
 
     void tick()
@@ -156,7 +169,7 @@ private:
     asio::steady_timer mTicker{mContext};
     const Limits mLimits;
     std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
-    std::map<std::string, size_t> mConnectionsOf;
+    Places mPlaces;
     ConnectionId mNewestId = 0;
     ConnectionId mWatchedId = 0;
     bool mOverlookNext = false;
