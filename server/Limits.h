@@ -20,13 +20,19 @@ struct Limits {
     /// How long the rest of a frame may take once its first byte has come. A client writes a frame at once.
     std::chrono::seconds frameTime{20};
 
-    /// How long a gate request may take to arrive whole, headers and body.
+    /// How long a gate request's head may take to arrive, from its connection: a client sends it at once.
+    std::chrono::seconds headTime{3};
+    /// How long a gate request may take to arrive whole, head and body.
     std::chrono::seconds requestTime{15};
-    /// For each gate port: so many slow peers can hold one at a time before a player waits.
+    /// Connections to the gate at once, on all its ports, whether their requests are being read, wait or are being
+    /// answered. When they are all taken, the address that holds the most gives up one whose request is not being
+    /// answered, unless the newcomer's address holds as many: then the newcomer is closed.
+    size_t gateSockets = 512;
+    /// Threads that answer the gate's requests once they have come whole, in turn across addresses.
     size_t gateWorkers = 32;
-    /// Of a port's workers, those that one address may hold. Its further requests wait for them, not for the others'.
+    /// Of the workers, those that one address may hold. Its further requests wait for them, not for the others'.
     size_t gateWorkersPerAddress = 8;
-    /// Requests of one address that may wait so; those beyond them are closed unanswered.
+    /// Further connections that one address may have at the gate; those beyond them are closed unanswered.
     size_t gateWaitingPerAddress = 64;
     /// Of an avatar's Base64 text. A picture of the game's is some 80 pixels square, a few kilobytes.
     size_t avatarBytes = 64 << 10;

@@ -4,6 +4,7 @@
 #include "server/hall/Shop.h"
 #include "server/net/HttpListener.h"
 #include "server/net/ManglingTransport.h"
+#include "server/net/OpenFiles.h"
 #include "server/net/TcpListener.h"
 #include "velk/Exception.h"
 #include "velk/Format.h"
@@ -15,10 +16,8 @@ namespace {
 
 constexpr unsigned kLoopbackTries = 100;
 
-constexpr struct {
-    uint16_t port;
-    Edition edition;
-} kGatePorts[] = {{2002, Edition::Domestic}, {2003, Edition::Domestic}, {2004, Edition::Overseas}};
+constexpr HttpListener::Port kGatePorts[] = {
+    {2002, Edition::Domestic}, {2003, Edition::Domestic}, {2004, Edition::Overseas}};
 
 /// Process ids fit 22 bits, so no two processes start at the same address, and none at 127.0.0.1.
 std::string loopbackAddress(unsigned attempt)
@@ -34,6 +33,7 @@ LocalServer::LocalServer(Options options)
       mGate(mOptions.assetsFolder, mOptions.dataFolder, mOptions.limits.avatarBytes,
             [this](uint32_t playerId) { return mAccounts.has(playerId); })
 {
+    mOptions.limits = fittedToOpenFiles(mOptions.limits, raiseOpenFileLimit());
     mControls.chat = ChatRules::fromGate(mOptions.assetsFolder);
     mControls.achievements = Achievements::fromGate(mOptions.assetsFolder);
     if (mOptions.address.empty())
@@ -52,16 +52,13 @@ LocalServer::~LocalServer()
 
 bool LocalServer::listenOn(const std::string& address)
 {
-    mGateListeners.clear();
+    mGateListener.reset();
     mListener = TcpListener::open(address, kGamePort, mOptions.limits);
     if (!mListener)
         return false;
-
-    for (const auto& [port, edition] : kGatePorts) {
-        mGateListeners.push_back(HttpListener::open(address, port, mGate, edition, mOptions.limits));
-        if (!mGateListeners.back())
-            return false;
-    }
+    mGateListener = HttpListener::open(address, kGatePorts, mGate, mOptions.limits);
+    if (!mGateListener)
+        return false;
     mOptions.address = address;
     return true;
 }

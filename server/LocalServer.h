@@ -78,7 +78,7 @@ private:
     AccountDirectory mAccounts;
     Controls mControls;
     Gate mGate;
-    std::vector<std::unique_ptr<HttpListener>> mGateListeners;
+    std::unique_ptr<HttpListener> mGateListener;
     std::unique_ptr<Hall> mHall;
     std::unique_ptr<TcpListener> mListener;
     std::unique_ptr<ManglingTransport> mLine;

@@ -15,7 +15,7 @@ constexpr int kMostDoublings = 16;
 } // namespace
 
 PasswordChecks::PasswordChecks(Hall& hall, const Limits& limits)
-    : mHall(hall), mLimits(limits), mFailures(limits.wrongPasswordWindow)
+    : mHall(hall), mLimits(limits), mFailures(limits.wrongPasswordWindow), mHashes(limits.wrongPasswordWindow)
 {
     for (size_t thread = 0; thread < mLimits.passwordThreads; ++thread)
         mThreads.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -43,6 +43,7 @@ void PasswordChecks::verify(Player& player, std::string hash, std::string passwo
 
 void PasswordChecks::hash(Player& player, std::string password, Hashed then)
 {
+    mHashes.note(player.address());
     submit(player,
            {.connection = player.connection(),
             .address = player.address(),
@@ -105,12 +106,13 @@ void PasswordChecks::startIfDue(const std::string& address)
     queue(std::move(check));
 }
 
-/// Many addresses, each failing once in its turn, would otherwise hold up every player behind their checks.
+/// Many addresses, each failing once or making an account in its turn, would otherwise hold up every player behind
+/// their checks.
 void PasswordChecks::queue(Check check)
 {
-    check.failures = mFailures.count(check.address);
+    check.standing = mFailures.count(check.address) + (check.isVerification ? 0 : mHashes.count(check.address));
     const std::lock_guard lock(mMutex);
-    const auto place = std::ranges::upper_bound(mToDo, check.failures, {}, &Check::failures);
+    const auto place = std::ranges::upper_bound(mToDo, check.standing, {}, &Check::standing);
     mToDo.insert(place, std::move(check));
     mWorkArrived.notify_one();
 }

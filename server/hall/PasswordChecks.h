@@ -1,6 +1,7 @@
 /// Hashes and checks passwords. Each costs a tenth of a second of a processor, so they run off the hall's thread, one
 /// at a time for each address, and an address that has given many wrong passwords waits longer before each next check,
-/// and behind the checks of every address that has given fewer.
+/// and behind the checks of every address that has given fewer. A new password counts as one more wrong one, and so do
+/// those that its address had hashed lately, so that a crowd that makes accounts waits behind the players who log in.
 #pragma once
 
 #include "server/Limits.h"
@@ -56,8 +57,8 @@ private:
         std::function<Outcome()> work;
         std::function<void(Player&, const Outcome&)> then;
         Outcome outcome;
-        /// Of its address, lately, when it was started.
-        int failures = 0;
+        /// Of its address, lately, when it was started: its wrong passwords, and for a hash its hashes too.
+        int standing = 0;
     };
     /// The checks of one address.
     struct Line {
@@ -78,12 +79,13 @@ private:
     Hall& mHall;
     const Limits mLimits;
     AddressTally mFailures;
+    AddressTally mHashes;
     std::map<std::string, Line> mLines;
     std::set<ConnectionId> mAsking;
 
     std::mutex mMutex;
     std::condition_variable_any mWorkArrived;
-    /// By the failures of their addresses, fewest first, and then in the order of their starts.
+    /// By the standing of their addresses, lowest first, and then in the order of their starts.
     std::deque<Check> mToDo;
     std::deque<Check> mDone;
     std::vector<std::jthread> mThreads;

@@ -42,15 +42,21 @@ std::string nicknameOf(Player& player, const Login& login, const Account& accoun
     return Nicknames::numbered(account.id, *player.edition);
 }
 
+bool hasMadeEnoughAccounts(Player& player, const std::string& deviceId)
+{
+    Hall& hall = player.hall();
+    return hall.storage().countAccountsOf(secrets::digest(deviceId)) >= kAccountsPerDevice ||
+           hall.newAccounts().count(player.address()) >= hall.limits().accountsPerAddress;
+}
+
 /// False when the device, or the address, has made too many accounts.
 bool createAccount(Player& player, Login& login, const std::string& deviceId)
 {
+    if (hasMadeEnoughAccounts(player, deviceId))
+        return false;
     Hall& hall = player.hall();
     Storage& storage = hall.storage();
     const std::string device = secrets::digest(deviceId);
-    if (storage.countAccountsOf(device) >= kAccountsPerDevice ||
-        hall.newAccounts().count(player.address()) >= hall.limits().accountsPerAddress)
-        return false;
     hall.newAccounts().note(player.address());
 
     Account account = storage.createAccount(device, velk::Clock::wallSeconds());
@@ -186,6 +192,10 @@ uint8_t registrationRefusal(Player& player, const req_rawreg& request)
         return res_rawreg::kWrongLength;
     if (player.hall().storage().findLogin(LoginKind::Own, request.account))
         return res_rawreg::kAccountExists;
+    // Before the password is hashed: a crowd of addresses past their accounts would otherwise still take the threads
+    // that check the players' passwords.
+    if (hasMadeEnoughAccounts(player, request.deviceId))
+        return res_rawreg::kTooManyAccounts;
     return kResultOk;
 }
 

@@ -1,9 +1,12 @@
-/// Shares a gate port's workers out among the addresses of its peers, so that the slow requests of one address hold up
-/// its own others and nobody else's.
+/// Shares the gate out among the addresses of its peers: the connections that it holds at once, and the workers that
+/// answer the requests that have come whole, which take them in turn across addresses. So a crowd of slow peers, on
+/// however many addresses, holds up only itself.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -11,41 +14,74 @@
 
 namespace server {
 
-/// Thread-safe. The sockets that it is given are its own until it hands them back.
+/// Thread-safe. The sockets of the requests that wait for a worker are its own, and it closes those that it gives up;
+/// those being read are their reader's, and those being answered their worker's.
 class GateShares {
 public:
-    enum class Turn {
-        /// The worker that asked serves the socket.
-        Now,
-        /// It waits for one of its address's workers.
-        Later,
-        /// It is closed unanswered: its address has too many waiting, or the gate is ending.
-        Never
+    struct Request {
+        int socket = -1;
+        std::string address;
+        /// Which of the gate's ports it came to.
+        size_t port = 0;
+        std::string bytes;
     };
 
-    GateShares(size_t workersPerAddress, size_t waitingPerAddress);
+    struct Admission {
+        bool admitted = false;
+        /// A socket being read that makes way for the new one, which its reader closes; -1 for none.
+        int displaced = -1;
+    };
+
+    /// At most `sockets` connections at once, and `socketsPerAddress` of one address, whose requests at most
+    /// `workersPerAddress` workers answer at once.
+    GateShares(size_t sockets, size_t workersPerAddress, size_t socketsPerAddress);
     ~GateShares();
     GateShares(const GateShares&) = delete;
     GateShares& operator=(const GateShares&) = delete;
 
-    /// For a worker that has taken a new socket.
-    Turn take(const std::string& address, int socket);
-    /// For a worker that has served a socket of that address: the next one that it serves. Without one, it is that
-    /// address's no more.
-    std::optional<int> next(const std::string& address);
-    /// Closes every waiting socket, and every later one at once.
+    /// For a new connection, whose request is then being read.
+    Admission admit(const std::string& address, int socket);
+    /// A request that is given up while it is being read.
+    void drop(const std::string& address, int socket);
+    /// A request that has come whole: it waits for a worker.
+    void ready(Request request);
+
+    /// For a worker: the next request to answer, of the address whose turn it is. Waits for one; empty once the gate
+    /// has ended.
+    std::optional<Request> take();
+    /// For a worker that has answered a request of that address and closed its socket.
+    void done(const std::string& address);
+
+    /// Closes the requests that wait, and every later one at once, and ends the workers' waits.
     void end();
 
 private:
     struct Share {
-        size_t workers = 0;
-        std::deque<int> waiting;
-    };
+        /// Oldest first.
+        std::list<int> reading;
+        std::deque<Request> waiting;
+        size_t answering = 0;
+        /// It is in the line of turns: it has requests waiting, and workers to spare.
+        bool hasTurn = false;
 
+        size_t sockets() const { return reading.size() + waiting.size() + answering; }
+    };
+    using Shares = std::map<std::string, Share>;
+
+    bool makeRoom(const Share& newcomer, Admission& admission);
+    void offerTurn(const std::string& address, Share& share);
+    void withdrawTurn(const std::string& address, Share& share);
+    static bool forgetReading(Share& share, int socket);
+    void forgetIfEmpty(Shares::iterator entry);
+
+    const size_t mSockets;
     const size_t mWorkersPerAddress;
-    const size_t mWaitingPerAddress;
+    const size_t mSocketsPerAddress;
     std::mutex mMutex;
-    std::map<std::string, Share> mShares;
+    std::condition_variable mTurnArrived;
+    Shares mShares;
+    std::deque<std::string> mTurns;
+    size_t mHeld = 0;
     bool mEnded = false;
 };
 

@@ -1,127 +1,215 @@
 #include "server/net/HttpListener.h"
 
-#include "server/gate/Gate.h"
-#include "server/net/TimedStream.h"
+#include "server/net/GateRoutes.h"
+#include "server/net/GateShares.h"
+#include "server/net/RequestSize.h"
+#include "velk/Log.h"
 
-#include <httplib.h>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
+#include <thread>
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
 namespace server {
 namespace {
 
-/// The fields of an upload's form other than its picture.
-constexpr size_t kFormBytesBesidesPicture = 1 << 10;
+/// What one read asks for while the head is still coming; a client's head fits.
+constexpr size_t kReadSize = 4 << 10;
+/// How long the gate leaves new connections waiting when it has no file left for them.
+constexpr auto kPauseWithoutFiles = 100ms;
 
-/// Takes one request from each connection, and no more time over it than the limits allow. A worker serves one
-/// address at a time, and the requests of that address that wait for it.
-class TimedServer final : public httplib::Server {
-public:
-    TimedServer(std::chrono::seconds requestTime, GateShares& shares) : mRequestTime(requestTime), mShares(shares) {}
+using Clock = std::chrono::steady_clock;
 
-private:
-    bool process_and_close_socket(int socket) override
-    {
-        const std::string address = peerAddress(socket);
-        if (mShares.take(address, socket) != GateShares::Turn::Now)
-            return false;
-        bool answered = true;
-        for (std::optional<int> next = socket; next; next = mShares.next(address))
-            answered = serve(*next) && answered;
-        return answered;
-    }
+/// A request that is being read. It belongs to the reading thread.
+struct Reading {
+    Reading(tcp::socket connection, std::string from, size_t onPort, Clock::time_point by)
+        : socket(std::move(connection)), deadline(socket.get_executor()), descriptor(socket.native_handle()),
+          address(std::move(from)), port(onPort), wholeBy(by)
+    {}
 
-    bool serve(int socket)
-    {
-        TimedStream stream(socket, TimedStream::Clock::now() + mRequestTime);
-        bool closedByPeer = false;
-        const bool answered = process_request(stream, true, closedByPeer, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return answered;
-    }
-
-    const std::chrono::seconds mRequestTime;
-    GateShares& mShares;
+    tcp::socket socket;
+    asio::steady_timer deadline;
+    const int descriptor;
+    const std::string address;
+    const size_t port;
+    const Clock::time_point wholeBy;
+    std::string bytes;
+    std::optional<RequestSize> size;
+    /// Given up, or handed over: what is still under way for it comes to nothing.
+    bool over = false;
 };
 
-void respond(httplib::Response& response, const Gate::Reply& reply)
-{
-    response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
-}
+class AsioGate final : public HttpListener {
+public:
+    /// Throws asio::system_error.
+    AsioGate(const std::string& address, std::span<const Port> ports, Gate& gate, const Limits& limits)
+        : mLimits(limits), mShares(limits.gateSockets, limits.gateWorkersPerAddress,
+                                   limits.gateWorkersPerAddress + limits.gateWaitingPerAddress)
+    {
+        for (const Port& port : ports) {
+            mAcceptors.emplace_back(mContext, tcp::endpoint(asio::ip::make_address(address), port.number));
+            mPauses.emplace_back(mContext);
+            mRoutes.push_back(std::make_unique<GateRoutes>(gate, port.edition, limits));
+        }
+        for (size_t port = 0; port < mAcceptors.size(); ++port)
+            accept(port);
+        for (size_t worker = 0; worker < limits.gateWorkers; ++worker)
+            mWorkers.emplace_back([this] { work(); });
+        mThread = std::thread([this] { mContext.run(); });
+    }
 
-/// The library's default would let two servers share a port, each getting some of the requests.
-void reuseAddressOnly(int socket)
-{
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
+    ~AsioGate() override
+    {
+        mContext.stop();
+        mThread.join();
+        mReading.clear();
+        mShares.end();
+        for (std::thread& worker : mWorkers)
+            worker.join();
+    }
+
+private:
+    void accept(size_t port)
+    {
+        mAcceptors[port].async_accept([this, port](asio::error_code error, tcp::socket socket) {
+            if (!error)
+                adopt(std::move(socket), port);
+            // The connections wait in the backlog for a moment, where trying again at once would spin.
+            if (error == asio::error::no_descriptors || error.value() == ENFILE) {
+                mPauses[port].expires_after(kPauseWithoutFiles);
+                return mPauses[port].async_wait([this, port](asio::error_code) { accept(port); });
+            }
+            accept(port);
+        });
+    }
+
+    void adopt(tcp::socket socket, size_t port)
+    {
+        asio::error_code error;
+        const std::string address = socket.remote_endpoint(error).address().to_string();
+        if (error)
+            return;
+        const GateShares::Admission admission = mShares.admit(address, socket.native_handle());
+        if (const auto displaced = mReading.find(admission.displaced); displaced != mReading.end())
+            close(*displaced->second);
+        if (!admission.admitted)
+            return velk::Log::Verbose(kLogTag, "a gate connection from %s is refused: it has its share",
+                                      address.c_str());
+
+        socket.set_option(tcp::no_delay(true), error);
+        const auto reading =
+            std::make_shared<Reading>(std::move(socket), address, port, Clock::now() + mLimits.requestTime);
+        mReading[reading->descriptor] = reading;
+        giveUpAt(reading, std::min(Clock::now() + mLimits.headTime, reading->wholeBy));
+        read(reading);
+    }
+
+    void giveUpAt(const std::shared_ptr<Reading>& reading, Clock::time_point time)
+    {
+        reading->deadline.expires_at(time);
+        reading->deadline.async_wait([this, reading](asio::error_code error) {
+            if (!error && !reading->over)
+                giveUp(*reading);
+        });
+    }
+
+    /// Reads no further than the request goes, once its head has told.
+    void read(const std::shared_ptr<Reading>& reading)
+    {
+        const size_t had = reading->bytes.size();
+        const size_t wanted = reading->size ? reading->size->whole - had : std::min(kReadSize, kLongestHead - had);
+        reading->bytes.resize(had + wanted);
+        reading->socket.async_read_some(asio::buffer(reading->bytes.data() + had, wanted),
+                                        [this, reading, had](asio::error_code error, size_t count) {
+                                            if (reading->over)
+                                                return;
+                                            reading->bytes.resize(had + count);
+                                            error ? giveUp(*reading) : take(reading);
+                                        });
+    }
+
+    void take(const std::shared_ptr<Reading>& reading)
+    {
+        if (!reading->size) {
+            reading->size = measureRequest(reading->bytes, mRoutes[reading->port]->longestBody());
+            if (!reading->size)
+                return reading->bytes.size() < kLongestHead ? read(reading) : giveUp(*reading);
+            // The head has come: the body may take as long as the request may.
+            giveUpAt(reading, reading->wholeBy);
+        }
+        if (reading->bytes.size() < reading->size->whole)
+            return read(reading);
+        reading->bytes.resize(reading->size->whole);
+        handOver(*reading);
+    }
+
+    void handOver(Reading& reading)
+    {
+        reading.over = true;
+        reading.deadline.cancel();
+        asio::error_code error;
+        const int socket = reading.socket.release(error);
+        mReading.erase(reading.descriptor);
+        if (error)
+            return mShares.drop(reading.address, reading.descriptor);
+        mShares.ready({socket, reading.address, reading.port, std::move(reading.bytes)});
+    }
+
+    void giveUp(Reading& reading)
+    {
+        mShares.drop(reading.address, reading.descriptor);
+        close(reading);
+    }
+
+    /// Without a word: the peer has not said what it wants.
+    void close(Reading& reading)
+    {
+        reading.over = true;
+        reading.deadline.cancel();
+        asio::error_code ignored;
+        reading.socket.shutdown(tcp::socket::shutdown_both, ignored);
+        reading.socket.close(ignored);
+        mReading.erase(reading.descriptor);
+    }
+
+    void work()
+    {
+        while (std::optional<GateShares::Request> request = mShares.take()) {
+            mRoutes[request->port]->answer(request->socket, request->bytes);
+            shutdown(request->socket, SHUT_RDWR);
+            ::close(request->socket);
+            mShares.done(request->address);
+        }
+    }
+
+    const Limits mLimits;
+    asio::io_context mContext;
+    std::vector<tcp::acceptor> mAcceptors;
+    std::vector<asio::steady_timer> mPauses;
+    std::vector<std::unique_ptr<GateRoutes>> mRoutes;
+    /// By socket.
+    std::map<int, std::shared_ptr<Reading>> mReading;
+    GateShares mShares;
+    std::vector<std::thread> mWorkers;
+    std::thread mThread;
+};
 
 } // namespace
 
-HttpListener::HttpListener(Gate& gate, Edition edition, const Limits& limits)
-    : mShares(limits.gateWorkersPerAddress, limits.gateWaitingPerAddress),
-      mServer(std::make_unique<TimedServer>(limits.requestTime, mShares))
-{
-    // A game's resource groups download side by side, and pages must not wait behind them, nor behind slow peers.
-    mServer->new_task_queue = [workers = limits.gateWorkers] { return new httplib::ThreadPool(workers); };
-    mServer->set_socket_options([this](int socket) {
-        reuseAddressOnly(socket);
-        mListeningSocket = socket;
-    });
-    mServer->set_tcp_nodelay(true);
-    // The upload's own reader stops at this, so that the peer hears why.
-    const size_t longestForm = limits.avatarBytes + kFormBytesBesidesPicture;
-
-    mServer->set_pre_routing_handler([&gate, edition](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "POST")
-            return httplib::Server::HandlerResponse::Unhandled;
-        respond(response, gate.get(request.path, request.get_header_value("Host"), edition));
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    // The form is not URL-encoded, so the library must not parse it.
-    mServer->Post(Gate::kUploadPath, [&gate, longestForm](const httplib::Request& request, httplib::Response& response,
-                                                          const httplib::ContentReader& read) {
-        std::string form;
-        const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
-            return form.append(bytes, count).size() <= longestForm;
-        });
-        if (form.size() > longestForm)
-            return respond(response, {Gate::kTooLarge});
-        respond(response, gate.upload(whole ? form : ""));
-    });
-}
-
-std::unique_ptr<HttpListener> HttpListener::open(const std::string& address, uint16_t port, Gate& gate, Edition edition,
+std::unique_ptr<HttpListener> HttpListener::open(const std::string& address, std::span<const Port> ports, Gate& gate,
                                                  const Limits& limits)
-{
-    std::unique_ptr<HttpListener> listener(new HttpListener(gate, edition, limits));
-    if (!listener->mServer->bind_to_port(address, port))
-        return nullptr;
-    // The library's backlog of five is less than one client's side by side downloads, and every connection beyond it
-    // waits a second to be tried again.
-    listen(listener->mListeningSocket, SOMAXCONN);
-
-    listener->mThread = std::thread([self = listener.get()] {
-        self->mServer->listen_after_bind();
-        self->mEnded = true;
-    });
-    return listener;
-}
-
-HttpListener::~HttpListener()
-{
-    if (!mThread.joinable())
-        return;
-    // A stop that comes before the accepting loop has begun is lost.
-    while (!mServer->is_running() && !mEnded)
-        std::this_thread::yield();
-    mShares.end();
-    mServer->stop();
-    mThread.join();
+try {
+    return std::make_unique<AsioGate>(address, ports, gate, limits);
+} catch (const asio::system_error&) {
+    return nullptr;
 }
 
 } // namespace server

@@ -1,18 +1,13 @@
-/// Serves the gate on one port, from threads of its own.
+/// Serves the gate on its ports. One thread reads the requests as they come, and workers answer those that have come
+/// whole, so that a peer that is slow to send holds up no worker.
 #pragma once
 
 #include "server/Basics.h"
 #include "server/Limits.h"
-#include "server/net/GateShares.h"
 
-#include <atomic>
 #include <memory>
+#include <span>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -20,21 +15,17 @@ class Gate;
 
 class HttpListener {
 public:
-    /// Null when the port is taken or the address is not this machine's.
-    static std::unique_ptr<HttpListener> open(const std::string& address, uint16_t port, Gate& gate, Edition edition,
+    struct Port {
+        uint16_t number;
+        Edition edition;
+    };
+
+    /// Null when a port is taken or the address is not this machine's.
+    static std::unique_ptr<HttpListener> open(const std::string& address, std::span<const Port> ports, Gate& gate,
                                               const Limits& limits);
 
-    /// Waits for the requests that are being answered, and closes those that wait for their address's turn.
-    ~HttpListener();
-
-private:
-    HttpListener(Gate& gate, Edition edition, const Limits& limits);
-
-    GateShares mShares;
-    std::unique_ptr<httplib::Server> mServer;
-    int mListeningSocket = -1;
-    std::atomic<bool> mEnded = false;
-    std::thread mThread;
+    /// Closes the requests that are being read or wait, and waits for those that are being answered.
+    virtual ~HttpListener() = default;
 };
 
 } // namespace server

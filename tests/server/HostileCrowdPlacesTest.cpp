@@ -2,6 +2,7 @@
 // addresses, and judges who makes way for whom and whether players of other addresses get in. Figures go to standard
 // output.
 
+#include "Crowd.h"
 #include "ServerTest.h"
 
 #include "Protocol/CarMessages.h"
@@ -15,12 +16,6 @@ using namespace testing;
 namespace {
 
 constexpr const char* kPassword = "secret1";
-
-/// One address of a crowd that has many.
-std::string crowdAddress(int number)
-{
-    return "127.1." + std::to_string(number / 250) + "." + std::to_string(number % 250 + 1);
-}
 
 /// The machine of a player who has none of the crowd's.
 std::string playersAddress(int number)
@@ -97,7 +92,7 @@ protected:
     {
         for (int round = 0; round < kTouristsEach; ++round) {
             for (int address = 0; address < kAddresses; ++address) {
-                TestClient* tourist = touristFrom(crowdAddress(address));
+                TestClient* tourist = touristFrom(crowd::attacker(address));
                 ASSERT_TRUE(tourist) << "the server had room";
                 mCrowd[address].push_back(tourist);
             }
@@ -112,7 +107,7 @@ protected:
             for (TestClient*& tourist : tourists) {
                 if (!tourist->isClosed())
                     continue;
-                if (TestClient* again = touristFrom(crowdAddress(address))) {
+                if (TestClient* again = touristFrom(crowd::attacker(address))) {
                     tourist = again;
                     ++back;
                 }
@@ -144,7 +139,7 @@ TEST_F(FullOfTourists, EachPlayerOfAnotherAddressGetsInAndTheCrowdGivesUpOnePlac
     // A place from each of as many addresses, never two from one while another had more.
     size_t closed = 0;
     for (const auto& [address, tourists] : mCrowd) {
-        EXPECT_LE(closedAmong(tourists), 1u) << crowdAddress(address);
+        EXPECT_LE(closedAmong(tourists), 1u) << crowd::attacker(address);
         closed += closedAmong(tourists);
     }
     EXPECT_EQ(closed, size_t(kPlayers));
@@ -167,7 +162,7 @@ protected:
     {
         for (int address = 0; address < kAddresses; ++address) {
             for (int tourist = 0; tourist < kTouristsEach; ++tourist)
-                ASSERT_TRUE(touristFrom(crowdAddress(address))) << "the server had room";
+                ASSERT_TRUE(touristFrom(crowd::attacker(address))) << "the server had room";
         }
         churn(kAddresses * kChurnersEach);
     }
@@ -180,7 +175,7 @@ protected:
             std::erase_if(churners, [](TestClient* churner) { return churner->isClosed(); });
             if (churners.size() == size_t(kChurnersEach))
                 continue;
-            churners.push_back(&from(crowdAddress(address)));
+            churners.push_back(&from(crowd::attacker(address)));
             --connections;
         }
     }
@@ -251,10 +246,10 @@ protected:
 
 TEST_F(FullHousehold, TheAddressThatHoldsTheMostGivesUpItsIdlestConnectionAndNeverALonePlayer)
 {
-    const std::string household = crowdAddress(0);
+    const std::string household = crowd::attacker(0);
     // Alone at their addresses, and silent the longest.
-    TestClient& neighbour = arrive(crowdAddress(1));
-    TestClient& other = arrive(crowdAddress(2));
+    TestClient& neighbour = arrive(crowd::attacker(1));
+    TestClient& other = arrive(crowd::attacker(2));
     pass(1);
     // In the middle of a login and of a round, silent since.
     TestClient& checked = mistype(household);

@@ -1,38 +1,23 @@
 // What peers on many addresses can do together to a player on another: each test plays an attack from several
 // loopback addresses, and shows that the player still gets in each time. Figures go to standard output.
 
+#include "Crowd.h"
 #include "ServerTest.h"
 
 #include "Protocol/CoreMessages.h"
 #include "Protocol/LoginMessages.h"
 
-#include <arpa/inet.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
 #include <map>
-#include <thread>
 
 using namespace testing;
+using namespace crowd;
 using namespace std::chrono_literals;
-using SteadyClock = std::chrono::steady_clock;
 
 namespace {
-
-/// The player's own machine, which none of the attackers has.
-constexpr const char* kPlayersAddress = "127.0.0.2";
-
-std::string attacker(int number)
-{
-    return "127.0.8." + std::to_string(number + 1);
-}
-
-double millisecondsSince(SteadyClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
 
 /// False when the server closed the connection instead of answering.
 bool answersMalformedLogin(TestClient& client)
@@ -113,130 +98,163 @@ TEST_F(CrowdedServer, ConnectionsThatFailToLogInMakeWayForAPlayer)
     EXPECT_TRUE(std::ranges::none_of(mClients, &TestClient::isClosed));
 }
 
-/// A server on its own threads, as players meet it.
-class CrowdedThreads : public Test {
+/// Password checks shared by a crowd of addresses and a player, and the order in which the server answers them.
+class CrowdedPasswords : public CrowdedThreads {
 protected:
-    void serve(const server::Limits& limits)
+    struct Turn {
+        /// Of the crowd, those still waiting when the player asked, and of these, those answered before the player.
+        size_t waiting = 0;
+        size_t answeredBefore = 0;
+        double milliseconds = 0;
+    };
+
+    /// Each from an attacker's address of its own, past the version check.
+    std::vector<TestClient*> crowdOf(int count)
     {
-        mServer.emplace(
-            server::Options{.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .limits = limits});
+        std::vector<TestClient*> crowd;
+        for (int i = 0; i < count; ++i) {
+            crowd.push_back(&connect(attacker(i)));
+            crowd.back()->checkVersion();
+        }
+        return crowd;
     }
 
-    TestClient& connect(const std::string& source)
+    TestClient& player()
     {
-        return mClients.emplace_back(
-            mServer->address(), [] {}, source);
+        TestClient& player = connect(kPlayersAddress);
+        player.checkVersion();
+        return player;
     }
 
-    TempFolder mFolder;
-    std::optional<server::LocalServer> mServer;
-    std::list<TestClient> mClients;
+    /// Every one of the crowd has sent a request of its own. Once the server has them all, `ask` makes the player's
+    /// request: these are how many of the crowd's it answers first, leaving out those answered before the player
+    /// asked. The crowd's replies that came are taken, the player's is left.
+    template <class Reply>
+    Turn turnOf(TestClient& player, const std::vector<TestClient*>& crowd, const std::function<void()>& ask)
+    {
+        settle(crowd);
+        std::vector<TestClient*> waiting;
+        for (TestClient* client : crowd) {
+            pollfd readable{client->descriptor(), POLLIN, 0};
+            if (client->holdsFrames() || poll(&readable, 1, 0) > 0)
+                client->take<Reply>();
+            else
+                waiting.push_back(client);
+        }
+        Turn turn{.waiting = waiting.size()};
+        waiting.push_back(&player);
+        ArrivalOrder order(waiting);
+        const auto start = SteadyClock::now();
+        ask();
+        for (TestClient* next = order.next(); next != &player; next = order.next(), ++turn.answeredBefore) {
+            if (!next)
+                throw std::runtime_error("the player got no answer");
+            next->take<Reply>();
+        }
+        turn.milliseconds = millisecondsSince(start);
+        return turn;
+    }
+
+    /// Ahead of a player who comes last there may still be the checks that had a thread then, those done but not
+    /// yet answered, and those begun on other threads beside the player's.
+    static size_t mostAheadOfAPlayer(const server::Limits& limits)
+    {
+        return 4 * std::max<size_t>(limits.passwordThreads, 1);
+    }
 };
 
-/// A socket to the overseas gate, from that address.
-int gateSocketFrom(const std::string& source, const std::string& gate)
+TEST_F(CrowdedPasswords, AddressesThatFailOftenWaitBehindAPlayerForTheirPasswordChecks)
 {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
-    const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
-    if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
-        ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
-        throw std::runtime_error("cannot reach the gate from " + source);
-    return connection;
-}
-
-/// Milliseconds until the word list came, or none if it did not come in time.
-std::optional<double> fetchWords(int connection, std::chrono::milliseconds patience)
-{
-    const std::string request = "GET /words HTTP/1.1\r\nHost: gate\r\n\r\n";
-    const auto start = SteadyClock::now();
-    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-    pollfd readable{connection, POLLIN, 0};
-    char head[12] = {};
-    if (poll(&readable, 1, int(patience.count())) <= 0 || recv(connection, head, sizeof head, MSG_WAITALL) <= 0)
-        return std::nullopt;
-    return std::string_view(head, sizeof head) == "HTTP/1.1 200" ? std::optional(millisecondsSince(start))
-                                                                 : std::nullopt;
-}
-
-TEST_F(CrowdedThreads, SlowSendersOfAFewAddressesWaitBehindThemselvesAtTheGate)
-{
-    constexpr int kAddresses = 3;
-    constexpr int kSendersEach = 64;
-    constexpr int kPlayers = 5;
-    constexpr auto kPatience = 1500ms;
-    serve({.requestTime = 5s});
-    std::vector<int> senders;
-    for (int i = 0; i < kAddresses * kSendersEach; ++i) {
-        senders.push_back(gateSocketFrom(attacker(i % kAddresses), mServer->address()));
-        send(senders.back(), "GET /wo", 7, MSG_NOSIGNAL);
-    }
-    std::this_thread::sleep_for(200ms);
-
-    std::vector<double> waits;
-    for (int i = 0; i < kPlayers; ++i) {
-        const int player = gateSocketFrom(kPlayersAddress, mServer->address());
-        const std::optional<double> waited = fetchWords(player, kPatience);
-        close(player);
-        EXPECT_TRUE(waited) << "player " << i << " got no word list";
-        waits.push_back(waited.value_or(double(kPatience.count())));
-        std::this_thread::sleep_for(100ms);
-    }
-    std::ranges::sort(waits);
-    std::cout << "  slowest word list in milliseconds (1500: none), beside 192 slow senders of 3 addresses: "
-              << waits.back() << '\n';
-    // The attackers' own requests still wait behind their slow ones: the attack was on.
-    const int more = gateSocketFrom(attacker(0), mServer->address());
-    EXPECT_FALSE(fetchWords(more, 500ms));
-    close(more);
-    for (const int sender : senders)
-        close(sender);
-}
-
-TEST_F(CrowdedThreads, AddressesThatFailOftenWaitBehindAPlayerForTheirPasswordChecks)
-{
-    constexpr int kGuessers = 12;
-    constexpr int kRounds = 3;
+    constexpr int kGuessers = 24;
     // One thread and no delays make the checks as scarce, and the guessers as quick, as they can be.
-    serve({.passwordThreads = 1, .freeWrongPasswords = 1'000'000});
-    TestClient& owner = connect(kPlayersAddress);
-    owner.checkVersion();
-    ASSERT_EQ((owner.ask<req_rawreg, res_rawreg>("amelia", "secret1", "phone").result), kResultOk);
+    const server::Limits limits{.passwordThreads = 1, .freeWrongPasswords = 1'000'000};
+    serve(limits);
+    ASSERT_EQ((player().ask<req_rawreg, res_rawreg>("amelia", "secret1", "phone").result), kResultOk);
 
-    std::vector<TestClient*> guessers;
-    for (int i = 0; i < kGuessers; ++i) {
-        guessers.push_back(&connect(attacker(i)));
-        guessers.back()->checkVersion();
-    }
+    const std::vector<TestClient*> guessers = crowdOf(kGuessers);
     const auto guessAll = [&] {
         for (TestClient* guesser : guessers)
             guesser->send<req_raw_login>("amelia", "guess12", "phone");
     };
-    const auto hearAll = [&] {
-        for (TestClient* guesser : guessers)
-            EXPECT_EQ(guesser->take<res_role_login>().result, res_role_login::kWrongCredentials);
-    };
     // Once each, so that every guesser's address has failed before the player comes.
     guessAll();
-    hearAll();
+    for (TestClient* guesser : guessers)
+        ASSERT_EQ(guesser->take<res_role_login>().result, res_role_login::kWrongCredentials);
 
-    // Behind them all, the player would wait as long as they do in every round; ahead of them, for one or two checks.
-    // The best round counts, since a loaded machine may hold up any one of them.
-    double bestShare = 1;
-    for (int round = 0; round < kRounds; ++round) {
-        // Connected first, so that only the checks are timed.
-        TestClient& player = connect(kPlayersAddress);
-        player.checkVersion();
+    TestClient& amelia = player();
+    guessAll();
+    const Turn turn =
+        turnOf<res_role_login>(amelia, guessers, [&] { amelia.send<req_raw_login>("amelia", "secret1", "phone"); });
+    EXPECT_EQ(amelia.take<res_role_login>().result, kResultOk);
+    std::cout << "  guessers answered before the player: " << turn.answeredBefore << " of the " << turn.waiting
+              << " waiting; milliseconds for the player's login: " << turn.milliseconds << '\n';
+    EXPECT_LE(turn.answeredBefore, mostAheadOfAPlayer(limits));
+}
+
+TEST_F(CrowdedPasswords, RegistrationsFromManyAddressesWaitBehindAPlayersLogin)
+{
+    constexpr int kAddresses = 100;
+    constexpr int kLogins = 5;
+    // A tenth of the flood comes between two logins, so that it has every address waiting with its next.
+    constexpr int kRepliesBetweenLogins = kAddresses / 10;
+    const server::Limits limits;
+    serve(limits);
+    ASSERT_EQ((player().ask<req_rawreg, res_rawreg>("amelia", "secret1", "phone").result), kResultOk);
+
+    const std::vector<TestClient*> flood = crowdOf(kAddresses);
+    std::map<TestClient*, int> registered;
+    const auto registerNext = [&](TestClient* client) {
+        const std::string number = std::to_string(std::ranges::find(flood, client) - flood.begin());
+        client->send<req_rawreg>("flood" + number + "x" + std::to_string(registered[client]++), "secret1",
+                                 "device" + number);
+    };
+    std::ranges::for_each(flood, registerNext);
+    ArrivalOrder order(flood);
+    const auto hear = [&](TestClient* client) {
+        if (!client)
+            throw std::runtime_error("nobody got an answer");
+        client->take<res_rawreg>();
+        registerNext(client);
+    };
+
+    std::vector<double> waits;
+    std::vector<size_t> ahead;
+    for (int login = 0; login < kLogins; ++login) {
+        for (int reply = 0; reply < kRepliesBetweenLogins; ++reply)
+            hear(order.next());
+        // The flood goes on around the player's login.
+        TestClient& owner = player();
+        order.watch(owner);
         const auto start = SteadyClock::now();
-        guessAll();
-        const auto reply = player.ask<req_raw_login, res_role_login>("amelia", "secret1", "phone");
-        const double playerWaited = millisecondsSince(start);
-        hearAll();
-        const double guessersWaited = millisecondsSince(start);
-        EXPECT_EQ(reply.result, kResultOk);
-        std::cout << "  milliseconds for the player's login, beside 12 guessers' " << guessersWaited << ": "
-                  << playerWaited << '\n';
-        bestShare = std::min(bestShare, playerWaited / guessersWaited);
+        owner.send<req_raw_login>("amelia", "secret1", "phone");
+        size_t answered = 0;
+        for (TestClient* next = order.next(); next != &owner; next = order.next(), ++answered)
+            hear(next);
+        waits.push_back(millisecondsSince(start));
+        ahead.push_back(answered);
+        order.forget(owner);
+        EXPECT_EQ(owner.take<res_role_login>().result, kResultOk);
     }
-    EXPECT_LT(bestShare, 1.0 / 3);
+    std::cout << "  slowest owner's login in milliseconds, beside 100 addresses registering: "
+              << std::ranges::max(waits) << "; most registrations answered before it: " << std::ranges::max(ahead)
+              << '\n';
+    EXPECT_LE(std::ranges::max(ahead), mostAheadOfAPlayer(limits));
+}
+
+TEST_F(CrowdedPasswords, AnAddressPastItsNewAccountsIsRefusedWithoutWaitingForAHash)
+{
+    constexpr int kOthers = 12;
+    const server::Limits limits{.accountsPerAddress = 1, .passwordThreads = 1};
+    serve(limits);
+    const std::vector<TestClient*> others = crowdOf(kOthers);
+    TestClient& limited = connect(attacker(kOthers));
+    limited.checkVersion();
+    ASSERT_EQ((limited.ask<req_rawreg, res_rawreg>("first12", "secret1", "phone").result), kResultOk);
+
+    for (int i = 0; i < kOthers; ++i)
+        others[i]->send<req_rawreg>("other" + std::to_string(i) + "x", "secret1", "device" + std::to_string(i));
+    const Turn turn =
+        turnOf<res_rawreg>(limited, others, [&] { limited.send<req_rawreg>("second12", "secret1", "phone"); });
+    EXPECT_EQ(limited.take<res_rawreg>().result, res_rawreg::kTooManyAccounts);
+    EXPECT_LE(turn.answeredBefore, mostAheadOfAPlayer(limits));
 }

@@ -1,6 +1,7 @@
 // What one misbehaving peer can do to the players who share a server: each test plays an attack, and shows that the
 // others still get in. Figures go to standard output.
 
+#include "Crowd.h"
 #include "ServerTest.h"
 
 #include "Protocol/CoreMessages.h"
@@ -156,24 +157,7 @@ TEST_F(Hostile, ASecondLoginBeforeTheFirstIsCheckedClosesTheConnection)
 }
 
 /// A server on its own threads, as players meet it.
-class HostileThreaded : public Test {
-protected:
-    void serve(const server::Limits& limits = {})
-    {
-        mServer.emplace(
-            server::Options{.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .limits = limits});
-    }
-
-    TestClient& connect(const std::string& source = "")
-    {
-        return mClients.emplace_back(
-            mServer->address(), [] {}, source);
-    }
-
-    TempFolder mFolder;
-    std::optional<server::LocalServer> mServer;
-    std::list<TestClient> mClients;
-};
+using HostileThreaded = crowd::CrowdedThreads;
 
 TEST_F(HostileThreaded, WrongPasswordsHoldUpNoOtherPlayer)
 {
@@ -255,6 +239,31 @@ TEST_F(HostileThreaded, SlowSendersHoldNoGateWorkerPastTheirDeadline)
         EXPECT_TRUE(isClosedByPeer(sender));
         close(sender);
     }
+}
+
+TEST_F(HostileThreaded, AGateRequestsHeadMustComeSoonerThanItsBody)
+{
+    constexpr auto kPatience = 10s;
+    // Far apart, so that the test tells them apart on a busy machine.
+    serve({.headTime = 1s, .requestTime = 60s});
+    const int head = crowd::gateSocketFrom(kNeighbour, mServer->address());
+    const int body = crowd::gateSocketFrom(kNeighbour, mServer->address());
+    const std::string start = "POST /avatars/upload.php HTTP/1.1\r\nHost: gate\r\nContent-Length: 1000\r\n\r\n";
+    send(body, start.data(), start.size(), MSG_NOSIGNAL);
+
+    const std::string request = "GET /words HTTP/1.1\r\n";
+    const auto begun = SteadyClock::now();
+    bool headGivenUp = false;
+    for (size_t byte = 0; !headGivenUp && SteadyClock::now() - begun < kPatience; ++byte) {
+        send(head, &request[byte % request.size()], 1, MSG_NOSIGNAL);
+        send(body, "a", 1, MSG_NOSIGNAL);
+        headGivenUp = isClosedByPeer(head);
+    }
+    report("milliseconds until a head that came a byte at a time was given up", millisecondsSince(begun));
+    EXPECT_TRUE(headGivenUp);
+    EXPECT_FALSE(isClosedByPeer(body));
+    close(head);
+    close(body);
 }
 
 TEST(HostileFolder, TheDatabaseIsTheOwnersAlone)

@@ -1,58 +1,12 @@
+#include "DoomedServer.h"
 #include "ServerTest.h"
 
 #include "Protocol/FishingMessages.h"
 #include "Protocol/StoreMessages.h"
 #include "velk/Exception.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 using namespace testing;
 using server::LocalServer;
-
-namespace {
-
-/// A server on its own threads, in a process that is killed when this object goes.
-class DoomedServer {
-public:
-    explicit DoomedServer(const server::Options& options)
-    {
-        int ends[2];
-        if (pipe(ends) != 0 || (mProcess = fork()) < 0)
-            throw std::runtime_error("cannot start a process");
-        if (mProcess == 0)
-            serve(options, ends[1]);
-
-        close(ends[1]);
-        char text[32] = {};
-        mAddress.assign(text, std::max<ssize_t>(read(ends[0], text, sizeof text), 0));
-        close(ends[0]);
-    }
-
-    ~DoomedServer()
-    {
-        kill(mProcess, SIGKILL);
-        waitpid(mProcess, nullptr, 0);
-    }
-
-    const std::string& address() const { return mAddress; }
-
-private:
-    [[noreturn]] static void serve(const server::Options& options, int report) noexcept
-    {
-        const LocalServer server(options);
-        if (write(report, server.address().data(), server.address().size()) > 0)
-            pause();
-        _exit(EXIT_FAILURE);
-    }
-
-    pid_t mProcess = 0;
-    std::string mAddress;
-};
-
-} // namespace
 
 TEST(Process, WhatWasReportedSurvivesAKill)
 {

@@ -76,6 +76,9 @@ public:
     bool getsClosed();
     /// Without waiting.
     bool isClosed();
+    /// For waiting on several clients at once. Frames that have come in already are held here, not in the socket.
+    int descriptor() const { return mSocket; }
+    bool holdsFrames() const { return !mFrames.empty(); }
 
     void checkVersion(server::Edition edition = server::Edition::Overseas);
     /// As the tourist of that device.

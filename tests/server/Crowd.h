@@ -1,0 +1,114 @@
+/// What the tests of crowds share: the attackers' addresses and the player's, a server on its own threads, and the
+/// order in which replies come to several clients.
+#pragma once
+
+#include "Protocol/CoreMessages.h"
+#include "TestClient.h"
+#include "server/LocalServer.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <sys/epoll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crowd {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// The player's own machine, which none of the attackers has.
+inline constexpr const char* kPlayersAddress = "127.0.0.2";
+
+inline std::string attacker(int number)
+{
+    return "127.0.8." + std::to_string(number + 1);
+}
+
+inline double millisecondsSince(SteadyClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+/// A socket to the overseas gate, from that address.
+inline int gateSocketFrom(const std::string& source, const std::string& gate)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
+    const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
+        ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
+        throw std::runtime_error("cannot reach the gate from " + source);
+    return connection;
+}
+
+/// Tells which of several clients is the next to hear from the server, in the order in which the server sent: the
+/// kernel queues sockets as their bytes arrive, however late the test looks. Frames that a client has read in
+/// already are not seen.
+class ArrivalOrder {
+public:
+    explicit ArrivalOrder(const std::vector<TestClient*>& clients) : mPoll(epoll_create1(0))
+    {
+        for (TestClient* client : clients)
+            watch(*client);
+    }
+    ~ArrivalOrder() { close(mPoll); }
+    ArrivalOrder(const ArrivalOrder&) = delete;
+    ArrivalOrder& operator=(const ArrivalOrder&) = delete;
+
+    void watch(TestClient& client)
+    {
+        epoll_event event{.events = EPOLLIN, .data = {.ptr = &client}};
+        epoll_ctl(mPoll, EPOLL_CTL_ADD, client.descriptor(), &event);
+    }
+    void forget(TestClient& client) { epoll_ctl(mPoll, EPOLL_CTL_DEL, client.descriptor(), nullptr); }
+
+    /// Null when nobody hears anything within `patience`.
+    TestClient* next(std::chrono::milliseconds patience = std::chrono::seconds(60))
+    {
+        epoll_event event{};
+        return epoll_wait(mPoll, &event, 1, int(patience.count())) == 1 ? static_cast<TestClient*>(event.data.ptr)
+                                                                        : nullptr;
+    }
+
+private:
+    const int mPoll;
+};
+
+/// Each client has sent a request: once the heartbeat that follows it is answered, the server has taken the request
+/// in, since it handles a connection's frames in order.
+inline void settle(const std::vector<TestClient*>& clients)
+{
+    for (TestClient* client : clients)
+        client->send<req_heartbeat>();
+    for (TestClient* client : clients)
+        client->take<res_heartbeat>();
+}
+
+/// A server on its own threads, as players meet it.
+class CrowdedThreads : public testing::Test {
+protected:
+    void serve(const server::Limits& limits = {})
+    {
+        mServer.emplace(
+            server::Options{.dataFolder = mFolder.path(), .assetsFolder = GAMEHALL_ASSET_SOURCES, .limits = limits});
+    }
+
+    TestClient& connect(const std::string& source = "")
+    {
+        return mClients.emplace_back(
+            mServer->address(), [] {}, source);
+    }
+
+    TempFolder mFolder;
+    std::optional<server::LocalServer> mServer;
+    std::list<TestClient> mClients;
+};
+
+} // namespace crowd
