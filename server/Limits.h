@@ -34,6 +34,9 @@ struct Limits {
     size_t gateWorkersPerAddress = 8;
     /// Further connections that one address may have at the gate; those beyond them are closed unanswered.
     size_t gateWaitingPerAddress = 64;
+    /// Letters that one account may write in a day: more than a person writes, far fewer than fill a mailbox.
+    int lettersPerDay = 50;
+
     /// Of an avatar's Base64 text. A picture of the game's is some 80 pixels square, a few kilobytes.
     size_t avatarBytes = 64 << 10;
 

@@ -15,6 +15,7 @@
 #include "Menu/TextFaults.h"
 #include "Part/TextButton.h"
 #include "Protocol/ChatMessages.h"
+#include "Protocol/PlayerText.h"
 #include "Reply.h"
 #include "engine/Application.h"
 #include "velk/Clock.h"
@@ -91,28 +92,46 @@ void ChatSend::editBoxTextChanged(const std::string& text)
 
 void ChatSend::sendMsg()
 {
-    std::string text = mInput->text();
-    mInput->setText("");
-    if (text.empty())
-        return;
-    if (text == kStatisticsCommand) {
+    const std::string typed = mInput->text();
+    if (typed == kStatisticsCommand) {
+        mInput->setText("");
         engine::Application& application = engine::Application::get();
         application.setStatsShown(!application.areStatsShown());
         return;
     }
+    // A phone's keyboard leaves a space after the last word.
+    std::string text = PlayerText::trimmed(typed);
+    if (text.empty()) {
+        mInput->setText("");
+        return;
+    }
+    // The line stays in the box, for the player to mend.
+    if (const char* fault = textFaultKey(PlayerText::faultOf(text))) {
+        MenuTips::ShowTips(TextMng::get(fault), MenuTips::kUntilPressed);
+        return;
+    }
+    mInput->setText("");
 
     const int channel = DataMng::Get()->chat().channel;
+    const std::string line = text;
     if (!ChatLocalCache::Get()->canSend(text)) {
         showLocally(text);
         return;
     }
     ClientHelper::DoLogAction(FunnelNode::kChatSent);
-    ClientHelper::DoRequestSendChat(channel, text, onReply(nullptr, [](const res_chat& reply) {
+    ClientHelper::DoRequestSendChat(channel, text, onReply(this, [this, line](const res_chat& reply) {
                                         velk::Log::Verbose(velk::kTraceTag, "send chat msg res: %d", reply.result);
-                                        if (reply.result == kResultOk)
-                                            return;
-                                        MenuTips::ShowTips(refusalOf(reply), MenuTips::kUntilPressed);
+                                        if (reply.result != kResultOk)
+                                            onRefused(line, reply);
                                     }));
+}
+
+void ChatSend::onRefused(const std::string& line, const res_chat& reply)
+{
+    // Back in the box, unless the player has begun another line meanwhile.
+    if (mInput->text().empty())
+        mInput->setText(line);
+    MenuTips::ShowTips(refusalOf(reply), MenuTips::kUntilPressed);
 }
 
 void ChatSend::showLocally(const std::string& text)

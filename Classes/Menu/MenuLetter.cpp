@@ -11,6 +11,7 @@
 #include "Menu/TextFaults.h"
 #include "Part/ScrollLabel.h"
 #include "Protocol/MailMessages.h"
+#include "Protocol/PlayerText.h"
 #include "Reply.h"
 #include "shared/android/TextInput.h"
 #include "velk_engine2dx/Kit.h"
@@ -44,6 +45,7 @@ std::string failure(uint8_t result)
     switch (result) {
     case res_private_msg::kTooLong: return TextMng::get("MenuLetterSendTooLong");
     case res_private_msg::kSendLimit: return TextMng::get("MenuLetterLimitted");
+    case res_private_msg::kMailboxFull: return TextMng::get("MenuLetterMailboxFull");
     default: return TextMng::getFmt("MenuLetterErrorCode_D", result);
     }
 }
@@ -72,6 +74,8 @@ void MenuLetter::setLetterText(bool ok, std::string text)
 {
     if (!ok)
         return;
+    // A letter keeps its lines, however the keyboard ends them.
+    text = PlayerText::withLineFeeds(text);
     // The letter that was there stays.
     if (text.size() > req_private_msg::kMaxTextBytes) {
         MenuTips::ShowTips(TextMng::get("MenuLetterSendTooLong"), MenuTips::kUntilPressed);

@@ -95,7 +95,8 @@ struct req_private_msg : Message<req_private_msg, 912> {
 
 /// The sender is shown kAlsoSent as a success.
 struct res_private_msg : Message<res_private_msg, 913, ResultOnly> {
-    enum Result : uint8_t { kTooLong = 2, kSendLimit = 4, kAlsoSent = 5 };
+    /// kSendLimit: the sender has written as many letters as a day allows.
+    enum Result : uint8_t { kTooLong = 2, kSendLimit = 4, kAlsoSent = 5, kMailboxFull = 6 };
 };
 
 struct req_report_player : Message<req_report_player, 916> {

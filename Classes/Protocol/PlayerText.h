@@ -15,19 +15,27 @@ enum Fault : uint8_t {
     kNotUtf8 = 30,
     /// Such as NUL, a tab, a line break or ESC, which cut a name short or spread it over lines.
     kControlCharacter = 31,
-    /// A format character, drawn as nothing or turning the text around: zero widths, joiners and direction marks.
+    /// A format character, drawn as nothing or turning the text around, outside the emoji or the word that it belongs
+    /// to: zero widths, stray joiners and selectors, direction marks.
     kInvisibleCharacter = 32,
     /// Nothing, or spaces alone.
     kBlank = 33,
     kSpacesAtEnds = 34,
 };
 
-/// A letter and an address may go over several lines; anything else is one line.
+/// A letter and an address may go over several lines, with tabs, and begin with an indent; anything else is one line,
+/// which may neither begin nor end with a space.
 enum class Lines { One, Several };
 
 /// The first fault of the text, in the order of the faults above.
 Fault faultOf(std::string_view text, Lines lines = Lines::One);
 
 bool isFault(uint8_t result);
+
+/// Without the spaces at its ends, which a phone's keyboard leaves after a word. Not UTF-8, it stays as it is.
+std::string trimmed(std::string_view text);
+
+/// Line breaks of every convention as line feeds: CR LF, and a CR alone.
+std::string withLineFeeds(std::string_view text);
 
 } // namespace PlayerText

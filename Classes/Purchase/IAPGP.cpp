@@ -87,6 +87,8 @@ void _OnVerifyResult(const res_recharge_verify& reply)
     const bool verified = reply.result == kResultOk;
     if (verified)
         showSuccess(reply.shopIndex, std::nullopt);
+    else if (wasProcessedBefore(reply.result))
+        showProcessedBefore();
     else
         showFailure(TextMng::getFmt("IapFailed_LDD", reply.orderId, reply.result, reply.detailCode));
     StoreMng::Get()->updateResult(verified);

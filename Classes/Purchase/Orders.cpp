@@ -26,6 +26,8 @@ namespace {
 
 enum OrderRefusal : int {
     kSpendingLimit = 4,
+    /// A verification of an order that has been credited before.
+    kAlreadyCredited = 5,
     kNewbiePackBought = 200,
     kDailyPackBought = 201,
     /// The large newbie pack goes alone, or else the small ones: the pack stays as it was, and the others tell.
@@ -116,7 +118,18 @@ void _OnVerifyResultNormal(const res_recharge_verify& reply, int64_t orderId)
     if (reply.result == kResultOk)
         Purchase::showSuccess(reply.shopIndex, orderId);
     else
-        MenuTips::ShowTips(TextMng::get("OrderCompleted"));
+        Purchase::showProcessedBefore();
+}
+
+bool Purchase::wasProcessedBefore(int result)
+{
+    return result == kAlreadyCredited || result == kNewbiePackBought || result == kDailyPackBought ||
+           result == kNewbieOfferTaken;
+}
+
+void Purchase::showProcessedBefore()
+{
+    MenuTips::ShowTips(TextMng::get("OrderCompleted"));
 }
 
 bool Purchase::isOrderMade(int shopIndex, int result, uint64_t orderId)

@@ -29,6 +29,12 @@ bool isOrderMade(int shopIndex, int result, uint64_t orderId);
 void showSuccess(int shopIndex, std::optional<int64_t> trackedOrderId);
 void showFailure(const std::string& text);
 
+/// Whether a refused verification says that the order, or the offer that it was for, was used up before: the second
+/// of two open orders for a pack that sells once, or an order credited already.
+bool wasProcessedBefore(int result);
+/// Says so, in the same words in every store's flow.
+void showProcessedBefore();
+
 /// Those of the store, newbie and daily VIP packs, in that order.
 std::vector<std::string> productIds();
 

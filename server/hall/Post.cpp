@@ -14,15 +14,18 @@ constexpr Text kRobotAnswer{"Thank you for writing! Good luck at the tables, and
 
 } // namespace
 
-void post(Hall& hall, Mail mail)
+bool post(Hall& hall, Mail mail)
 {
     mail.sentAt = velk::Clock::wallSeconds();
-    const Mail stored = hall.storage().mails().add(std::move(mail));
-    if (Player* owner = hall.findOnline(stored.owner)) {
+    const std::optional<Mail> stored = hall.storage().mails().add(std::move(mail));
+    if (!stored)
+        return false;
+    if (Player* owner = hall.findOnline(stored->owner)) {
         ntf_new_mail notice;
-        notice.mail = stored.header();
+        notice.mail = stored->header();
         owner->send(notice);
     }
+    return true;
 }
 
 std::optional<Mail> letterFrom(Hall& hall, uint32_t sender, uint32_t receiver, const std::string& title,

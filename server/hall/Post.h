@@ -8,8 +8,8 @@ namespace server {
 class Hall;
 class Player;
 
-/// Stores the mail and pushes its header to the owner, who may be offline.
-void post(Hall& hall, Mail mail);
+/// Stores the mail and pushes its header to the owner, who may be offline. False when the owner's mailbox is full.
+bool post(Hall& hall, Mail mail);
 
 /// A mail from that player, or robot, to another, with its sender's card filled in. Empty when the sender is unknown.
 std::optional<Mail> letterFrom(Hall& hall, uint32_t sender, uint32_t receiver, const std::string& title,

@@ -15,11 +15,13 @@ enum ChatRefusal : uint8_t { kNoSuchChannel = 2, kTooMany = 4 };
 void chat(Player& player, const req_chat& request)
 {
     const auto channel = ChatChannel(request.channel);
-    const std::string text = filterChat(player.hall().controls().chat, request.text);
+    // A phone's keyboard leaves a space after the last word.
+    const std::string line = PlayerText::trimmed(request.text);
+    const std::string text = filterChat(player.hall().controls().chat, line);
     uint8_t result = kResultOk;
     if (channel != ChatChannel::World && channel != ChatChannel::Local)
         result = kNoSuchChannel;
-    else if (const PlayerText::Fault fault = PlayerText::faultOf(request.text))
+    else if (const PlayerText::Fault fault = PlayerText::faultOf(line))
         result = fault;
     else if (!player.chatHistory.admit(player.hall().controls().chat, text, velk::Clock::wallSeconds()))
         result = kTooMany;

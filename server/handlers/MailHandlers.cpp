@@ -11,6 +11,9 @@ namespace server {
 namespace {
 
 constexpr Text kLetterTitle{"A letter from %s", "%s的来信"};
+/// How many letters the player has written on the day that the first names.
+constexpr Counter kLetterDay{"letters of"};
+constexpr Counter kLettersWritten{"letters written"};
 
 MailStore& mailsOf(Player& player)
 {
@@ -57,28 +60,49 @@ void deleteMail(Player& player, const req_mail_delete& request)
     player.answer<res_mail_delete>(deletable ? kResultOk : kRefused);
 }
 
+int64_t lettersToday(const Player& player)
+{
+    return player.counter(kLetterDay) == today() ? player.counter(kLettersWritten) : 0;
+}
+
+uint8_t refusalOf(Player& player, const std::string& text)
+{
+    if (text.size() > req_private_msg::kMaxTextBytes)
+        return res_private_msg::kTooLong;
+    if (const PlayerText::Fault fault = PlayerText::faultOf(text, PlayerText::Lines::Several))
+        return fault;
+    if (lettersToday(player) >= player.hall().limits().lettersPerDay)
+        return res_private_msg::kSendLimit;
+    return kResultOk;
+}
+
 void letter(Player& player, const req_private_msg& request)
 {
     Hall& hall = player.hall();
-    if (request.text.size() > req_private_msg::kMaxTextBytes) {
-        player.answer<res_private_msg>(res_private_msg::kTooLong);
-        return;
-    }
-    if (const PlayerText::Fault fault = PlayerText::faultOf(request.text, PlayerText::Lines::Several)) {
-        player.answer<res_private_msg>(fault);
+    // A letter keeps its lines, however the writer's keyboard ends them.
+    const std::string text = PlayerText::withLineFeeds(request.text);
+    if (const uint8_t refusal = refusalOf(player, text)) {
+        player.answer<res_private_msg>(refusal);
         return;
     }
     const Edition edition = player.edition.value_or(Edition::Overseas);
     const std::string title = velk::format(kLetterTitle.in(edition), player.account().nickname.c_str());
     std::optional<Mail> mail = request.receiverId == player.id()
                                    ? std::nullopt
-                                   : letterFrom(hall, player.id(), request.receiverId, title, request.text);
+                                   : letterFrom(hall, player.id(), request.receiverId, title, text);
     if (!mail || !hall.findDetail(request.receiverId)) {
         player.answer<res_private_msg>(kRefused);
         return;
     }
+    // One that finds the mailbox full counts too, since looking for room costs more than finding it.
+    const int64_t written = lettersToday(player);
+    player.setCounter(kLetterDay, today());
+    player.setCounter(kLettersWritten, written + 1);
+    if (!post(hall, std::move(*mail))) {
+        player.answer<res_private_msg>(res_private_msg::kMailboxFull);
+        return;
+    }
     player.answer<res_private_msg>(kResultOk);
-    post(hall, std::move(*mail));
     if (isRobotId(request.receiverId))
         answerAsRobot(hall, request.receiverId, player);
 }

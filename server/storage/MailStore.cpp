@@ -3,8 +3,11 @@
 namespace server {
 namespace {
 
-/// Mails numbered from here on cannot be deleted; the house's mails are deletable unless they are given such numbers.
-constexpr int64_t kLastNumber = MailSimpleInfo::kFirstPermanentId - 1;
+/// Letters and the house's mails take these numbers, under which their owner may delete them once they hold nothing.
+constexpr int64_t kFirstNumber = 1;
+constexpr int64_t kLastDeletable = MailSimpleInfo::kFirstPermanentId - 1;
+/// A house mail that finds every deletable number taken takes one of these, which stay: what it brings is never lost.
+constexpr int64_t kLastPermanent = UINT16_MAX;
 
 Mail mailFrom(const Database::Row& row)
 {
@@ -71,18 +74,52 @@ MailStore::MailStore(Database& database) : mDatabase(database)
     mDatabase.commit();
 }
 
-Mail MailStore::add(Mail mail)
+std::optional<Mail> MailStore::add(Mail mail)
 {
-    // Numbers go round once a mailbox has used them all; the oldest mail gives its number up.
-    const int64_t last =
-        mDatabase.run("SELECT coalesce(max(number), 0) FROM mails WHERE owner = ?", {mail.owner}).value().number(0);
-    mail.number = uint16_t(last % kLastNumber + 1);
-    mDatabase.run("DELETE FROM mails WHERE owner = ? AND number = ?", {mail.owner, int64_t(mail.number)});
+    std::optional<int64_t> number = freeNumber(mail.owner, kFirstNumber, kLastDeletable);
+    if (!number && mail.sender == MailSimpleInfo::kSystemSender)
+        number = freeNumber(mail.owner, MailSimpleInfo::kFirstPermanentId, kLastPermanent);
+    if (!number)
+        return std::nullopt;
+    mail.number = uint16_t(*number);
     mDatabase.run("INSERT INTO mails VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                   {mail.owner, int64_t(mail.number), mail.sender, mail.senderName, mail.senderAvatar, mail.senderVip,
                    mail.title, mail.text, mail.sentAt, int64_t(mail.read), int64_t(mail.item.itemId),
                    int64_t{mail.item.count}, int64_t(mail.collected)});
     return mail;
+}
+
+std::optional<int64_t> MailStore::freeNumber(uint32_t owner, int64_t first, int64_t last)
+{
+    // Numbers rise as mails come. Once the last is used, the lowest that a deleted mail has left is taken again:
+    // the client forgets a mail that its owner deletes, so the number names one mail at a time there too.
+    const int64_t highest = mDatabase
+                                .run("SELECT coalesce(max(number), ?2 - 1) FROM mails "
+                                     "WHERE owner = ?1 AND number BETWEEN ?2 AND ?3",
+                                     {owner, first, last})
+                                .value()
+                                .number(0);
+    if (highest < last)
+        return highest + 1;
+    // Halving the range that has a gap counts some twice as many mails as the box holds, where looking for the
+    // number after each mail looked up every one of them.
+    if (countBetween(owner, first, last) > last - first)
+        return std::nullopt;
+    while (first < last) {
+        const int64_t middle = first + (last - first) / 2;
+        if (countBetween(owner, first, middle) > middle - first)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+int64_t MailStore::countBetween(uint32_t owner, int64_t first, int64_t last)
+{
+    return mDatabase.run("SELECT count(*) FROM mails WHERE owner = ? AND number BETWEEN ? AND ?", {owner, first, last})
+        .value()
+        .number(0);
 }
 
 std::vector<Mail> MailStore::newestOf(uint32_t owner)

@@ -36,8 +36,9 @@ public:
     /// Adds its tables to the database's schema.
     explicit MailStore(Database& database);
 
-    /// Numbers it, and returns it as stored.
-    Mail add(Mail mail);
+    /// Numbers it, and returns it as stored; none when the mailbox is full. A letter then waits until its owner deletes
+    /// mail, while a mail of the house takes a number under which it stays, so that what it brings is not lost.
+    std::optional<Mail> add(Mail mail);
     std::vector<Mail> newestOf(uint32_t owner);
     std::optional<Mail> find(uint32_t owner, uint16_t number);
     void markRead(const Mail& mail);
@@ -45,6 +46,10 @@ public:
     void remove(const Mail& mail);
 
 private:
+    /// A number from first to last that none of the owner's mails has.
+    std::optional<int64_t> freeNumber(uint32_t owner, int64_t first, int64_t last);
+    int64_t countBetween(uint32_t owner, int64_t first, int64_t last);
+
     Database& mDatabase;
 };
 

@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 
 #include "Protocol/ChatMessages.h"
+#include "Protocol/PlayerText.h"
 
 namespace {
 
@@ -54,6 +55,28 @@ TEST_F(Chat, LinesAreCutMaskedAndRefusedWhenOutOfBounds)
     EXPECT_NE(say(speaker, 0, "nowhere"), kResultOk);
     EXPECT_NE(say(speaker, 3, "nowhere"), kResultOk);
     EXPECT_NE(say(speaker, kWorld, ""), kResultOk);
+    EXPECT_EQ(std::ranges::count(speaker.pendingIds(), ntf_chat::kId), 0);
+}
+
+TEST_F(Chat, ALineGoesOutWithoutTheSpacesAtItsEndsAndWithItsEmoji)
+{
+    TestClient& speaker = tourist();
+    speaker.forgetPending();
+    const struct {
+        std::string typed;
+        std::string heard;
+    } lines[] = {
+        {"gg ", "gg"},
+        {"\u3000well played\u00a0 ", "well played"},
+        {"I \u2764\ufe0f it", "I \u2764\ufe0f it"},
+        {"\U0001f3f3\ufe0f\u200d\U0001f308 ", "\U0001f3f3\ufe0f\u200d\U0001f308"},
+    };
+    for (const auto& line : lines) {
+        ASSERT_EQ(say(speaker, kWorld, line.typed), kResultOk) << line.typed;
+        EXPECT_EQ(speaker.take<ntf_chat>().text, line.heard);
+    }
+    EXPECT_EQ(say(speaker, kWorld, " \u3000 "), PlayerText::kBlank);
+    EXPECT_EQ(say(speaker, kWorld, "gg\u200b "), PlayerText::kInvisibleCharacter);
     EXPECT_EQ(std::ranges::count(speaker.pendingIds(), ntf_chat::kId), 0);
 }
 

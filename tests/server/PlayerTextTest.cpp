@@ -30,8 +30,7 @@ TEST_F(PlayerTexts, ANameALetterAChatLineAndDeliveryDetailsAreRefusedWithTheirFa
 {
     TestClient& ann = tourist("ann");
     TestClient& bob = tourist("bob");
-    const std::string bad[] = {"   ",     "Ann\0Lee"s, "Ann\nLee",  "\x1b[31mAnn",
-                               "Ann\xe4", "Ann\u200b", "\u202eAnn", " Ann"};
+    const std::string bad[] = {"   ", "Ann\0Lee"s, "Ann\nLee", "\x1b[31mAnn", "Ann\xe4", "Ann\u200b", "\u202eAnn"};
     for (const std::string& text : bad) {
         const uint8_t fault = PlayerText::faultOf(text);
         ASSERT_TRUE(PlayerText::isFault(fault)) << text;
@@ -52,6 +51,8 @@ TEST_F(PlayerTexts, ANameALetterAChatLineAndDeliveryDetailsAreRefusedWithTheirFa
         EXPECT_THAT(bob.pendingIds(), Not(Contains(ntf_chat::kId))) << text;
         EXPECT_THAT(bob.pendingIds(), Not(Contains(ntf_new_mail::kId))) << text;
     }
+    // A name may not begin with a space; a chat line loses it, and a letter or an address may begin with an indent.
+    EXPECT_EQ(rename(ann, " Ann"), PlayerText::kSpacesAtEnds);
     EXPECT_EQ(cardOf(bob, ann.id).nicknameChanged, 0);
 
     // A letter and an address go over several lines.

@@ -3,6 +3,7 @@
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/LobbyMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "Protocol/MailMessages.h"
 #include "Protocol/PlayerMessages.h"
 #include "server/LocalServer.h"
 
@@ -87,6 +88,28 @@ void Peer::rename(const std::string& nickname)
     send(change);
     if (const uint8_t result = await<res_change_nickname>().result; result != kResultOk)
         throw Failure("the server refused the peer the name \"" + nickname + "\" (" + std::to_string(result) + ")");
+}
+
+void Peer::write(uint32_t receiver, const std::string& text)
+{
+    req_private_msg letter;
+    letter.receiverId = receiver;
+    letter.text = text;
+    send(letter);
+    if (const uint8_t result = await<res_private_msg>().result; result != kResultOk)
+        throw Failure("the server refused the peer's letter (" + std::to_string(result) + ")");
+}
+
+std::string Peer::newestMail()
+{
+    send(req_mail_list{});
+    const res_mail_list list = await<res_mail_list>();
+    if (list.mails.empty())
+        throw Failure("the peer has no mail");
+    req_mail_detail detail;
+    detail.mailId = list.mails.front().mailId;
+    send(detail);
+    return await<res_mail_detail>().body.text.str();
 }
 
 template <class Request>

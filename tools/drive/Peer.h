@@ -30,6 +30,10 @@ public:
     void leave();
     /// Changes its nickname, as the profile does. Throws `Failure` when the server refuses.
     void rename(const std::string& nickname);
+    /// Writes a player a letter, as the letter dialog does. Throws `Failure` when the server refuses it.
+    void write(uint32_t receiver, const std::string& text);
+    /// The text of the newest mail of its mailbox, as the mail page shows it. Throws `Failure` when there is none.
+    std::string newestMail();
 
 private:
     template <class Request>

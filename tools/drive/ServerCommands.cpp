@@ -221,11 +221,12 @@ void pushMail(Player& player, Words& words)
     constexpr server::Text kText{"Thank you for playing! Collect your gift below.", "感谢您的支持！请领取下方的礼物。"};
     const server::Edition edition = player.edition.value_or(server::Edition::Overseas);
     const ItemPair item{itemId(words), int64_t(words.number())};
-    server::post(player.hall(), {.owner = player.id(),
-                                 .senderName = kSender.in(edition),
-                                 .title = kTitle.in(edition),
-                                 .text = kText.in(edition),
-                                 .item = item});
+    if (!server::post(player.hall(), {.owner = player.id(),
+                                      .senderName = kSender.in(edition),
+                                      .title = kTitle.in(edition),
+                                      .text = kText.in(edition),
+                                      .item = item}))
+        throw Failure("the player's mailbox has no room even for the house's mail");
 }
 
 void pushActivity(Player& player, Words&)

@@ -183,14 +183,33 @@ std::unique_ptr<Peer> newPeer(Session& session)
     return std::make_unique<Peer>(session, version);
 }
 
+/// `peer write "TEXT"`: the peer writes the driver's player a letter. `peer reads "TEXT"`: the newest mail of the
+/// peer's mailbox must read so, to the byte.
+void peerMail(Session& session, Peer& other, bool writes, const std::string& text)
+{
+    if (writes) {
+        uint32_t receiver = 0;
+        withPlayer(session, [&](server::Player& player) { receiver = player.id(); });
+        other.write(receiver, text);
+    } else if (const std::string read = other.newestMail(); read != text) {
+        throw Failure("the peer's newest mail reads \"" + read + "\"");
+    }
+}
+
 /// `peer enter GAME ROOM`, `peer leave`: another player signs in, enters that room, and leaves it and the game,
-/// signing out. `peer name NAME`: the peer that is in, or else one that signs in and out for it, takes that name.
+/// signing out. `peer name NAME`: the peer that is in, or else one that signs in and out for it, takes that name;
+/// and so for its mail.
 void peer(Session& session, Words& words)
 {
     std::unique_ptr<Peer>& other = session.peer();
     if (words.accept("name")) {
         const std::string name = words.word();
         (other ? *other : *newPeer(session)).rename(name);
+        return;
+    }
+    if (const bool writes = words.accept("write"); writes || words.accept("reads")) {
+        const std::string text = words.word();
+        peerMail(session, other ? *other : *newPeer(session), writes, text);
         return;
     }
     if (words.accept("leave")) {
@@ -201,7 +220,7 @@ void peer(Session& session, Words& words)
         return;
     }
     if (!words.accept("enter"))
-        throw Failure("a peer can enter, leave or take a name");
+        throw Failure("a peer can enter, leave, take a name, write or read");
     const GameKind game = choose(words, kGames);
     const auto roomId = uint8_t(words.number());
     if (other)

@@ -1,6 +1,7 @@
 #include "Data/ChatMng.h"
 #include "Menu/ChatSend.h"
 #include "Protocol/ChatMessages.h"
+#include "Requests/Send.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
 
@@ -40,4 +41,36 @@ TEST_F(Chat, TheFrameStatisticsCommandTogglesThemAndLeavesNoTrace)
     send("#$fps please");
     EXPECT_EQ(mServer.take<req_chat>().text, "#$fps please");
     EXPECT_FALSE(application.areStatsShown());
+}
+
+TEST_F(Chat, ALineGoesWithoutTheSpacesAtItsEnds)
+{
+    for (const std::string typed : {"gg ", "\u3000gg\u00a0"}) {
+        send(typed);
+        EXPECT_EQ(mServer.take<req_chat>().text, "gg");
+        EXPECT_THAT(mSend->input()->text(), IsEmpty());
+    }
+    send("I \u2764\ufe0f it");
+    EXPECT_EQ(mServer.take<req_chat>().text, "I \u2764\ufe0f it");
+    mServer.forgetRequests();
+    send("   ");
+    EXPECT_THAT(mServer.requestIds(), IsEmpty());
+}
+
+TEST_F(Chat, ARefusedLineStaysInTheBoxWithTheReason)
+{
+    send("gg\u200b");
+    EXPECT_THAT(mServer.requestIds(), IsEmpty());
+    EXPECT_EQ(mSend->input()->text(), "gg\u200b");
+    EXPECT_TRUE(showsText(TextMng::get("TextInvisibleCharacter")));
+    EXPECT_EQ(ownLines(), 0u);
+
+    constexpr uint8_t kTooMany = 4;
+    send("well played");
+    EXPECT_EQ(mServer.take<req_chat>().text, "well played");
+    EXPECT_THAT(mSend->input()->text(), IsEmpty());
+    mServer.deliver(Requests::make<res_chat>(kTooMany, 0, std::string()));
+    wait(0.3f);
+    EXPECT_EQ(mSend->input()->text(), "well played");
+    EXPECT_TRUE(showsText(TextMng::getFmt("MenuChatSendFailed_D", kTooMany)));
 }

@@ -5,6 +5,7 @@
 #include "Menu/MenuMailDetail.h"
 #include "Menu/MenuMailListItem.h"
 #include "Protocol/MailMessages.h"
+#include "Requests/Send.h"
 #include "WaitLayer.h"
 #include "support/FakeServer.h"
 #include "support/SceneFixture.h"
@@ -109,6 +110,20 @@ TEST_F(Mail, ALetterTakesAtMost998BytesAndSendsNothingWhenEmptySayingSo)
     EXPECT_EQ(letter->letterText().size(), 998u);
     letter->setLetterText(false, "cancelled");
     EXPECT_EQ(letter->letterText().size(), 998u);
+}
+
+TEST_F(Mail, ALetterKeepsItsLinesAndSaysWhenTheirMailboxIsFull)
+{
+    auto letter = show(new MenuLetter(kWriter));
+    wait(0.5f);
+    letter->setLetterText(true, "Dear Ann,\r\n\tgood luck!\r  Bob");
+    EXPECT_EQ(letter->letterText(), "Dear Ann,\n\tgood luck!\n  Bob");
+    tapText(TextMng::get("SendLetter"));
+    EXPECT_EQ(mServer.take<req_private_msg>().text, "Dear Ann,\n\tgood luck!\n  Bob");
+    mServer.deliver(Requests::make<res_private_msg>(res_private_msg::kMailboxFull));
+    wait(0.3f);
+    EXPECT_TRUE(showsText(TextMng::get("MenuLetterMailboxFull")));
+    EXPECT_EQ(letter->letterText(), "Dear Ann,\n\tgood luck!\n  Bob");
 }
 
 TEST_F(Mail, ALettersButtonsStandInsideTheDialogsFrame)

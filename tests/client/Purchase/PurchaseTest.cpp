@@ -160,6 +160,21 @@ TEST_F(Purchases, ARefusedOrderOrReceiptIsShownAndPaysNothing)
     EXPECT_THAT(mLayer->bought, IsEmpty());
 }
 
+TEST_F(Purchases, TheSecondOfTwoOpenNewbieOrdersIsSaidToBeProcessedAsInEveryStore)
+{
+    constexpr uint8_t kNewbieOfferTaken = 204;
+    IAP::BuyShopItem(kPack);
+    reply(make<res_recharge_order>(kResultOk, kOrder, 0));
+    answer("gp-save-receipt", "receipt-2");
+    answer("gp-result", "");
+    verification();
+    verified(kNewbieOfferTaken);
+    EXPECT_TRUE(showsText(TextMng::get("OrderCompleted")));
+    EXPECT_FALSE(showsText(TextMng::get("IapFailed")));
+    EXPECT_EQ(mStore.state(), Failed);
+    EXPECT_THAT(mLayer->bought, IsEmpty());
+}
+
 TEST_F(Purchases, APaidOrderOutlivesAKillAndIsVerifiedBeforeAnyNewOrder)
 {
     IAP::BuyShopItem(kPack);

@@ -40,11 +40,78 @@ TEST(PlayerText, NamesTheFirstFaultOfAText)
         EXPECT_EQ(int(PlayerText::faultOf(c.text)), int(c.fault)) << c.text;
 }
 
-TEST(PlayerText, ALetterMayBreakItsLinesAndNothingElse)
+TEST(PlayerText, EmojiSequencesAndTheJoinersOfWordsPass)
 {
-    EXPECT_EQ(PlayerText::faultOf("Dear Ann,\nthanks!", Lines::Several), PlayerText::kFine);
+    const std::string everyday[] = {
+        "I \u2764\ufe0f it",                                                      // a heart in colour
+        "\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466",             // a family
+        "\U0001f3f3\ufe0f\u200d\U0001f308",                                       // the rainbow flag
+        "\U0001f9d1\U0001f3fd\u200d\U0001f680",                                   // an astronaut with a skin tone
+        "\u2764\ufe0f\u200d\U0001f525",                                           // a heart on fire
+        "1\ufe0f\u20e3 #\ufe0f\u20e3",                                            // keycaps
+        "\u263a\ufe0e",                                                           // an emoji drawn as text
+        "\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f", // the flag of Scotland
+        "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645",                       // Persian: "I want"
+        "\u0646\u0650\u200c\u0645",                                               // the non-joiner after a vowel sign
+        "\u0915\u094d\u200d\u0937",                                               // Devanagari: a half form
+        "\u0928\u094d\u200c\u0928",                                               // Devanagari: no conjunct
+        "\u0d28\u0d4d\u200d",             // Malayalam: a final form ends the word
+        "\u0dc1\u0dca\u200d\u0dbb\u0dd3", // Sinhala: Sri
+        "\u845b\U000e0100",               // an ideograph's registered variant
+        "\u182a\u180b",                   // a Mongolian letter's form
+    };
+    for (const std::string& text : everyday)
+        EXPECT_EQ(int(PlayerText::faultOf(text)), int(PlayerText::kFine)) << text;
+}
+
+TEST(PlayerText, AJoinerOrSelectorOutsideItsSequenceIsInvisible)
+{
+    const std::string hiding[] = {
+        "Alice\u200d",                              // a joiner at the end
+        "\u200dAlice",                              // a joiner at the start
+        "Al\u200dice",                              // a joiner inside a word that does not join
+        "Al\u200cice",                              // a non-joiner there
+        "\U0001f44d\u200d",                         // an emoji joined to nothing
+        "\U0001f44d\u200d\u200d\U0001f44d",         // two joiners
+        "\U0001f44d\u200dA",                        // an emoji joined to a letter
+        "\ufe0fAlice",                              // a selector of nothing
+        "Alice\ufe0f",                              // an emoji selector after a letter
+        "\u2764\ufe0f\ufe0f",                       // two selectors
+        "\U0001f600\U000e0100",                     // an ideograph's selector after an emoji
+        "\u845b\U000e0100\U000e0101",               // two of them
+        "\U000e0067\U000e0062\U000e007f",           // tags with no flag
+        "\U0001f3f4\U000e0067\U000e0062",           // a flag's code that does not end
+        "\U0001f3f4\U000e0041\U000e0042\U000e007f", // capitals are no code
+        "1\U000e0067\U000e0062\U000e007f",          // a digit is no flag
+        "\U0001f3f4\U000e0061\U000e0062\U000e0063\U000e0064\U000e0065\U000e0066\U000e0067\U000e0068"
+        "\U000e007f",         // a text in tags
+        "\u0645\u200c",       // a non-joiner that ends a word
+        "Ann\u2066Lee\u2069", // a direction isolate
+        "Ann\u200eLee",       // a direction mark
+        "Ann\u00adLee",       // a soft hyphen
+        "\u3164",             // a filler
+    };
+    for (const std::string& text : hiding)
+        EXPECT_EQ(int(PlayerText::faultOf(text)), int(PlayerText::kInvisibleCharacter)) << text;
+}
+
+TEST(PlayerText, ALetterKeepsItsLinesTabsAndIndents)
+{
+    EXPECT_EQ(PlayerText::faultOf("Dear Ann,\n\tthanks!\n  Bob", Lines::Several), PlayerText::kFine);
+    EXPECT_EQ(PlayerText::faultOf("  Dear Ann,\n", Lines::Several), PlayerText::kFine);
     EXPECT_EQ(PlayerText::faultOf("Dear Ann,\r\nthanks!", Lines::Several), PlayerText::kControlCharacter);
-    EXPECT_EQ(PlayerText::faultOf("\n \n", Lines::Several), PlayerText::kBlank);
+    EXPECT_EQ(PlayerText::faultOf("\n \t\n", Lines::Several), PlayerText::kBlank);
+    EXPECT_EQ(PlayerText::faultOf("Dear\vAnn", Lines::Several), PlayerText::kControlCharacter);
+    EXPECT_EQ(PlayerText::withLineFeeds("a\r\nb\rc\n\r"), "a\nb\nc\n\n");
     EXPECT_TRUE(PlayerText::isFault(PlayerText::kBlank));
     EXPECT_FALSE(PlayerText::isFault(3));
+}
+
+TEST(PlayerText, TrimmingTakesTheSpacesOfEveryWidthAtTheEndsAlone)
+{
+    EXPECT_EQ(PlayerText::trimmed("gg "), "gg");
+    EXPECT_EQ(PlayerText::trimmed("\u3000g g\u00a0"), "g g");
+    EXPECT_EQ(PlayerText::trimmed("  \u2003 "), "");
+    EXPECT_EQ(PlayerText::trimmed("gg\u200b "), "gg\u200b");
+    EXPECT_EQ(PlayerText::trimmed(" \xff "), " \xff ");
 }
