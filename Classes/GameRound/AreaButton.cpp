@@ -12,6 +12,8 @@
 #include "Part/WidgetKit.h"
 #include "Screens.h"
 
+#include <algorithm>
+
 namespace SrcAreaButton {
 const LabelAtlasInfo lbBet{"image_num_num_3.png", '0', 10};
 const LabelAtlasInfo lbBetWon{"image_num_num_2.png", '0', 10};
@@ -40,6 +42,9 @@ enum Z : int {
 
 /// Left and right of a wide bet number, inside its ground.
 constexpr float kNumberMargin = 49;
+/// Between the grounds of neighbours in a close row, and between a win's rings and the neighbours' numbers.
+constexpr float kRoomGap = 4;
+constexpr float kRingClearance = 6;
 /// A wide bet number starts this far into its ground.
 constexpr float kWideNumberInset = 39;
 constexpr float kWideGreyScale = 1.05f;
@@ -58,6 +63,8 @@ AreaButton::AreaButton(const Look& look, BetBook& book, const Rules::AreaPays& p
     const int groundZ = look.groundsOverTile ? kGroundOverTileZ : kBgZ;
     betBg = addChild(LoadSprite(betGround(kUpperHalf)), groundZ);
     betNumber = addChild(placed(new GlowNumber(lbBet, 0), look.betAt), kNumberZ);
+    if (look.betRoom > 0)
+        betNumber->setMaxWidth(look.betRoom - kRoomGap - kNumberMargin);
     winSprite = addChild(hidden(LoadSprite(spWon)), kBadgeZ);
     timesBg = addChild(LoadSprite(look.timesGround), groundZ);
     buildTimes();
@@ -187,7 +194,7 @@ void AreaButton::showWinEffects(long win)
     addChild(new AutoRemoveParticle("bet_btn_smash.plist"), kSmashZ);
 
     const Size ground{betBg->size().width * betBg->scaleX(), betBg->size().height};
-    addChild(placed(new BorderHalo(ground, 0.6f, 6),
+    addChild(placed(new BorderHalo(ground, 0.6f, 6, widestRings()),
                     betBg->position() + Vec2{ground.width * (0.5f - mLook.betGround.anchor.x), 0}),
              kBorderZ);
     ResetSprite(betBg, betGround(kLowerHalf));
@@ -196,7 +203,7 @@ void AreaButton::showWinEffects(long win)
 void AreaButton::_fixBetBG()
 {
     betBg->setScaleX(1);
-    const float needed = betNumber->label()->size().width + kNumberMargin;
+    const float needed = numberWidth() + kNumberMargin;
     // A ground centred on its number widens both ways, and the number stays in its middle.
     const bool widensRight = mLook.betGround.anchor.x == 0;
     if (needed > betBg->size().width && !widensRight) {
@@ -225,5 +232,20 @@ SpriteInfo AreaButton::betGround(Rect half) const
 
 bool AreaButton::isNumberWide() const
 {
-    return betNumber->label()->size().width + kNumberMargin > betBg->size().width;
+    return numberWidth() + kNumberMargin > betBg->size().width;
+}
+
+float AreaButton::numberWidth() const
+{
+    const float width = betNumber->label()->size().width;
+    return mLook.betRoom > 0 ? std::min(width, mLook.betRoom - kRoomGap - kNumberMargin) : width;
+}
+
+float AreaButton::widestRings() const
+{
+    if (mLook.betRoom <= 0)
+        return 0;
+    // Up to the neighbours' widest numbers, on either side.
+    const float neighboursNumber = mLook.betRoom - kRoomGap - kNumberMargin;
+    return 2 * (mLook.betRoom - neighboursNumber / 2 - kRingClearance);
 }

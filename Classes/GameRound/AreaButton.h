@@ -44,6 +44,10 @@ public:
         std::optional<velk::engine2d_helper::LabelAtlasInfo> timesDigits;
         /// The grounds lie on the tile, drawn after it, where the game's areas stand close.
         bool groundsOverTile = false;
+        /// Where the areas stand close in a row: how far apart their middles are. A bet's ground then keeps to its
+        /// area's share of the row, the number shrinking to fit, and the rings of a win stop short of the neighbours'
+        /// numbers. 0 lets a ground widen as far as its number needs.
+        float betRoom = 0;
         /// Over the tile and its numbers while another area has won.
         velk::engine2d_helper::SpriteInfo grey{"image_game_forest_bet_grey.png", {-51, -2}, {0, 0.5f}};
     };
@@ -83,6 +87,10 @@ private:
     void showWinEffects(long win);
     void setSkin(bool withBet);
     bool isNumberWide() const;
+    /// The bet number's width as it settles, shrunk to its room.
+    float numberWidth() const;
+    /// As wide as a win's rings may grow; 0 for no limit.
+    float widestRings() const;
     velk::engine2d_helper::SpriteInfo betGround(engine::Rect half) const;
 
     const Look& mLook;

@@ -4,6 +4,7 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "GameRound/BetBook.h"
+#include "GameRound/PanelTouch.h"
 #include "Part/BeginnerGuid.h"
 #include "Part/GlowNumber.h"
 #include "Part/RisingScore.h"
@@ -15,8 +16,6 @@ constexpr float kNumberWidth = 160;
 constexpr float kPayBlinkSeconds = 2;
 constexpr Color kCover{0, 0, 0, 102};
 constexpr uint8_t kOpacity = 204;
-/// A touch above the areas slides the panel away.
-constexpr float kStripBottom = 550;
 /// The close-bet hint stands over the panel's top row, its arrow beside it pointing up at the tab on the right.
 constexpr Vec2 posGuideArrow{1075, 500};
 constexpr Vec2 posGuideMessage{650, 400};
@@ -102,17 +101,8 @@ void BetPanel::buildStacks()
 
 void BetPanel::buildTouch()
 {
-    AddOneByOneTouch(mBetBG, true, [this](const Touch& touch) {
-        if (!mShown)
-            return false;
-        const Vec2 at = touch.location;
-        if (at.y > kStripBottom && at.x > mLayout.stripLeft && at.x < mLayout.stripRight) {
-            Audio::getInstance()->play("sound_press_1.mp3");
-            if (mHide)
-                mHide();
-        }
-        return true;
-    });
+    addPanelTouch(
+        mBetBG, {mLayout.stripLeft, mLayout.stripRight}, kSlideSeconds, [this] { return mShown; }, mHide);
 }
 
 void BetPanel::buildGuide()

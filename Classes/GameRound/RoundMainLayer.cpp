@@ -34,7 +34,9 @@ bool RoundMainLayer::leavesRoom()
         return true;
     }
     if (mIdleRounds > kMostIdleRounds) {
-        MenuTips::ShowTips(TextMng::get("LongTimeNoBetAndBackToHome"));
+        // The way back waits for the server, the room list for its rooms, and the lobby opens its offers: the tip
+        // stands over them all, so that the player reads why he is there.
+        GameScene::ShowNotice(new MenuTips(TextMng::get("LongTimeNoBetAndBackToHome"), MenuTips::kUntilPressed, {}));
         Global::leaveGame(false);
         return true;
     }

@@ -25,6 +25,8 @@ const AreaButton::Look kLook{
     .timesAt = {42, -33},
     .timesDigits = LabelAtlasInfo{"image_num_num_16.png", '0', 10},
     .groundsOverTile = true,
+    // Neighbours in a row stand this far apart.
+    .betRoom = 122,
     .grey = {"image_gs_bet_grey.png", {5, -52}, {0.5f, 0}},
 };
 /// By area.

@@ -5,6 +5,7 @@
 #include "Data/DataMng.h"
 #include "GameRound/BetControls.h"
 #include "GameRound/GSBetedInfoNode.h"
+#include "GameRound/PanelTouch.h"
 #include "GameShark/GSBetBG.h"
 #include "GameShark/GSBetButton.h"
 #include "GameShark/GSCoinPanel.h"
@@ -48,9 +49,7 @@ constexpr float kVipScale = 0.8f;
 constexpr Color kCover{0, 0, 0, 102};
 const Rect kCoverBox{332, 0, 1002, 394};
 /// A touch above the areas between these slides the panel away.
-constexpr float kStripBottom = 550;
-constexpr float kStripLeft = 300;
-constexpr float kStripRight = 1334;
+constexpr PanelStrip kStrip{.left = 300, .right = 1334};
 /// The close-bet hint stands over the panel's top, its arrow pointing up past the species into the strip, under the
 /// ring's countdown.
 constexpr Vec2 posGuideArrow{835, 505};
@@ -135,17 +134,8 @@ void GSBetLayer::buildCorner()
 
 void GSBetLayer::buildTouch()
 {
-    AddOneByOneTouch(mBackground, true, [this](const Touch& touch) {
-        if (!mShown)
-            return false;
-        const Vec2 at = touch.location;
-        if (at.y > kStripBottom && at.x > kStripLeft && at.x < kStripRight) {
-            Audio::getInstance()->play("sound_press_1.mp3");
-            if (mHide)
-                mHide();
-        }
-        return true;
-    });
+    addPanelTouch(
+        mBackground, kStrip, kSlideSeconds, [this] { return mShown; }, mHide);
 }
 
 CoinShower::Places GSBetLayer::stackPositions() const

@@ -16,6 +16,9 @@ public:
     void onSelfInfoChange() override;
     /// The ring's show of the round has ended: the history, then the panel's payout.
     void onResultCheckout();
+    /// The ring hears of it, for its countdown and its open-bet hint, and its corners' buttons show only while the
+    /// panel is down: up, it takes every tap.
+    void showBetLayer(bool show) override;
 
     GSMarryRoundLayer* ring() const { return mRing; }
     GSBetLayer* betLayer() const { return mBetLayer; }
@@ -28,9 +31,6 @@ private:
     void mainStateOfBet() override;
     void mainStateOfWait() override;
     void runResult() override;
-    /// The ring hears of it, for its countdown and its open-bet hint, and its corners' buttons show only while the
-    /// panel is down: up, it takes every tap.
-    void showBetLayer(bool show) override;
     void playMusic();
     void stopBettingSound();
 

@@ -2,12 +2,20 @@
 
 #include "velk_engine2dx/Kit.h"
 
+#include <algorithm>
+
 namespace Src {
 const SpriteInfo spRing{"image_gs_bet_num_halo.png"};
 } // namespace Src
 
-BorderHalo::BorderHalo(Size size, float interval, int count)
-    : mRingSize(size), mRingSeconds(1.7f * interval), mRingsLeft(count)
+namespace {
+/// How far a ring swells before it fades, and as it fades.
+constexpr float kSwell = 1.4f;
+constexpr float kLastSwell = 1.7f;
+} // namespace
+
+BorderHalo::BorderHalo(Size size, float interval, int count, float widest)
+    : mRingSize(size), mWidest(widest), mRingSeconds(1.7f * interval), mRingsLeft(count)
 {
     schedule("GenerateHalo", interval, [this] {
         if (mRingsLeft-- > 0)
@@ -24,7 +32,11 @@ void BorderHalo::addRing()
     const float y = mRingSize.height / ring->size().height;
     const float fading = 0.3f * mRingSeconds;
 
+    const auto widthAt = [this, x, ring](float swell) {
+        return mWidest > 0 ? std::max(x, std::min(swell * x, mWidest / ring->size().width)) : swell * x;
+    };
+
     ring->setScale(x, y);
-    ring->run(sequence(scaleTo(mRingSeconds - fading, 1.4f * x, 1.4f * y),
-                       spawn(scaleTo(fading, 1.7f * x, 1.7f * y), fadeTo(fading, 0)), removeSelf()));
+    ring->run(sequence(scaleTo(mRingSeconds - fading, widthAt(kSwell), kSwell * y),
+                       spawn(scaleTo(fading, widthAt(kLastSwell), kLastSwell * y), fadeTo(fading, 0)), removeSelf()));
 }

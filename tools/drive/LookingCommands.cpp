@@ -62,7 +62,7 @@ void budget(Session& session, Words& words)
     if (const std::string figure = words.word(); figure != "calls")
         throw Failure("a budget is of calls, not of " + figure);
     const int most = int(words.number());
-    const auto frames = session.takeFrameStats();
+    const auto frames = session.framesToBudget();
     const int worst = percentile(frames, &FrameStats::drawCalls, 100);
     if (worst == 0)
         throw Failure("no frame has been drawn since the last stats or budget: it needs --draw");

@@ -72,7 +72,18 @@ public:
     void tap(engine::Vec2 location);
 
     /// The frames since the last call.
-    std::vector<engine::FrameStats> takeFrameStats() { return std::exchange(mFrameStats, {}); }
+    std::vector<engine::FrameStats> takeFrameStats()
+    {
+        mBudgetedFrames = 0;
+        return std::exchange(mFrameStats, {});
+    }
+    /// The frames since the last call or since `takeFrameStats`, which keeps them all for its next call: a budget can
+    /// hold the frames of a phase that the figures are then printed for.
+    std::vector<engine::FrameStats> framesToBudget()
+    {
+        const auto from = mFrameStats.begin() + std::ptrdiff_t(std::exchange(mBudgetedFrames, mFrameStats.size()));
+        return {from, mFrameStats.end()};
+    }
     /// The heap that the record of those frames takes: the driver's, not the game's.
     size_t frameStatsBytes() const { return mFrameStats.capacity() * sizeof(engine::FrameStats); }
 
@@ -111,6 +122,7 @@ private:
     engine::Application mApplication;
     std::optional<desktop::DesktopHost> mHost;
     std::vector<engine::FrameStats> mFrameStats;
+    size_t mBudgetedFrames = 0;
     bool mDownloadsHeld = false;
     double mSeconds = 0;
     std::vector<std::function<void()>> mExitWork;

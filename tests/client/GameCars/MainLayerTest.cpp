@@ -2,6 +2,7 @@
 #include "Data/GameMng.h"
 #include "GameCars/GCMain.h"
 #include "GameRound/CoinShower.h"
+#include "Menu/MenuTips.h"
 #include "NoticeLayer.h"
 #include "Part/BigWinLayer.h"
 #include "Part/CoinFly.h"
@@ -58,8 +59,27 @@ TEST_F(MainLayerTest, SixRoundsWithoutABetSendThePlayerToTheLobbyAndFiveDoNot)
     EXPECT_FALSE(asksToLeave());
 
     playRound();
-    EXPECT_TRUE(showsKey("LongTimeNoBetAndBackToHome"));
     EXPECT_TRUE(asksToLeave());
+}
+
+TEST_F(MainLayerTest, TheTipOfAnIdlePlayerSentAwayWaitsForTheWayBackAndStandsOverTheLobbysOffers)
+{
+    enter();
+    for (int round = 0; round <= GCMain::kMostIdleRounds; ++round)
+        playRound();
+    ASSERT_TRUE(asksToLeave());
+    EXPECT_FALSE(showsKey("LongTimeNoBetAndBackToHome")) << "under the spinner";
+
+    res_leave_casino reply;
+    reply.result = kResultOk;
+    mServer.deliver(reply);
+    // As the lobby opens its own dialogs as it comes in.
+    MenuTips::ShowTips("An offer");
+    wait(0.3f);
+    const Texts texts = shownTexts();
+    const auto tip = std::ranges::find(texts, TextMng::get("LongTimeNoBetAndBackToHome"));
+    ASSERT_NE(tip, texts.end());
+    EXPECT_LT(std::ranges::find(texts, "An offer"), tip) << "drawn first";
 }
 
 TEST_F(MainLayerTest, ABetStartsTheCountOfIdleRoundsAgain)
@@ -223,6 +243,13 @@ TEST_F(MainLayerTest, TheTallestStacksStandClearOfTheCountdownAndTheCornersClear
     wait(1.5f);
     EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
     EXPECT_EQ(cornersOnTheChat(), 0);
+}
+
+TEST_F(MainLayerTest, TwoTapsOnTheStripOverTheCrateOpenNothing)
+{
+    enter();
+    // The store stands left of the strip, where the panel takes a tap and stays.
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*static_cast<GCMain*>(scene().gameLayer())), 1);
 }
 
 } // namespace

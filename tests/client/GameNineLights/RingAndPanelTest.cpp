@@ -148,4 +148,11 @@ TEST_F(NineLightsRing, TheTallestStacksStandClearOfTheCountdownAndTheCornersClea
     EXPECT_EQ(cornersOnTheChat(), 0);
 }
 
+TEST_F(NineLightsRing, TwoTapsOnAStackOverTheStoreOrTheCrateOpenNeither)
+{
+    mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+    scene().replaceGame(new NLMain, engine::Projection::Perspective);
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*static_cast<NLMain*>(scene().gameLayer())), 2);
+}
+
 } // namespace

@@ -6,11 +6,13 @@
 #include "Data/PlayerCache.h"
 #include "GameRound/GSBetedInfoNode.h"
 #include "GameRound/RoundCountdown.h"
+#include "GameRound/RoundPanel.h"
 #include "Part/ActiveNumber.h"
 #include "Part/ButtonChat.h"
 #include "Part/ButtonCrate.h"
 #include "Part/GuidSetting.h"
 #include "Part/ShopButtons.h"
+#include "engine/Menu.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -96,5 +98,53 @@ protected:
         return overlaps(drawnBoxes(countdownsAndCorners()), drawnBoxes(chat));
     }
 
+    /// A player taps twice, a frame apart, on the panel's top strip where each corner button of the room lies under
+    /// it, as on a stack there to read its amount: the first tap may slide the panel away, and the second must open
+    /// nothing. Once the panel has gone, a tap there opens the corner's dialog. Returns how many of the corners the
+    /// panel slid away from.
+    template <class Main>
+    int slidesFromTheCornersOpeningNothing(Main& main)
+    {
+        // Just under the tops of their pictures, which the strip reaches in every room.
+        constexpr float kUnderTheTop = 8;
+        main.showBetLayer(true);
+        wait(kSettleSeconds);
+        const std::vector<RoundPanel*> panels = shown<RoundPanel>();
+        EXPECT_EQ(panels.size(), 1u);
+        const RoundPanel& panel = *panels.at(0);
+        main.showBetLayer(false);
+        wait(kSettleSeconds);
+        std::vector<engine::Node*> corners;
+        std::ranges::copy(shown<ButtonStore>(), std::back_inserter(corners));
+        std::ranges::copy(shown<ButtonCrate>(), std::back_inserter(corners));
+        std::vector<engine::Vec2> places;
+        for (engine::Node* corner : corners)
+            for (const engine::ImageItem* item : shown<engine::ImageItem>(corner))
+                places.push_back({item->worldBox().centre().x, item->worldBox().maxY() - kUnderTheTop});
+        EXPECT_FALSE(places.empty());
+
+        int slid = 0;
+        for (const engine::Vec2 place : places) {
+            main.showBetLayer(true);
+            wait(kSettleSeconds);
+            tap(place);
+            tap(place);
+            EXPECT_EQ(dialogCount(), 0u) << "the second tap at " << place;
+            if (!panel.isShownUp()) {
+                ++slid;
+                wait(kSlideSeconds);
+                tap(place);
+                EXPECT_EQ(dialogCount(), 1u) << "a tap at " << place << " once the panel has gone";
+            }
+            scene().menuLayer()->removeAllChildren();
+        }
+        return slid;
+    }
+
     Model& mModel = *Model::Get();
+
+private:
+    /// Past the panel's slide, and the second after it in which a wheel hides what the panel covers.
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kSettleSeconds = 1.5f;
 };

@@ -13,6 +13,7 @@
 #include "GameShark/SharkDataMng.h"
 #include "GameShark/SharkShowNode.h"
 #include "Part/BigWinLayer.h"
+#include "Part/BorderHalo.h"
 #include "Part/CoinFly.h"
 #include "Part/GlowNumber.h"
 #include "Part/GuidSetting.h"
@@ -39,7 +40,7 @@ protected:
     static constexpr int kJackpotTimes = 20;
 
     /// A new player has yet to answer the ring's open-bet hint.
-    explicit SharkRoomTest(bool newPlayer = false)
+    explicit SharkRoomTest(bool newPlayer = false, float designWidth = kMinDesignWidth) : RoundRoomFixture(designWidth)
     {
         mSelf.score = 100'000;
         closeGuides({GuidSetting::WhereSharkCloseBet, GuidSetting::WhereCloseBet});
@@ -100,6 +101,24 @@ protected:
         return tile->frame().texture->name();
     }
 
+    /// The areas' bet numbers that another area's ground, number or rings lie on.
+    int betsCovered() const
+    {
+        int covered = 0;
+        for (int area = 0; area < Rules::kAreaCount; ++area) {
+            const engine::Rect number = mMain->betLayer()->betButton(area)->betNumber->label()->worldBox();
+            for (int other = 0; other < Rules::kAreaCount; ++other) {
+                if (other == area)
+                    continue;
+                GSBetButton* neighbour = mMain->betLayer()->betButton(other);
+                std::vector<engine::Node*> pieces{neighbour->betBg, neighbour->betNumber};
+                std::ranges::copy(shown<BorderHalo>(neighbour), std::back_inserter(pieces));
+                covered += overlaps({number}, drawnBoxes(pieces));
+            }
+        }
+        return covered;
+    }
+
     GameSharkMain* mMain = nullptr;
 };
 
@@ -149,6 +168,27 @@ TEST_F(SharkRoomTest, APlainRoundLightsTheAnimalAndItsGroupAndPaysOutThereAlone)
     }
     EXPECT_EQ(mMain->betLayer()->betButton(kPeacock)->betNumber->value(), uint64_t(100 * mModel.pays[kPeacock]));
     EXPECT_EQ(mMain->betLayer()->betButton(SharkPlaying::kAllBirds)->betNumber->value(), 100u);
+}
+
+TEST_F(SharkRoomTest, AtTheLargestBetsNoAreaCoversItsNeighboursBetsAndAWinsRingsStopShortOfThem)
+{
+    // Six figures on every area, and seven on the peacock's win.
+    constexpr int64_t kLargestBet = 500'000;
+    mSelf.score = 10'000'000;
+    mModel.myBets.fill(kLargestBet);
+    mModel.endBet(SharkPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    mModel.confirmBets();
+    mModel.runResult({.endLamp = 22}, SharkPlaying::kPlainResultSeconds);
+    int covered = 0;
+    bool ringsSeen = false;
+    for (float time = 0; time < SharkPlaying::kPlainResultSeconds; time += kFrame) {
+        wait(kFrame);
+        covered += betsCovered();
+        ringsSeen = ringsSeen || !shown<BorderHalo>().empty();
+    }
+    EXPECT_TRUE(ringsSeen);
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(SharkRoomTest, AWinnersCoinsSprayToEachListedPlayerAndOneMore)
@@ -363,6 +403,32 @@ TEST_F(SharkRoomTest, TheStacksStandClearOfTheRingsTopRowAndTheCountdownAndTheCo
     wait(0.5f);
     EXPECT_THAT(shown<ButtonStore>(), SizeIs(1));
     EXPECT_THAT(shown<ButtonCrate>(), SizeIs(1));
+}
+
+TEST_F(SharkRoomTest, TwoTapsOnAStackOverTheStoreOrTheCrateOpenNeither)
+{
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*mMain), 2);
+}
+
+class WideSharkRoom : public SharkRoomTest {
+protected:
+    WideSharkRoom() : SharkRoomTest(false, kMaxDesignWidth) {}
+};
+
+TEST_F(WideSharkRoom, TheStripMovesWithThePanelToTheMiddle)
+{
+    const GSBetLayer& panel = *mMain->betLayer();
+    const float shift = panel.position().x;
+    ASSERT_GT(shift, 0);
+    // Above the stack at the right end, which lies past the base screen's width.
+    tap({1273.5f + shift, 600});
+    EXPECT_FALSE(panel.isShownUp());
+    mMain->showBetLayer(true);
+    wait(0.5f);
+    // Left of the strip, which the panel takes and keeps.
+    tap({shift + 290, 600});
+    EXPECT_TRUE(panel.isShownUp());
+    EXPECT_EQ(slidesFromTheCornersOpeningNothing(*mMain), 2);
 }
 
 class NewSharkPlayer : public SharkRoomTest {
