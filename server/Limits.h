@@ -10,7 +10,8 @@ namespace server {
 /// household; a peer that goes beyond them has other addresses' players to wait for, not a locked door.
 struct Limits {
     /// Connections to the game at once. Well below the usual limit of open files, which the gate and the database need
-    /// too. When they are all taken, the oldest connection that has not logged in makes way for a newcomer.
+    /// too. When they are all taken, a newcomer gets in only where an address holds at least two more than its own,
+    /// and one of that address's connections makes way for it, its idlest (see docs/server.md).
     size_t connections = 500;
     /// Connections to the game that one address may hold at once, logged in or not.
     size_t connectionsPerAddress = 32;

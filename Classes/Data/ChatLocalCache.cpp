@@ -3,6 +3,7 @@
 #include "Config/ChatFilter.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Protocol/PlayerText.h"
 #include "velk/Clock.h"
 #include "velk/PerRun.h"
 #include "velk/UTF8Util.h"
@@ -60,7 +61,7 @@ bool ChatLocalCache::canSend(std::string& text)
     std::u32string line = utf8.toUnicode(text);
     if (ChatFilter::Get()->filtered(line))
         countHit(now);
-    line.resize(std::min(line.size(), kMaxCharacters));
+    line = PlayerText::cutToCharacters(line, kMaxCharacters);
     text = utf8.fromUnicode(line);
 
     const char* refusal = findRefusal(line, now);

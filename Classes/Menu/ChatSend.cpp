@@ -84,10 +84,8 @@ void ChatSend::editBoxTextChanged(const std::string& text)
 {
     // Typing stops at the limit, but a pasted or set text may be longer.
     const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
-    if (std::u32string characters = utf8.toUnicode(text); characters.size() > ChatLocalCache::kMaxCharacters) {
-        characters.resize(ChatLocalCache::kMaxCharacters);
-        mInput->setText(utf8.fromUnicode(characters));
-    }
+    if (const std::u32string characters = utf8.toUnicode(text); characters.size() > ChatLocalCache::kMaxCharacters)
+        mInput->setText(utf8.fromUnicode(PlayerText::cutToCharacters(characters, ChatLocalCache::kMaxCharacters)));
 }
 
 void ChatSend::sendMsg()

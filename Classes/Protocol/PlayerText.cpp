@@ -3,10 +3,12 @@
 #include "InvisibleMarks.h"
 #include "velk/UTF8Util.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace PlayerText {
@@ -94,6 +96,24 @@ std::string withLineFeeds(std::string_view text)
             lines += '\n';
     }
     return lines;
+}
+
+std::u32string cutToCharacters(std::u32string_view line, size_t most)
+{
+    if (line.size() <= most)
+        return std::u32string(line);
+
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(line.data()), int32_t(line.size()));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    const int32_t limit = text.moveIndex32(0, int32_t(most));
+    if (U_FAILURE(status))
+        return std::u32string(line.substr(0, most));
+    characters->setText(text);
+    const int32_t end = characters->isBoundary(limit) ? limit : std::max(characters->preceding(limit), 0);
+    return std::u32string(line.substr(0, size_t(text.countChar32(0, end))));
 }
 
 } // namespace PlayerText

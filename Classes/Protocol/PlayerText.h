@@ -35,6 +35,10 @@ bool isFault(uint8_t result);
 /// Without the spaces at its ends, which a phone's keyboard leaves after a word. Not UTF-8, it stays as it is.
 std::string trimmed(std::string_view text);
 
+/// The longest start of the line that holds at most `most` code points and ends between two characters as a reader
+/// sees them, so that a cut leaves no emoji in pieces, nor a joiner at the end.
+std::u32string cutToCharacters(std::u32string_view line, size_t most);
+
 /// Line breaks of every convention as line feeds: CR LF, and a CR alone.
 std::string withLineFeeds(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "server/hall/ChatRules.h"
 
+#include "Protocol/PlayerText.h"
 #include "server/gate/Documents.h"
 #include "velk/UTF8Util.h"
 
@@ -65,9 +66,7 @@ bool ChatHistory::admit(const ChatRules& rules, const std::string& text, int64_t
 std::string filterChat(const ChatRules& rules, const std::string& text)
 {
     const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
-    std::u32string line = utf8.toUnicode(text);
-    if (line.size() > ChatRules::kMaxCharacters)
-        line.resize(ChatRules::kMaxCharacters);
+    std::u32string line = PlayerText::cutToCharacters(utf8.toUnicode(text), ChatRules::kMaxCharacters);
 
     std::u32string folded = line;
     std::ranges::transform(folded, folded.begin(), [](char32_t c) { return c < 0x80 ? char32_t(lower(char(c))) : c; });

@@ -69,15 +69,20 @@ void Hall::onTick()
     });
 }
 
-std::optional<ConnectionId> Hall::makeWay()
+std::optional<ConnectionId> Hall::makeWay(const std::set<std::string>& addresses)
 {
-    // The map is in the order of connecting.
-    const auto oldest = std::ranges::find_if(
-        mPlayers, [](const auto& entry) { return !entry.second.isLoggedIn() && !entry.second.isClosing(); });
-    if (oldest == mPlayers.end())
+    Player* idlest = nullptr;
+    const auto idleness = [](const Player& player) { return std::pair(player.isBusy(), player.lastHeard); };
+    for (auto& [connection, player] : mPlayers) {
+        if (!player.isClosing() && addresses.contains(player.address()) &&
+            (!idlest || idleness(player) < idleness(*idlest)))
+            idlest = &player;
+    }
+    if (!idlest)
         return std::nullopt;
-    const ConnectionId connection = oldest->first;
-    transactOrLog([&] { oldest->second.close("it makes way for a newcomer, the server being full"); });
+    // The transaction lets go of the player as it ends.
+    const ConnectionId connection = idlest->connection();
+    transactOrLog([&] { idlest->close("it makes way for a newcomer of an address that holds fewer places"); });
     return connection;
 }
 

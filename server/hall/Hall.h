@@ -24,8 +24,9 @@ public:
     void onFrame(ConnectionId connection, std::span<uint8_t> frame) override;
     void onClosed(ConnectionId connection) override;
     void onTick() override;
-    /// The oldest connection that has not logged in, since it has had the longest time to.
-    std::optional<ConnectionId> makeWay() override;
+    /// Of those addresses, the connection that has been silent the longest, passing over any that is in the middle of
+    /// a login or a round while there is another.
+    std::optional<ConnectionId> makeWay(const std::set<std::string>& addresses) override;
 
     /// Does the work, commits it, and only then lets out what it sent: no client hears of a change that a crash could
     /// undo. If it throws, nothing is stored, and whoever it touched is disconnected to read their account anew.

@@ -42,6 +42,8 @@ public:
 
     /// Finishes the checks that are done and starts those that are due. For the hall's tick.
     void tick();
+    /// Whether the connection waits for a check that it has asked for.
+    bool isChecking(ConnectionId connection) const { return mAsking.contains(connection); }
 
 private:
     struct Outcome {

@@ -95,6 +95,14 @@ void Player::enterRoom(Room& room)
     room.enter(*this);
 }
 
+bool Player::isBusy() const
+{
+    if (mHall.passwords().isChecking(mConnection))
+        return true;
+    const std::optional<int64_t> stake = mRoom ? mRoom->stakeOf(*this) : 0;
+    return !stake || *stake != 0;
+}
+
 void Player::leaveRoom()
 {
     if (Room* room = std::exchange(mRoom, nullptr))

@@ -80,6 +80,8 @@ public:
 
     Room* room() const { return mRoom; }
     void enterRoom(Room& room);
+    /// In the middle of a login or of a round, which closing it now would cut short.
+    bool isBusy() const;
     void leaveRoom();
 
     /// For the hall: the transaction that is running concerns this player.

@@ -1,15 +1,14 @@
 #include "server/net/TcpListener.h"
 
-#include "Protocol/Frame.h"
 #include "server/Basics.h"
+#include "server/net/Connection.h"
+#include "server/net/Places.h"
 #include "velk/Log.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
-#include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 
 #include <future>
 #include <thread>
@@ -21,147 +20,13 @@ namespace server {
 namespace {
 
 constexpr auto kTickInterval = 100ms;
-constexpr auto kTimeToTakeLastFrames = 5s;
-/// A client that lets this much pile up has stopped reading.
-constexpr size_t kMaxBacklogBytes = 4 << 20;
-
-/// Kept alive by its pending reads and writes.
-class Connection : public std::enable_shared_from_this<Connection> {
-public:
-    using FrameHandler = std::function<void(std::span<uint8_t>)>;
-
-    Connection(tcp::socket socket, std::chrono::seconds frameTime, FrameHandler onFrame, std::function<void()> onGone)
-        : mSocket(std::move(socket)), mDeadline(mSocket.get_executor()), mFrameDeadline(mSocket.get_executor()),
-          mFrameTime(frameTime), mOnFrame(std::move(onFrame)), mOnGone(std::move(onGone))
-    {
-        asio::error_code ignored;
-        mSocket.set_option(tcp::no_delay(true), ignored);
-    }
-
-    void readFrame()
-    {
-        mReceived = 0;
-        readUntil(kFrameLengthSize);
-    }
-
-    void send(std::span<const uint8_t> frame)
-    {
-        if (mBacklog.size() > kMaxBacklogBytes)
-            return drop();
-        mBacklog.insert(mBacklog.end(), frame.begin(), frame.end());
-        ++mFramesUncounted;
-        write();
-    }
-
-    void stall(bool stalled)
-    {
-        mStalled = stalled;
-        write();
-    }
-
-    void close()
-    {
-        mClosing = true;
-        mDeadline.expires_after(kTimeToTakeLastFrames);
-        mDeadline.async_wait([weak = weak_from_this()](asio::error_code) {
-            if (const auto self = weak.lock())
-                self->drop();
-        });
-        stall(false);
-    }
-
-    /// Closes the socket at once: what it still had to send is lost.
-    void drop()
-    {
-        if (!std::exchange(mTraffic.open, false))
-            return;
-        asio::error_code ignored;
-        mSocket.close(ignored);
-        // Later, since the service may be in the middle of sending.
-        asio::post(mSocket.get_executor(), mOnGone);
-    }
-
-    Traffic traffic() const { return mTraffic; }
-
-private:
-    /// Reads on until the frame has `wanted` bytes.
-    void readUntil(size_t wanted)
-    {
-        mSocket.async_read_some(asio::buffer(mFrame.data() + mReceived, wanted - mReceived),
-                                [self = shared_from_this(), wanted](asio::error_code error, size_t count) {
-                                    error ? self->drop() : self->take(wanted, count);
-                                });
-    }
-
-    void take(size_t wanted, size_t count)
-    {
-        if (mReceived == 0)
-            startFrameDeadline();
-        mReceived += count;
-        if (mReceived < wanted)
-            return readUntil(wanted);
-
-        if (wanted == kFrameLengthSize) {
-            const size_t length = readFrameLength(mFrame.data());
-            if (length < kFrameHeaderSize || length > mFrame.size())
-                return drop();
-            return readUntil(length);
-        }
-        mFrameDeadline.cancel();
-        mOnFrame(std::span(mFrame).first(wanted));
-        ++mTraffic.framesHandled;
-        readFrame();
-    }
-
-    /// A peer may be silent between frames as long as the hall lets it, but not in the middle of one.
-    void startFrameDeadline()
-    {
-        mFrameDeadline.expires_after(mFrameTime);
-        mFrameDeadline.async_wait([weak = weak_from_this()](asio::error_code error) {
-            if (const auto self = weak.lock(); self && !error)
-                self->drop();
-        });
-    }
-
-    void write()
-    {
-        if (mStalled)
-            return;
-        mTraffic.framesSent += std::exchange(mFramesUncounted, 0);
-        if (!mWriting.empty())
-            return;
-        if (mBacklog.empty())
-            return mClosing ? drop() : void();
-
-        mWriting.swap(mBacklog);
-        asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
-            self->mWriting.clear();
-            error ? self->drop() : self->write();
-        });
-    }
-
-    tcp::socket mSocket;
-    asio::steady_timer mDeadline;
-    asio::steady_timer mFrameDeadline;
-    const std::chrono::seconds mFrameTime;
-    FrameHandler mOnFrame;
-    std::function<void()> mOnGone;
-
-    std::array<uint8_t, kMaxRequestSize> mFrame{};
-    size_t mReceived = 0;
-    std::vector<uint8_t> mBacklog;
-    std::vector<uint8_t> mWriting;
-    uint64_t mFramesUncounted = 0;
-    Traffic mTraffic{.open = true};
-    bool mStalled = false;
-    bool mClosing = false;
-};
 
 class AsioListener final : public TcpListener {
 public:
     /// Throws asio::system_error.
     AsioListener(const std::string& address, uint16_t port, const Limits& limits)
-        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port)), mLimits(limits)
+        : mAcceptor(mContext, tcp::endpoint(asio::ip::make_address(address), port)), mLimits(limits),
+          mPlaces(limits.connections, limits.connectionsPerAddress)
     {}
 
     ~AsioListener() override
@@ -243,40 +108,51 @@ private:
     {
         asio::error_code error;
         const std::string address = socket.remote_endpoint(error).address().to_string();
-        if (error || mConnectionsOf[address] >= mLimits.connectionsPerAddress)
+        if (error || !mPlaces.mayTakeMore(address))
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
-        if (!hasPlace())
+        if (mPlaces.isFull() && !makeWayFor(address))
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: the server is full", address.c_str());
 
         const ConnectionId id = ++mNewestId;
         if (!std::exchange(mOverlookNext, false))
             mWatchedId = id;
         const auto connection = std::make_shared<Connection>(
-            std::move(socket), mLimits.frameTime,
+            std::move(socket), address, mLimits.frameTime,
             [this, id](std::span<uint8_t> frame) { mService->onFrame(id, frame); },
             [this, id, address] {
-                mConnections.erase(id);
-                if (--mConnectionsOf[address] == 0)
-                    mConnectionsOf.erase(address);
-                mService->onClosed(id);
+                // At once, so that the next newcomer finds the place free.
+                mPlaces.release(address);
+                // The rest later, since the service may be in the middle of sending.
+                asio::post(mContext, [this, id] {
+                    mConnections.erase(id);
+                    mService->onClosed(id);
+                });
             });
         mConnections[id] = connection;
-        ++mConnectionsOf[address];
+        mPlaces.take(address);
         connection->stall(mStalled);
         mService->onConnected(id, address);
         connection->readFrame();
     }
 
-    /// A full server still takes a player who can log in: whoever could not makes way.
-    bool hasPlace()
+    /// A full server still takes a newcomer whose address holds fewer places than another: that one makes way, with a
+    /// connection that the service has let go if it has one, and else with one that the service names.
+    bool makeWayFor(const std::string& address)
     {
-        if (mConnections.size() < mLimits.connections)
-            return true;
-        const std::optional<ConnectionId> leaving = mService->makeWay();
-        Connection* connection = leaving ? find(*leaving) : nullptr;
-        if (connection)
-            connection->drop();
-        return connection != nullptr;
+        const std::set<std::string> givers = mPlaces.giversFor(address);
+        if (givers.empty())
+            return false;
+        const auto leaving = std::ranges::find_if(mConnections, [&](const auto& entry) {
+            return entry.second->isLeaving() && givers.contains(entry.second->address());
+        });
+        if (leaving != mConnections.end()) {
+            leaving->second->drop();
+        } else if (const std::optional<ConnectionId> named = mService->makeWay(givers)) {
+            // Letting it go may have closed it already.
+            if (Connection* connection = find(*named))
+                connection->drop();
+        }
+        return !mPlaces.isFull();
     }
 
     void tick()
@@ -293,7 +169,7 @@ private:
     asio::steady_timer mTicker{mContext};
     const Limits mLimits;
     std::map<ConnectionId, std::shared_ptr<Connection>> mConnections;
-    std::map<std::string, size_t> mConnectionsOf;
+    Places mPlaces;
     ConnectionId mNewestId = 0;
     ConnectionId mWatchedId = 0;
     bool mOverlookNext = false;

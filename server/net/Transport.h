@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -37,9 +38,9 @@ public:
     /// The frame has a whole header, and its body is still scrambled.
     virtual void onFrame(ConnectionId connection, std::span<uint8_t> frame) = 0;
     virtual void onClosed(ConnectionId connection) = 0;
-    /// Every place is taken and someone else would connect: names a connection that may make way, and lets it go.
-    /// Closing its socket at once is up to the caller.
-    virtual std::optional<ConnectionId> makeWay() = 0;
+    /// Every place is taken and someone else would connect: names a connection of one of those addresses that may make
+    /// way, and lets it go. Closing its socket at once is up to the caller.
+    virtual std::optional<ConnectionId> makeWay(const std::set<std::string>& addresses) = 0;
     /// Comes several times a second.
     virtual void onTick() = 0;
 

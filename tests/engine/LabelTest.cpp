@@ -128,6 +128,55 @@ TEST_F(Labels, HaveWeightOutlineAndShadow)
     EXPECT_GT(countOf(shadowed, kBlue), 500);
 }
 
+TEST_F(Labels, DrawEmojiInTheirOwnColoursInOneBatch)
+{
+    // Green text, a red heart: a box, or a heart tinted by the label, would be green.
+    Label* label = add("I \xE2\x9D\xA4\xEF\xB8\x8F it", 40);
+    label->setTextColor(kGreen);
+    label->setOutline(kBlue, 2);
+    label->setShadow(kBlue, {3, -3});
+    const float left = 100 - label->size().width / 2;
+    const float heartStart = left + add("I ", 40)->size().width;
+    const float heartEnd = left + add("I \xE2\x9D\xA4", 40)->size().width;
+    label->setZOrder(1);
+
+    EXPECT_EQ(screen.drawFrame().drawCalls, 1);
+    const Screenshot shot = screen.shot();
+    int red = 0, green = 0, blue = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = int(heartStart) + 3; x < int(heartEnd) - 3; ++x) {
+            const Color pixel = shot.at(x, y);
+            red += pixel.r > 180 && pixel.g < 80 && pixel.b < 80;
+            green += pixel.g > 180 && pixel.r < 80;
+            blue += pixel.b > 180 && pixel.r < 80;
+        }
+    }
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(green, 0);
+    EXPECT_LT(blue, 20);
+}
+
+TEST_F(Labels, GiveTabsRoomAndJoinersNone)
+{
+    const struct {
+        const char* text;
+        const char* looksAsWide;
+    } cases[] = {
+        {"a\tb", "a    b"},
+        {"\xE2\x9D\xA4\xEF\xB8\x8F", "\xE2\x9D\xA4"},
+        // A family, drawn as its members side by side.
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+         "\xF0\x9F\x91\xA8\xF0\x9F\x91\xA9\xF0\x9F\x91\xA7"},
+        // The flag of Scotland: a black flag and the tags that spell its region.
+        {"\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3\xF3\xA0\x81\xA3\xF3\xA0\x81\xB4"
+         "\xF3\xA0\x81\xBF",
+         "\xF0\x9F\x8F\xB4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(add(c.text)->size().width, add(c.looksAsWide)->size().width) << c.text;
+    EXPECT_GT(add("a\tb")->size().width, add("a  b")->size().width);
+}
+
 TEST_F(Labels, DrawWhatTheyCanOfBrokenText)
 {
     const float sound = add("ab")->size().width;

@@ -178,6 +178,12 @@ TEST_F(Touches, AnEditBoxEditsWholeCharactersUpToItsLimit)
         input->onKey(key);
     EXPECT_EQ(input->text(), "ab");
     EXPECT_EQ(keyboard::receiver(), nullptr);
+
+    // Whole emoji or none: a heart is two code points, a family five.
+    input->onKey(Key::End);
+    input->onText("\U0001f468\u200d\U0001f469\u200d\U0001f467");
+    input->onText("c\u2764\ufe0f");
+    EXPECT_EQ(input->text(), "abc");
 }
 
 } // namespace

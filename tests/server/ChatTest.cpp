@@ -49,6 +49,8 @@ TEST_F(Chat, LinesAreCutMaskedAndRefusedWhenOutOfBounds)
     speaker.forgetPending();
     EXPECT_EQ(say(speaker, kWorld, std::string(141, 'a')), kResultOk);
     EXPECT_EQ(speaker.take<ntf_chat>().text, std::string(140, 'a'));
+    EXPECT_EQ(say(speaker, kWorld, std::string(139, 'a') + "\U0001f468\u200d\U0001f469\u200d\U0001f467"), kResultOk);
+    EXPECT_EQ(speaker.take<ntf_chat>().text, std::string(139, 'a'));
     EXPECT_EQ(say(speaker, kWorld, "you SHIT head"), kResultOk);
     EXPECT_EQ(speaker.take<ntf_chat>().text, "you **** head");
 

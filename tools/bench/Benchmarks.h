@@ -9,6 +9,7 @@ namespace bench {
 /// The gamehall-server of another build, which the benchmarks of the whole server measure beside this build's.
 inline std::filesystem::path baselineServer;
 
+void crowds();
 void decode();
 void renames();
 void returns();

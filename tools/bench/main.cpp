@@ -22,6 +22,10 @@ constexpr Benchmark kBenchmarks[] = {
     {"sprites", "drawing 1,000 large sprites, and then 10,000 small ones, through the scene graph against raw GL",
      bench::sprites},
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
+    {"crowds",
+     "a player's password logins beside logged-in tourists of 64 addresses, and beside 16 addresses that reconnect as "
+     "soon as they are closed, on this build's server beside the one given with --baseline",
+     bench::crowds, false},
     {"renames",
      "renames refused as taken among 100,000 accounts, and the heartbeats behind ten players' renames, "
      "on this build's server beside the one given with --baseline",

@@ -1,5 +1,7 @@
 #include "text/Font.h"
 
+#include "text/EmojiFace.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -58,8 +60,10 @@ Font::Font()
 
     std::string tried;
     for (const char* file : kFontFiles) {
-        if (FT_New_Face(mLibrary, file, 0, &mFace) == 0)
+        if (FT_New_Face(mLibrary, file, 0, &mFace) == 0) {
+            mEmoji = std::make_unique<EmojiFace>(mLibrary);
             return;
+        }
         tried += std::string(" ") + file;
     }
     FT_Done_FreeType(mLibrary);
@@ -68,6 +72,7 @@ Font::Font()
 
 Font::~Font()
 {
+    mEmoji.reset();
     FT_Done_FreeType(mLibrary);
 }
 
@@ -86,6 +91,10 @@ GlyphMetrics Font::metrics(char32_t character)
     const auto [entry, isNew] = mMetrics.try_emplace(character);
     if (isNew) {
         const FT_UInt index = FT_Get_Char_Index(mFace, character);
+        if (const uint32_t emoji = index == 0 ? mEmoji->indexOf(character) : 0) {
+            entry->second = {emoji, mEmoji->advance(emoji), true};
+            return entry->second;
+        }
         FT_Fixed advance = 0;
         FT_Get_Advance(mFace, index, FT_LOAD_NO_SCALE, &advance);
         entry->second = {index, toEms(advance)};
@@ -102,6 +111,8 @@ float Font::kerning(uint32_t leftIndex, uint32_t rightIndex) const
 
 GlyphBitmap Font::rasterise(const GlyphShape& shape)
 {
+    if (shape.colour)
+        return mEmoji->rasterise(shape.index, shape.size);
     // Light hinting sharpens level strokes and leaves widths alone, so the layout holds at any scale.
     if (FT_Set_Char_Size(mFace, 0, shape.size, kDotsPerInch, kDotsPerInch) != 0 ||
         FT_Load_Glyph(mFace, shape.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)

@@ -1,7 +1,10 @@
 /// The system font. Its measures are in ems, and so the same at every size and on every screen.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,12 +13,16 @@ struct FT_FaceRec_;
 
 namespace engine {
 
+class EmojiFace;
+
 /// How much wider, in ems, bold makes a glyph.
 inline constexpr float kBoldWidening = 0.04f;
 
 struct GlyphMetrics {
     uint32_t index = 0;
     float advance = 0;
+    /// From the emoji font, and drawn in its own colours.
+    bool colour = false;
 };
 
 /// One way to draw one glyph. Lengths are in 64ths of a pixel.
@@ -27,6 +34,7 @@ struct GlyphShape {
     /// Moves it to the right, by less than a pixel.
     int shift = 0;
     bool bold = false;
+    bool colour = false;
 
     bool operator==(const GlyphShape&) const = default;
 };
@@ -37,7 +45,9 @@ struct GlyphBitmap {
     int top = 0;
     int width = 0;
     int height = 0;
+    /// One of the two is filled: grey for the system font, premultiplied rows top first for the emoji font.
     std::vector<uint8_t> coverage;
+    std::vector<Color> colours;
 };
 
 class Font {
@@ -59,6 +69,7 @@ private:
 
     FT_LibraryRec_* mLibrary = nullptr;
     FT_FaceRec_* mFace = nullptr;
+    std::unique_ptr<EmojiFace> mEmoji;
     std::unordered_map<char32_t, GlyphMetrics> mMetrics;
 };
 

@@ -24,7 +24,7 @@ GlyphAtlas& GlyphAtlas::shared()
 size_t GlyphAtlas::Hash::operator()(const GlyphShape& shape) const
 {
     size_t hash = shape.index;
-    for (const int part : {shape.size, shape.outline, shape.shift, int(shape.bold)})
+    for (const int part : {shape.size, shape.outline, shape.shift, int(shape.bold), int(shape.colour)})
         hash = hash * 65599 + size_t(part);
     return hash;
 }
@@ -49,7 +49,7 @@ AtlasGlyph GlyphAtlas::pack(const GlyphBitmap& bitmap)
 {
     const int width = bitmap.width + 2 * kMargin;
     const int height = bitmap.height + 2 * kMargin;
-    if (bitmap.coverage.empty() || width > kPageSide || height > kPageSide)
+    if ((bitmap.coverage.empty() && bitmap.colours.empty()) || width > kPageSide || height > kPageSide)
         return {};
 
     if (mShelfX + width > kPageSide) {
@@ -59,14 +59,20 @@ AtlasGlyph GlyphAtlas::pack(const GlyphBitmap& bitmap)
     if (mPages.empty() || mShelfY + height > kPageSide)
         startPage();
 
+    // Grey glyphs are white at their coverage, premultiplied, so that the label's colour tints them; colour glyphs
+    // share the page, and so the batch.
     TextureData& page = mPages.back()->data();
     for (int y = 0; y < bitmap.height; ++y) {
+        const auto to = page.pixels.begin() + (mShelfY + kMargin + y) * kPageSide + mShelfX + kMargin;
+        if (!bitmap.colours.empty()) {
+            const auto row = bitmap.colours.begin() + y * bitmap.width;
+            std::copy(row, row + bitmap.width, to);
+            continue;
+        }
         const auto row = bitmap.coverage.begin() + y * bitmap.width;
-        std::transform(row, row + bitmap.width,
-                       page.pixels.begin() + (mShelfY + kMargin + y) * kPageSide + mShelfX + kMargin,
-                       [](uint8_t coverage) {
-                           return Color{coverage, coverage, coverage, coverage};
-                       });
+        std::transform(row, row + bitmap.width, to, [](uint8_t coverage) {
+            return Color{coverage, coverage, coverage, coverage};
+        });
     }
     if (page.endStaleRow == 0)
         page.firstStaleRow = mShelfY;

@@ -35,7 +35,11 @@ public:
                  transform[1].x == 0;
     }
 
-    void draw(Color color, float outline, Vec2 offset = {})
+    /// Only the face itself shows colour glyphs, in their own colours at the face's opacity: an outline or a shadow
+    /// in one colour would cover them in a block of it.
+    enum class Pass { Shadow, Outline, Face };
+
+    void draw(Pass pass, Color color, float outline, Vec2 offset = {})
     {
         if (color.a == 0)
             return;
@@ -46,21 +50,31 @@ public:
                          .bold = mLayout.style.bold};
         const Vec2 pixel =
             mSnaps ? Vec2(1 / mRenderer.pixelScale().x, 1 / mRenderer.pixelScale().y) : Vec2(1, 1) / mDensity;
+        const Color untinted = premultiplied({kWhite.r, kWhite.g, kWhite.b, color.a});
         for (const PlacedGlyph& placed : mLayout.glyphs) {
+            if (placed.colour && pass != Pass::Face)
+                continue;
             Vec2 pen = placed.pen + offset;
             shape.index = placed.index;
+            shape.colour = placed.colour;
+            // A bitmap neither moves by part of a pixel nor grows, so one copy of it serves every place and pass.
             shape.shift = mSnaps ? snap(pen) : 0;
-            const auto [page, uv, box] = GlyphAtlas::shared().find(shape);
+            const auto [page, uv, box] = GlyphAtlas::shared().find(placed.colour ? colourShape(shape) : shape);
             if (!page)
                 continue;
             mPaint.texture = page;
             const Rect place(pen.x + box.x * pixel.x, pen.y + box.y * pixel.y, box.width * pixel.x,
                              box.height * pixel.y);
-            mRenderer.drawRect(mPaint, mTransform, place, uv, premultiplied(color));
+            mRenderer.drawRect(mPaint, mTransform, place, uv, placed.colour ? untinted : premultiplied(color));
         }
     }
 
 private:
+    static GlyphShape colourShape(const GlyphShape& shape)
+    {
+        return {.index = shape.index, .size = shape.size, .colour = true};
+    }
+
     /// Moves the pen onto a whole pixel, and returns what is left for the glyph itself to be shifted by.
     int snap(Vec2& pen) const
     {
@@ -191,10 +205,11 @@ void Label::draw(Renderer& renderer, const Transform& transform)
     const Color tint = shownColor();
     const float outline = mLayout->style.outline;
     Typesetter typesetter(renderer, transform, *this, *mLayout);
-    typesetter.draw(modulated(mShadowColor, tint), outline, mShadowOffset);
+    using Pass = Typesetter::Pass;
+    typesetter.draw(Pass::Shadow, modulated(mShadowColor, tint), outline, mShadowOffset);
     if (outline > 0)
-        typesetter.draw(modulated(mOutlineColor, tint), outline);
-    typesetter.draw(modulated(mTextColor, tint), 0);
+        typesetter.draw(Pass::Outline, modulated(mOutlineColor, tint), outline);
+    typesetter.draw(Pass::Face, modulated(mTextColor, tint), 0);
 }
 
 } // namespace engine

@@ -13,10 +13,15 @@ constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】�
 constexpr std::u32string_view kNeverEndsLine = U"（【《「『(";
 /// Lets text fit a width that was measured from it.
 constexpr float kFitTolerance = 0.01f;
+/// Letters keep their tabs, which line up no columns but should look wider than a space.
+constexpr float kSpacesInTab = 4;
+constexpr char32_t kFirstTag = 0xE0000;
+constexpr char32_t kLastTag = 0xE007F;
 
 struct Letter {
     char32_t character;
     uint32_t index;
+    bool colour;
     /// Against the letter before; not applied at the start of a line.
     float kerning;
     float advance;
@@ -24,11 +29,12 @@ struct Letter {
 
 using Line = std::span<const Letter>;
 
-/// Control characters, zero-width marks, variation selectors and the byte order mark.
+/// Control characters, zero-width marks and joiners, variation selectors, the byte order mark, and the tags that
+/// spell out a flag's region.
 bool isInvisible(char32_t c)
 {
     return (c < ' ' && c != '\n') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF;
+           c == 0xFEFF || (c >= kFirstTag && c <= kLastTag);
 }
 
 std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
@@ -38,14 +44,17 @@ std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
     letters.reserve(text.size());
     while (!text.empty()) {
         char32_t character = utf8::take(text);
+        const float widths = character == '\t' ? kSpacesInTab : 1;
         if (character == '\t')
             character = ' ';
         if (isInvisible(character))
             continue;
-        const auto [index, advance] = font.metrics(character);
-        const float kerning = letters.empty() ? 0 : font.kerning(letters.back().index, index);
-        letters.push_back({character, index, kerning * style.fontSize,
-                           (advance + (style.bold ? kBoldWidening : 0)) * style.fontSize});
+        const auto [index, advance, colour] = font.metrics(character);
+        // The emoji font's glyphs have no kerning against the system font's.
+        const bool kerns = !letters.empty() && !colour && !letters.back().colour;
+        const float kerning = kerns ? font.kerning(letters.back().index, index) : 0;
+        letters.push_back({character, index, colour, kerning * style.fontSize,
+                           (advance + (style.bold ? kBoldWidening : 0)) * widths * style.fontSize});
     }
     return letters;
 }
@@ -139,7 +148,7 @@ void TextLayout::arrange(std::string_view text)
             if (&letter != &line.front())
                 pen.x += letter.kerning * scale;
             if (letter.character != ' ')
-                glyphs.push_back({letter.index, pen});
+                glyphs.push_back({letter.index, letter.colour, pen});
             pen.x += letter.advance * scale;
         }
         top -= lineHeight * scale;

@@ -18,6 +18,7 @@ struct TextStyle {
 
 struct PlacedGlyph {
     uint32_t index = 0;
+    bool colour = false;
     /// On the baseline.
     Vec2 pen;
 };

@@ -1,6 +1,10 @@
 #include "text/Utf8.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
 #include <bit>
+#include <memory>
 
 namespace engine::utf8 {
 namespace {
@@ -33,6 +37,30 @@ char32_t take(std::string_view& text)
     }
     const bool surrogate = point >= kFirstSurrogate && point <= kLastSurrogate;
     return point < kLeastByTail[length - 1] || point > kLastCodePoint || surrogate ? kReplacement : point;
+}
+
+size_t wholeCharacters(std::string_view text, size_t most)
+{
+    size_t limit = 0;
+    for (size_t points = 0; limit < text.size(); ++limit)
+        if ((text[limit] & 0xC0) != 0x80 && points++ == most)
+            break;
+    if (limit == text.size())
+        return limit;
+
+    // Offsets into text read as UTF-8 count its bytes.
+    UErrorCode status = U_ZERO_ERROR;
+    UText* reading = utext_openUTF8(nullptr, text.data(), int64_t(text.size()), &status);
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    size_t end = limit;
+    if (U_SUCCESS(status)) {
+        characters->setText(reading, status);
+        if (U_SUCCESS(status) && !characters->isBoundary(int32_t(limit)))
+            end = size_t(std::max(characters->preceding(int32_t(limit)), 0));
+    }
+    utext_close(reading);
+    return end;
 }
 
 void append(std::string& text, char32_t point)

@@ -12,6 +12,10 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 /// value past the last code point gives one replacement character.
 char32_t take(std::string_view& text);
 
+/// The bytes of the longest start of valid UTF-8 that holds at most `most` code points and ends between two
+/// characters as a reader sees them, so that no emoji is cut in pieces.
+size_t wholeCharacters(std::string_view text, size_t most);
+
 /// Appends a valid code point.
 void append(std::string& text, char32_t point);
 

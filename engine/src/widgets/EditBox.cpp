@@ -1,8 +1,10 @@
 #include "engine/EditBox.h"
 
 #include "engine/Actions.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -88,14 +90,14 @@ void EditBox::setEditing(bool editing)
 
 void EditBox::onText(const std::string& typed)
 {
-    auto length = size_t(std::ranges::count_if(mText, startsCharacter));
-    for (const char byte : typed) {
-        if (isControl(byte))
-            continue;
-        if (startsCharacter(byte) && mMaxLength > 0 && ++length > mMaxLength)
-            break;
-        mText.insert(mCursor++, 1, byte);
+    std::string accepted;
+    std::ranges::remove_copy_if(typed, std::back_inserter(accepted), isControl);
+    if (mMaxLength > 0) {
+        const auto length = size_t(std::ranges::count_if(mText, startsCharacter));
+        accepted.resize(utf8::wholeCharacters(accepted, mMaxLength - std::min(length, mMaxLength)));
     }
+    mText.insert(mCursor, accepted);
+    mCursor += accepted.size();
     mComposition.clear();
     changed();
 }

@@ -39,6 +39,10 @@ TEST_F(Chatting, ALineIsMaskedAndCutByCharacters)
     for (int i = 0; i < 135; ++i)
         han += "好";
     EXPECT_EQ(say("darn " + han + "too long"), "**** " + han);
+
+    // A family is one character of five code points, which the cut at 140 would leave ending in a joiner.
+    const std::string letters(139, 'a');
+    EXPECT_EQ(say(letters + "\U0001f468\u200d\U0001f469\u200d\U0001f467"), letters);
 }
 
 TEST_F(Chatting, TheSixthBannedWordMutesForTenMinutes)
