@@ -3,6 +3,7 @@
 
 #include "Signal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -32,7 +33,9 @@ public:
     /// The name, the picture's version, the bank deposit and the joss stay until the next full card replaces them.
     void reset();
 
-    int64_t getScoreShow() const { return score + scoreVar; }
+    /// Never below 0: another device may spend on the account while bets of this one wait for their round, and the
+    /// player then sees nothing left, not a debt.
+    int64_t getScoreShow() const { return std::max<int64_t>(score + scoreVar, 0); }
     void setScoreVar(int64_t variation) { scoreVar = variation; }
     /// How long the incense at this player's joss still burns, at that time of the device's clock. A clock that has
     /// gone back leaves no more than it burns in all.

@@ -6,6 +6,7 @@
 #include "Data/PlayerCache.h"
 #include "Data/Rooms.h"
 #include "Data/ShopItemMng.h"
+#include "Data/WireValues.h"
 #include "Protocol/CasinoMessages.h"
 #include "velk/Clock.h"
 
@@ -42,7 +43,8 @@ void MsgTrans::Copy(CPlayerDetailInfo& player, const PlayerSimpleInfo& info)
 {
     player.uid = info.playerId;
     player.setName(info.nickname.str());
-    player.score = info.score;
+    if (const auto score = WireValues::cardBalance(info.playerId, info.score))
+        player.score = *score;
     player.vipLevel = info.vipLevel;
     player.avatarId = info.avatarId;
     player.address = info.location.str();
@@ -62,7 +64,8 @@ void MsgTrans::Copy(CPlayerDetailInfo& player, const PlayerDetailInfo& info)
     player.achievementPoints = info.achievementPoints;
     player.jossPoints = static_cast<int>(info.jossPoints);
     player.prayerWaitSeconds = static_cast<int>(info.prayerWaitSeconds);
-    player.bankDeposit = info.bankDeposit;
+    if (const auto deposit = WireValues::cardBalance(info.card.playerId, info.bankDeposit))
+        player.bankDeposit = *deposit;
     player.keys = info.keys;
 }
 

@@ -7,6 +7,7 @@
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/WireValues.h"
 #include "GameFish2/BulletLayer.h"
 #include "GameFish2/Cannon.h"
 #include "GameFish2/CannonLayer.h"
@@ -253,8 +254,11 @@ void FishMain::askServerScore()
     ClientHelper::DoRequestGetPlayerDetailInfo(uid, onReply(this, [this](const res_get_player_detail_info& reply) {
                                                    if (reply.result != 0)
                                                        return;
-                                                   DataMng::Get()->self->syncScore(reply.player.card.score, false);
-                                                   onSelfScoreChange();
+                                                   if (const auto score =
+                                                           WireValues::balance(reply.kId, reply.player.card.score)) {
+                                                       DataMng::Get()->self->syncScore(*score, false);
+                                                       onSelfScoreChange();
+                                                   }
                                                }));
 }
 

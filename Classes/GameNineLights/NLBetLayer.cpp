@@ -74,18 +74,18 @@ const Rules::AreaAmounts& NLBetLayer::allWins() const
 BetPanel::StackShare NLBetLayer::stackShare(bool withMine) const
 {
     const NLDataMng& game = *NLDataMng::Get();
-    // While betting, the totals grow towards the deadline; the player's own bets are on top of what the server sent.
+    // While betting, the totals grow towards the deadline.
     const int64_t grown = game.state == BetBook::kBetting
                               ? kGrowingSeconds - std::min(game.getRestTime(), kGrowingSeconds)
                               : kGrowingSeconds;
     const int64_t unit = std::max<int64_t>(game.getChipAt(0), 1);
-    StackShare share{{}, kLayout.betFloor};
-    for (int area = 0; area < Rules::kAreaCount; ++area) {
-        int64_t amount = game.allBets[area];
+    StackShare share = BetPanel::stackShare(withMine);
+    share.top = kLayout.betFloor;
+    for (int64_t& amount : share.amounts) {
         if (withMine)
-            amount = Rules::plus(amount, game.myBets[area]) * grown / kGrowingSeconds;
+            amount = amount * grown / kGrowingSeconds;
         share.top = std::max(share.top, amount);
-        share.amounts[area] = amount / unit * unit;
+        amount = amount / unit * unit;
     }
     return share;
 }

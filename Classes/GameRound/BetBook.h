@@ -53,7 +53,7 @@ public:
     Rules::AreaAmounts myBets{};
     /// Of the last round in which the player bet at all.
     Rules::AreaAmounts lastBets{};
-    /// All players' totals, as the server last sent them.
+    /// All players' totals, as the server last sent them, the player's own bets among them once they have reached it.
     Rules::AreaAmounts allBets{};
 
 protected:

@@ -252,7 +252,7 @@ void BetPanel::enableBettedNodeEffect(bool on)
 
 void BetPanel::updateMyScore()
 {
-    mScoreNum->setNumber(uint64_t(std::max<int64_t>(DataMng::Get()->self->getScoreShow(), 0)), true);
+    mScoreNum->setNumber(uint64_t(DataMng::Get()->self->getScoreShow()), true);
 }
 
 void BetPanel::updateWinScore(long win)

@@ -1,7 +1,7 @@
 #include "GameRound/RoundData.h"
 
+#include "Data/WireValues.h"
 #include "velk/Clock.h"
-#include "velk/Log.h"
 
 #include <algorithm>
 
@@ -28,7 +28,5 @@ int64_t RoundData::secondsToDeadline() const
 
 bool RoundData::accept(int messageId, bool isValid)
 {
-    if (!isValid)
-        velk::Log::Error(velk::kErrorTag, "Skipped a value out of range in message %d", messageId);
-    return isValid;
+    return WireValues::accept(messageId, isValid);
 }

@@ -40,7 +40,7 @@ RowLook lookOf(int mode, const RoundUser& user)
 int64_t variationOf(uint32_t uid, int64_t wanted)
 {
     const CPlayerDetailInfo& self = *DataMng::Get()->self;
-    return uid == self.uid ? self.getScoreShow() - self.score : wanted;
+    return uid == self.uid ? self.scoreVar : wanted;
 }
 
 } // namespace

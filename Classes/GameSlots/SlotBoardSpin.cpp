@@ -6,6 +6,7 @@
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/WireValues.h"
 #include "GameScene.h"
 #include "GameSlots/SlotBet.h"
 #include "GameSlots/SlotBoard.h"
@@ -171,8 +172,11 @@ void SlotBoard::askServerScore()
 {
     const uint32_t uid = DataMng::Get()->self->uid;
     ClientHelper::DoRequestGetPlayerDetailInfo(uid, onReply(nullptr, [](const res_get_player_detail_info& reply) {
-                                                   if (reply.result == 0)
-                                                       DataMng::Get()->self->syncScore(reply.player.card.score, false);
+                                                   if (reply.result != 0)
+                                                       return;
+                                                   if (const auto score =
+                                                           WireValues::balance(reply.kId, reply.player.card.score))
+                                                       DataMng::Get()->self->syncScore(*score, false);
                                                }));
 }
 

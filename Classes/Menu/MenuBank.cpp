@@ -4,16 +4,14 @@
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
+#include "Data/WireValues.h"
 #include "Guarded.h"
 #include "Menu/DialogKit.h"
 #include "Menu/MenuTips.h"
 #include "Part/NumberEntry.h"
 #include "Protocol/PlayerMessages.h"
 #include "Reply.h"
-#include "velk/Log.h"
 #include "velk_engine2dx/Kit.h"
-
-#include <limits>
 
 namespace SrcMenuBank {
 
@@ -44,12 +42,6 @@ namespace {
 CPlayerDetailInfo& self()
 {
     return *DataMng::Get()->self;
-}
-
-/// The own record counts coins in signed 64 bits, so that larger amounts from the wire would show as debts.
-bool isBalance(uint64_t amount)
-{
-    return amount <= uint64_t(std::numeric_limits<int64_t>::max());
 }
 
 } // namespace
@@ -167,14 +159,18 @@ void MenuBank::take(const res_bank_operate& reply)
 {
     if (reply.result == res_bank_operate::kNotEnoughScore) {
         MenuTips::ShowTips(TextMng::get("BankScoreShort"), MenuTips::kUntilPressed);
-    } else if (reply.result != kResultOk) {
+        return;
+    }
+    if (reply.result != kResultOk) {
         MenuTips::ShowTips(TextMng::getFmt("ErrorMsg_DD", int(res_bank_operate::kId), int(reply.result)),
                            MenuTips::kUntilPressed);
-    } else if (!isBalance(reply.bankDeposit) || !isBalance(reply.score)) {
-        velk::Log::Error(velk::kErrorTag, "Skipped a value out of range in message %d", int(res_bank_operate::kId));
-    } else {
-        self().bankDeposit = int64_t(reply.bankDeposit);
-        self().syncScore(int64_t(reply.score), false);
+        return;
+    }
+    const auto deposit = WireValues::balance(reply.kId, reply.bankDeposit);
+    const auto score = WireValues::balance(reply.kId, reply.score);
+    if (deposit && score) {
+        self().bankDeposit = *deposit;
+        self().syncScore(*score, false);
         MenuTips::ShowTips(TextMng::get("BankSuccess"), MenuTips::kUntilPressed);
     }
 }

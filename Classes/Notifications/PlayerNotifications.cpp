@@ -7,6 +7,7 @@
 #include "Data/LevelUpInfoMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/StateMng.h"
+#include "Data/WireValues.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Notifications/Routes.h"
@@ -52,10 +53,14 @@ void setKeys(int64_t keys)
         GameScene::notify(&GameLayerBase::onGameEvent, "got-key", keys - before);
 }
 
-// The record takes the figure also between two screens, when no full-screen layer is there to hear it.
+// The record takes the figure also between two screens, when no full-screen layer is there to hear it. A flag that is
+// neither of its two values tells of a spoilt notice, whose figure is not taken either.
 void onScoreChanged(const ntf_player_score_changed& change)
 {
-    self().syncScore(change.score, change.betSettled == kScoreSettled);
+    if (!WireValues::accept(change.kId, change.betSettled <= kScoreSettled))
+        return;
+    if (const auto score = WireValues::balance(change.kId, change.score))
+        self().syncScore(*score, change.betSettled == kScoreSettled);
 }
 
 void onAttribute(const ntf_attr_changed& change)

@@ -3,6 +3,7 @@
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/PlayerCache.h"
+#include "Data/WireValues.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Notifications/Routes.h"
@@ -37,8 +38,11 @@ void onRoomAction(const ntf_casino_action& news)
 void onScoreList(const ntf_casino_score_list& list)
 {
     for (const CasinoScoreEntry& entry : list.scores) {
+        const auto score = WireValues::balance(list.kId, entry.score);
+        if (!score)
+            continue;
         if (const auto player = DataMng::Get()->players().getPlayer(entry.playerId)) {
-            player->score = entry.score;
+            player->score = *score;
             player->setScoreVar(0);
         } else {
             velk::Log::Verbose(velk::kTraceTag, "error EMSGID_CASINO_SCORE_LIST_NTF no player");

@@ -3,6 +3,7 @@
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/PlayerCache.h"
+#include "Data/WireValues.h"
 #include "Global.h"
 #include "velk/Log.h"
 
@@ -39,16 +40,17 @@ void RoundRoutes::onAllBets(std::span<int64_t> totals, const Quirks& quirks, con
         std::copy_n(sent.begin(), totals.size(), totals.begin());
 }
 
-void RoundRoutes::onScores(Roster& roster, const std::vector<RoundScoreEntry>& scores)
+void RoundRoutes::onScores(Roster& roster, int messageId, const std::vector<RoundScoreEntry>& scores)
 {
     for (RoundUser& user : roster.users)
         user.bet = user.win = 0;
 
     for (const RoundScoreEntry& entry : scores) {
-        if (const auto player = DataMng::Get()->players().getPlayer(entry.playerId))
-            player->score = entry.score;
-        else
+        const auto player = DataMng::Get()->players().getPlayer(entry.playerId);
+        if (!player)
             Log::Verbose(velk::kTraceTag, "pro error:%s, uncached player", "DefaultHandler");
+        else if (const auto score = WireValues::balance(messageId, entry.score))
+            player->score = *score;
 
         if (RoundUser* user = roster.findUser(entry.playerId)) {
             user->bet = entry.totalBet;

@@ -27,7 +27,7 @@ void onBetAnswer(RoundData& game, const Quirks& quirks, const RoundBetAnswerBody
 /// A list of another length than the game's areas is ignored, unless the game cuts a longer one.
 void onAllBets(std::span<int64_t> totals, const Quirks& quirks, const std::vector<uint32_t>& sent);
 /// The round's bets and wins of the players in the room, and their scores in the cache.
-void onScores(Roster& roster, const std::vector<RoundScoreEntry>& scores);
+void onScores(Roster& roster, int messageId, const std::vector<RoundScoreEntry>& scores);
 
 /// The model takes its status and its history itself, with `take`, as only the game knows their fields.
 template <class Model, RoundFamily Family>
@@ -42,7 +42,7 @@ void add(Routes& routes, Quirks quirks = {})
     routes.on(+[](const Status& status) { Model::Get()->take(status); });
     routes.on<BetAnswer>([quirks](const BetAnswer& answer) { onBetAnswer(*Model::Get(), quirks, answer); });
     routes.on<AllBets>([quirks](const AllBets& all) { onAllBets(Model::Get()->allBets, quirks, all.bets); });
-    routes.on(+[](const Scores& list) { onScores(*Model::Get(), list.scores); });
+    routes.on(+[](const Scores& list) { onScores(*Model::Get(), Scores::kId, list.scores); });
     routes.on(+[](const Histories& past) { Model::Get()->take(past); });
 }
 

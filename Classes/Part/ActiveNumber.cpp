@@ -64,6 +64,11 @@ void ActiveNumber::setNumberActive(int64_t number, float duration, bool bounce)
     });
 }
 
+bool ActiveNumber::isRolling() const
+{
+    return isScheduled(kRollTimer);
+}
+
 void ActiveNumber::bounceTo(float scale)
 {
     run(sequence(scaleTo(0.2f, scale), scaleTo(0.2f, 1)));

@@ -19,6 +19,7 @@ public:
 
     /// During a roll, its target.
     int64_t value() const { return mValue; }
+    bool isRolling() const;
     engine::TextNode* label() const { return mLabel; }
     /// Null for a number drawn from a glyph strip.
     engine::Label* systemLabel() const { return dynamic_cast<engine::Label*>(mLabel); }

@@ -56,7 +56,7 @@ struct RoundBetAnswerBody {
     bool fields(auto& visit) { return visit(result, isFinal); }
 };
 
-/// The totals of all players, by area.
+/// The totals of all players, by area: those of the player that it goes to are among them, as the server has them.
 struct RoundAllBetsBody {
     std::vector<uint32_t> bets;
 

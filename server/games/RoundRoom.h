@@ -28,6 +28,8 @@ public:
     uint8_t placeBets(const Player& player, const RoundBetsBody& request);
 
     const RoundGame& game() const { return *mGame; }
+    /// All bets of the round by area, the players' and the robots': what the room sends as its totals.
+    Bets totals() const;
 
 private:
     struct Stake {
@@ -51,7 +53,6 @@ private:
 
     uint8_t refusalOf(const Player& player, const Bets& bets) const;
     Bets noBets() const { return Bets(mShape.areaCount); }
-    Bets totals() const;
     std::map<uint32_t, Bets> everyonesBets() const;
     RoundScoreEntry outcomeOf(uint32_t playerId, const Bets& bets, int64_t score) const;
     void sendStatus(Player& player) const;

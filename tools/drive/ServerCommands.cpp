@@ -877,6 +877,7 @@ void serverCommand(Session& session, Words& words)
     static const CommandTable all = [] {
         CommandTable merged = commands;
         merged.merge(slotServerCommands());
+        merged.merge(roundServerCommands());
         return merged;
     }();
     choose(words, all)(session, words);

@@ -31,5 +31,7 @@ bool isSlot(GameKind game);
 
 /// The `server` commands of the slot machines.
 CommandTable slotServerCommands();
+/// The `server` commands that look at the round games' bets.
+CommandTable roundServerCommands();
 
 } // namespace drive

@@ -32,6 +32,25 @@ TEST_F(Copying, APublicCardLeavesTheDetailsAlone)
                 FieldsAre("abc", 25, 500, velk::ManualClock::kDefaultStart));
 }
 
+TEST_F(Copying, AFullCardKeepsTheBalancesBeforeItForFiguresThatNoBalanceCanBe)
+{
+    CPlayerDetailInfo player;
+    player.score = 700;
+    player.bankDeposit = 300;
+    PlayerDetailInfo info;
+    info.card.playerId = 42;
+    info.card.score = -1;
+    info.bankDeposit = CRoomBase::kNoMaxScore;
+    info.exp = 500;
+    MsgTrans::Copy(player, info);
+    EXPECT_THAT(std::tuple(player.score, player.bankDeposit, player.exp), FieldsAre(700, 300, 500));
+
+    info.card.score = 0;
+    info.bankDeposit = CRoomBase::kNoMaxScore - 1;
+    MsgTrans::Copy(player, info);
+    EXPECT_THAT(std::tuple(player.score, player.bankDeposit), FieldsAre(0, CRoomBase::kNoMaxScore - 1));
+}
+
 TEST_F(Copying, SystemMailHasTheSystemsLook)
 {
     const auto copy = [](uint16_t mailId, uint32_t sender) {

@@ -6,6 +6,7 @@
 #include "GameNineLights/NLRoundLight.h"
 #include "GameNineLights/NLRoundPlan.h"
 #include "GameNineLights/NLWin.h"
+#include "GameRound/RoundUserListStatus.h"
 #include "NoticeLayer.h"
 #include "Rules/NLServer.h"
 #include "client/GameNineLights/NineLightsRoomFixture.h"
@@ -117,6 +118,33 @@ TEST_F(NineLightsRing, APanelShowsThePaysThatASpecialChanges)
         }
         panel->removeFromParent();
     }
+}
+
+TEST_F(NineLightsRing, TheStacksAndTheListCountThePlayersOwnBetsOnce)
+{
+    // The server's totals hold the player's bets once they have reached it; before, the player's own show.
+    constexpr int64_t kOwn = 500;
+    constexpr int64_t kOther = 1000;
+    const int kOthersArea = 1;
+    const int kUncountedArea = 2;
+    mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+    scene().replaceGame(new NLMain, engine::Projection::Perspective);
+    mModel.myBets.fill(kOwn);
+    mModel.allBets.fill(kOwn);
+    mModel.allBets[kOthersArea] += kOther;
+    mModel.allBets[kUncountedArea] = 0;
+    wait(float(NLPlaying::kRoundTimes.betting));
+    mModel.endBet(NLPlaying::kRoundTimes.closed);
+    wait(1.1f);
+
+    Rules::AreaAmounts stacked{};
+    stacked.fill(kOwn);
+    stacked[kOthersArea] += kOther;
+    const NLBetLayer* panel = shown<NLBetLayer>().at(0);
+    for (int area = 0; area < Rules::kAreaCount; ++area)
+        EXPECT_EQ(panel->stacks()[area]->amount(), stacked[area]) << "area " << area;
+    const int64_t total = Rules::kAreaCount * kOwn + kOther;
+    EXPECT_EQ(shown<RoundUserListStatus>().at(0)->totalLine()->text(), "Bets " + std::to_string(total));
 }
 
 TEST(NineLightsHistory, LeavesOutWhatItCannotDraw)

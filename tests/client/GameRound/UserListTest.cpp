@@ -25,6 +25,15 @@ protected:
     }
 
     GCOtherUserItem& row(size_t index) const { return *list.rowAt<GCOtherUserItem>(index); }
+
+    /// The score on the player's own row.
+    ActiveNumber& ownRow() const
+    {
+        for (size_t i = 0; i < list.rowCount(); ++i)
+            if (list.rowAt(i)->uid() == kSelfUid)
+                return *list.rowAt(i)->score();
+        throw std::runtime_error("no row of the player's own");
+    }
     static int64_t scoreShown(uint32_t uid) { return DataMng::Get()->players().getPlayer(uid)->getScoreShow(); }
 
     GCUserList& list = *build(new GCUserList);
@@ -115,12 +124,6 @@ TEST_F(UserListTest, ThePlayersOwnRowShowsTheScoreAsItChanges)
 {
     mModel.addUser(kSelfUid);
     list.initList();
-    const auto ownRow = [this]() -> ActiveNumber& {
-        for (size_t i = 0; i < list.rowCount(); ++i)
-            if (list.rowAt(i)->uid() == kSelfUid)
-                return *list.rowAt(i)->score();
-        throw std::runtime_error("no row of the player's own");
-    };
     ASSERT_EQ(ownRow().value(), mSelf.getScoreShow());
 
     ASSERT_EQ(mModel.betAt_(0), BetBook::kPlaced);
@@ -141,6 +144,28 @@ TEST_F(UserListTest, TheStatusLineCountsThePlayerOnceListedOrNot)
     addPlayer(kSelfUid, "Self");
     list.updateOnlineAndBetAll(0);
     EXPECT_EQ(list.statusNode()->playersLine()->text(), TextMng::getFmt("Onlines_SD", "Beginner", 4));
+}
+
+TEST_F(UserListTest, AServerScoreBelowTheStakeShowsNothingLeftAndKeepsTheStake)
+{
+    mModel.addUser(kSelfUid);
+    list.initList();
+    constexpr int kBets = 12;
+    for (int bet = 0; bet < kBets; ++bet)
+        ASSERT_EQ(mModel.betAt_(bet % Rules::kAreaCount), BetBook::kPlaced);
+    const int64_t stake = mModel.roundStake();
+    const int64_t below = stake / 2;
+
+    // Another device has spent on the account.
+    mSelf.syncScore(below, false);
+    wait(0.1f);
+    list.updateScore();
+    EXPECT_EQ(mSelf.getScoreShow(), 0);
+    EXPECT_EQ(ownRow().value(), 0);
+
+    // The stake still stands against the score, as the round has it.
+    mSelf.syncScore(below + stake + 1, false);
+    EXPECT_EQ(mSelf.getScoreShow(), below + 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Data/LevelUpInfoMng.h"
 #include "Data/MailMng.h"
 #include "Data/PlayerCache.h"
+#include "Data/Rooms.h"
 #include "Data/ShopItemMng.h"
 #include "Data/SignInData.h"
 #include "Data/StateMng.h"
@@ -19,6 +20,7 @@
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
+#include "Protocol/ForestMessages.h"
 #include "Protocol/FriendMessages.h"
 #include "Protocol/GiftMessages.h"
 #include "Protocol/ItemMessages.h"
@@ -102,6 +104,31 @@ TEST_F(Notified, TheScoreDropsItsVariationOnlyWhenTheBetsAreSettled)
     EXPECT_EQ(mSelf.getScoreShow(), 4'999'999'970);
     tell<ntf_player_score_changed>(0, 700, 1);
     EXPECT_EQ(mSelf.getScoreShow(), 700);
+}
+
+TEST_F(Notified, NoSpoiltFigureBecomesABalance)
+{
+    // What a spoilt line leaves in a figure: the limits of its type, and halves of them, as no balance can be.
+    const int64_t spoilt[] = {-1, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                              int64_t{1} << 62, CRoomBase::kNoMaxScore};
+    const auto ann = mHub.players().getPlayerOrNew(42);
+    const auto holdsItsBalances = [&] { return std::tuple(mSelf.score, ann->score, ann->getScoreShow()); };
+    mSelf.score = 700;
+    ann->score = 300;
+    for (const int64_t figure : spoilt) {
+        EXPECT_THAT(tell<ntf_player_score_changed>(0, figure, 0), IsEmpty()) << figure;
+        tell<ntf_casino_score_list>(std::vector<CasinoScoreEntry>{{kSelfUid, figure}, {42, figure}});
+        tell<ntf_casino_action>(ntf_casino_action::kChanged, card(42, "Ann", figure));
+        tell<ntf_forest_party_score_list>(std::vector<RoundScoreEntry>{{.playerId = 42, .score = figure}});
+        EXPECT_THAT(holdsItsBalances(), FieldsAre(700, 300, 300)) << figure;
+    }
+    // A flag that is neither of its two values spoils its notice.
+    EXPECT_THAT(tell<ntf_player_score_changed>(0, 800, 2), IsEmpty());
+    EXPECT_EQ(mSelf.score, 700);
+
+    const int64_t largest = CRoomBase::kNoMaxScore - 1;
+    EXPECT_THAT(tell<ntf_player_score_changed>(0, largest, 1), ElementsAre("score"));
+    EXPECT_EQ(mSelf.score, largest);
 }
 
 TEST_F(Notified, CountersAreStoredAndTheirGainsShown)
