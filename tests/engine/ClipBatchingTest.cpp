@@ -27,7 +27,10 @@ protected:
     }
 
     /// A clip at that place, holding a quarter of the page.
-    void clipped(Vec2 at, Vec2 corner) { screen.add(new ClipNode(disc(), kThreshold), at)->addChild(piece(corner)); }
+    void clipped(Vec2 at, Vec2 corner, Vec2 scale = {4, 4})
+    {
+        screen.add(new ClipNode(disc(), kThreshold), at)->addChild(piece(corner))->setScale(scale.x, scale.y);
+    }
 
     /// A clip at that place, holding a band of the page's green.
     Node* glow(Vec2 at)
@@ -128,6 +131,24 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
          kBlue,
          {200, 100},
          kGreen},
+        {"the first clip's content reaches into the second's stencil, where the second's content leaves it clear",
+         [&] {
+             clipped({100, 100}, {0, 0}, {12, 4});
+             clipped({170, 100}, {10, 0}, {1.5f, 1.5f});
+         },
+         4,
+         kRed,
+         {155, 100},
+         kBlack},
+        {"the second clip's content reaches into the first's stencil, where the first's content leaves it clear",
+         [&] {
+             clipped({110, 100}, {10, 0}, {1.5f, 1.5f});
+             clipped({180, 100}, {0, 0}, {20, 4});
+         },
+         4,
+         kBlack,
+         {180, 100},
+         kRed},
         {"the stencils overlap, where the second clip's content shows",
          [&] {
              clipped({100, 100}, {0, 0});
