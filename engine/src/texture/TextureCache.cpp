@@ -38,6 +38,7 @@ struct Cache {
     DecodingHook hook;
     std::atomic<bool> decodesAtOnce = false;
     std::atomic<bool> removesUnusedAtFrameEnd = false;
+    std::atomic<unsigned> readsByLoad = 0;
     /// Counts `startScreen`.
     unsigned screen = 0;
 };
@@ -200,6 +201,8 @@ TexturePtr loadFor(const std::string& name, std::optional<unsigned> aheadIn)
             reportUnreadable(source->path, name + ": not a whole PNG or JPEG");
         return nullptr;
     }
+    if (!aheadIn)
+        ++cache().readsByLoad;
     lock.lock();
     // Another thread may have read it meanwhile.
     const auto [found, added] = cache().byPath.try_emplace(source->path, Entry{std::move(texture)});
@@ -341,6 +344,11 @@ void setDecodingHook(DecodingHook hook)
 void setDecodingAtOnce(bool atOnce)
 {
     cache().decodesAtOnce = atOnce;
+}
+
+unsigned picturesReadByLoad()
+{
+    return cache().readsByLoad;
 }
 
 void endFrame()
