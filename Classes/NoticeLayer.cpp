@@ -67,8 +67,9 @@ NoticeLayer::NoticeLayer() : mMarquee(addChild(new NoticeNode))
 
 void NoticeLayer::loadChatNode()
 {
+    // Coming back from a room that rested the button elsewhere.
     if (mChatRoot)
-        return;
+        return restChatButton(posChatButton);
     mChatRoot = addChild(new velk::MyNode);
 
     mChat = Screens::makeChatPanel();
@@ -80,10 +81,19 @@ void NoticeLayer::loadChatNode()
     mChatButton->run(jumpBy(kBounceSeconds, {}, kBounceHeight, kBounces));
 }
 
-void NoticeLayer::showChat(bool on)
+void NoticeLayer::showChat(bool on, std::optional<Vec2> rest)
 {
-    if (mChatRoot)
-        mChatRoot->setVisible(on);
+    if (!mChatRoot)
+        return;
+    mChatRoot->setVisible(on);
+    if (on)
+        restChatButton(rest.value_or(posChatButton));
+}
+
+void NoticeLayer::restChatButton(Vec2 place)
+{
+    if (!mChatButton->wasDragged())
+        mChatButton->setPosition(place);
 }
 
 void NoticeLayer::showChatMenu(unsigned channel)

@@ -3,6 +3,8 @@
 
 #include "velk_engine2dx/BaseNodes.h"
 
+#include <optional>
+
 class ButtonChat;
 class ChatPanel;
 class NoticeNode;
@@ -12,10 +14,11 @@ class NoticeLayer : public velk::MyLayer {
 public:
     NoticeLayer();
 
-    /// Builds the chat's panel and button, once.
+    /// Builds the chat's panel and button, once; when built, brings the button back to its usual place.
     void loadChatNode();
-    /// Whether the current screen has the chat at all.
-    void showChat(bool on);
+    /// Whether the current screen has the chat at all. Shown, the button rests where the screen asks, or else at its
+    /// usual place, unless the player has dragged it somewhere.
+    void showChat(bool on, std::optional<engine::Vec2> rest = std::nullopt);
     void showChatMenu(unsigned channel);
     void hideChatMenu();
     /// Points at the chat button, unless the player has seen that before.
@@ -27,6 +30,7 @@ public:
     void _switchChatEntry(bool on);
 
 private:
+    void restChatButton(engine::Vec2 place);
     void showNextNotice();
     void onCornerTap(engine::Vec2 location);
 

@@ -11,6 +11,7 @@
 #include "GameSlots/SlotCards.h"
 #include "GameSlots/SlotFullWin.h"
 #include "GameSlots/SlotLines.h"
+#include "GameSlots/SlotMenuFullWin.h"
 #include "Menu/MenuPagedHelp.h"
 #include "Protocol/SlotMessages.h"
 #include "Rules/SlotTables.h"
@@ -86,6 +87,15 @@ bool sendSpin(engine::Node* owner, int betIndex, std::function<void(const SlotSp
                       owner, [onAnswer](const res_shuihu_bet& reply) { onAnswer(&reply); }, options));
 }
 
+/// The special room is spent once its spin has been played, which the collection's opened flag tells.
+void askSpecialPlayed(engine::Node* owner, std::function<void(bool)> onAnswer)
+{
+    kSHFullWinLook.request(owner, [onAnswer = std::move(onAnswer)](const SameWinInfo& collection) {
+        kSHFullWinLook.store(collection);
+        onAnswer(kSHFullWinLook.allOpened());
+    });
+}
+
 } // namespace SrcSHBoard
 
 using namespace SrcSHBoard;
@@ -100,7 +110,8 @@ const SlotLook kSHBoardLook{
               .pays = &Slot::kWaterMarginPays,
               .actSounds = actSounds,
               .debugBonus = []() -> int& { return Debuger::Get()->mSHBonus; },
-              .fullWinSet = 0},
+              .fullWinSet = 0,
+              .askSpecialPlayed = askSpecialPlayed},
     .grid = {.columns = 5,
              .bottomLeftCell = {161, 206},
              .step = {176, 159},

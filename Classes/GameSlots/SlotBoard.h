@@ -39,6 +39,8 @@ public:
     static constexpr engine::Vec2 kPosition{318, -9};
     /// The board's pictures are this wide before the scale.
     static constexpr float kArtWidth = 1024;
+    /// The text of the special room's summary, with the amount that the spin brought.
+    static constexpr const char* kSummaryKey = "GetScoresTipsByOpenJinLongTreasureChest_L";
 
     /// `onStart` runs at every spin's start, sent or not; `onTurnEnd` first thing at every return to idle. The
     /// special room plays one spin at no chosen bet, and leaves after it.
@@ -54,6 +56,11 @@ public:
 
     /// Whether the player may leave now. If not, and no bonus game or overlay is up, the spin moves on a step.
     bool tryLeave();
+
+    /// The special room's summary leaves the room, so it waits while the room has more of the spin to show over the
+    /// board: it comes once released, or at the spin's end if that is later.
+    void holdSummary() { mSummaryHeld = true; }
+    void releaseSummary();
 
     int state() const { return mState; }
     int autoMode() const { return mAutoMode; }
@@ -81,6 +88,10 @@ private:
     void _startRoll();
     void onSpinAnswer(const SlotSpinBody* answer);
     void refuseSpin(int code);
+    void loseSpin();
+    void abandonSpin();
+    void askServerScore();
+    void endLostSpecialSpin(engine::WeakRef<engine::Node> told);
     void _tryStopRolling();
     void _stopRolling();
     void _stopNext();
@@ -123,6 +134,7 @@ private:
     void playActSounds();
     void leaveForScoreCeiling();
     void congratulate();
+    void showSummary();
 
     const SlotLook& mLook;
     std::function<void()> mOnStart;
@@ -164,6 +176,9 @@ private:
     int mSpinCount = 0;
     /// Spins that the server answered with a board, a refused one not counted.
     int mSpinsPlayed = 0;
+    bool mSummaryHeld = false;
+    /// The special spin is over and its summary held.
+    bool mSummaryDue = false;
     int64_t mLastActionTime = 0;
     engine::Vec2 mTouchStart;
     std::vector<int> mSoundIds;

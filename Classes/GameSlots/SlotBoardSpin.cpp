@@ -1,6 +1,8 @@
-// The steps of a spin from the start tap until the reels have stopped.
+// The steps of a spin from the start tap until the reels have stopped, and the answers that end it there: a refusal,
+// or one that cannot be read.
 
 #include "Audio.h"
+#include "ClientHelper.h"
 #include "Config/TextMng.h"
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
@@ -10,9 +12,12 @@
 #include "GameSlots/SlotCards.h"
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotLines.h"
+#include "Global.h"
 #include "Menu/MenuAlert.h"
 #include "Part/ActiveNumber.h"
+#include "Protocol/PlayerMessages.h"
 #include "Protocol/SlotMessages.h"
+#include "Reply.h"
 #include "Screens.h"
 #include "other/shared/android/Random.h"
 #include "velk_engine2dx/Kit.h"
@@ -21,8 +26,6 @@ namespace SrcSlotBoardSpin {
 constexpr float kReplyWait = 0.6f;
 constexpr float kFastReplyWait = 0.3f;
 constexpr float kColumnStep = 0.3f;
-/// What the alert shows for an answer that cannot be read.
-constexpr int kUnreadableSpin = 255;
 } // namespace SrcSlotBoardSpin
 
 using namespace SrcSlotBoardSpin;
@@ -104,15 +107,17 @@ void SlotBoard::_startRoll()
 void SlotBoard::onSpinAnswer(const SlotSpinBody* answer)
 {
     mAwaitingReply = false;
-    if (!answer || answer->result != 0)
-        return refuseSpin(answer ? answer->result : kUnreadableSpin);
+    if (!answer)
+        return loseSpin();
+    if (answer->result != 0)
+        return refuseSpin(answer->result);
 
     SlotData& model = mLook.rules.model();
     std::vector<uint8_t> cells;
     const Slot::WinResult result = mLook.rules.takeResult(answer->board, currentBet(), cells);
     // A word with a cell that is no symbol has no picture to stop on.
     if (!std::ranges::all_of(cells, Slot::isSymbol))
-        return refuseSpin(kUnreadableSpin);
+        return loseSpin();
     model.boardCode = answer->board;
     model.resultReady = true;
     ++mSpinsPlayed;
@@ -131,12 +136,56 @@ void SlotBoard::refuseSpin(int code)
 {
     GameScene::ShowMenu(
         new MenuAlert(TextMng::get("Tip"), TextMng::getFmt("ShuihuBetFailed_D", code), TextMng::get("OK"), {}, false));
+    abandonSpin();
+}
+
+/// An answer that cannot be read may be of a spin that the server has played and paid, or of one that it refused: the
+/// board does not guess. It says so and shows the score that the server holds, which it asks for again, since the
+/// report before the answer may have been spoilt on its way too. The special room asks whether its spin is spent.
+void SlotBoard::loseSpin()
+{
+    auto* told = new MenuAlert(TextMng::get("Tip"), TextMng::get("SlotSpinUnknown"), TextMng::get("OK"), {}, false);
+    GameScene::ShowMenu(told);
+    askServerScore();
+    abandonSpin();
+    if (mLastJP && mLook.rules.askSpecialPlayed)
+        mLook.rules.askSpecialPlayed(this, [this, told = engine::WeakRef<engine::Node>(told)](bool played) {
+            if (played)
+                endLostSpecialSpin(told);
+        });
+}
+
+/// No board to show: the shown score is the server's, auto play stops, and the board is idle again.
+void SlotBoard::abandonSpin()
+{
     mLook.rules.model().resultReady = false;
     setScoreVar(0);
     updateMyScore();
     mAutoMode = kManual;
     _wait();
     _resetCards();
+}
+
+/// The own record takes the server's figure, whatever shows by the time it comes.
+void SlotBoard::askServerScore()
+{
+    const uint32_t uid = DataMng::Get()->self->uid;
+    ClientHelper::DoRequestGetPlayerDetailInfo(uid, onReply(nullptr, [](const res_get_player_detail_info& reply) {
+                                                   if (reply.result == 0)
+                                                       DataMng::Get()->self->syncScore(reply.player.card.score, false);
+                                               }));
+}
+
+/// The special spin has been played, and all that it won is in the score that the server holds: the room has nothing
+/// left to offer, and the tip's OK leaves it.
+void SlotBoard::endLostSpecialSpin(engine::WeakRef<engine::Node> told)
+{
+    if (told)
+        told->removeFromParent();
+    _switchButtonsRun();
+    GameScene::ShowMenuLit(new MenuAlert(
+        TextMng::get("Tip"), TextMng::get("SlotSpecialSpinUnknown"), TextMng::get("OK"),
+        [] { Global::leaveGame(false); }, false));
 }
 
 void SlotBoard::_tryStopRolling()

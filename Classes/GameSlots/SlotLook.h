@@ -110,6 +110,8 @@ struct SlotRules {
     int& (*debugBonus)();
     /// Which title sheet the full-board overlay shows.
     int fullWinSet;
+    /// Asks the server whether the player's spin in the special room has been played; none without such a room.
+    void (*askSpecialPlayed)(engine::Node* owner, std::function<void(bool played)> onAnswer) = nullptr;
 };
 
 struct SlotLook {

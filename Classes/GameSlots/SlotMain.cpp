@@ -17,6 +17,7 @@
 #include "GameSlots/YZMBoard_1.h"
 #include "GameSlots/YZMDataMng.h"
 #include "Global.h"
+#include "Guarded.h"
 #include "Menu/MenuGotItem.h"
 #include "Menu/MenuNotice.h"
 #include "NoticeLayer.h"
@@ -32,6 +33,8 @@ namespace SrcSlotMain {
 constexpr Vec2 posUserList{-1, 0};
 constexpr Vec2 posStore{392, 702};
 constexpr Vec2 posCrate{1281, 702};
+/// Over the board's top, between the store and the title: the list's rows, which fill the screen's left, stay clear.
+constexpr Vec2 posChat{518, 700};
 constexpr Vec2 posGotItem{82, 666};
 constexpr float kNoticeSeconds = 1;
 constexpr float kVolleySeconds = 0.2f;
@@ -58,7 +61,7 @@ SlotMain::SlotMain(SlotData& model, const BoardMaker& makeBoard, Parts parts) : 
     addChild(new SideMenu([this] { return mayLeave(); }), kSideMenuZ);
     onUpdateAvatarMark();
     if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
+        GameScene::Get()->noticeLayer()->showChat(true, posChat + Vec2{stageShift(), 0});
 }
 
 /// Drawn only beside the board, where the screen would be bare: the board and the list cover the rest.
@@ -86,9 +89,10 @@ void SlotMain::buildCorners()
 
 void SlotMain::onSpinStart()
 {
-    if (mLastJP)
+    if (mLastJP) {
+        mBoard->holdSummary();
         dragonJPShoot();
-    else
+    } else
         mJackpot->selfShoot({});
     mBetted = true;
 }
@@ -103,16 +107,21 @@ void SlotMain::dragonJPShoot()
     });
 }
 
-/// With what the server credited for the pool. The board's own end of the spin takes the player back to the room list.
+/// With what the server credited for the pool. The board's summary, which takes the player back to the room list,
+/// comes after it.
 void SlotMain::congratulate()
 {
-    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), mModel.ownPoolWin(), true, {}));
+    GameScene::ShowMenuLit(new SlotJPMyScore(mJackpot->look(), mModel.ownPoolWin(), true,
+                                             guarded(this, [this] { mBoard->releaseSummary(); })));
 }
 
 void SlotMain::onSpinEnd()
 {
-    // A refused spin brings no result: its volleys stop, and nothing is congratulated.
-    cancelTimer("Shoot");
+    // A refused spin brings no result: its volleys stop, nothing is congratulated, and no summary waits for them.
+    if (mLastJP && !mModel.resultReady) {
+        cancelTimer("Shoot");
+        mBoard->releaseSummary();
+    }
     mUserList->updateMyScore();
     mBetted = false;
 }

@@ -32,6 +32,12 @@ constexpr size_t kMessageLength = 18;
 /// How far a finger may slip and still tap.
 constexpr float kTapSlack = 3;
 
+bool isTap(const Touch& touch)
+{
+    const Vec2 slip = touch.location - touch.start;
+    return std::abs(slip.x) <= kTapSlack && std::abs(slip.y) <= kTapSlack;
+}
+
 std::string cutToLength(const std::string& text)
 {
     const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
@@ -107,14 +113,16 @@ void ButtonChat::onTouchMoved(const Touch& touch)
     const Vec2 target = position() + touch.delta();
     const Vec2 low = target - mIcon->size().centre();
     const Vec2 high = target + mIcon->size().centre();
-    if (low.x > 0 && low.y > 0 && high.x < BasePoint::kTopRight.x && high.y < BasePoint::kTopRight.y)
+    if (low.x > 0 && low.y > 0 && high.x < BasePoint::kTopRight.x && high.y < BasePoint::kTopRight.y) {
         setPosition(target);
+        // What is still a tap leaves the button at its place.
+        mDragged = mDragged || !isTap(touch);
+    }
 }
 
 void ButtonChat::onTouchEnded(const Touch& touch)
 {
-    const Vec2 slip = touch.location - touch.start;
-    if (containPos(touch.location) && std::abs(slip.x) <= kTapSlack && std::abs(slip.y) <= kTapSlack)
+    if (containPos(touch.location) && isTap(touch))
         showChatMenu();
     ResetSprite(mIcon, spChat[0]);
 }

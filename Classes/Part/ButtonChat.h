@@ -31,6 +31,8 @@ public:
     void showChatMenu();
 
     void enabledButton(bool enabled) { mEnabled = enabled; }
+    /// The player has moved it; a screen then leaves it where it is.
+    bool wasDragged() const { return mDragged; }
     bool containPos(engine::Vec2 point) const;
 
 private:
@@ -45,4 +47,5 @@ private:
     engine::Sprite* mMark;
     unsigned mChannel = 0;
     bool mEnabled = true;
+    bool mDragged = false;
 };

@@ -1,7 +1,5 @@
 #include "PlayerText.h"
 
-#include "velk/UTF8Util.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -39,12 +37,6 @@ constexpr char32_t kIdeographicSpace = 0x3000;
 bool isControl(char32_t c)
 {
     return within(c, kControls);
-}
-
-/// The controls that break or space out a line, which a name shows as a space.
-bool isSpacingControl(char32_t c)
-{
-    return (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 bool isInvisible(char32_t c)
@@ -115,23 +107,6 @@ Fault faultOf(std::string_view text, Lines lines)
 bool isFault(uint8_t result)
 {
     return result >= kNotUtf8 && result <= kSpacesAtEnds;
-}
-
-std::string nameKey(std::string_view name)
-{
-    const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
-    std::u32string key;
-    for (char32_t c : utf8.toUnicode(name)) {
-        if (isSpace(c) || isSpacingControl(c))
-            c = U' ';
-        else if (isControl(c) || isInvisible(c))
-            continue;
-        key += c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-    }
-    const auto first = key.find_first_not_of(U' ');
-    if (first == std::u32string::npos)
-        return {};
-    return utf8.fromUnicode(std::u32string_view(key).substr(first, key.find_last_not_of(U' ') - first + 1));
 }
 
 } // namespace PlayerText

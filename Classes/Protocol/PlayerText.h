@@ -30,8 +30,4 @@ Fault faultOf(std::string_view text, Lines lines = Lines::One);
 
 bool isFault(uint8_t result);
 
-/// What a name reads as: two names that differ only in control and invisible characters, in which spaces they use,
-/// in spaces at their ends or in the case of their letters read alike, so that nobody passes for another player.
-std::string nameKey(std::string_view name);
-
 } // namespace PlayerText

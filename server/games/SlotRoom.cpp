@@ -11,7 +11,7 @@ namespace server {
 namespace {
 
 constexpr int kVipLevelsPerDrawLevel = 2;
-/// A draw for a plain spin that finds no line win in this many boards takes the last one.
+/// A draw for a plain spin that finds no board of the kind asked for in this many takes the last one.
 constexpr int kPlainTries = 200;
 /// The pools reach the room this often, besides after every spin, and everybody's scores with them.
 constexpr velk::Clock::Duration kPoolsInterval = std::chrono::seconds(5);
@@ -42,14 +42,14 @@ public:
         return mRules.play(bet, true, level, payout, stake);
     }
 
-    Slot::Spin playPlain(int64_t bet) override
+    Slot::Spin playPlain(int64_t bet, bool paying) override
     {
         BoardType board;
         Slot::WinResult result;
         for (int tries = 0; tries < kPlainTries; ++tries) {
             mRules.genNormalBoard(board, Slot::kOrdinaryTable);
             check(board, result, bet);
-            if (result.win > 0 && result.fullKind == Slot::kNotFull && result.bonusCount == 0)
+            if ((result.win > 0) == paying && result.fullKind == Slot::kNotFull && result.bonusCount == 0)
                 break;
         }
         return {Slot::board2srn(board), result};
@@ -236,7 +236,9 @@ SlotSpinBody SlotRoom::spin(Player& player, uint8_t betIndex)
         player.setCounter({kOpenedCounter[collectionIndex(mGame)]}, 1);
 
     player.update([&](Account& account) { account.score += won - bet; });
-    hall().controls().lastRounds[mGame].paid[player.id()] = spin.result.win;
+    Controls::RoundRecord& record = hall().controls().lastRounds[mGame];
+    record.paid[player.id()] = spin.result.win;
+    record.spinTotals[player.id()] = won;
     ++hall().controls().spinsPaid[mGame];
     player.reportScore();
     grantExpForStake(player, bet);
@@ -251,6 +253,7 @@ void SlotRoom::payJackpot(Player& player)
     if (const auto kind = std::exchange(seat->second.jackpotWon, std::nullopt)) {
         const int64_t amount = mJackpots.collect(*kind);
         seat->second.paid += amount;
+        hall().controls().lastRounds[mGame].spinTotals[player.id()] += amount;
         player.update([&](Account& account) { account.score += amount; });
         player.reportScore();
         tellWin(*kind, amount, player.detail().card);
@@ -341,7 +344,8 @@ Slot::Spin SlotRoom::draw(Seat& seat, int64_t bet, const Account& account)
     switch (force.kind) {
     case Controls::SlotForce::Bonus: return mDraw->playWinBonus(bet);
     case Controls::SlotForce::Full: return mDraw->playWinFull(bet, force.detail);
-    default: return mDraw->playPlain(bet);
+    case Controls::SlotForce::Blank: return mDraw->playPlain(bet, false);
+    default: return mDraw->playPlain(bet, true);
     }
 }
 

@@ -22,8 +22,8 @@ public:
 
     /// A real player's spin; `level` runs from 0 to 5.
     virtual Slot::Spin play(int64_t bet, int level, int64_t payout, int64_t stake) = 0;
-    /// A board with a line win, and neither a full board nor a bonus game.
-    virtual Slot::Spin playPlain(int64_t bet) = 0;
+    /// A board with neither a full board nor a bonus game, whose lines pay or pay nothing.
+    virtual Slot::Spin playPlain(int64_t bet, bool paying) = 0;
     virtual Slot::Spin playWinBonus(int64_t bet) = 0;
     /// Kind 0 draws the kind.
     virtual Slot::Spin playWinFull(int64_t bet, int kind) = 0;

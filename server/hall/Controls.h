@@ -30,9 +30,10 @@ struct Controls {
 
     /// By game: the result kinds of its next rounds, in the numbering of its rules.
     std::array<std::deque<int>, kGameKindCount> forcedResults;
-    /// What a slot's next spin gives, whoever spins it.
+    /// What a slot's next spin gives, whoever spins it: a line win, no win at all, a bonus game, a full board, or a
+    /// refusal.
     struct SlotForce {
-        enum Kind { Plain, Bonus, Full, Refuse } kind = Plain;
+        enum Kind { Plain, Blank, Bonus, Full, Refuse } kind = Plain;
         /// The kind of a full board (0 draws one), or the code of a refusal.
         int detail = 0;
     };
@@ -61,6 +62,8 @@ struct Controls {
         std::vector<int> positions;
         /// By player id: what the round gave back for the player's bets.
         std::map<uint32_t, int64_t> paid;
+        /// By player id, on a slot: all that the last spin paid, its bonus game and its pool with its lines.
+        std::map<uint32_t, int64_t> spinTotals;
         /// By player id, in a game that shows them: what each area won or lost.
         std::map<uint32_t, std::vector<int64_t>> areaWins;
     };

@@ -12,10 +12,18 @@ constexpr std::chrono::minutes kSilenceLimit(30);
 /// Keeps the server's draws apart from those of a client that starts from the same seed.
 constexpr uint32_t kSeedSalt = 0x9E3779B9;
 
+std::vector<std::string> hallsOwnNames()
+{
+    std::vector<std::string> names;
+    for (const std::span<const char* const> some : {Robots::names(), Regulars::names()})
+        names.insert(names.end(), some.begin(), some.end());
+    return names;
+}
+
 } // namespace
 
 Hall::Hall(Transport& transport, Controls& controls, const std::string& databasePath, const Limits& limits)
-    : mTransport(transport), mControls(controls), mLimits(limits), mStorage(databasePath),
+    : mTransport(transport), mControls(controls), mLimits(limits), mStorage(databasePath, hallsOwnNames()),
       mRandom(velk::Seed::value() * kSeedSalt)
 {
     for (int game = 0; game < kGameKindCount; ++game)

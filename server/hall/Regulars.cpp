@@ -43,6 +43,11 @@ Regulars::Regulars()
     }
 }
 
+std::span<const char* const> Regulars::names()
+{
+    return kNames;
+}
+
 const Account* Regulars::find(uint32_t id) const
 {
     if (id < kFirstId || id >= kFirstId + mAccounts.size())

@@ -5,6 +5,7 @@
 
 #include "server/storage/Account.h"
 
+#include <span>
 #include <vector>
 
 namespace server {
@@ -13,6 +14,8 @@ class Regulars {
 public:
     /// The same players on every start.
     Regulars();
+
+    static std::span<const char* const> names();
 
     const std::vector<Account>& accounts() const { return mAccounts; }
     /// Null for any other id.

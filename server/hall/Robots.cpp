@@ -28,6 +28,11 @@ int vipLevelNeeded(const CasinoBaseInfo& door)
 
 } // namespace
 
+std::span<const char* const> Robots::names()
+{
+    return kRobotNames;
+}
+
 Account Robots::seat(const CasinoBaseInfo& door)
 {
     const uint32_t id = nextFreeId();

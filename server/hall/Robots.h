@@ -5,6 +5,8 @@
 #include "Protocol/CasinoMessages.h"
 #include "server/storage/Account.h"
 
+#include <span>
+
 namespace server {
 
 class Hall;
@@ -15,6 +17,9 @@ public:
     static constexpr uint32_t kRosterSize = 500;
 
     explicit Robots(Hall& hall) : mHall(hall) {}
+
+    /// What the robots go by, several of them by each.
+    static std::span<const char* const> names();
 
     /// The next robot in turn who sits nowhere now, at the level and VIP level that the door asks at least, and with a
     /// purse for the room.

@@ -16,7 +16,6 @@ constexpr int64_t kAccountsPerDevice = 20;
 constexpr int kWrongPasswordsPerConnection = 10;
 constexpr uint32_t kAvatarsForAll = 2;
 
-constexpr Text kNicknameStem{"Player", "玩家"};
 constexpr Text kLoggedInElsewhere{"Your account has logged in on another device.", "您的账号已在其他设备登录。"};
 
 bool isValidWord(std::string_view word)
@@ -38,9 +37,9 @@ std::string nicknameOf(Player& player, const Login& login, const Account& accoun
 {
     const std::string& chosen = login.name;
     if (login.kind == LoginKind::Own && Nickname::width(chosen) <= Nickname::kMostWidth &&
-        !player.hall().storage().isNicknameTaken(chosen, account.id))
+        !player.hall().storage().nicknames().isTaken(chosen, account.id))
         return chosen;
-    return kNicknameStem.in(*player.edition) + std::to_string(account.id - kFirstPlayerId + 1001);
+    return Nicknames::numbered(account.id, *player.edition);
 }
 
 /// False when the device, or the address, has made too many accounts.

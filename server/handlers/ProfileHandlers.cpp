@@ -1,5 +1,6 @@
 #include "server/handlers/Handlers.h"
 
+#include "Protocol/NameKey.h"
 #include "Protocol/Nickname.h"
 #include "Protocol/PlayerMessages.h"
 #include "Protocol/PlayerText.h"
@@ -15,23 +16,24 @@ namespace {
 /// The VIP level that each stock picture asks for.
 constexpr std::array<int, 14> kPictureVipLevels = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 9, 9, 10};
 
-bool isFitNickname(const std::string& nickname)
+/// Short enough, and without the '@' of an account's name: what costs nothing to find out, and bounds what follows.
+bool fitsANickname(const std::string& nickname)
 {
-    const int width = Nickname::width(nickname);
-    return width > 0 && width <= Nickname::kMostWidth && nickname.find('@') == std::string::npos &&
-           nickname.size() < sizeof(PlayerSimpleInfo::nickname);
+    return nickname.size() < sizeof(PlayerSimpleInfo::nickname) && Nickname::width(nickname) <= Nickname::kMostWidth &&
+           nickname.find('@') == std::string::npos;
 }
 
 /// A name that reads as another's is taken, whatever else is wrong with it, so that a lookalike is told as such.
 uint8_t nicknameRefusal(Player& player, const std::string& nickname)
 {
-    if (player.account().profile.nicknameChanged)
+    if (player.account().profile.nicknameChanged || !fitsANickname(nickname))
         return kRefused;
-    if (!PlayerText::nameKey(nickname).empty() && player.hall().storage().isNicknameTaken(nickname, player.id()))
+    if (player.hall().storage().nicknames().isTaken(nickname, player.id()))
         return res_change_nickname::kNameTaken;
     if (const PlayerText::Fault fault = PlayerText::faultOf(nickname))
         return fault;
-    return isFitNickname(nickname) ? kResultOk : kRefused;
+    // Such as the blank braille pattern, which no font shows.
+    return PlayerText::nameKeys(nickname).asWritten.empty() ? uint8_t(PlayerText::kBlank) : kResultOk;
 }
 
 void changeNickname(Player& player, const req_change_nickname& request)

@@ -37,14 +37,6 @@ Database::Row readRow(sqlite3_stmt* statement)
     return row;
 }
 
-void callTextFunction(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    const auto function = reinterpret_cast<Database::TextFunction>(sqlite3_user_data(context));
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const std::string result = function(text ? std::string_view(text, size_t(sqlite3_value_bytes(arguments[0]))) : "");
-    sqlite3_result_text(context, result.data(), int(result.size()), SQLITE_TRANSIENT);
-}
-
 /// The accounts are for the server's owner alone, also in a folder that others may read. SQLite gives its -wal and
 /// -shm the database's own mode, and those of an earlier run are put right here.
 void keepToOwner(const std::string& path)
@@ -97,13 +89,6 @@ void Database::open(const std::string& path, int flags)
     const int status = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
     mConnection.reset(connection);
     check(status);
-}
-
-void Database::defineFunction(const char* name, TextFunction function)
-{
-    constexpr int kOneArgument = 1;
-    check(sqlite3_create_function_v2(mConnection.get(), name, kOneArgument, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                     reinterpret_cast<void*>(function), callTextFunction, nullptr, nullptr, nullptr));
 }
 
 std::optional<Database::Row> Database::run(Sql sql, Parameters parameters)

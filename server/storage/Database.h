@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -40,10 +39,6 @@ public:
     /// Only reads, beside a connection that writes; the file must exist.
     enum ReadOnly { kReadOnly };
     Database(const std::string& path, ReadOnly);
-
-    /// A function from text to text, deterministic, that this connection's statements may call by that name.
-    using TextFunction = std::string (*)(std::string_view);
-    void defineFunction(const char* name, TextFunction function);
 
     /// Runs the statement and returns its first row, if it has one.
     std::optional<Row> run(Sql sql, Parameters parameters = {});

@@ -1,7 +1,5 @@
 #include "server/storage/Storage.h"
 
-#include "Protocol/PlayerText.h"
-
 namespace server {
 namespace {
 
@@ -48,7 +46,7 @@ constexpr Database::Sql kSchema = R"(
         nickname_changed INTEGER NOT NULL DEFAULT 0,
         picture_version INTEGER NOT NULL DEFAULT 0,
         location_shown INTEGER NOT NULL DEFAULT 1);
-    -- Names are compared by what they read as, which no index holds.
+    -- Names are told apart by what they read as, which their keys hold (Nicknames.h), not by their letters.
     DROP INDEX IF EXISTS accounts_by_nickname;
 
     CREATE TABLE IF NOT EXISTS likes (
@@ -71,9 +69,17 @@ std::optional<Order> orderFrom(const std::optional<Database::Row>& row)
 
 } // namespace
 
-Storage::Storage(const std::string& path) : mDatabase(path, kSchema)
+Storage::Storage(const std::string& path, const std::vector<std::string>& hallsOwnNames)
+    : mDatabase(path, kSchema), mNicknames(mDatabase, hallsOwnNames)
 {
-    mDatabase.defineFunction("name_key", PlayerText::nameKey);
+    for (const uint32_t id : mNicknames.keyOlderNames()) {
+        Account account = findAccount(id).value();
+        account.nickname = Nicknames::numbered(id, account.currency);
+        account.profile.nicknameChanged = false;
+        save(account);
+    }
+    // Here, where no request can roll it back with its own work.
+    commit();
 }
 
 Account Storage::createAccount(const std::string& deviceDigest, int64_t now)
@@ -128,23 +134,16 @@ Profile Storage::findProfile(uint32_t id)
 
 void Storage::save(const Account& account)
 {
-    mDatabase.run("UPDATE accounts SET nickname = ?, location = ?, avatar = ?, score = ?, level = ?, exp = ?, "
-                  "vip_exp = ?, achievement_points = ?, tickets = ?, keys = ? WHERE id = ?",
-                  {account.nickname, account.location, account.avatarId, account.score, account.level, account.exp,
-                   account.vipExp, account.achievementPoints, account.tickets, account.keys, account.id});
+    mNicknames.keep(account.id, account.nickname);
+    mDatabase.run("UPDATE accounts SET location = ?, avatar = ?, score = ?, level = ?, exp = ?, vip_exp = ?, "
+                  "achievement_points = ?, tickets = ?, keys = ? WHERE id = ?",
+                  {account.location, account.avatarId, account.score, account.level, account.exp, account.vipExp,
+                   account.achievementPoints, account.tickets, account.keys, account.id});
     setCounter(account.id, kVipExpInCents, account.currency == Edition::Overseas ? 1 : 0);
     const Profile& profile = account.profile;
     mDatabase.run(
         "REPLACE INTO profiles VALUES (?, ?, ?, ?)",
         {account.id, int64_t(profile.nicknameChanged), profile.pictureVersion, int64_t(profile.locationShown)});
-}
-
-bool Storage::isNicknameTaken(const std::string& nickname, uint32_t otherThan)
-{
-    return mDatabase
-        .run("SELECT 1 FROM accounts WHERE name_key(nickname) = ? AND id != ? LIMIT 1",
-             {PlayerText::nameKey(nickname), otherThan})
-        .has_value();
 }
 
 std::optional<int64_t> Storage::like(uint32_t giver, uint32_t receiver, int64_t day)

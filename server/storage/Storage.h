@@ -6,6 +6,7 @@
 #include "server/storage/FriendStore.h"
 #include "server/storage/JossStore.h"
 #include "server/storage/MailStore.h"
+#include "server/storage/Nicknames.h"
 #include "server/storage/TicketStore.h"
 
 namespace server {
@@ -36,10 +37,11 @@ struct Counter {
 /// What the rankings order the accounts by, from the most.
 enum class AccountOrder { Score, Level, VipExp, AchievementPoints };
 
-/// Nothing is on disk before `commit`.
+/// Nothing is on disk before `commit`, but for what opening the database puts right.
 class Storage {
 public:
-    explicit Storage(const std::string& path);
+    /// The names of the hall's own players are taken (Nicknames).
+    Storage(const std::string& path, const std::vector<std::string>& hallsOwnNames);
 
     void commit() { mDatabase.commit(); }
 
@@ -47,6 +49,7 @@ public:
     FriendStore& friends() { return mFriends; }
     TicketStore& tickets() { return mTickets; }
     JossStore& josses() { return mJosses; }
+    Nicknames& nicknames() { return mNicknames; }
     void rollBack() noexcept { mDatabase.rollBack(); }
 
     /// An account that has nothing yet.
@@ -58,8 +61,6 @@ public:
     int64_t countAccountsOf(const std::string& deviceDigest);
     /// The ids of the first accounts in that order; of two alike, the older first.
     std::vector<uint32_t> leadingAccounts(AccountOrder order, size_t count);
-    /// By another account, under a name that reads alike (PlayerText::nameKey).
-    bool isNicknameTaken(const std::string& nickname, uint32_t otherThan);
 
     /// One like a day from one player to another. The likes that the receiver has had, or none when this one was
     /// given today already.
@@ -83,6 +84,7 @@ private:
     Profile findProfile(uint32_t id);
 
     Database mDatabase;
+    Nicknames mNicknames;
     MailStore mMails{mDatabase};
     FriendStore mFriends{mDatabase};
     TicketStore mTickets{mDatabase};

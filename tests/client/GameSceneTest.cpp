@@ -5,6 +5,7 @@
 #include "Menu/MenuNotice.h"
 #include "Menu/MenuTips.h"
 #include "NoticeLayer.h"
+#include "Part/ButtonChat.h"
 #include "Part/NoticeNode.h"
 #include "WaitLayer.h"
 #include "engine/Sprite.h"
@@ -121,6 +122,41 @@ TEST_F(GameSceneTest, TopNoticesTakeTurnsInTheMarquee)
     EXPECT_THAT(shownTexts(), ElementsAre("two"));
     wait(5);
     EXPECT_THAT(shown<NoticeNode>(), IsEmpty());
+}
+
+TEST_F(GameSceneTest, TheChatButtonRestsWhereAScreenAsksUntilThePlayerDragsIt)
+{
+    NoticeLayer& notices = *scene().noticeLayer();
+    notices.loadChatNode();
+    // Past the button's first bounces.
+    wait(5);
+    ButtonChat& button = *shown<ButtonChat>().at(0);
+    const engine::Vec2 usual = button.position();
+    const engine::Vec2 asked{518, 700};
+    const engine::Vec2 dragged{600, 500};
+
+    notices.showChat(true, asked);
+    EXPECT_EQ(button.position(), asked);
+    notices.loadChatNode();
+    EXPECT_EQ(button.position(), usual) << "the lobby has it back";
+    notices.showChat(true, asked);
+    notices.showChat(true);
+    EXPECT_EQ(button.position(), usual) << "a screen that asks for no place";
+
+    notices.showChat(true, asked);
+    engine::stage().press(asked + engine::Vec2{1, 1});
+    engine::stage().drag(asked + engine::Vec2{2, 2});
+    engine::stage().release(asked + engine::Vec2{2, 2});
+    // The tap opened the chat.
+    notices.hideChatMenu();
+    notices.showChat(true);
+    EXPECT_EQ(button.position(), usual) << "a finger that slipped is still a tap";
+    engine::stage().press(usual);
+    engine::stage().drag(dragged);
+    engine::stage().release(dragged);
+    notices.showChat(true, asked);
+    notices.loadChatNode();
+    EXPECT_EQ(button.position(), dragged);
 }
 
 TEST_F(GameSceneTest, OnceLoadedTheChatButtonShowsNewLinesAndItsGuideOnce)

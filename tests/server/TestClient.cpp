@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr std::chrono::seconds kPatience(60);

@@ -6,6 +6,7 @@
 #include "Protocol/Records.h"
 #include "server/Basics.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <stdexcept>

@@ -22,6 +22,10 @@ constexpr Benchmark kBenchmarks[] = {
     {"sprites", "drawing 1,000 large sprites, and then 10,000 small ones, through the scene graph against raw GL",
      bench::sprites},
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
+    {"renames",
+     "renames refused as taken among 100,000 accounts, and the heartbeats behind ten players' renames, "
+     "on this build's server beside the one given with --baseline",
+     bench::renames, false},
 };
 
 } // namespace
@@ -38,6 +42,10 @@ int main(int argc, char** argv)
     CLI::App app("Measures Game Hall and prints `name value` lines.");
     std::vector<std::string> chosen;
     app.add_option("NAME", chosen, "Benchmarks to run; all the quick ones by default")->check(CLI::IsMember(known));
+    app.add_option("--baseline", bench::baselineServer,
+                   "The gamehall-server of another build, to measure beside this one")
+        ->check(CLI::ExistingFile)
+        ->type_name("PROGRAM");
     app.footer(listing);
     CLI11_PARSE(app, argc, argv);
 

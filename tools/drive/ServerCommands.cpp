@@ -325,8 +325,11 @@ void robotGrabs(Player& player, Words&)
 server::Controls::SlotForce slotForce(Words& words)
 {
     using Force = server::Controls::SlotForce;
-    static const Names<Force::Kind> kinds = {
-        {"plain", Force::Plain}, {"bonus", Force::Bonus}, {"full", Force::Full}, {"refuse", Force::Refuse}};
+    static const Names<Force::Kind> kinds = {{"plain", Force::Plain},
+                                             {"blank", Force::Blank},
+                                             {"bonus", Force::Bonus},
+                                             {"full", Force::Full},
+                                             {"refuse", Force::Refuse}};
     const Force::Kind kind = choose(words, kinds);
     const bool hasDetail = kind == Force::Full || kind == Force::Refuse;
     return {kind, hasDetail ? int(words.number()) : 0};

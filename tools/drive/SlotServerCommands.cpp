@@ -1,6 +1,10 @@
 // The `server` commands that look at the slot machines' pools and players' scores, and the peer that a room's list
 // shows coming and going.
 
+#include "Config/TextMng.h"
+#include "Data/CPlayerDetailInfo.h"
+#include "Data/DataMng.h"
+#include "GameSlots/SlotBoard.h"
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJPLabel.h"
 #include "GameSlots/SlotUserRow.h"
@@ -149,6 +153,26 @@ void expectListedScores(Session& session, Words&)
         throw Failure(fault);
 }
 
+/// `summed GAME`: the special room's summary names all that the player's last spin paid, its lines, its bonus game and
+/// its pool, as the server paid them.
+void expectSummary(Session& session, Words& words)
+{
+    const GameKind game = choose(words, kGames);
+    const uint32_t self = DataMng::Get()->self->uid;
+    std::optional<int64_t> total;
+    session.server().withHall([&](server::Hall& hall) {
+        const auto& totals = hall.controls().lastRounds[game].spinTotals;
+        if (const auto paid = totals.find(self); paid != totals.end())
+            total = paid->second;
+    });
+    if (!total)
+        throw Failure("the player has not spun");
+    const std::string wanted = TextMng::getFmt(SlotBoard::kSummaryKey, *total);
+    const auto summaries = findVisible([&](engine::Node& node) { return textOf(node) && *textOf(node) == wanted; });
+    if (summaries.empty())
+        throw Failure("the server paid " + std::to_string(*total) + " for the spin, and no summary says so");
+}
+
 /// Speaks the edition of the driver's own client.
 std::unique_ptr<Peer> newPeer(Session& session)
 {
@@ -190,7 +214,7 @@ void peer(Session& session, Words& words)
 
 CommandTable slotServerCommands()
 {
-    return {{"pooled", expectPools}, {"listed", expectListedScores}, {"peer", peer}};
+    return {{"pooled", expectPools}, {"listed", expectListedScores}, {"summed", expectSummary}, {"peer", peer}};
 }
 
 } // namespace drive

@@ -64,35 +64,6 @@ protected:
         return user;
     }
 
-    /// What of the node shows on the screen: the boxes of its pictures and texts.
-    static std::vector<engine::Rect> drawnBoxes(engine::Node* node)
-    {
-        std::vector<engine::Rect> boxes;
-        for (const engine::Sprite* sprite : shown<engine::Sprite>(node))
-            boxes.push_back(sprite->worldBox());
-        for (const engine::TextNode* text : shown<engine::TextNode>(node))
-            boxes.push_back(text->worldBox());
-        return boxes;
-    }
-
-    static std::vector<engine::Rect> drawnBoxes(const std::vector<engine::Node*>& nodes)
-    {
-        std::vector<engine::Rect> boxes;
-        for (engine::Node* node : nodes)
-            std::ranges::copy(drawnBoxes(node), std::back_inserter(boxes));
-        return boxes;
-    }
-
-    /// One for each box of the first list that overlaps one of the second.
-    static int overlaps(const std::vector<engine::Rect>& these, const std::vector<engine::Rect>& those)
-    {
-        int count = 0;
-        for (const engine::Rect& box : these)
-            count +=
-                int(std::ranges::count_if(those, [&](const engine::Rect& other) { return box.intersects(other); }));
-        return count;
-    }
-
     /// The overlaps of the chips and amounts of the bet stacks on the screen with what shows of those nodes.
     static int stacksOn(const std::vector<engine::Node*>& nodes)
     {

@@ -1,8 +1,9 @@
-// The spin machine on the water-margin board: the shown score through a spin, the answers that it refuses, and the
-// bonus game that it plays whatever the lines paid.
+// The spin machine on the water-margin board: the shown score through a spin, the answers that it refuses or cannot
+// read, and the bonus game that it plays whatever the lines paid.
 
 #include "GameSlots/SlotBoard.h"
 #include "Config/LocalSave.h"
+#include "Config/TextMng.h"
 #include "Data/GameMng.h"
 #include "GameSlots/SHBoard.h"
 #include "GameSlots/SHDataMng.h"
@@ -102,27 +103,35 @@ TEST_F(SlotBoardTest, TheStakeLeavesTheScoreAtOnceAndTheWinJoinsItOnlyAtTheColle
     EXPECT_EQ(board.winNumber().label()->text(), "0") << "the meter rolls down with the collection";
 }
 
-TEST_F(SlotBoardTest, AnAnswerThatCannotBeShownIsARefusalAndTheScoreIsTheServers)
+TEST_F(SlotBoardTest, AnAnswerThatCannotBeReadSaysSoAndTheScoreIsTheServersAskedAgain)
 {
     SlotBoard& board = enter();
     std::array<uint8_t, 15> noSymbol = kThreeAxes;
     noSymbol[7] = 12;
+    constexpr int64_t kAskedScore = 123'456;
     const struct {
         const char* what;
         std::function<void()> answer;
-    } cases[] = {{"a cell that is no symbol", [&] { answer(wordOf(noSymbol), 0); }},
-                 {"a frame cut short",
-                  [&] {
-                      mServer.pushFrame({5, 0, 0xC7, 0x01, 0});
-                      wait(0.3f);
-                  }},
-                 {"a refusal", [&] {
-                      res_shuihu_bet refused;
-                      refused.result = 3;
-                      mServer.push(refused);
-                      wait(0.3f);
-                  }}};
+        std::string told;
+        bool asks;
+    } cases[] = {
+        {"a cell that is no symbol", [&] { answer(wordOf(noSymbol), 0); }, TextMng::get("SlotSpinUnknown"), true},
+        {"a frame cut short",
+         [&] {
+             mServer.pushFrame({5, 0, 0xC7, 0x01, 0});
+             wait(0.3f);
+         },
+         TextMng::get("SlotSpinUnknown"), true},
+        {"a refusal",
+         [&] {
+             res_shuihu_bet refused;
+             refused.result = 3;
+             mServer.push(refused);
+             wait(0.3f);
+         },
+         TextMng::getFmt("ShuihuBetFailed_D", 3), false}};
     for (const auto& c : cases) {
+        mServer.forgetRequests();
         board.onNextStep();
         ASSERT_EQ(board.state(), SlotBoard::kRolling) << c.what;
         c.answer();
@@ -131,6 +140,17 @@ TEST_F(SlotBoardTest, AnAnswerThatCannotBeShownIsARefusalAndTheScoreIsTheServers
         EXPECT_FALSE(board.awaitingReply()) << c.what;
         EXPECT_EQ(shownScore(), mSelf.score) << c.what;
         ASSERT_THAT(shown<MenuAlert>(), SizeIs(1)) << c.what;
+        EXPECT_TRUE(showsText(c.told)) << c.what;
+        const std::vector<int> asked = mServer.requestIds();
+        EXPECT_EQ(std::ranges::count(asked, req_get_player_detail_info::kId), c.asks ? 1 : 0) << c.what;
+        if (c.asks) {
+            EXPECT_EQ(mServer.take<req_get_player_detail_info>().playerId, mSelf.uid) << c.what;
+            res_get_player_detail_info card;
+            card.player.card.score = kAskedScore;
+            mServer.push(card);
+            wait(0.3f);
+            EXPECT_EQ(shownScore(), kAskedScore) << c.what;
+        }
         shown<MenuAlert>().front()->removeFromParent();
         wait(0.1f);
     }

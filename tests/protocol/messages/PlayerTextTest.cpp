@@ -48,13 +48,3 @@ TEST(PlayerText, ALetterMayBreakItsLinesAndNothingElse)
     EXPECT_TRUE(PlayerText::isFault(PlayerText::kBlank));
     EXPECT_FALSE(PlayerText::isFault(3));
 }
-
-TEST(PlayerText, LookalikeNamesShareAKey)
-{
-    const std::string key = PlayerText::nameKey("Alice Lee");
-    for (const std::string name : {"alice lee", " Alice Lee", "Alice Lee\u200b", "Al\u202dice\tLee", "ALICE\u00a0LEE"})
-        EXPECT_EQ(PlayerText::nameKey(name), key) << name;
-    EXPECT_NE(PlayerText::nameKey("Alice Le"), key);
-    EXPECT_NE(PlayerText::nameKey("AliceLee"), key);
-    EXPECT_EQ(PlayerText::nameKey(" \u200b "), "");
-}

@@ -1,0 +1,151 @@
+#include "ServerTest.h"
+
+#include "Protocol/LoginMessages.h"
+#include "Protocol/PlayerMessages.h"
+#include "Protocol/PlayerText.h"
+#include "server/LocalServer.h"
+#include "velk/Exception.h"
+
+using namespace testing;
+using Nicknames = ServerTest;
+
+namespace {
+
+constexpr uint8_t kTaken = res_change_nickname::kNameTaken;
+
+uint8_t rename(TestClient& client, const std::string& name)
+{
+    return client.ask<req_change_nickname, res_change_nickname>(name).result;
+}
+
+PlayerDetailInfo cardOf(TestClient& asker, uint32_t uid)
+{
+    return asker.ask<req_get_player_detail_info, res_get_player_detail_info>(uid).player;
+}
+
+} // namespace
+
+TEST_F(Nicknames, ANameThatLooksLikeAnothersIsTaken)
+{
+    for (const char* name : {"Alice", "Ann Lee", "\u00c9lodie", "BOB"})
+        ASSERT_EQ(rename(tourist(name), name), kResultOk) << name;
+
+    TestClient& eve = tourist("eve");
+    const char* lookalikes[] = {
+        "\uff21lice",         // fullwidth
+        "\u0410lice",         // a Cyrillic capital
+        "Alice\u2800",        // the blank braille pattern, which fonts draw as nothing
+        "Ann  Lee",           // two spaces
+        "E\u0301lodie",       // decomposed
+        "\u00e9lodie",        // lower case
+        "ALICE",              // upper case
+        "AIice",              // a capital I for the l
+        "\u0412\u041e\u0412", // Cyrillic capitals
+        "\u00c9\u0301lodie",  // the accent twice
+        "\u0391nn Lee",       // a Greek capital
+    };
+    for (const char* name : lookalikes)
+        EXPECT_EQ(rename(eve, name), kTaken) << name;
+    for (const char* blank : {"\u2800\u2800", "\ufffc"})
+        EXPECT_EQ(rename(eve, blank), PlayerText::kBlank) << blank;
+
+    // An accent shows, and other scripts are names of their own.
+    EXPECT_EQ(rename(eve, "Elodie"), kResultOk);
+    EXPECT_EQ(rename(tourist("zhang"), "\u5f20\u4f1f"), kResultOk);
+    EXPECT_EQ(rename(tourist("li"), "\u674e\u5a1c"), kResultOk);
+}
+
+TEST_F(Nicknames, ANumberedNameIsItsOwnAccountsAlone)
+{
+    TestClient& ann = tourist("ann");
+    ASSERT_EQ(cardOf(ann, ann.id).card.nickname.str(), "Player1001");
+    // The next account's, which does not exist yet, however its digits are written.
+    for (const char* name : {"Player1002", "PLAYER1002", "PIayer1OO2", "\u73a9\u5bb61002"})
+        EXPECT_EQ(rename(ann, name), kTaken) << name;
+    EXPECT_EQ(rename(ann, "Player01002"), kResultOk) << "which is no account's";
+
+    // Nor does a registered player go by a numbered name that is not theirs.
+    TestClient& visitor = connect();
+    visitor.checkVersion();
+    ASSERT_EQ((visitor.ask<req_rawreg, res_rawreg>("player1003", "secret1", "pad").result), kResultOk);
+    const res_role_login registered = visitor.ask<req_raw_login, res_role_login>("player1003", "secret1", "pad");
+    EXPECT_EQ(registered.nickname, "Player1002");
+
+    TestClient& latest = tourist("latest");
+    EXPECT_EQ(cardOf(latest, latest.id).card.nickname.str(), "Player1003");
+    EXPECT_EQ(rename(tourist("bob"), "Player1001"), kTaken) << "though its account has another name now";
+    EXPECT_EQ(rename(latest, "PLAYER1003"), kResultOk) << "its own";
+}
+
+TEST_F(Nicknames, TheNamesOfTheRobotsAndTheRegularsAreTaken)
+{
+    TestClient& ann = tourist("ann");
+    for (const char* name : {"Lucky Ann", "lucky  ann", "Hugo", "\u041dUGO", "Mr. Ming"})
+        EXPECT_EQ(rename(ann, name), kTaken) << name;
+}
+
+TEST_F(Nicknames, ANameIsLookedUpOnlyOnceItFits)
+{
+    ASSERT_EQ(rename(tourist("ann"), "Alice"), kResultOk);
+    TestClient& bob = tourist("bob");
+    EXPECT_EQ(rename(bob, "Alice\u200b\u200b\u200b\u200b"), server::kRefused) << "too wide";
+    EXPECT_EQ(rename(bob, "Alice\u200b"), kTaken);
+}
+
+TEST_F(Nicknames, TheDatabaseHoldsNamesApartByItself)
+{
+    ASSERT_EQ(rename(tourist("ann"), "Alice"), kResultOk);
+    const uint32_t bob = tourist("bob").id;
+    EXPECT_THROW(mServer.withHall([&](server::Hall& hall) {
+        server::Account account = hall.storage().findAccount(bob).value();
+        account.nickname = "ALICE";
+        hall.storage().save(account);
+    }),
+                 velk::Exception);
+}
+
+TEST_F(Nicknames, AnOlderDatabaseGivesEachNameToOneAccountAndLosesNone)
+{
+    const struct {
+        const char* device;
+        const char* stored;
+        bool chosen;
+        const char* after;
+    } accounts[] = {
+        {"ann", "Alice", true, "Alice"},
+        {"bob", "\u0410lice", true, "Player1002"}, // reads as the older account's
+        {"cid", "Player1004", true, "Player1003"}, // the numbered name of a younger account, which keeps it
+        {"dan", "Player1004", false, "Player1004"},
+        {"eve", "Lucky Ann", true, "Player1005"}, // a regular's
+        {"fay", "\u2800\u2800", true, "Player1006"},
+        {"gus", "ALICE", true, "Player1007"},
+        {"hal", "Zo\u00eb", true, "Zo\u00eb"},
+    };
+    // Each has played, which stores the edition that a numbered name is in.
+    for (const auto& account : accounts)
+        grant(tourist(account.device), {kItemScore, 1});
+    mServer.stop();
+    {
+        // As a server kept them before names had keys.
+        server::Database older(mFolder.path(server::kDatabaseFile), "PRAGMA foreign_keys = ON");
+        older.run("DROP TABLE IF EXISTS name_keys");
+        uint32_t id = server::kFirstPlayerId;
+        for (const auto& account : accounts) {
+            older.run("UPDATE accounts SET nickname = ? WHERE id = ?", {account.stored, id});
+            older.run("UPDATE profiles SET nickname_changed = ? WHERE player = ?", {int64_t(account.chosen), id++});
+        }
+        older.commit();
+    }
+    mServer.start();
+
+    for (const auto& account : accounts) {
+        TestClient& player = tourist(account.device);
+        const PlayerDetailInfo card = cardOf(player, player.id);
+        EXPECT_EQ(card.card.nickname.str(), account.after) << account.device;
+        EXPECT_EQ(card.nicknameChanged, account.chosen && std::string_view(account.after) == account.stored)
+            << account.device;
+    }
+    TestClient& bob = tourist("bob");
+    EXPECT_EQ(rename(bob, "alice"), kTaken);
+    EXPECT_EQ(rename(bob, "Bob"), kResultOk);
+}
