@@ -34,6 +34,8 @@ ChatFilter* ChatFilter::Get()
 void ChatFilter::initialize(std::vector<char> bytes)
 {
     Const::Decoder(bytes.data(), bytes.size());
+    // Each start of the game downloads the list again: a word that it no longer holds is free to use.
+    mWords.clear();
     for (const std::string& line : Global::endedLines({bytes.data(), bytes.size()})) {
         if (line.size() > kSpareBytes)
             mWords.insert(velk::UTF8Util::GetShared().toUnicode(line.substr(0, line.size() - kSpareBytes)));

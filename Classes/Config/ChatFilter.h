@@ -13,7 +13,8 @@ class ChatFilter {
 public:
     static ChatFilter* Get();
 
-    /// Adds the words of a downloaded list: scrambled UTF-8 lines, each a word, two spare bytes and a line feed.
+    /// Takes the words of a downloaded list in place of those before: scrambled UTF-8 lines, each a word, two spare
+    /// bytes and a line feed.
     void initialize(std::vector<char> bytes);
 
     /// Masks the text in place; true when it held a banned word.

@@ -118,6 +118,12 @@ bool RemoteConfig::init()
 void RemoteConfig::read(std::string_view text)
 {
     *mDocument = Json::parseObject(text);
+    // What comes from the document stands for it alone, also where one is read over another.
+    mRankGroups.clear();
+    mActivities.clear();
+    mAutoActIndex = -1;
+    mGameKinds.clear();
+    mContacts.clear();
     readRankGroups();
     readActivities();
     readGameKinds();

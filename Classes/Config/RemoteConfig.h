@@ -72,7 +72,7 @@ public:
 
     /// Fetches the document, blocking, and reads it. False only when nothing arrived.
     bool init();
-    /// Reads a document into a fresh instance. Text that is no JSON object leaves every key at its default.
+    /// Reads a document in place of the one before. Text that is no JSON object leaves every key at its default.
     void read(std::string_view text);
     void loadChatConfig();
 

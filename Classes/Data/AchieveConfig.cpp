@@ -94,8 +94,13 @@ bool AchieveConfig::load(const std::string& text)
     if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError())
         return false;
 
-    for (const AchieveGroup& group : readLeading(document, readGroup))
-        mGroups[group.id] = group;
+    // Read at every lobby load: a group that the document no longer lists is gone, and so is an opening that an
+    // earlier list of games gave it.
+    if (document.IsArray()) {
+        mGroups.clear();
+        for (const AchieveGroup& group : readLeading(document, readGroup))
+            mGroups[group.id] = group;
+    }
     openGroupsOfGames();
     return true;
 }

@@ -42,8 +42,9 @@ class AchieveConfig {
 public:
     static AchieveConfig* Get();
 
-    /// Adds or replaces the document's groups, up to the first malformed one, and opens those of the games on offer.
-    /// False, with nothing changed, when the text is not JSON.
+    /// Takes the document's groups, up to the first malformed one, in place of those read before, and opens those of
+    /// the games on offer. False, with nothing changed, when the text is not JSON; a document that is no list of
+    /// groups leaves them as they were.
     bool load(const std::string& text);
 
     const std::map<int, AchieveGroup>& groups() const { return mGroups; }

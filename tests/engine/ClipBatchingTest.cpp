@@ -27,7 +27,10 @@ protected:
     }
 
     /// A clip at that place, holding a quarter of the page.
-    void clipped(Vec2 at, Vec2 corner) { screen.add(new ClipNode(disc(), kThreshold), at)->addChild(piece(corner)); }
+    void clipped(Vec2 at, Vec2 corner, Vec2 scale = {4, 4})
+    {
+        screen.add(new ClipNode(disc(), kThreshold), at)->addChild(piece(corner))->setScale(scale.x, scale.y);
+    }
 
     /// A clip at that place, holding a band of the page's green.
     Node* glow(Vec2 at)
@@ -37,10 +40,15 @@ protected:
         return clip;
     }
 
+    static TexturePtr paintDisc()
+    {
+        return paintTexture(kDisc, kDisc, [](int x, int y) {
+            return std::hypot(x - kDisc / 2, y - kDisc / 2) < kDisc / 2 ? kWhite : kClear;
+        });
+    }
+
     const TexturePtr mPage = quarters();
-    const TexturePtr mDisc = paintTexture(kDisc, kDisc, [](int x, int y) {
-        return std::hypot(x - kDisc / 2, y - kDisc / 2) < kDisc / 2 ? kWhite : kClear;
-    });
+    const TexturePtr mDisc = paintDisc();
     Screen screen{{300, 200}};
 };
 
@@ -123,6 +131,24 @@ TEST_F(ClipBatching, AClipStaysApartWhereItWouldShowOrHideOther)
          kBlue,
          {200, 100},
          kGreen},
+        {"the first clip's content reaches into the second's stencil, where the second's content leaves it clear",
+         [&] {
+             clipped({100, 100}, {0, 0}, {12, 4});
+             clipped({170, 100}, {10, 0}, {1.5f, 1.5f});
+         },
+         4,
+         kRed,
+         {155, 100},
+         kBlack},
+        {"the second clip's content reaches into the first's stencil, where the first's content leaves it clear",
+         [&] {
+             clipped({110, 100}, {10, 0}, {1.5f, 1.5f});
+             clipped({180, 100}, {0, 0}, {20, 4});
+         },
+         4,
+         kBlack,
+         {180, 100},
+         kRed},
         {"the stencils overlap, where the second clip's content shows",
          [&] {
              clipped({100, 100}, {0, 0});
@@ -175,6 +201,60 @@ TEST_F(ClipBatching, ABandPastTheEdgeOfItsClipKeepsNoCellApart)
             EXPECT_EQ(shot.at(x + 15, 100), c.bandWidth > 1 ? kGreen : kWhite)
                 << "the band in its disc: " << c.name << x;
         }
+    }
+}
+
+TEST_F(ClipBatching, AClipDrawnWithALaterOneKeepsItsFiltering)
+{
+    // A page with black and white texels in turn in its corner, a large picture and a small one.
+    constexpr int kChecks = 10;
+    const TexturePtr page = paintTexture(
+        160, 130, [](int x, int y) { return x < kChecks && y < kChecks && (x + y) % 2 ? kWhite : kBlack; });
+    // The first clip's picture, scaled, is filtered. The second's large picture at its own size is not, and its small
+    // one at its own size joins it, past one from another page.
+    const auto first = [&] {
+        Node* clip = screen.add(new ClipNode(disc(), kThreshold), {50, 100});
+        clip->addChild(new Sprite(Frame{page, {0, 0, kChecks, kChecks}}))->setScale(3.3f);
+    };
+    const auto second = [&](const TexturePtr& stencil) {
+        Node* clip = screen.add(new ClipNode(new Sprite(Frame::of(stencil)), kThreshold), {200, 100});
+        clip->addChild(new Sprite(Frame{page, {20, 0, 130, 130}}));
+        clip->addChild(square(kBlue, 10))->setPosition({-12, 0});
+        clip->addChild(new Sprite(Frame{page, {150, 0, 10, 10}}))->setPosition({12, 0});
+    };
+    const auto greyPixels = [&] {
+        const Screenshot shot = screen.shot();
+        int grey = 0;
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < 200; ++y)
+                grey += shot.at(x, y) != kBlack && shot.at(x, y) != kWhite;
+        }
+        return grey;
+    };
+    const TexturePtr otherDisc = paintDisc();
+    const struct {
+        const char* name;
+        /// The second clip's, if there is one.
+        const TexturePtr* stencil;
+        int drawCalls;
+    } cases[] = {
+        {"alone", nullptr, 2},
+        {"beside a clip of the same stencil", &mDisc, 5},
+        {"beside a clip of another stencil", &otherDisc, 5},
+    };
+    int filtered = 0;
+    for (const auto& c : cases) {
+        engine::stage().replaceScene(new Scene);
+        screen.step();
+        first();
+        if (c.stencil)
+            second(*c.stencil);
+        EXPECT_EQ(screen.drawFrame().drawCalls, c.drawCalls) << c.name;
+        if (filtered == 0) {
+            filtered = greyPixels();
+            ASSERT_GT(filtered, 0) << "drawn alone, it is filtered";
+        }
+        EXPECT_EQ(greyPixels(), filtered) << c.name;
     }
 }
 

@@ -131,30 +131,37 @@ TEST_F(Textures, PurgingSparesWhatIsInUse)
     EXPECT_EQ(shown(used), kRed);
 }
 
-TEST_F(Textures, PicturesReadAheadStayUntilTakenOrTheirScreenHasGoneAndAPurgeMayWaitForTheFrameEnd)
+TEST_F(Textures, PicturesReadAheadStayWhileTheirScreenRunsAndAPurgeMayWaitForTheFrameEnd)
 {
     const auto readAhead = [&](const std::string& name) {
         std::weak_ptr<Texture> read;
-        textures::loadAsync(folder.write(name, png(kRed)), [&](TexturePtr texture) { read = texture; });
+        textures::loadAsync(name, [&](TexturePtr texture) { read = texture; });
         textures::awaitAsyncLoads();
         screen.step();
         EXPECT_FALSE(read.expired());
         return read;
     };
-    const std::weak_ptr<Texture> taken = readAhead("taken.png");
+    const std::weak_ptr<Texture> awaited = readAhead(folder.write("awaited.png", png(kRed)));
     textures::removeUnused();
-    EXPECT_FALSE(taken.expired()) << "read for a screen that is yet to show it";
-    textures::load("taken.png");
+    EXPECT_FALSE(awaited.expired()) << "read for a screen that is yet to show it";
+    textures::startScreen();
+    textures::load("awaited.png");
     textures::removeUnused();
-    EXPECT_TRUE(taken.expired()) << "taken, and let go";
+    EXPECT_FALSE(awaited.expired()) << "shown in the screen that it was read for, and kept for its next show";
 
-    const std::weak_ptr<Texture> awaited = readAhead("awaited.png");
+    // Read by a `load` just before it is read ahead.
+    const std::weak_ptr<Texture> loaded = textures::load(folder.write("loaded.png", png(kBlue)));
+    readAhead("loaded.png");
+    textures::removeUnused();
+    EXPECT_FALSE(loaded.expired()) << "read ahead as well";
+
     textures::startScreen();
     textures::removeUnused();
-    EXPECT_FALSE(awaited.expired()) << "read for the screen that has started";
+    EXPECT_FALSE(loaded.expired()) << "read for the screen that has started";
+    EXPECT_TRUE(awaited.expired()) << "that screen has gone";
     textures::startScreen();
     textures::removeUnused();
-    EXPECT_TRUE(awaited.expired()) << "that screen has gone too";
+    EXPECT_TRUE(loaded.expired());
 
     auto* sprite = screen.add(new Sprite(Frame::of(textures::load(folder.write("shown.png", png(kBlue))))));
     const std::weak_ptr<Texture> shown = sprite->frame().texture;

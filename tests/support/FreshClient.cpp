@@ -1,12 +1,14 @@
 // What the client keeps for a run: the values that live for one (velk/PerRun.h), its identity, the text table, the
-// remote configuration and what the hub keeps over a restart. The rest of the hub is reset by the fixtures that sign
-// in (ClientFixture.h), as a start of the game does.
+// remote configuration, the banned words, the achievements and what the hub keeps over a restart. The rest of the hub
+// is reset by the fixtures that sign in (ClientFixture.h), as a start of the game does.
 
 #include "Config/Channel.h"
+#include "Config/ChatFilter.h"
 #include "Config/LocalConfig.h"
 #include "Config/Locz.h"
 #include "Config/RemoteConfig.h"
 #include "Config/TextMng.h"
+#include "Data/AchieveConfig.h"
 #include "Data/CommonInfoMng.h"
 #include "Data/DataMng.h"
 #include "Data/ShopItemMng.h"
@@ -34,6 +36,8 @@ void startClientAfresh()
     LocalConfig::mChosenGateURL.clear();
     *TextMng::getShared() = TextMng();
     RemoteConfig::Reset();
+    *ChatFilter::Get() = ChatFilter();
+    *AchieveConfig::Get() = AchieveConfig();
     *AdConfig::Get() = AdConfig();
     startHubAfresh();
 }

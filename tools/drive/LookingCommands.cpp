@@ -24,6 +24,14 @@ T percentile(std::vector<FrameStats> frames, T FrameStats::*figure, size_t perce
     return frames[(frames.size() * percent + 99) / 100 - 1].*figure;
 }
 
+int picturesRead(const std::vector<FrameStats>& frames)
+{
+    int read = 0;
+    for (const FrameStats& frame : frames)
+        read += frame.picturesRead;
+    return read;
+}
+
 double residentMegabytes()
 {
     long total = 0;
@@ -42,6 +50,7 @@ void stats(Session& session, Words&)
     print("draw_calls_p99", percentile(frames, &FrameStats::drawCalls, 99));
     print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
     print("triangles_max", percentile(frames, &FrameStats::triangles, 100));
+    print("pictures_read", picturesRead(frames));
     print("nodes", RefCounted::liveCount());
     print("rss_mb", residentMegabytes());
     print("score_shown", DataMng::Get()->self->getScoreShow());
@@ -56,17 +65,22 @@ void stats(Session& session, Words&)
     print("ids_mangled", ids.empty() ? "none" : ids);
 }
 
-/// A screen's figure that a test holds to its budget, where `stats` only prints it.
+/// A screen's figure that a test holds to its budget, where `stats` only prints it: the draw calls of each frame, or
+/// the pictures that the frames since the last `stats` or `budget` read on the main thread in all.
 void budget(Session& session, Words& words)
 {
-    if (const std::string figure = words.word(); figure != "calls")
-        throw Failure("a budget is of calls, not of " + figure);
+    const std::string figure = words.word();
+    if (figure != "calls" && figure != "reads")
+        throw Failure("a budget is of calls or reads, not of " + figure);
     const int most = int(words.number());
     const auto frames = session.framesToBudget();
     const int worst = percentile(frames, &FrameStats::drawCalls, 100);
     if (worst == 0)
         throw Failure("no frame has been drawn since the last stats or budget: it needs --draw");
-    if (worst > most)
+    if (figure == "reads" && picturesRead(frames) > most)
+        throw Failure("pictures read on the main thread: " + std::to_string(picturesRead(frames)) +
+                      ", over the budget of " + std::to_string(most));
+    if (figure == "calls" && worst > most)
         throw Failure("a frame made " + std::to_string(worst) + " draw calls, over the budget of " +
                       std::to_string(most));
 }

@@ -54,6 +54,9 @@ struct FrameStats {
     int drawCalls = 0;
     /// Drawn, counting each camera that draws them.
     int triangles = 0;
+    /// Pictures that the frame's own work read from their files and decoded, the cache holding none of them: what a
+    /// screen reads ahead spares it.
+    int picturesRead = 0;
 };
 
 /// The pixels of one frame.

@@ -50,8 +50,9 @@ void awaitAsyncLoads();
 
 /// A texture that is dropped from the cache stays valid wherever it is used.
 void remove(const std::string& name);
-/// Drops every texture that only the cache holds, but for those that `loadAsync` read ahead, in this screen or the
-/// one before, and no `load` has asked for since: a screen reads ahead for itself or for the one that follows it.
+/// Drops every texture that only the cache holds, but for those that `loadAsync` asked for in this screen or the one
+/// before, shown since or not: a screen reads ahead for itself or for the one that follows it, for what it may show
+/// again and again while it runs.
 void removeUnused();
 /// Starts the next screen, for `removeUnused`.
 void startScreen();

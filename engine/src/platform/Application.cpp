@@ -295,6 +295,7 @@ FrameStats Application::runFrame(float seconds, bool draw)
     FrameStats frame;
     const Clock::time_point start = Clock::now();
     const double startOfWork = threadMilliseconds();
+    const unsigned picturesRead = textures::picturesReadByLoad();
     stage().update(seconds);
     state.visit(draw);
     if (draw) {
@@ -310,6 +311,7 @@ FrameStats Application::runFrame(float seconds, bool draw)
     }
     frame.cpuMilliseconds = threadMilliseconds() - startOfWork;
     frame.totalMilliseconds = millisecondsSince(start);
+    frame.picturesRead = int(textures::picturesReadByLoad() - picturesRead);
 
     if (state.stats)
         state.stats->count(seconds, frame);

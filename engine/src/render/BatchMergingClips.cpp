@@ -12,6 +12,13 @@ bool isInClip(const std::vector<Batch>& batches, size_t i, StencilUse use, uint8
            batches[i].bounds;
 }
 
+/// Whether the host draws the guest as the guest needs. A host that takes either filtering may itself join a batch of
+/// either kind before it draws its guests, so it draws only guests that take either too.
+bool drawsAsNeeded(const BatchState& host, const BatchState& guest)
+{
+    return isJoinable(host, guest) && (host.filtering != Filtering::Either || guest.filtering == Filtering::Either);
+}
+
 /// All that the batches' quads cover. A reach from the quads' own pixels counts only what a quad shows through its
 /// stencil, but drawn in a row, a clip's content is tested against every stencil of the row.
 Reach coverOf(const std::vector<Batch>& batches, size_t from, size_t to)
@@ -103,7 +110,7 @@ bool BatchMerger::pair(const std::vector<Batch>& batches, const ClipRun& clip, c
     for (const auto& [from, to, hostFrom, hostTo] : parts) {
         size_t host = hostFrom;
         for (size_t guest = from; guest < to; ++guest) {
-            while (host < hostTo && !isJoinable(batches[host].state, batches[guest].state))
+            while (host < hostTo && !drawsAsNeeded(batches[host].state, batches[guest].state))
                 ++host;
             if (host == hostTo)
                 return false;

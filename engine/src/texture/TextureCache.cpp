@@ -24,8 +24,8 @@ struct Page {
 
 struct Entry {
     TexturePtr texture;
-    /// The screen during which `loadAsync` read it, for a screen that is yet to show it; none once a `load` has
-    /// asked for it.
+    /// The last screen during which `loadAsync` asked for it, for shows of that screen or the next that may come at
+    /// any time, again and again: a `load` that shows it once leaves it kept for the next.
     std::optional<unsigned> readAheadIn;
 };
 
@@ -38,6 +38,7 @@ struct Cache {
     DecodingHook hook;
     std::atomic<bool> decodesAtOnce = false;
     std::atomic<bool> removesUnusedAtFrameEnd = false;
+    std::atomic<unsigned> readsByLoad = 0;
     /// Counts `startScreen`.
     unsigned screen = 0;
 };
@@ -161,13 +162,11 @@ TexturePtr readPart(const std::string& name, const Source& source, const Decodin
     return makePart(name, std::move(page), source.packed->part);
 }
 
-/// Under the lock. A `load` takes what was read ahead; another read ahead restarts its time.
-void markRead(Entry& entry, std::optional<unsigned> aheadIn)
+/// Under the lock. A read ahead of a picture already there, which a `load` may have read just before, keeps it too.
+void markReadAhead(Entry& entry, std::optional<unsigned> aheadIn)
 {
-    if (!aheadIn)
-        entry.readAheadIn.reset();
-    else if (entry.readAheadIn)
-        entry.readAheadIn = std::max(*entry.readAheadIn, *aheadIn);
+    if (aheadIn)
+        entry.readAheadIn = std::max(entry.readAheadIn.value_or(*aheadIn), *aheadIn);
 }
 
 /// Under the lock. Read ahead in this screen or the one before, whose successor it was read for.
@@ -176,8 +175,7 @@ bool isAwaited(const Entry& entry)
     return entry.readAheadIn && *entry.readAheadIn + 1 >= cache().screen;
 }
 
-/// `aheadIn`, for a read of `loadAsync`, is the screen that asked for it, whichever screen it ends in; a later `load`
-/// takes it.
+/// `aheadIn`, for a read of `loadAsync`, is the screen that asked for it, whichever screen it ends in.
 TexturePtr loadFor(const std::string& name, std::optional<unsigned> aheadIn)
 {
     const auto source = locate(name);
@@ -188,7 +186,7 @@ TexturePtr loadFor(const std::string& name, std::optional<unsigned> aheadIn)
 
     std::unique_lock lock(cache().mutex);
     if (const auto found = cache().byPath.find(source->path); found != cache().byPath.end()) {
-        markRead(found->second, aheadIn);
+        markReadAhead(found->second, aheadIn);
         return found->second.texture;
     }
     const DecodingHook hook = cache().hook;
@@ -200,14 +198,13 @@ TexturePtr loadFor(const std::string& name, std::optional<unsigned> aheadIn)
             reportUnreadable(source->path, name + ": not a whole PNG or JPEG");
         return nullptr;
     }
+    if (!aheadIn)
+        ++cache().readsByLoad;
     lock.lock();
     // Another thread may have read it meanwhile.
-    const auto [found, added] = cache().byPath.try_emplace(source->path, Entry{std::move(texture)});
-    if (added)
-        found->second.readAheadIn = aheadIn;
-    else
-        markRead(found->second, aheadIn);
-    return found->second.texture;
+    Entry& entry = cache().byPath.try_emplace(source->path, Entry{std::move(texture)}).first->second;
+    markReadAhead(entry, aheadIn);
+    return entry.texture;
 }
 
 /// Loads one file after the other on a thread that starts with the first.
@@ -341,6 +338,11 @@ void setDecodingHook(DecodingHook hook)
 void setDecodingAtOnce(bool atOnce)
 {
     cache().decodesAtOnce = atOnce;
+}
+
+unsigned picturesReadByLoad()
+{
+    return cache().readsByLoad;
 }
 
 void endFrame()

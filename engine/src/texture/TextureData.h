@@ -75,6 +75,8 @@ namespace textures {
 
 /// Off, a load checks only the file's structure, and pixels are decoded when they are first drawn.
 void setDecodingAtOnce(bool atOnce);
+/// How many pictures `load` has read from their files so far, where the cache held none.
+unsigned picturesReadByLoad();
 /// After the frame's removed nodes are freed: does what `removeUnusedAtFrameEnd` asked for.
 void endFrame();
 /// Drops the loads that wait, ends the worker thread and empties the cache.

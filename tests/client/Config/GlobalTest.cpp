@@ -66,6 +66,9 @@ TEST(ChatFilter, MasksOneAsteriskACharacter)
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(ChatFilter::Get()->filter(text), masked);
 
+    loadWordList("zz..\n");
+    EXPECT_EQ(ChatFilter::Get()->filter("bad zz"), "bad **") << "a list read again stands in for the one before";
+
     EXPECT_EQ(Find(U"abab", U"AB", 1), 2u);
     EXPECT_EQ(Find(U"ab", U"", 2), std::u32string::npos);
     EXPECT_EQ(Find(U"ab", U"b", 9), std::u32string::npos);

@@ -96,6 +96,20 @@ TEST(RemoteConfig, TheFirstAutomaticActivityWithAnInAppPageOpensByItself)
                 FieldsAre(true, "first", "n", "i", "a", "u", false, 2, "shop", Gt(0), activity.timeBegin + 3600));
 }
 
+TEST(RemoteConfig, ADocumentReadOverAnotherStandsForItAlone)
+{
+    RemoteConfig& config = configure(R"({"f_rank2": [{"name": "a", "list": []}], "k_game_list": [1],
+        "f_activity": {"a": {"auto": true, "url": "u"}}, "f_service": [{"name": "a", "value": "v"}]})");
+    config.read(R"({"f_rank2": [{"name": "b", "list": []}], "k_game_list": [2],
+        "f_activity": {"x": {}, "b": {"auto": true, "url": "u"}}, "f_service": [{"name": "b", "value": "v"}]})");
+    EXPECT_THAT(config.getRankConfig(), ElementsAre(Field(&CRankConfigM::name, "b")));
+    EXPECT_THAT(config.getGameAccess(), ElementsAre(2));
+    EXPECT_THAT(config.getActConfigs(),
+                ElementsAre(Field(&ActivityConfig::key, "x"), Field(&ActivityConfig::key, "b")));
+    EXPECT_EQ(config.mAutoActIndex, 1);
+    EXPECT_THAT(config.getService(), ElementsAre(FieldsAre("b", "v")));
+}
+
 TEST(RemoteConfig, TheSettingsStandInForMissingContacts)
 {
     velk::Settings::install({.serviceQQ = "123", .serviceEmail = "a@b"});

@@ -57,6 +57,22 @@ TEST_F(Achievements, DefinitionsAreReadUpToTheFirstFault)
     EXPECT_EQ(mConfig.cutValue(1, 7, 50), 50u);
 }
 
+TEST_F(Achievements, ADocumentReadAgainTakesThePlaceOfTheOneBefore)
+{
+    RemoteConfig::Get()->setGameAccess({0});
+    ASSERT_TRUE(load({group(1, "false", {1}), group(2, "false", {4})}));
+    EXPECT_TRUE(mConfig.isValid(1));
+
+    RemoteConfig::Get()->setGameAccess({});
+    ASSERT_TRUE(load({group(2, "true", {7})}));
+    EXPECT_THAT(mConfig.groups(), ElementsAre(Key(2)));
+    EXPECT_FALSE(mConfig.isValid(1)) << "neither listed nor a game's any more";
+    EXPECT_EQ(mConfig.cutValue(2, 1, 50), 7u);
+
+    ASSERT_TRUE(mConfig.load("[]"));
+    EXPECT_THAT(mConfig.groups(), IsEmpty());
+}
+
 TEST_F(Achievements, ARecordHasTheOpenGroupsWithTheMostCompleteNext)
 {
     load({group(0, "true", {1, 2, 10}), group(1, "true", {1, 2, 10}), group(2, "true", {1, 2, 10}),
