@@ -5,7 +5,6 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
@@ -31,16 +30,7 @@ bool isSpace(char32_t c)
 /// surrogates and numbers beyond Unicode.
 std::optional<std::u32string> decode(std::string_view text)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    std::u32string characters;
-    for (size_t at = 0; at < text.size();) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, text.size(), c);
-        if (c < 0)
-            return std::nullopt;
-        characters += char32_t(c);
-    }
-    return characters;
+    return velk::UTF8Util::GetShared().toUnicodeIfWellFormed(text);
 }
 
 /// What a letter may hold beside one line's characters.
