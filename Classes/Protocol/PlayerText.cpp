@@ -13,6 +13,10 @@
 namespace PlayerText {
 namespace {
 
+/// Unicode gives them no property of a space, yet no font draws anything for them.
+constexpr char32_t kBlankBraillePattern = 0x2800;
+constexpr char32_t kObjectReplacement = 0xFFFC;
+
 /// The two blocks of control characters, and the line and paragraph separators, which break lines as they do.
 bool isControl(char32_t c)
 {
@@ -33,6 +37,12 @@ std::optional<std::u32string> decode(std::string_view text)
     return velk::UTF8Util::GetShared().toUnicodeIfWellFormed(text);
 }
 
+/// Shown as a gap: the spaces, and the symbols that fonts draw as an empty cell.
+bool looksBlank(char32_t c)
+{
+    return isSpace(c) || c == kBlankBraillePattern || c == kObjectReplacement;
+}
+
 /// What a letter may hold beside one line's characters.
 bool isLetterLayout(char32_t c)
 {
@@ -51,7 +61,7 @@ Fault faultOf(std::string_view text, Lines lines)
         return kControlCharacter;
     if (firstStrayInvisible(*characters) != std::u32string::npos)
         return kInvisibleCharacter;
-    if (std::ranges::all_of(*characters, [&](char32_t c) { return isSpace(c) || allowed(c); }))
+    if (std::ranges::all_of(*characters, [&](char32_t c) { return looksBlank(c) || allowed(c); }))
         return kBlank;
     if (lines == Lines::One && (isSpace(characters->front()) || isSpace(characters->back())))
         return kSpacesAtEnds;

@@ -18,7 +18,7 @@ enum Fault : uint8_t {
     /// A format character, drawn as nothing or turning the text around, outside the emoji or the word that it belongs
     /// to: zero widths, stray joiners and selectors, direction marks.
     kInvisibleCharacter = 32,
-    /// Nothing, or spaces alone.
+    /// Nothing, or what shows as a gap alone: spaces, and the symbols drawn as an empty cell.
     kBlank = 33,
     kSpacesAtEnds = 34,
 };

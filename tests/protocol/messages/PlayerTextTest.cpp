@@ -33,6 +33,10 @@ TEST(PlayerText, NamesTheFirstFaultOfAText)
         {"", PlayerText::kBlank},
         {"   ", PlayerText::kBlank},
         {"\u3000\u00a0", PlayerText::kBlank},
+        {"\u2800\u2800", PlayerText::kBlank}, // the blank braille pattern, which fonts draw as an empty cell
+        {"\ufffc", PlayerText::kBlank},       // the stand-in for an embedded object, likewise
+        {"\u2800 \ufffc\u3000", PlayerText::kBlank},
+        {"\u2800Al", PlayerText::kFine},
         {" Alice", PlayerText::kSpacesAtEnds},
         {"Alice\u3000", PlayerText::kSpacesAtEnds},
     };
@@ -101,6 +105,7 @@ TEST(PlayerText, ALetterKeepsItsLinesTabsAndIndents)
     EXPECT_EQ(PlayerText::faultOf("  Dear Ann,\n", Lines::Several), PlayerText::kFine);
     EXPECT_EQ(PlayerText::faultOf("Dear Ann,\r\nthanks!", Lines::Several), PlayerText::kControlCharacter);
     EXPECT_EQ(PlayerText::faultOf("\n \t\n", Lines::Several), PlayerText::kBlank);
+    EXPECT_EQ(PlayerText::faultOf("\u2800\n\t\ufffc", Lines::Several), PlayerText::kBlank);
     EXPECT_EQ(PlayerText::faultOf("Dear\vAnn", Lines::Several), PlayerText::kControlCharacter);
     EXPECT_EQ(PlayerText::withLineFeeds("a\r\nb\rc\n\r"), "a\nb\nc\n\n");
     EXPECT_TRUE(PlayerText::isFault(PlayerText::kBlank));
