@@ -4,10 +4,14 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine::utf8 {
 namespace {
+
+/// The two joiners, in UTF-8: a cut that keeps one at its end joins the last kept character to nothing.
+constexpr std::string_view kJoiners[] = {"\u200c", "\u200d"};
 
 /// The least code point of a sequence, by the number of bytes that follow its first.
 constexpr char32_t kLeastByTail[] = {0, 0x80, 0x800, 0x10000};
@@ -45,6 +49,12 @@ size_t wholeCharacters(std::string_view text, size_t most)
             end = size_t(std::max(characters->preceding(int32_t(limit)), 0));
     }
     utext_close(reading);
+    const auto endsInJoiner = [&] {
+        return std::ranges::any_of(kJoiners,
+                                   [&](std::string_view joiner) { return text.substr(0, end).ends_with(joiner); });
+    };
+    while (endsInJoiner())
+        end -= kJoiners[0].size();
     return end;
 }
 

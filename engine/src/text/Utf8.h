@@ -13,7 +13,7 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 char32_t take(std::string_view& text);
 
 /// The bytes of the longest start of valid UTF-8 that holds at most `most` code points and ends between two
-/// characters as a reader sees them, so that no emoji is cut in pieces.
+/// characters as a reader sees them, so that no emoji is cut in pieces, and does not end on a joiner.
 size_t wholeCharacters(std::string_view text, size_t most);
 
 /// Appends a valid code point.
