@@ -98,12 +98,12 @@ void ChatSend::sendMsg()
         return;
     }
     // A phone's keyboard leaves a space after the last word.
-    std::string text = PlayerText::trimmed(typed);
-    if (text.empty()) {
+    if (PlayerText::trimmed(typed).empty()) {
         mInput->setText("");
         return;
     }
-    // The line stays in the box, for the player to mend.
+    // Judged as it goes out, after the cut; the line stays in the box, for the player to mend.
+    std::string text = PlayerText::lineToSend(typed, ChatLocalCache::kMaxCharacters);
     if (const char* fault = textFaultKey(PlayerText::faultOf(text))) {
         MenuTips::ShowTips(TextMng::get(fault), MenuTips::kUntilPressed);
         return;

@@ -1,18 +1,21 @@
 #include "PlayerText.h"
 
+#include "Characters.h"
 #include "InvisibleMarks.h"
 #include "velk/UTF8Util.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <memory>
+#include <iterator>
 #include <optional>
 
 namespace PlayerText {
 namespace {
+
+/// Unicode gives them no property of a space, yet no font draws anything for them.
+constexpr char32_t kBlankBraillePattern = 0x2800;
+constexpr char32_t kObjectReplacement = 0xFFFC;
 
 /// The two blocks of control characters, and the line and paragraph separators, which break lines as they do.
 bool isControl(char32_t c)
@@ -31,16 +34,20 @@ bool isSpace(char32_t c)
 /// surrogates and numbers beyond Unicode.
 std::optional<std::u32string> decode(std::string_view text)
 {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    std::u32string characters;
-    for (size_t at = 0; at < text.size();) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, text.size(), c);
-        if (c < 0)
-            return std::nullopt;
-        characters += char32_t(c);
-    }
-    return characters;
+    return velk::UTF8Util::GetShared().toUnicodeIfWellFormed(text);
+}
+
+/// Shown as a gap: the spaces, and the symbols that fonts draw as an empty cell.
+bool looksBlank(char32_t c)
+{
+    return isSpace(c) || c == kBlankBraillePattern || c == kObjectReplacement;
+}
+
+std::u32string_view withoutSpacesAtEnds(std::u32string_view text)
+{
+    const auto first = std::ranges::find_if_not(text, isSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+    return first < last ? std::u32string_view(first, last) : std::u32string_view();
 }
 
 /// What a letter may hold beside one line's characters.
@@ -61,7 +68,7 @@ Fault faultOf(std::string_view text, Lines lines)
         return kControlCharacter;
     if (firstStrayInvisible(*characters) != std::u32string::npos)
         return kInvisibleCharacter;
-    if (std::ranges::all_of(*characters, [&](char32_t c) { return isSpace(c) || allowed(c); }))
+    if (std::ranges::all_of(*characters, [&](char32_t c) { return looksBlank(c) || allowed(c); }))
         return kBlank;
     if (lines == Lines::One && (isSpace(characters->front()) || isSpace(characters->back())))
         return kSpacesAtEnds;
@@ -78,11 +85,17 @@ std::string trimmed(std::string_view text)
     const std::optional<std::u32string> characters = decode(text);
     if (!characters)
         return std::string(text);
-    const auto first = std::ranges::find_if_not(*characters, isSpace);
-    const auto last = std::find_if_not(characters->rbegin(), characters->rend(), isSpace).base();
-    if (first >= last)
-        return {};
-    return velk::UTF8Util::GetShared().fromUnicode(std::u32string_view(first, last));
+    return velk::UTF8Util::GetShared().fromUnicode(withoutSpacesAtEnds(*characters));
+}
+
+std::string lineToSend(std::string_view typed, size_t most)
+{
+    const std::optional<std::u32string> characters = decode(typed);
+    if (!characters)
+        return std::string(typed);
+    // A cut may leave a space before the character that it took away.
+    const std::u32string cut = cutToCharacters(withoutSpacesAtEnds(*characters), most);
+    return velk::UTF8Util::GetShared().fromUnicode(withoutSpacesAtEnds(cut));
 }
 
 std::string withLineFeeds(std::string_view text)
@@ -102,18 +115,13 @@ std::u32string cutToCharacters(std::u32string_view line, size_t most)
 {
     if (line.size() <= most)
         return std::u32string(line);
-
-    const icu::UnicodeString text =
-        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(line.data()), int32_t(line.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> characters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    const int32_t limit = text.moveIndex32(0, int32_t(most));
-    if (U_FAILURE(status))
-        return std::u32string(line.substr(0, most));
-    characters->setText(text);
-    const int32_t end = characters->isBoundary(limit) ? limit : std::max(characters->preceding(limit), 0);
-    return std::u32string(line.substr(0, size_t(text.countChar32(0, end))));
+    const std::vector<size_t> ends = characterEnds(line);
+    const auto past = std::ranges::upper_bound(ends, most);
+    std::u32string kept(line.substr(0, past == ends.begin() ? 0 : *std::prev(past)));
+    // What joins the last kept character to the first cut one, such as a joiner, joins it to nothing now.
+    while (!kept.empty() && firstStrayInvisible(kept) == kept.size() - 1)
+        kept.pop_back();
+    return kept;
 }
 
 } // namespace PlayerText

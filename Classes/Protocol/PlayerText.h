@@ -18,7 +18,7 @@ enum Fault : uint8_t {
     /// A format character, drawn as nothing or turning the text around, outside the emoji or the word that it belongs
     /// to: zero widths, stray joiners and selectors, direction marks.
     kInvisibleCharacter = 32,
-    /// Nothing, or spaces alone.
+    /// Nothing, or what shows as a gap alone: spaces, and the symbols drawn as an empty cell.
     kBlank = 33,
     kSpacesAtEnds = 34,
 };
@@ -36,8 +36,14 @@ bool isFault(uint8_t result);
 std::string trimmed(std::string_view text);
 
 /// The longest start of the line that holds at most `most` code points and ends between two characters as a reader
-/// sees them, so that a cut leaves no emoji in pieces, nor a joiner at the end.
+/// sees them, so that a cut leaves no emoji in pieces; nor does it end on a joiner, or on anything else that joined
+/// the kept part to the cut one. A first character longer than `most` leaves nothing.
 std::u32string cutToCharacters(std::u32string_view line, size_t most);
+
+/// The chat line that goes out of what a player typed: without the spaces at its ends, cut to `most` code points,
+/// and without a space that the cut left at its end. It is to be judged as it goes out, so that a line that the cut
+/// leaves blank is refused. Not UTF-8, it stays as it is.
+std::string lineToSend(std::string_view typed, size_t most);
 
 /// Line breaks of every convention as line feeds: CR LF, and a CR alone.
 std::string withLineFeeds(std::string_view text);

@@ -15,8 +15,8 @@ enum ChatRefusal : uint8_t { kNoSuchChannel = 2, kTooMany = 4 };
 void chat(Player& player, const req_chat& request)
 {
     const auto channel = ChatChannel(request.channel);
-    // A phone's keyboard leaves a space after the last word.
-    const std::string line = PlayerText::trimmed(request.text);
+    // Judged as it goes out, after the cut: a line of one character too long for it is blank by then.
+    const std::string line = PlayerText::lineToSend(request.text, ChatRules::kMaxCharacters);
     const std::string text = filterChat(player.hall().controls().chat, line);
     uint8_t result = kResultOk;
     if (channel != ChatChannel::World && channel != ChatChannel::Local)

@@ -32,7 +32,7 @@ uint8_t nicknameRefusal(Player& player, const std::string& nickname)
         return res_change_nickname::kNameTaken;
     if (const PlayerText::Fault fault = PlayerText::faultOf(nickname))
         return fault;
-    // Such as the blank braille pattern, which no font shows.
+    // What passes the text rule may still read as nothing once what is drawn as nothing is taken out.
     return PlayerText::nameKeys(nickname).asWritten.empty() ? uint8_t(PlayerText::kBlank) : kResultOk;
 }
 

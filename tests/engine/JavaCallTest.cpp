@@ -28,10 +28,17 @@ TEST(JavaChars, KeepWellFormedTextBothWays)
 
 TEST(JavaChars, ReplaceWhatIsIllFormed)
 {
-    // A stray tail, a bad lead, a cut sequence, an overlong form, a surrogate, and a value past the last code point.
-    for (const char* bad : {"\x80", "\xFF", "\xE5\xA5", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
-        EXPECT_EQ(toJavaChars(std::string("<") + bad + ">"), u"<\uFFFD>");
-        EXPECT_EQ(toJavaChars(bad), u"\uFFFD");
+    // A stray tail, a bad lead, a cut sequence, an overlong form, a surrogate, and a value past the last code point:
+    // one replacement for each start of a sequence that could still have become a character, else for each byte.
+    const struct {
+        const char* bad;
+        size_t replacements;
+    } cases[] = {{"\x80", 1},     {"\xFF", 1},         {"\xE5\xA5", 1},
+                 {"\xC0\xAF", 2}, {"\xED\xA0\x80", 3}, {"\xF4\x90\x80\x80", 4}};
+    for (const auto& c : cases) {
+        const std::u16string replaced(c.replacements, u'\uFFFD');
+        EXPECT_EQ(toJavaChars(std::string("<") + c.bad + ">"), u"<" + replaced + u">") << c.bad;
+        EXPECT_EQ(toJavaChars(c.bad), replaced) << c.bad;
     }
     EXPECT_EQ(fromJavaChars(std::u16string{0xDE00, u'a', 0xD83D}), "\uFFFDa\uFFFD");
 }

@@ -179,23 +179,37 @@ TEST_F(Labels, GiveTabsRoomAndJoinersNone)
 
 TEST_F(Labels, DrawWhatTheyCanOfBrokenText)
 {
+    // A replacement character for each start of a sequence that could still have become a character, else for each
+    // byte, and the characters after it whole.
+    const struct {
+        const char* text;
+        const char* looksAsWide;
+    } cases[] = {
+        {"a\xFF"
+         "b",
+         "a\uFFFDb"},
+        {"a\xE4\xB8"
+         "b",
+         "a\uFFFDb"},
+        {"ab\xF0\x9F", "ab\uFFFD"},
+        {"\x80"
+         "ab",
+         "\uFFFDab"},
+        {"a\xF7\xBF\xBF\xBF"
+         "b",
+         "a\uFFFD\uFFFD\uFFFD\uFFFDb"},
+        {"a\xC0\xAF"
+         "b",
+         "a\uFFFD\uFFFDb"},
+        {"a\xED\xA0\x80"
+         "b",
+         "a\uFFFD\uFFFD\uFFFDb"},
+    };
     const float sound = add("ab")->size().width;
-    for (const char* text : {"a\xFF"
-                             "b",
-                             "a\xE4\xB8"
-                             "b",
-                             "ab\xF0\x9F",
-                             "\x80"
-                             "ab",
-                             "a\xF7\xBF\xBF\xBF"
-                             "b",
-                             "a\xC0\xAF"
-                             "b",
-                             "a\xED\xA0\x80"
-                             "b"}) {
-        const float width = add(text)->size().width;
-        EXPECT_GT(width, sound);
-        EXPECT_LT(width, sound + 25);
+    for (const auto& c : cases) {
+        const float width = add(c.text)->size().width;
+        EXPECT_GT(width, sound) << c.text;
+        EXPECT_FLOAT_EQ(width, add(c.looksAsWide)->size().width) << c.text;
     }
     add("huge", 5000);
     add("none", 0);

@@ -184,6 +184,11 @@ TEST_F(Touches, AnEditBoxEditsWholeCharactersUpToItsLimit)
     input->onText("\U0001f468\u200d\U0001f469\u200d\U0001f467");
     input->onText("c\u2764\ufe0f");
     EXPECT_EQ(input->text(), "abc");
+
+    // Nor a joiner at the end of what fits, which joined it to a letter that does not.
+    input->setText("ab");
+    input->onText("\u0645\u200c\u062e");
+    EXPECT_EQ(input->text(), "ab\u0645");
 }
 
 } // namespace

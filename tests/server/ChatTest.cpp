@@ -82,6 +82,48 @@ TEST_F(Chat, ALineGoesOutWithoutTheSpacesAtItsEndsAndWithItsEmoji)
     EXPECT_EQ(std::ranges::count(speaker.pendingIds(), ntf_chat::kId), 0);
 }
 
+TEST_F(Chat, ALineIsJudgedAsItGoesOutAfterTheCut)
+{
+    const std::string accent = "\u0301";
+    const auto accented = [&](size_t accents) {
+        std::string letter = "a";
+        for (size_t more = 0; more < accents; ++more)
+            letter += accent;
+        return letter;
+    };
+    const auto joinedThumbs = [](size_t count) {
+        std::string thumbs = "\U0001f44d";
+        for (size_t more = 1; more < count; ++more)
+            thumbs += "\u200d\U0001f44d";
+        return thumbs;
+    };
+    const std::string letters(137, 'a');
+    const struct {
+        std::string said;
+        uint8_t result;
+        std::string heard;
+    } lines[] = {
+        {accented(140), PlayerText::kBlank, ""}, // one character of 141 code points
+        {accented(139), kResultOk, accented(139)},
+        {joinedThumbs(71), PlayerText::kBlank, ""},
+        {joinedThumbs(70), kResultOk, joinedThumbs(70)},
+        {"hello " + accented(140), kResultOk, "hello"},
+        {letters + "\u0645\u06cc\u200c\u062e\u0648", kResultOk, letters + "\u0645\u06cc"},
+    };
+    TestClient& speaker = tourist("speaker");
+    TestClient& listener = tourist("listener");
+    for (const auto& line : lines) {
+        speaker.forgetPending();
+        listener.forgetPending();
+        mClock.advanceSeconds(rules().freqLimitTime);
+        ASSERT_EQ(int(say(speaker, kWorld, line.said)), int(line.result)) << line.said;
+        if (line.result == kResultOk)
+            EXPECT_EQ(listener.take<ntf_chat>().text, line.heard);
+        else
+            EXPECT_EQ(std::ranges::count(listener.pendingIds(), ntf_chat::kId), 0);
+    }
+}
+
 TEST_F(Chat, ALineRepeatedOrSentTooOftenStopsGoingOut)
 {
     TestClient& speaker = tourist();

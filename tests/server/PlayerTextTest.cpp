@@ -30,7 +30,8 @@ TEST_F(PlayerTexts, ANameALetterAChatLineAndDeliveryDetailsAreRefusedWithTheirFa
 {
     TestClient& ann = tourist("ann");
     TestClient& bob = tourist("bob");
-    const std::string bad[] = {"   ", "Ann\0Lee"s, "Ann\nLee", "\x1b[31mAnn", "Ann\xe4", "Ann\u200b", "\u202eAnn"};
+    const std::string bad[] = {"   ",         "\u2800\u2800", "\ufffc",    "Ann\0Lee"s, "Ann\nLee",
+                               "\x1b[31mAnn", "Ann\xe4",      "Ann\u200b", "\u202eAnn"};
     for (const std::string& text : bad) {
         const uint8_t fault = PlayerText::faultOf(text);
         ASSERT_TRUE(PlayerText::isFault(fault)) << text;
@@ -64,8 +65,10 @@ TEST_F(PlayerTexts, ANameALetterAChatLineAndDeliveryDetailsAreRefusedWithTheirFa
 TEST_F(PlayerTexts, APlaceThatIsNoFitTextIsNotShown)
 {
     TestClient& ann = tourist("ann");
-    ann.send<ntf_set_player_geo_addr>("Paris\u202e"s);
-    EXPECT_EQ(cardOf(ann, ann.id).card.location.str(), "");
+    for (const std::string place : {"Paris\u202e", "\u2800", "\ufffc\ufffc"}) {
+        ann.send<ntf_set_player_geo_addr>(place);
+        EXPECT_EQ(cardOf(ann, ann.id).card.location.str(), "") << place;
+    }
     ann.send<ntf_set_player_geo_addr>("Paris"s);
     EXPECT_EQ(cardOf(ann, ann.id).card.location.str(), "Paris");
 }

@@ -21,6 +21,25 @@ PlayerDetailInfo cardOf(TestClient& asker, uint32_t uid)
 
 } // namespace
 
+TEST_F(Profile, ANameIsAsWideAsItsCharactersAsAReaderSeesThem)
+{
+    const std::string family = "\U0001f468\u200d\U0001f469\u200d\U0001f467";
+    const struct {
+        std::string name;
+        uint8_t result;
+    } cases[] = {
+        {"Mia" + family, kResultOk},
+        {"Mia" + family + "abcdefg", kResultOk}, // width 12
+        {"Mia" + family + "abcdefgh", 1},
+        {"E\u0301lodie", kResultOk},
+    };
+    int player = 0;
+    for (const auto& c : cases) {
+        TestClient& client = tourist("player" + std::to_string(++player));
+        EXPECT_EQ(int(client.ask<req_change_nickname, res_change_nickname>(c.name).result), int(c.result)) << c.name;
+    }
+}
+
 TEST_F(Profile, ANicknameChangesOnceAndOutlivesARestart)
 {
     TestClient& ann = tourist("ann");

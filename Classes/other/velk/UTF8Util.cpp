@@ -1,32 +1,31 @@
 #include "velk/UTF8Util.h"
 
-#include <algorithm>
-#include <iterator>
+#include <unicode/utf8.h>
 
 namespace velk {
 namespace {
 
-struct Form {
-    unsigned char marker;
-    unsigned char leadBits;
-    int continuations;
-    char32_t largestUnit;
-};
+constexpr UChar32 kLastCharacter = 0x10FFFF;
 
-// The last form also takes every lead byte that fits no other.
-constexpr Form kForms[] = {{0x00, 0x7F, 0, 0x7F},
-                           {0xC0, 0x1F, 1, 0x7FF},
-                           {0xE0, 0x0F, 2, 0xFFFF},
-                           {0xF0, 0x07, 3, 0x1FFFFF},
-                           {0xF8, 0x07, 4, 0xFFFFFFFF}};
-
-constexpr unsigned char kContinuationMarker = 0x80;
-constexpr unsigned char kContinuationBits = 0x3F;
-
-template <typename Fits>
-const Form& firstForm(Fits fits)
+/// ICU's decoder takes the maximal subpart of an ill-formed sequence, as Unicode recommends; `onReplacement` learns of
+/// each one and may stop the decoding by returning false.
+template <typename OnReplacement>
+bool decode(std::string_view text, std::u32string& characters, OnReplacement onReplacement)
 {
-    return *std::find_if(std::begin(kForms), std::end(kForms) - 1, fits);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = int32_t(text.size());
+    characters.reserve(text.size());
+    for (int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0) {
+            if (!onReplacement())
+                return false;
+            c = UTF8Util::kReplacement;
+        }
+        characters += char32_t(c);
+    }
+    return true;
 }
 
 } // namespace
@@ -39,26 +38,30 @@ const UTF8Util& UTF8Util::GetShared()
 
 std::u32string UTF8Util::toUnicode(std::string_view text) const
 {
-    std::u32string units;
-    for (size_t position = 0; position < text.size();) {
-        const unsigned char lead = text[position++];
-        const Form& form = firstForm([&](const Form& f) { return (lead & ~f.leadBits) == f.marker; });
-        char32_t unit = lead & form.leadBits;
-        for (int i = 0; i < form.continuations; ++i, ++position)
-            unit = unit << 6 | (position < text.size() ? text[position] & kContinuationBits : 0);
-        units += unit;
-    }
-    return units;
+    std::u32string characters;
+    decode(text, characters, [] { return true; });
+    return characters;
+}
+
+std::optional<std::u32string> UTF8Util::toUnicodeIfWellFormed(std::string_view text) const
+{
+    std::u32string characters;
+    if (!decode(text, characters, [] { return false; }))
+        return std::nullopt;
+    return characters;
 }
 
 std::string UTF8Util::fromUnicode(std::u32string_view units) const
 {
     std::string text;
+    text.reserve(units.size());
     for (const char32_t unit : units) {
-        const Form& form = firstForm([&](const Form& f) { return unit <= f.largestUnit; });
-        text += static_cast<char>(form.marker | unit >> (6 * form.continuations));
-        for (int i = form.continuations - 1; i >= 0; --i)
-            text += static_cast<char>(kContinuationMarker | (unit >> (6 * i) & kContinuationBits));
+        const auto c = UChar32(unit);
+        const UChar32 character = c >= 0 && c <= kLastCharacter && !U_IS_SURROGATE(c) ? c : UChar32(kReplacement);
+        uint8_t bytes[U8_MAX_LENGTH];
+        int32_t length = 0;
+        U8_APPEND_UNSAFE(bytes, length, character);
+        text.append(reinterpret_cast<const char*>(bytes), size_t(length));
     }
     return text;
 }

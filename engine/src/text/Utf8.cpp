@@ -2,16 +2,16 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
-#include <bit>
+#include <algorithm>
 #include <memory>
 
 namespace engine::utf8 {
 namespace {
 
-constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kLastSurrogate = 0xDFFF;
+/// The two joiners, in UTF-8: a cut that keeps one at its end joins the last kept character to nothing.
+constexpr std::string_view kJoiners[] = {"\u200c", "\u200d"};
 
 /// The least code point of a sequence, by the number of bytes that follow its first.
 constexpr char32_t kLeastByTail[] = {0, 0x80, 0x800, 0x10000};
@@ -20,23 +20,12 @@ constexpr char32_t kLeastByTail[] = {0, 0x80, 0x800, 0x10000};
 
 char32_t take(std::string_view& text)
 {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return kReplacement;
-
-    char32_t point = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return kReplacement;
-        point = point << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    const bool surrogate = point >= kFirstSurrogate && point <= kLastSurrogate;
-    return point < kLeastByTail[length - 1] || point > kLastCodePoint || surrogate ? kReplacement : point;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t taken = 0;
+    UChar32 point = 0;
+    U8_NEXT_OR_FFFD(bytes, taken, int32_t(text.size()), point);
+    text.remove_prefix(size_t(taken));
+    return char32_t(point);
 }
 
 size_t wholeCharacters(std::string_view text, size_t most)
@@ -60,6 +49,12 @@ size_t wholeCharacters(std::string_view text, size_t most)
             end = size_t(std::max(characters->preceding(int32_t(limit)), 0));
     }
     utext_close(reading);
+    const auto endsInJoiner = [&] {
+        return std::ranges::any_of(kJoiners,
+                                   [&](std::string_view joiner) { return text.substr(0, end).ends_with(joiner); });
+    };
+    while (endsInJoiner())
+        end -= kJoiners[0].size();
     return end;
 }
 

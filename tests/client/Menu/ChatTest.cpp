@@ -74,3 +74,20 @@ TEST_F(Chat, ARefusedLineStaysInTheBoxWithTheReason)
     EXPECT_EQ(mSend->input()->text(), "well played");
     EXPECT_TRUE(showsText(TextMng::getFmt("MenuChatSendFailed_D", kTooMany)));
 }
+
+TEST_F(Chat, ALineIsJudgedAsItGoesOutAfterTheCut)
+{
+    std::string longLetter = "a";
+    for (int accent = 0; accent < 140; ++accent)
+        longLetter += "\u0301";
+    send(longLetter);
+    EXPECT_THAT(mServer.requestIds(), IsEmpty());
+    EXPECT_EQ(mSend->input()->text(), longLetter);
+    EXPECT_TRUE(showsText(TextMng::get("TextBlank")));
+
+    send("hello " + longLetter);
+    EXPECT_EQ(mServer.take<req_chat>().text, "hello");
+    const std::string letters(137, 'a');
+    send(letters + "\u0645\u06cc\u200c\u062e\u0648");
+    EXPECT_EQ(mServer.take<req_chat>().text, letters + "\u0645\u06cc");
+}

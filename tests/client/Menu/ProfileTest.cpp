@@ -50,6 +50,8 @@ TEST_F(Profile, ANicknameIsCheckedInTheOrderThatNamesTheFirstFault)
                  {"一二三四五六七", "NickTooLong"},
                  {"a\u0080bcdefghijk", ""},
                  {"a\u0081bcdefghijk", "NickTooLong"},
+                 {"Mia\U0001f468\u200d\U0001f469\u200d\U0001f467abcdefg", ""}, // width 12
+                 {"Mia\U0001f468\u200d\U0001f469\u200d\U0001f467abcdefgh", "NickTooLong"},
                  {"a@" + std::string(20, 'b'), "NickNoAt"}};
     for (const auto& c : cases)
         EXPECT_EQ(nicknameProblem(c.name), c.problem) << c.name;

@@ -267,6 +267,17 @@ TEST_F(Notified, ChatIsFilteredAndFiledByChannelWhileItIsOn)
     EXPECT_EQ(mHub.players().getPlayer(2)->getName(), "******");
 }
 
+TEST_F(Notified, AChatLineOfBrokenBytesKeepsTheCharactersAfterThem)
+{
+    RemoteConfig::Get()->chat_use = true;
+    tell<ntf_chat>(kChannelWorld, 42, 6, 2, 3, "Ann", "Oslo", "cut \xf0\x9f\x91 won");
+    tell<ntf_chat>(kChannelWorld, 42, 6, 2, 3, "Ann", "Oslo", "\xf0\x9f\x98\xf0\x9f\x98\xf0\x9f\x98");
+    const auto& world = mHub.chat().caches.front();
+    ASSERT_EQ(world.size(), 2u);
+    EXPECT_EQ(world.getNtf(0)->text, "cut \ufffd won");
+    EXPECT_EQ(world.getNtf(1)->text, "\ufffd\ufffd\ufffd");
+}
+
 TEST_F(Notified, TopNoticesStayWellFormedWhateverTheName)
 {
     AchieveConfig::Get()->load(R"([{"id":2,"open":true,"catalog":"","achieves":[]}])");

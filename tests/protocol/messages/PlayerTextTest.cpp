@@ -1,9 +1,33 @@
 #include "Protocol/PlayerText.h"
+#include "velk/UTF8Util.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::string_literals;
 using PlayerText::Lines;
+
+namespace {
+
+std::u32string accents(size_t count)
+{
+    return std::u32string(count, U'\u0301');
+}
+
+/// One emoji of `count` thumbs, joined.
+std::u32string joinedThumbs(size_t count)
+{
+    std::u32string thumbs = U"\U0001f44d";
+    for (size_t more = 1; more < count; ++more)
+        thumbs += U"\u200d\U0001f44d";
+    return thumbs;
+}
+
+std::string utf8(std::u32string_view characters)
+{
+    return velk::UTF8Util::GetShared().fromUnicode(characters);
+}
+
+} // namespace
 
 TEST(PlayerText, NamesTheFirstFaultOfAText)
 {
@@ -33,6 +57,10 @@ TEST(PlayerText, NamesTheFirstFaultOfAText)
         {"", PlayerText::kBlank},
         {"   ", PlayerText::kBlank},
         {"\u3000\u00a0", PlayerText::kBlank},
+        {"\u2800\u2800", PlayerText::kBlank}, // the blank braille pattern, which fonts draw as an empty cell
+        {"\ufffc", PlayerText::kBlank},       // the stand-in for an embedded object, likewise
+        {"\u2800 \ufffc\u3000", PlayerText::kBlank},
+        {"\u2800Al", PlayerText::kFine},
         {" Alice", PlayerText::kSpacesAtEnds},
         {"Alice\u3000", PlayerText::kSpacesAtEnds},
     };
@@ -101,6 +129,7 @@ TEST(PlayerText, ALetterKeepsItsLinesTabsAndIndents)
     EXPECT_EQ(PlayerText::faultOf("  Dear Ann,\n", Lines::Several), PlayerText::kFine);
     EXPECT_EQ(PlayerText::faultOf("Dear Ann,\r\nthanks!", Lines::Several), PlayerText::kControlCharacter);
     EXPECT_EQ(PlayerText::faultOf("\n \t\n", Lines::Several), PlayerText::kBlank);
+    EXPECT_EQ(PlayerText::faultOf("\u2800\n\t\ufffc", Lines::Several), PlayerText::kBlank);
     EXPECT_EQ(PlayerText::faultOf("Dear\vAnn", Lines::Several), PlayerText::kControlCharacter);
     EXPECT_EQ(PlayerText::withLineFeeds("a\r\nb\rc\n\r"), "a\nb\nc\n\n");
     EXPECT_TRUE(PlayerText::isFault(PlayerText::kBlank));
@@ -148,7 +177,39 @@ TEST(PlayerText, IsCutBetweenCharactersAsAReaderSeesThem)
          U"\U0001f467",
          140},
         {letters, 139},
+        // One character of 139, 140 and 141 code points: a letter with its accents, thumbs joined into one emoji.
+        {U"a" + accents(138), 139},
+        {U"a" + accents(139), 140},
+        {U"a" + accents(140), 0},
+        {joinedThumbs(70), 139},
+        {U"a" + joinedThumbs(70), 140},
+        {joinedThumbs(71), 0},
+        {U"hello a" + accents(140), 6},
+        // No joiner at the end, which joined the kept part to the cut one, unless it also stands there in place.
+        {letters.substr(0, 137) + U"\u0645\u06cc\u200c\u062e\u0648", 139},
+        {letters.substr(0, 138) + U"\U0001f44d\u200d" + letters, 139},
+        {letters.substr(0, 137) + U"\u0928\u094d\u200c\u0928", 140}, // after a virama, where it may end a word
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlayerText::cutToCharacters(c.line, 140), c.line.substr(0, c.kept)) << c.kept;
+}
+
+TEST(PlayerText, ALineToSendIsTheCutOneWithoutSpacesAtItsEnds)
+{
+    const std::string letters(139, 'a');
+    const struct {
+        std::string typed;
+        std::string sent;
+    } cases[] = {
+        {" gg\u3000", "gg"},
+        {letters + " b", letters},                            // the cut leaves a space
+        {"hello a" + utf8(accents(140)), "hello"},            // and takes a character too long for it
+        {"a" + utf8(accents(140)), ""},                       // which leaves nothing, to be refused as blank
+        {utf8(joinedThumbs(71)), ""},                         // likewise
+        {"a" + utf8(accents(139)), "a" + utf8(accents(139))}, // which fits
+        {"  \xff ", "  \xff "},                               // not UTF-8, to be refused as such
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerText::lineToSend(c.typed, 140), c.sent) << c.typed;
+    EXPECT_EQ(PlayerText::faultOf(PlayerText::lineToSend("a" + utf8(accents(140)), 140)), PlayerText::kBlank);
 }
