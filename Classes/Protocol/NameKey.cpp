@@ -41,15 +41,17 @@ struct SpoofCheckerCloser {
 
 icu::UnicodeString fromUtf32(std::u32string_view text)
 {
-    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), int32_t(text.size()));
+    icu::UnicodeString utf16;
+    for (const char32_t c : text)
+        utf16.append(UChar32(c));
+    return utf16;
 }
 
 std::u32string toUtf32(const icu::UnicodeString& text)
 {
-    std::u32string utf32(size_t(text.countChar32()), U'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    text.toUTF32(reinterpret_cast<UChar32*>(utf32.data()), int32_t(utf32.size()), status);
-    check(status, "a text");
+    std::u32string utf32;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1))
+        utf32 += char32_t(text.char32At(at));
     return utf32;
 }
 
