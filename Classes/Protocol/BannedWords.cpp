@@ -24,7 +24,7 @@ public:
     {
         for (size_t at = 0; at < text.size();) {
             size_t end = at + 1;
-            while (end < text.size() && (U_GET_GC_MASK(text[end]) & U_GC_M_MASK) != 0)
+            while (end < text.size() && (U_GET_GC_MASK(UChar32(text[end])) & U_GC_M_MASK) != 0)
                 ++end;
             const std::u32string piece = fold(text.substr(at, end - at));
             mFolded += piece;
@@ -38,7 +38,8 @@ public:
     /// The first place of the folded word that begins and ends with whole pieces and starts at or after `start`.
     std::optional<FoundWord> find(std::u32string_view word, size_t start) const
     {
-        for (size_t at = mFolded.find(word); at != kNotFound; at = mFolded.find(word, at + 1)) {
+        for (size_t at = word.empty() ? kNotFound : mFolded.find(word); at != kNotFound;
+             at = mFolded.find(word, at + 1)) {
             const size_t end = at + word.size();
             const bool whole = (at == 0 || mPieces[at - 1] != mPieces[at]) &&
                                (end == mFolded.size() || mPieces[end] != mPieces[end - 1]);
