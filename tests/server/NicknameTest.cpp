@@ -55,6 +55,35 @@ TEST_F(Nicknames, ANameThatLooksLikeAnothersIsTaken)
     EXPECT_EQ(rename(tourist("li"), "\u674e\u5a1c"), kResultOk);
 }
 
+TEST_F(Nicknames, NamesThatOnlyShareKeysOfDifferentKindsAreTwo)
+{
+    const struct {
+        const char* taken;
+        const char* other;
+        bool alsoTaken;
+    } cases[] = {
+        {"Ian", "Lan", false},
+        {"Iona", "Lona", false},
+        {"Lola", "Iola", false},
+        {"IVY", "LVY", false},
+        {"\u0393\u03b9\u03ac\u03bd\u03bd\u03b1", "\u03a5\u03b9\u03ac\u03bd\u03bd\u03b1", false},
+        {"\u0413\u043e\u0448\u0430", "\u0423\u043e\u0448\u0430", false},
+        {"\u738b\u9e43", "\u738b\u9e42", false},
+        {"\u675c\u9e43", "\u675c\u9e42", false},
+        {"\u062b\u0631\u06cc\u0627", "\u067e\u0631\u06cc\u0627", false},
+        {"Jill", "Jil\u04cf", true}, // the palochka, which the font draws as an l
+        {"Alice", "A\u04cfice", true},
+    };
+    for (const auto& c : cases)
+        ASSERT_EQ(rename(tourist(c.taken), c.taken), kResultOk) << c.taken;
+    // A player has one rename, so the others are asked about without one.
+    const uint32_t newcomer = tourist("newcomer").id;
+    mServer.withHall([&](server::Hall& hall) {
+        for (const auto& c : cases)
+            EXPECT_EQ(hall.storage().nicknames().isTaken(c.other, newcomer), c.alsoTaken) << c.taken << ", " << c.other;
+    });
+}
+
 TEST_F(Nicknames, ANumberedNameIsItsOwnAccountsAlone)
 {
     TestClient& ann = tourist("ann");
