@@ -11,11 +11,6 @@
 namespace server {
 namespace {
 
-char lower(char byte)
-{
-    return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
-}
-
 void readLimit(const rapidjson::Value& limits, const char* name, int& limit)
 {
     if (limits.HasMember(name) && limits[name].IsInt() && limits[name].GetInt() > 0)
@@ -29,9 +24,8 @@ ChatRules ChatRules::fromGate(const std::filesystem::path& assetsFolder)
     ChatRules rules;
     std::istringstream words(readGateDocument(assetsFolder, "words.txt"));
     for (std::string word; std::getline(words, word);) {
-        std::ranges::transform(word, word.begin(), lower);
         if (!word.empty())
-            rules.bannedWords.push_back(word);
+            rules.bannedWords.add(velk::UTF8Util::GetShared().toUnicode(word));
     }
 
     rapidjson::Document config;
@@ -67,17 +61,7 @@ std::string filterChat(const ChatRules& rules, const std::string& text)
 {
     const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
     std::u32string line = PlayerText::cutToCharacters(utf8.toUnicode(text), ChatRules::kMaxCharacters);
-
-    std::u32string folded = line;
-    std::ranges::transform(folded, folded.begin(), [](char32_t c) { return c < 0x80 ? char32_t(lower(char(c))) : c; });
-    for (const std::string& word : rules.bannedWords) {
-        const std::u32string banned = utf8.toUnicode(word);
-        for (size_t at = folded.find(banned); at != std::u32string::npos;
-             at = folded.find(banned, at + banned.size())) {
-            std::fill_n(line.begin() + ptrdiff_t(at), banned.size(), U'*');
-            std::fill_n(folded.begin() + ptrdiff_t(at), banned.size(), U'*');
-        }
-    }
+    rules.bannedWords.mask(line);
     return utf8.fromUnicode(line);
 }
 

@@ -1,6 +1,8 @@
 /// What the server holds chat lines to: the gate's word list and its repeat limits, which the clients also apply.
 #pragma once
 
+#include "Protocol/BannedWords.h"
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -16,8 +18,7 @@ struct ChatRules {
     /// Reads the gate's word list and its "chat_config"; limits that it does not give keep these.
     static ChatRules fromGate(const std::filesystem::path& assetsFolder);
 
-    /// Lower case.
-    std::vector<std::string> bannedWords;
+    PlayerText::BannedWords bannedWords;
     /// At most `sameLimit` lines of one text that follow each other within `sameLimitTime` seconds.
     int sameLimit = 5;
     int sameLimitTime = 300;
@@ -39,7 +40,8 @@ private:
     int64_t mLastTime = 0;
 };
 
-/// Cuts the line to its first characters and masks the banned words in it with stars, whatever their case.
+/// Cuts the line to its first characters and masks the banned words in it with stars, as a reader reads them
+/// (PlayerText::findWord).
 std::string filterChat(const ChatRules& rules, const std::string& text);
 
 } // namespace server

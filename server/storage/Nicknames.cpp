@@ -2,8 +2,8 @@
 
 #include "server/storage/Account.h"
 
+#include <algorithm>
 #include <charconv>
-#include <unordered_map>
 #include <utility>
 
 namespace server {
@@ -19,10 +19,29 @@ constexpr uint32_t kFirstNumber = 1001;
 constexpr size_t kMostDigits = 9;
 constexpr int kDecimal = 10;
 
-std::array<const std::string*, 2> both(const NameKeys& keys)
+/// A key meets only keys of its kind, which the database holds beside it.
+enum class KeyKind : int64_t { AsWritten, InOneCase, LookedAtInOneCase };
+
+struct KindOfKey {
+    KeyKind kind;
+    const std::string* key;
+};
+
+auto kindsOf(const NameKeys& keys)
 {
-    return {&keys.asWritten, &keys.inOneCase};
+    return std::array{KindOfKey{KeyKind::AsWritten, &keys.asWritten}, KindOfKey{KeyKind::InOneCase, &keys.inOneCase},
+                      KindOfKey{KeyKind::LookedAtInOneCase, &keys.lookedAtInOneCase}};
 }
+
+/// A key with its kind, for the sets that hold all kinds at once.
+std::string tagged(const KindOfKey& key)
+{
+    return std::to_string(int64_t(key.kind)) + ':' + *key.key;
+}
+
+/// Changes whenever what the keys hold or how they are kept changes, so that a database keyed otherwise is keyed
+/// again as it opens.
+constexpr int64_t kKeying = 1;
 
 struct Named {
     uint32_t id;
@@ -46,22 +65,26 @@ std::vector<Named> namesOfPlayers(Database& database)
 
 Nicknames::Nicknames(Database& database, const std::vector<std::string>& hallsOwn) : mDatabase(database)
 {
+    static_assert(std::tuple_size_v<decltype(kindsOf(NameKeys{}))> == kKeyKinds);
     for (const std::string& name : hallsOwn) {
         const NameKeys keys = PlayerText::nameKeys(name);
-        mHallsOwn.insert({keys.asWritten, keys.inOneCase});
+        for (const KindOfKey& key : kindsOf(keys))
+            mHallsOwn.insert(tagged(key));
     }
-    for (size_t edition = 0; edition < kEditions.size(); ++edition)
-        mStemKeys[edition] = PlayerText::nameKeys(kNumberedStem.in(kEditions[edition])).asWritten;
-    for (size_t digit = 0; digit < mDigitKeys.size(); ++digit)
-        mDigitKeys[digit] = PlayerText::nameKeys(std::to_string(digit)).asWritten;
+    for (size_t kind = 0; kind < kKeyKinds; ++kind) {
+        for (size_t edition = 0; edition < kEditions.size(); ++edition)
+            mStemKeys[kind][edition] = *kindsOf(PlayerText::nameKeys(kNumberedStem.in(kEditions[edition])))[kind].key;
+        for (size_t digit = 0; digit < kDigits; ++digit)
+            mDigitKeys[kind][digit] = *kindsOf(PlayerText::nameKeys(std::to_string(digit)))[kind].key;
+    }
 
-    mUnkeyed = !mDatabase.run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'name_keys'");
-    if (!mUnkeyed)
-        return;
-    // Every key of every player's name is a row, so that the index holds each apart from all the others.
-    mDatabase.run("CREATE TABLE name_keys (key TEXT PRIMARY KEY, player INTEGER NOT NULL REFERENCES accounts) "
-                  "WITHOUT ROWID");
-    mDatabase.run("CREATE INDEX name_keys_by_player ON name_keys (player)");
+    const bool tablesExist =
+        mDatabase
+            .run("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('name_keys', 'name_keying')")
+            .value()
+            .number(0) == 2;
+    const auto keying = tablesExist ? mDatabase.run("SELECT version FROM name_keying") : std::nullopt;
+    mUnkeyed = !keying || keying->number(0) != kKeying;
 }
 
 std::string Nicknames::numbered(uint32_t playerId, Edition edition)
@@ -78,9 +101,12 @@ bool Nicknames::isTaken(std::string_view name, uint32_t otherThan)
         return true;
     if (const std::optional<uint32_t> owner = numberedOwner(keys); owner && *owner != otherThan)
         return true;
+    const auto [asWritten, inOneCase, lookedAt] = kindsOf(keys);
     return mDatabase
-        .run("SELECT 1 FROM name_keys WHERE key IN (?, ?) AND player != ? LIMIT 1",
-             {keys.asWritten, keys.inOneCase, otherThan})
+        .run("SELECT 1 FROM name_keys WHERE player != ? AND "
+             "(kind = ? AND key = ? OR kind = ? AND key = ? OR kind = ? AND key = ?) LIMIT 1",
+             {otherThan, int64_t(asWritten.kind), *asWritten.key, int64_t(inOneCase.kind), *inOneCase.key,
+              int64_t(lookedAt.kind), *lookedAt.key})
         .has_value();
 }
 
@@ -92,26 +118,43 @@ void Nicknames::keep(uint32_t playerId, const std::string& nickname)
         playerId < kFirstPlayerId)
         return;
     mDatabase.run("DELETE FROM name_keys WHERE player = ?", {playerId});
-    const NameKeys keys = PlayerText::nameKeys(nickname);
-    if (!keys.asWritten.empty())
-        mDatabase.run("INSERT INTO name_keys VALUES (?, ?)", {keys.asWritten, playerId});
-    if (keys.inOneCase != keys.asWritten)
-        mDatabase.run("INSERT INTO name_keys VALUES (?, ?)", {keys.inOneCase, playerId});
+    insertKeys(playerId, PlayerText::nameKeys(nickname));
+}
+
+void Nicknames::insertKeys(uint32_t playerId, const NameKeys& keys)
+{
+    if (keys.asWritten.empty())
+        return;
+    for (const KindOfKey& key : kindsOf(keys))
+        mDatabase.run("INSERT INTO name_keys VALUES (?, ?, ?)", {int64_t(key.kind), *key.key, playerId});
 }
 
 std::vector<uint32_t> Nicknames::keyOlderNames()
 {
     if (!std::exchange(mUnkeyed, false))
         return {};
+    // In the one transaction that the opening commits once the accounts that lose their names are saved too, so
+    // that a database is keyed whole or not at all, however the opening ends.
+    mDatabase.run("DROP TABLE IF EXISTS name_keys");
+    // Every key of every player's name is a row, so that the index holds each apart from all others of its kind.
+    mDatabase.run("CREATE TABLE name_keys (kind INTEGER NOT NULL, key TEXT NOT NULL, "
+                  "player INTEGER NOT NULL REFERENCES accounts, PRIMARY KEY (kind, key)) WITHOUT ROWID");
+    mDatabase.run("CREATE INDEX name_keys_by_player ON name_keys (player)");
+    mDatabase.run("CREATE TABLE IF NOT EXISTS name_keying (version INTEGER NOT NULL)");
+    mDatabase.run("DELETE FROM name_keying");
+    mDatabase.run("INSERT INTO name_keying VALUES (?)", {kKeying});
+
     const std::vector<Named> players = namesOfPlayers(mDatabase);
-    std::unordered_map<std::string, uint32_t> holders;
+    std::unordered_set<std::string> held;
     const auto claim = [&](const Named& named) {
         const std::optional<uint32_t> owner = numberedOwner(named.keys);
+        const auto keys = kindsOf(named.keys);
         if (named.keys.asWritten.empty() || isHallsOwn(named.keys) || (owner && *owner != named.id) ||
-            holders.contains(named.keys.asWritten) || holders.contains(named.keys.inOneCase))
+            std::ranges::any_of(keys, [&](const KindOfKey& key) { return held.contains(tagged(key)); }))
             return false;
-        for (const std::string* key : both(named.keys))
-            holders.emplace(*key, named.id);
+        for (const KindOfKey& key : keys)
+            held.insert(tagged(key));
+        insertKeys(named.id, named.keys);
         return true;
     };
     // Numbered names first, since no other name may be theirs.
@@ -122,41 +165,41 @@ std::vector<uint32_t> Nicknames::keyOlderNames()
                 renumbered.push_back(named.id);
         }
     }
-    for (const auto& [key, player] : holders)
-        mDatabase.run("INSERT INTO name_keys VALUES (?, ?)", {key, player});
     return renumbered;
 }
 
 std::optional<uint32_t> Nicknames::numberedOwner(const NameKeys& keys) const
 {
-    for (const std::string* key : both(keys)) {
+    const auto kinds = kindsOf(keys);
+    for (size_t kind = 0; kind < kKeyKinds; ++kind) {
         for (size_t edition = 0; edition < kEditions.size(); ++edition) {
-            const std::optional<std::string> digits = digitsAfter(*key, mStemKeys[edition]);
+            const std::optional<std::string> digits =
+                digitsAfter(*kinds[kind].key, mStemKeys[kind][edition], mDigitKeys[kind]);
             uint32_t number = 0;
             if (!digits || digits->empty() || digits->size() > kMostDigits || digits->front() == '0')
                 continue;
             std::from_chars(digits->data(), digits->data() + digits->size(), number, kDecimal);
             // Letters can stand in for the digits, so the name that they stand in for must read as this one.
             const NameKeys numbered = PlayerText::nameKeys(kNumberedStem.in(kEditions[edition]) + *digits);
-            if (number >= kFirstNumber &&
-                (numbered.asWritten == keys.asWritten || numbered.inOneCase == keys.inOneCase))
+            if (number >= kFirstNumber && *kindsOf(numbered)[kind].key == *kinds[kind].key)
                 return number - kFirstNumber + kFirstPlayerId;
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Nicknames::digitsAfter(const std::string& key, const std::string& stemKey) const
+std::optional<std::string> Nicknames::digitsAfter(const std::string& key, const std::string& stemKey,
+                                                  const DigitKeys& digitKeys)
 {
     if (!key.starts_with(stemKey))
         return std::nullopt;
     std::string digits;
     for (size_t at = stemKey.size(); at < key.size();) {
         const auto digit = std::ranges::find_if(
-            mDigitKeys, [&](const std::string& digitKey) { return key.compare(at, digitKey.size(), digitKey) == 0; });
-        if (digit == mDigitKeys.end())
+            digitKeys, [&](const std::string& digitKey) { return key.compare(at, digitKey.size(), digitKey) == 0; });
+        if (digit == digitKeys.end())
             return std::nullopt;
-        digits += char('0' + (digit - mDigitKeys.begin()));
+        digits += char('0' + (digit - digitKeys.begin()));
         at += digit->size();
     }
     return digits;
@@ -164,7 +207,7 @@ std::optional<std::string> Nicknames::digitsAfter(const std::string& key, const 
 
 bool Nicknames::isHallsOwn(const NameKeys& keys) const
 {
-    return mHallsOwn.contains(keys.asWritten) || mHallsOwn.contains(keys.inOneCase);
+    return std::ranges::any_of(kindsOf(keys), [this](const KindOfKey& key) { return mHallsOwn.contains(tagged(key)); });
 }
 
 } // namespace server

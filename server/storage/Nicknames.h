@@ -15,8 +15,8 @@ namespace server {
 
 class Nicknames {
 public:
-    /// `hallsOwn` are the names of the hall's own players. A database from before names had keys gains the room for
-    /// them here, and `keyOlderNames` fills it.
+    /// `hallsOwn` are the names of the hall's own players. Only reads: a database from before names had the keys of
+    /// this version is keyed by `keyOlderNames`.
     Nicknames(Database& database, const std::vector<std::string>& hallsOwn);
 
     /// What an account goes by until its player chooses a name.
@@ -28,23 +28,32 @@ public:
     /// name reads alike.
     void keep(uint32_t playerId, const std::string& nickname);
 
-    /// Keys the players' names of a database from before names had keys. Of names that now read alike, the account
+    /// Keys the players' names of a database from before names had the keys of this version, in place of any that it
+    /// held, in the open transaction, which the caller commits. Of names that now read alike, the account
     /// whose numbered name it is keeps it, or else the oldest; the same goes for names that read as nothing and for
     /// those of the hall's own players, which nobody keeps. Returns the accounts that must go back to their numbered
     /// names, with their one change of name to make again.
     std::vector<uint32_t> keyOlderNames();
 
 private:
+    /// As written, in one case, looked at in one case.
+    static constexpr size_t kKeyKinds = 3;
+    static constexpr size_t kDigits = 10;
+    using DigitKeys = std::array<std::string, kDigits>;
+
+    void insertKeys(uint32_t playerId, const PlayerText::NameKeys& keys);
     /// Of the account whose numbered name the keys are, whatever letters stand in for its digits.
     std::optional<uint32_t> numberedOwner(const PlayerText::NameKeys& keys) const;
-    std::optional<std::string> digitsAfter(const std::string& key, const std::string& stemKey) const;
+    static std::optional<std::string> digitsAfter(const std::string& key, const std::string& stemKey,
+                                                  const DigitKeys& digitKeys);
     bool isHallsOwn(const PlayerText::NameKeys& keys) const;
 
     Database& mDatabase;
+    /// Their keys, each with its kind.
     std::unordered_set<std::string> mHallsOwn;
-    /// Of each stem of the numbered names, by edition, and of each digit, as their letters are written.
-    std::array<std::string, 2> mStemKeys;
-    std::array<std::string, 10> mDigitKeys;
+    /// Of each kind, the keys of each stem of the numbered names, by edition, and of each digit.
+    std::array<std::array<std::string, 2>, kKeyKinds> mStemKeys;
+    std::array<DigitKeys, kKeyKinds> mDigitKeys;
     bool mUnkeyed = false;
 };
 

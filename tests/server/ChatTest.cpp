@@ -53,6 +53,9 @@ TEST_F(Chat, LinesAreCutMaskedAndRefusedWhenOutOfBounds)
     EXPECT_EQ(speaker.take<ntf_chat>().text, std::string(139, 'a'));
     EXPECT_EQ(say(speaker, kWorld, "you SHIT head"), kResultOk);
     EXPECT_EQ(speaker.take<ntf_chat>().text, "you **** head");
+    // As a reader reads it: fullwidth, and with a Cyrillic letter.
+    EXPECT_EQ(say(speaker, kWorld, "\uff33\uff28\uff29\uff34 and s\u04bbit"), kResultOk);
+    EXPECT_EQ(speaker.take<ntf_chat>().text, "**** and ****");
 
     EXPECT_NE(say(speaker, 0, "nowhere"), kResultOk);
     EXPECT_NE(say(speaker, 3, "nowhere"), kResultOk);

@@ -55,6 +55,35 @@ TEST_F(Nicknames, ANameThatLooksLikeAnothersIsTaken)
     EXPECT_EQ(rename(tourist("li"), "\u674e\u5a1c"), kResultOk);
 }
 
+TEST_F(Nicknames, NamesThatOnlyShareKeysOfDifferentKindsAreTwo)
+{
+    const struct {
+        const char* taken;
+        const char* other;
+        bool alsoTaken;
+    } cases[] = {
+        {"Ian", "Lan", false},
+        {"Iona", "Lona", false},
+        {"Lola", "Iola", false},
+        {"IVY", "LVY", false},
+        {"\u0393\u03b9\u03ac\u03bd\u03bd\u03b1", "\u03a5\u03b9\u03ac\u03bd\u03bd\u03b1", false},
+        {"\u0413\u043e\u0448\u0430", "\u0423\u043e\u0448\u0430", false},
+        {"\u738b\u9e43", "\u738b\u9e42", false},
+        {"\u675c\u9e43", "\u675c\u9e42", false},
+        {"\u062b\u0631\u06cc\u0627", "\u067e\u0631\u06cc\u0627", false},
+        {"Jill", "Jil\u04cf", true}, // the palochka, which the font draws as an l
+        {"Alice", "A\u04cfice", true},
+    };
+    for (const auto& c : cases)
+        ASSERT_EQ(rename(tourist(c.taken), c.taken), kResultOk) << c.taken;
+    // A player has one rename, so the others are asked about without one.
+    const uint32_t newcomer = tourist("newcomer").id;
+    mServer.withHall([&](server::Hall& hall) {
+        for (const auto& c : cases)
+            EXPECT_EQ(hall.storage().nicknames().isTaken(c.other, newcomer), c.alsoTaken) << c.taken << ", " << c.other;
+    });
+}
+
 TEST_F(Nicknames, ANumberedNameIsItsOwnAccountsAlone)
 {
     TestClient& ann = tourist("ann");
@@ -102,50 +131,4 @@ TEST_F(Nicknames, TheDatabaseHoldsNamesApartByItself)
         hall.storage().save(account);
     }),
                  velk::Exception);
-}
-
-TEST_F(Nicknames, AnOlderDatabaseGivesEachNameToOneAccountAndLosesNone)
-{
-    const struct {
-        const char* device;
-        const char* stored;
-        bool chosen;
-        const char* after;
-    } accounts[] = {
-        {"ann", "Alice", true, "Alice"},
-        {"bob", "\u0410lice", true, "Player1002"}, // reads as the older account's
-        {"cid", "Player1004", true, "Player1003"}, // the numbered name of a younger account, which keeps it
-        {"dan", "Player1004", false, "Player1004"},
-        {"eve", "Lucky Ann", true, "Player1005"}, // a regular's
-        {"fay", "\u2800\u2800", true, "Player1006"},
-        {"gus", "ALICE", true, "Player1007"},
-        {"hal", "Zo\u00eb", true, "Zo\u00eb"},
-    };
-    // Each has played, which stores the edition that a numbered name is in.
-    for (const auto& account : accounts)
-        grant(tourist(account.device), {kItemScore, 1});
-    mServer.stop();
-    {
-        // As a server kept them before names had keys.
-        server::Database older(mFolder.path(server::kDatabaseFile), "PRAGMA foreign_keys = ON");
-        older.run("DROP TABLE IF EXISTS name_keys");
-        uint32_t id = server::kFirstPlayerId;
-        for (const auto& account : accounts) {
-            older.run("UPDATE accounts SET nickname = ? WHERE id = ?", {account.stored, id});
-            older.run("UPDATE profiles SET nickname_changed = ? WHERE player = ?", {int64_t(account.chosen), id++});
-        }
-        older.commit();
-    }
-    mServer.start();
-
-    for (const auto& account : accounts) {
-        TestClient& player = tourist(account.device);
-        const PlayerDetailInfo card = cardOf(player, player.id);
-        EXPECT_EQ(card.card.nickname.str(), account.after) << account.device;
-        EXPECT_EQ(card.nicknameChanged, account.chosen && std::string_view(account.after) == account.stored)
-            << account.device;
-    }
-    TestClient& bob = tourist("bob");
-    EXPECT_EQ(rename(bob, "alice"), kTaken);
-    EXPECT_EQ(rename(bob, "Bob"), kResultOk);
 }

@@ -74,6 +74,18 @@ TEST(ChatFilter, MasksOneAsteriskACharacter)
     EXPECT_EQ(Find(U"ab", U"b", 9), std::u32string::npos);
 }
 
+TEST(ChatFilter, ReadsAWordAsANameIsRead)
+{
+    loadWordList("bad..\n\u0434\u0443\u0440\u0430\u043a..\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\uff22\uff21\uff24!", "***!"},             // fullwidth
+        {"b\u0430d", "***"},                         // a Cyrillic letter
+        {"\u0414\u0423\u0420\u0410\u041a", "*****"}, // another script's capitals
+        {"ba\u0301d", "ba\u0301d"}};                 // an accent shows
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(ChatFilter::Get()->filter(text), masked) << text;
+}
+
 TEST(Global, ChecksCredentialsAndNicknames)
 {
     for (const char* good : {"abc123", "ABCDEFGHIJKLMNOPQR"})

@@ -6,13 +6,12 @@ using PlayerText::nameKeys;
 
 namespace {
 
-/// As the server keeps them, every key of every name in one column.
+/// As the server compares them, each key with the other name's key of its kind.
 bool readAlike(std::string_view name, std::string_view other)
 {
-    const auto [written, inOneCase] = nameKeys(name);
-    const auto [otherWritten, otherInOneCase] = nameKeys(other);
-    return written == otherWritten || inOneCase == otherInOneCase || written == otherInOneCase ||
-           inOneCase == otherWritten;
+    const auto [written, inOneCase, lookedAt] = nameKeys(name);
+    const auto [otherWritten, otherInOneCase, otherLookedAt] = nameKeys(other);
+    return written == otherWritten || inOneCase == otherInOneCase || lookedAt == otherLookedAt;
 }
 
 } // namespace
@@ -51,6 +50,10 @@ TEST(NameKey, NamesThatReadAlikeShareOne)
         {"Stra\u00dfe", "STRASSE"},
         {"I \u2764\ufe0f it", "I \u2764 it"}, // a selector
         {"\u2f00", "\u4e00"},                 // a Kangxi radical
+        {"Jil\u04cf", "Jill"},                // the palochka, which the font draws as an l
+        {"A\u04cfice", "Alice"},
+        {"\u04cfan", "Ian"},
+        {"\u04c0VY", "lvy"}, // its capital
     };
     for (const auto& c : cases)
         EXPECT_TRUE(readAlike(c.name, c.readsAs)) << c.name << " and " << c.readsAs;
@@ -69,6 +72,17 @@ TEST(NameKey, NamesThatLookApartKeepApart)
         {"\u5f20\u4f1f", "\u5f20\u4f1f\u4f1f"},
         {"Player1067", "Player1068"},
         {"Alice", "Alicia"},
+        // A capital that looks like a small letter is not also another capital of that letter.
+        {"Ian", "Lan"},
+        {"Iona", "Lona"},
+        {"Lola", "Iola"},
+        {"IVY", "LVY"},
+        {"\u0393\u03b9\u03ac\u03bd\u03bd\u03b1", "\u03a5\u03b9\u03ac\u03bd\u03bd\u03b1"}, // Γιάννα, Υιάννα
+        {"\u0413\u043e\u0448\u0430", "\u0423\u043e\u0448\u0430"},                         // Гоша, Уоша
+        // Letters that the confusables join within the Han and the Arabic script.
+        {"\u738b\u9e43", "\u738b\u9e42"},                         // 王鹃, 王鹂
+        {"\u675c\u9e43", "\u675c\u9e42"},                         // 杜鹃, 杜鹂
+        {"\u062b\u0631\u06cc\u0627", "\u067e\u0631\u06cc\u0627"}, // ثریا, پریا
     };
     for (const auto& c : cases)
         EXPECT_FALSE(readAlike(c.name, c.other)) << c.name << " and " << c.other;
@@ -77,7 +91,8 @@ TEST(NameKey, NamesThatLookApartKeepApart)
 TEST(NameKey, IsEmptyForANameThatReadsAsNothing)
 {
     for (const char* blank : {"", " \u200b ", "\u2800\u2800", "\ufffc", "\u3164", "\t\r\n", "\u200d\ufe0f"})
-        EXPECT_EQ(nameKeys(blank).asWritten + nameKeys(blank).inOneCase, "") << blank;
+        EXPECT_EQ(nameKeys(blank).asWritten + nameKeys(blank).inOneCase + nameKeys(blank).lookedAtInOneCase, "")
+            << blank;
     EXPECT_NE(nameKeys("\u0301").asWritten, "") << "a mark on its own shows";
     EXPECT_TRUE(readAlike("\xff"
                           "Ann",
