@@ -25,8 +25,8 @@ struct Limits {
     /// How long a gate request may take to arrive whole, head and body.
     std::chrono::seconds requestTime{15};
     /// Connections to the gate at once, on all its ports, whether their requests are being read, wait or are being
-    /// answered. When they are all taken, the address that holds the most gives up one whose request is not being
-    /// answered, unless the newcomer's address holds as many: then the newcomer is closed.
+    /// answered. When they are all taken, a newcomer gets in only where an address holds at least two more than its
+    /// own; of those that hold the most, the one with the oldest request not being answered gives one of them up.
     size_t gateSockets = 512;
     /// Threads that answer the gate's requests once they have come whole, in turn across addresses.
     size_t gateWorkers = 32;
