@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -46,6 +47,24 @@ inline int gateSocketFrom(const std::string& source, const std::string& gate)
         ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
         throw std::runtime_error("cannot reach the gate from " + source);
     return connection;
+}
+
+/// How long a player's request may take: the client gives up after twice as long.
+inline constexpr auto kPatience = std::chrono::seconds(5);
+
+/// Milliseconds until the gate answered the player's request with that status, or none if it did not in time.
+inline std::optional<double> gateAnswer(const std::string& gate, const std::string& request, int status)
+{
+    const int connection = gateSocketFrom(kPlayersAddress, gate);
+    const auto start = SteadyClock::now();
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd readable{connection, POLLIN, 0};
+    const std::string expected = "HTTP/1.1 " + std::to_string(status);
+    std::string head(expected.size(), '\0');
+    const bool came = poll(&readable, 1, int(std::chrono::milliseconds(kPatience).count())) > 0 &&
+                      recv(connection, head.data(), head.size(), MSG_WAITALL) == ssize_t(head.size());
+    close(connection);
+    return came && head == expected ? std::optional(millisecondsSince(start)) : std::nullopt;
 }
 
 /// Tells which of several clients is the next to hear from the server, in the order in which the server sent: the
