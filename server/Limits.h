@@ -34,7 +34,8 @@ struct Limits {
     size_t gateSockets = 512;
     /// Threads that answer the gate's requests once they have come whole, in turn across addresses.
     size_t gateWorkers = 32;
-    /// Of the workers, those that one address may hold. Its further requests wait for them, not for the others'.
+    /// Of the workers, those that one address may hold, each counted until its answer has gone. Its further requests
+    /// wait for them, not for the others'.
     size_t gateWorkersPerAddress = 8;
     /// Further connections that one address may have at the gate; those beyond them are closed unanswered.
     size_t gateWaitingPerAddress = 64;

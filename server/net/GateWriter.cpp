@@ -17,6 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Below this, an answer is not worth comparing with the others.
+constexpr size_t kLargeAnswer = 64 << 10;
+
 tcp protocolOf(int socket)
 {
     sockaddr_storage address{};
@@ -28,14 +31,14 @@ tcp protocolOf(int socket)
 } // namespace
 
 struct GateWriter::Answer {
-    Answer(asio::io_context& context, std::string from, std::string bytes)
+    Answer(asio::io_context& context, std::string from, std::shared_ptr<const std::string> bytes)
         : socket(context), deadline(context), address(std::move(from)), answer(std::move(bytes))
     {}
 
     tcp::socket socket;
     asio::steady_timer deadline;
     const std::string address;
-    const std::string answer;
+    const std::shared_ptr<const std::string> answer;
     size_t sent = 0;
     Clock::time_point wholeBy;
     /// Sent or given up: what is still under way for it comes to nothing.
@@ -53,7 +56,7 @@ GateWriter::~GateWriter()
 
 void GateWriter::send(int socket, const std::string& address, std::string bytes)
 {
-    auto answer = std::make_shared<Answer>(mContext, address, std::move(bytes));
+    auto answer = std::make_shared<Answer>(mContext, address, keepOnce(std::move(bytes)));
     asio::error_code error;
     answer->socket.assign(protocolOf(socket), socket, error);
     if (error) {
@@ -84,13 +87,13 @@ void GateWriter::start(const std::shared_ptr<Answer>& answer)
 
 void GateWriter::writeSome(const std::shared_ptr<Answer>& answer)
 {
-    const std::string& bytes = answer->answer;
+    const std::string& bytes = *answer->answer;
     answer->socket.async_write_some(asio::buffer(bytes.data() + answer->sent, bytes.size() - answer->sent),
                                     [this, answer](asio::error_code error, size_t count) {
                                         if (answer->over)
                                             return;
                                         answer->sent += count;
-                                        if (error || answer->sent == answer->answer.size())
+                                        if (error || answer->sent == answer->answer->size())
                                             return finish(answer, !error);
                                         waitForProgress(answer);
                                         writeSome(answer);
@@ -104,7 +107,7 @@ void GateWriter::waitForProgress(const std::shared_ptr<Answer>& answer)
         if (error || answer->over)
             return;
         velk::Log::Verbose(kLogTag, "a gate answer to %s is given up after %zu of %zu bytes", answer->address.c_str(),
-                           answer->sent, answer->answer.size());
+                           answer->sent, answer->answer->size());
         finish(answer, false);
     });
 }
@@ -123,6 +126,21 @@ void GateWriter::finish(const std::shared_ptr<Answer>& answer, bool whole)
     answer->socket.close(ignored);
     mSending.erase(answer);
     mOver(answer->address);
+}
+
+std::shared_ptr<const std::string> GateWriter::keepOnce(std::string answer)
+{
+    if (answer.size() < kLargeAnswer)
+        return std::make_shared<const std::string>(std::move(answer));
+    const size_t hash = std::hash<std::string>()(answer);
+    const std::lock_guard lock(mAlikeMutex);
+    std::weak_ptr<const std::string>& kept = mAlike[hash];
+    if (auto alike = kept.lock(); alike && *alike == answer)
+        return alike;
+    auto own = std::make_shared<const std::string>(std::move(answer));
+    if (kept.expired())
+        kept = own;
+    return own;
 }
 
 } // namespace server

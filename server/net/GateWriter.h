@@ -9,8 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace server {
 
@@ -38,11 +40,16 @@ private:
     /// The next moment at which it is given up, unless more of it has gone by then.
     void waitForProgress(const std::shared_ptr<Answer>& answer);
     void finish(const std::shared_ptr<Answer>& answer, bool whole);
+    /// Large answers that are alike, as those of a crowd that asks for one file are, are kept once.
+    std::shared_ptr<const std::string> keepOnce(std::string answer);
 
     asio::io_context& mContext;
     const Limits mLimits;
     const std::function<void(const std::string&)> mOver;
     std::set<std::shared_ptr<Answer>> mSending;
+    std::mutex mAlikeMutex;
+    /// By hash: an answer that meets another of its hash is kept apart.
+    std::unordered_map<size_t, std::weak_ptr<const std::string>> mAlike;
 };
 
 } // namespace server

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
@@ -37,10 +38,22 @@ inline double millisecondsSince(SteadyClock::time_point start)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
+/// As a real network's segments, and a receive buffer that takes in little of an answer: on loopback's own, the
+/// kernel takes in a whole answer at once.
+struct Window {
+    int segment;
+    int receiveBuffer;
+};
+inline constexpr Window kSmallWindow{1460, 4 << 10};
+
 /// A socket to the overseas gate, from that address.
-inline int gateSocketFrom(const std::string& source, const std::string& gate)
+inline int gateSocketFrom(const std::string& source, const std::string& gate, std::optional<Window> window = {})
 {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    if (window) {
+        setsockopt(connection, IPPROTO_TCP, TCP_MAXSEG, &window->segment, sizeof window->segment);
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &window->receiveBuffer, sizeof window->receiveBuffer);
+    }
     const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
     const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
     if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||

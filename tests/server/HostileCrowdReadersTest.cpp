@@ -4,8 +4,6 @@
 
 #include "Crowd.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -18,10 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// As a real network's segments, and a receive buffer that takes in little of an answer: on loopback's own, the
-/// kernel would take in a whole answer at once.
-constexpr int kSegment = 1460;
-constexpr int kReceiveBuffer = 4 << 10;
 constexpr size_t kFileBytes = 1400 << 10;
 constexpr const char* kFileRequest = "GET /resources/res_big/big.png HTTP/1.1\r\nHost: gate\r\n\r\n";
 constexpr int kReadChunk = 1 << 10;
@@ -32,14 +26,7 @@ constexpr auto kCheckEvery = 100ms;
 /// Asks for the file with a small window, as a phone on a poor network might.
 int askForTheFile(const std::string& source, const std::string& gate)
 {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    setsockopt(connection, IPPROTO_TCP, TCP_MAXSEG, &kSegment, sizeof kSegment);
-    setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &kReceiveBuffer, sizeof kReceiveBuffer);
-    const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
-    const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
-    if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
-        ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
-        throw std::runtime_error("cannot reach the gate from " + source);
+    const int connection = gateSocketFrom(source, gate, kSmallWindow);
     send(connection, kFileRequest, strlen(kFileRequest), MSG_NOSIGNAL);
     return connection;
 }
