@@ -156,6 +156,24 @@ TEST_F(GateSharesTest, AnAddressWithNothingBeingReadGivesUpItsOldestWaitingReque
     close(newcomer);
 }
 
+TEST_F(GateSharesTest, RequestsThatWaitAreAsOldAsTheirConnections)
+{
+    mShares.emplace(4, 8, 72);
+    const std::vector<int> waiting = {arrive("z"), arrive("z")};
+    const std::vector<int> reading = {newSocket(), newSocket()};
+    for (const int socket : reading)
+        ASSERT_TRUE(mShares->admit("a", socket).admitted);
+    const int newcomer = newSocket();
+    const GateShares::Admission admission = mShares->admit("m", newcomer);
+    EXPECT_TRUE(admission.admitted);
+    EXPECT_EQ(admission.displaced, -1);
+    EXPECT_FALSE(isOpen(waiting[0]));
+    EXPECT_TRUE(isOpen(waiting[1]));
+    mShares.reset();
+    for (const int socket : {reading[0], reading[1], newcomer})
+        close(socket);
+}
+
 TEST_F(GateSharesTest, AnAddressHasNoMoreConnectionsThanItsShare)
 {
     mShares.emplace(64, 2, 3);
