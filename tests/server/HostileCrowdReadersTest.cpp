@@ -19,8 +19,9 @@ namespace {
 constexpr size_t kFileBytes = 1400 << 10;
 constexpr const char* kFileRequest = "GET /resources/res_big/big.png HTTP/1.1\r\nHost: gate\r\n\r\n";
 constexpr int kReadChunk = 1 << 10;
-/// Past an answer's deadline, for the gate's thread to get round to it on a busy machine.
-constexpr auto kGrace = 5s;
+/// Past the deadlines, for the workers to have made every answer and the gate's thread to have got round to them, on
+/// a busy machine or under a sanitizer; the peers are given up long before on a quiet one.
+constexpr auto kGrace = 20s;
 constexpr auto kCheckEvery = 100ms;
 
 /// Asks for the file with a small window, as a phone on a poor network might.
