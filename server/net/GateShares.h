@@ -16,7 +16,7 @@
 namespace server {
 
 /// Thread-safe. The sockets of the requests that wait for a worker are its own, and it closes those that it gives up;
-/// those being read are their reader's, and those being answered their worker's.
+/// those being read are their reader's, and those being answered are the listener's until their answers have gone.
 class GateShares {
 public:
     struct Request {
@@ -50,7 +50,7 @@ public:
     /// For a worker: the next request to answer, of the address whose turn it is. Waits for one; empty once the gate
     /// has ended.
     std::optional<Request> take();
-    /// For a worker that has answered a request of that address and closed its socket.
+    /// Once the answer to a request of that address has gone, or been given up, and its socket is closed.
     void done(const std::string& address);
 
     /// Closes the requests that wait, and every later one at once, and ends the workers' waits.
