@@ -24,13 +24,18 @@ struct Limits {
     std::chrono::seconds headTime{3};
     /// How long a gate request may take to arrive whole, head and body.
     std::chrono::seconds requestTime{15};
+    /// How long the gate waits for a peer to take in more of its answer, which is sent without a worker waiting.
+    std::chrono::seconds answerPause{5};
+    /// How long a whole answer may take to go out: as long as a client waits for a download.
+    std::chrono::seconds answerTime{120};
     /// Connections to the gate at once, on all its ports, whether their requests are being read, wait or are being
-    /// answered. When they are all taken, the address that holds the most gives up one whose request is not being
-    /// answered, unless the newcomer's address holds as many: then the newcomer is closed.
+    /// answered. When they are all taken, a newcomer gets in only where an address holds at least two more than its
+    /// own; of those that hold the most, the one with the oldest request not being answered gives one of them up.
     size_t gateSockets = 512;
     /// Threads that answer the gate's requests once they have come whole, in turn across addresses.
     size_t gateWorkers = 32;
-    /// Of the workers, those that one address may hold. Its further requests wait for them, not for the others'.
+    /// Of the workers, those that one address may hold, each counted until its answer has gone. Its further requests
+    /// wait for them, not for the others'.
     size_t gateWorkersPerAddress = 8;
     /// Further connections that one address may have at the gate; those beyond them are closed unanswered.
     size_t gateWaitingPerAddress = 64;

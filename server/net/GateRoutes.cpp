@@ -42,11 +42,12 @@ GateRoutes::GateRoutes(Gate& gate, Edition edition, const Limits& limits)
          });
 }
 
-void GateRoutes::answer(int socket, std::string_view request)
+std::string GateRoutes::answer(int socket, std::string_view request)
 {
     GateStream stream(socket, request);
     bool closedByPeer = false;
     process_request(stream, true, closedByPeer, nullptr);
+    return stream.takeAnswer();
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -17,8 +18,9 @@ class GateRoutes final : public httplib::Server {
 public:
     GateRoutes(Gate& gate, Edition edition, const Limits& limits);
 
-    /// Writes the answer to the socket, which stays open. One request to a connection: its answer says so.
-    void answer(int socket, std::string_view request);
+    /// The answer to send to the socket of the request, which it leaves alone. One request to a connection: its
+    /// answer says so.
+    std::string answer(int socket, std::string_view request);
 
     /// The longest body worth reading: a form with the largest picture.
     size_t longestBody() const { return mLongestForm; }

@@ -1,5 +1,7 @@
 #include "server/net/GateShares.h"
 
+#include "server/net/Places.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,40 +38,66 @@ GateShares::Admission GateShares::admit(const std::string& address, int socket)
         forgetIfEmpty(entry);
         return admission;
     }
-    share.reading.push_back(socket);
+    share.reading.push_back({socket, ++mAdmissions});
     ++mHeld;
     admission.admitted = true;
     return admission;
 }
 
-/// Places go fairly by address: the one that holds the most gives up a connection whose request is not being
-/// answered, the oldest that is still being read, which is likely the slowest, or else the oldest that waits. A
-/// newcomer whose address holds as many as any gets no place.
+/// Places go fairly by address, as the game's do: the giver holds at least two more than the newcomer's address.
+/// Of the addresses that hold the most, the one whose oldest request not being answered is the oldest gives up a
+/// connection: the oldest that is still being read, which is likely the slowest, or else the oldest that waits.
 bool GateShares::makeRoom(const Share& newcomer, Admission& admission)
 {
-    auto most = mShares.end();
-    for (auto entry = mShares.begin(); entry != mShares.end(); ++entry) {
-        const Share& share = entry->second;
-        const bool canGiveUp = !share.reading.empty() || !share.waiting.empty();
-        if (canGiveUp && (most == mShares.end() || share.sockets() > most->second.sockets()))
-            most = entry;
-    }
-    if (most == mShares.end() || most->second.sockets() <= newcomer.sockets())
+    const auto giver = giverFor(newcomer);
+    if (giver == mShares.end())
         return false;
 
-    Share& share = most->second;
+    Share& share = giver->second;
     if (!share.reading.empty()) {
-        admission.displaced = share.reading.front();
+        admission.displaced = share.reading.front().socket;
         share.reading.pop_front();
     } else {
-        closeUnanswered(share.waiting.front().socket);
+        closeUnanswered(share.waiting.front().request.socket);
         share.waiting.pop_front();
         if (share.waiting.empty())
-            withdrawTurn(most->first, share);
+            withdrawTurn(giver->first, share);
     }
     --mHeld;
-    forgetIfEmpty(most);
+    forgetIfEmpty(giver);
     return true;
+}
+
+/// Not by the order of their addresses' texts, which a crowd could choose so that a player's always came first.
+GateShares::Shares::iterator GateShares::giverFor(const Share& newcomer)
+{
+    auto giver = mShares.end();
+    std::optional<Age> giversOldest;
+    for (auto entry = mShares.begin(); entry != mShares.end(); ++entry) {
+        const Share& share = entry->second;
+        const std::optional<Age> oldest = share.oldestUnanswered();
+        if (!oldest)
+            continue;
+        const size_t most = giver == mShares.end() ? 0 : giver->second.sockets();
+        if (share.sockets() > most || (share.sockets() == most && *oldest < *giversOldest)) {
+            giver = entry;
+            giversOldest = oldest;
+        }
+    }
+    if (giver == mShares.end() || giver->second.sockets() < newcomer.sockets() + Places::kLeadToGiveUp)
+        return mShares.end();
+    return giver;
+}
+
+std::optional<GateShares::Age> GateShares::Share::oldestUnanswered() const
+{
+    // Those that wait are in the order in which they came whole.
+    std::optional<Age> oldest;
+    if (!reading.empty())
+        oldest = reading.front().admitted;
+    for (const Waiting& request : waiting)
+        oldest = std::min(oldest.value_or(request.admitted), request.admitted);
+    return oldest;
 }
 
 void GateShares::drop(const std::string& address, int socket)
@@ -88,7 +116,9 @@ void GateShares::ready(Request request)
     const std::lock_guard lock(mMutex);
     const auto entry = mShares.find(request.address);
     // A socket that it does not know is nobody's to answer.
-    if (entry == mShares.end() || !forgetReading(entry->second, request.socket))
+    const std::optional<Age> admitted =
+        entry == mShares.end() ? std::nullopt : forgetReading(entry->second, request.socket);
+    if (!admitted)
         return closeUnanswered(request.socket);
     if (mEnded) {
         closeUnanswered(request.socket);
@@ -96,7 +126,7 @@ void GateShares::ready(Request request)
         return forgetIfEmpty(entry);
     }
     Share& share = entry->second;
-    share.waiting.push_back(std::move(request));
+    share.waiting.push_back({std::move(request), *admitted});
     offerTurn(entry->first, share);
 }
 
@@ -111,7 +141,7 @@ std::optional<GateShares::Request> GateShares::take()
     mTurns.pop_front();
     Share& share = mShares.at(address);
     share.hasTurn = false;
-    Request request = std::move(share.waiting.front());
+    Request request = std::move(share.waiting.front().request);
     share.waiting.pop_front();
     ++share.answering;
     // Behind every other address that waits, if it has more.
@@ -136,8 +166,8 @@ void GateShares::end()
     const std::lock_guard lock(mMutex);
     mEnded = true;
     for (auto& [address, share] : mShares) {
-        for (const Request& request : share.waiting)
-            closeUnanswered(request.socket);
+        for (const Waiting& waiting : share.waiting)
+            closeUnanswered(waiting.request.socket);
         mHeld -= share.waiting.size();
         share.waiting.clear();
         share.hasTurn = false;
@@ -162,13 +192,14 @@ void GateShares::withdrawTurn(const std::string& address, Share& share)
     mTurns.erase(std::ranges::find(mTurns, address));
 }
 
-bool GateShares::forgetReading(Share& share, int socket)
+std::optional<GateShares::Age> GateShares::forgetReading(Share& share, int socket)
 {
-    const auto found = std::ranges::find(share.reading, socket);
+    const auto found = std::ranges::find(share.reading, socket, &Reading::socket);
     if (found == share.reading.end())
-        return false;
+        return std::nullopt;
+    const Age admitted = found->admitted;
     share.reading.erase(found);
-    return true;
+    return admitted;
 }
 
 void GateShares::forgetIfEmpty(Shares::iterator entry)

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>
@@ -15,7 +16,7 @@
 namespace server {
 
 /// Thread-safe. The sockets of the requests that wait for a worker are its own, and it closes those that it gives up;
-/// those being read are their reader's, and those being answered their worker's.
+/// those being read are their reader's, and those being answered are the listener's until their answers have gone.
 class GateShares {
 public:
     struct Request {
@@ -49,29 +50,43 @@ public:
     /// For a worker: the next request to answer, of the address whose turn it is. Waits for one; empty once the gate
     /// has ended.
     std::optional<Request> take();
-    /// For a worker that has answered a request of that address and closed its socket.
+    /// Once the answer to a request of that address has gone, or been given up, and its socket is closed.
     void done(const std::string& address);
 
     /// Closes the requests that wait, and every later one at once, and ends the workers' waits.
     void end();
 
 private:
+    /// The order of a connection's admission, which tells the oldest of several addresses'.
+    using Age = uint64_t;
+    struct Reading {
+        int socket;
+        Age admitted;
+    };
+    struct Waiting {
+        Request request;
+        Age admitted;
+    };
     struct Share {
-        /// Oldest first.
-        std::list<int> reading;
-        std::deque<Request> waiting;
+        /// Oldest first, both.
+        std::list<Reading> reading;
+        std::deque<Waiting> waiting;
         size_t answering = 0;
         /// It is in the line of turns: it has requests waiting, and workers to spare.
         bool hasTurn = false;
 
         size_t sockets() const { return reading.size() + waiting.size() + answering; }
+        /// Of its connections whose requests are not being answered.
+        std::optional<Age> oldestUnanswered() const;
     };
     using Shares = std::map<std::string, Share>;
 
     bool makeRoom(const Share& newcomer, Admission& admission);
+    Shares::iterator giverFor(const Share& newcomer);
     void offerTurn(const std::string& address, Share& share);
     void withdrawTurn(const std::string& address, Share& share);
-    static bool forgetReading(Share& share, int socket);
+    /// When it was admitted, if it was being read.
+    static std::optional<Age> forgetReading(Share& share, int socket);
     void forgetIfEmpty(Shares::iterator entry);
 
     const size_t mSockets;
@@ -82,6 +97,7 @@ private:
     Shares mShares;
     std::deque<std::string> mTurns;
     size_t mHeld = 0;
+    Age mAdmissions = 0;
     bool mEnded = false;
 };
 

@@ -1,21 +1,13 @@
 #include "server/net/GateStream.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstring>
-
-using namespace std::chrono_literals;
 
 namespace server {
 namespace {
-
-/// As long as a peer may take in nothing of its answer in one stretch; the library's own pause.
-constexpr auto kLongestPause = 5s;
 
 void describe(const sockaddr_storage& address, std::string& ip, int& port)
 {
@@ -34,16 +26,6 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port)
 
 } // namespace
 
-bool GateStream::is_writable() const
-{
-    pollfd writable{mSocket, POLLOUT, 0};
-    int result;
-    do
-        result = poll(&writable, 1, int(std::chrono::milliseconds(kLongestPause).count()));
-    while (result < 0 && errno == EINTR);
-    return result > 0 && (writable.revents & POLLOUT) != 0;
-}
-
 ssize_t GateStream::read(char* bytes, size_t size)
 {
     const size_t count = std::min(size, mRequest.size() - mRead);
@@ -52,15 +34,10 @@ ssize_t GateStream::read(char* bytes, size_t size)
     return ssize_t(count);
 }
 
-/// The socket may be one that does not block, so a full buffer waits here as it would in the kernel.
 ssize_t GateStream::write(const char* bytes, size_t size)
 {
-    while (is_writable()) {
-        const ssize_t sent = send(mSocket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return sent;
-    }
-    return -1;
+    mAnswer.append(bytes, size);
+    return ssize_t(size);
 }
 
 void GateStream::get_remote_ip_and_port(std::string& ip, int& port) const

@@ -2,15 +2,13 @@
 
 #include "server/net/GateRoutes.h"
 #include "server/net/GateShares.h"
+#include "server/net/GateWriter.h"
 #include "server/net/RequestSize.h"
 #include "velk/Log.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <map>
 #include <thread>
@@ -52,7 +50,8 @@ public:
     /// Throws asio::system_error.
     AsioGate(const std::string& address, std::span<const Port> ports, Gate& gate, const Limits& limits)
         : mLimits(limits), mShares(limits.gateSockets, limits.gateWorkersPerAddress,
-                                   limits.gateWorkersPerAddress + limits.gateWaitingPerAddress)
+                                   limits.gateWorkersPerAddress + limits.gateWaitingPerAddress),
+          mWriter(mContext, limits, [this](const std::string& address) { mShares.done(address); })
     {
         for (const Port& port : ports) {
             mAcceptors.emplace_back(mContext, tcp::endpoint(asio::ip::make_address(address), port.number));
@@ -71,6 +70,7 @@ public:
         mContext.stop();
         mThread.join();
         mReading.clear();
+        mWriter.stop();
         mShares.end();
         for (std::thread& worker : mWorkers)
             worker.join();
@@ -180,14 +180,13 @@ private:
         mReading.erase(reading.descriptor);
     }
 
+    /// The address keeps its share of the workers until its answer has gone, so that its further requests wait for
+    /// its own peers, but the worker goes on at once.
     void work()
     {
-        while (std::optional<GateShares::Request> request = mShares.take()) {
-            mRoutes[request->port]->answer(request->socket, request->bytes);
-            shutdown(request->socket, SHUT_RDWR);
-            ::close(request->socket);
-            mShares.done(request->address);
-        }
+        while (std::optional<GateShares::Request> request = mShares.take())
+            mWriter.send(request->socket, request->address,
+                         mRoutes[request->port]->answer(request->socket, request->bytes));
     }
 
     const Limits mLimits;
@@ -198,6 +197,7 @@ private:
     /// By socket.
     std::map<int, std::shared_ptr<Reading>> mReading;
     GateShares mShares;
+    GateWriter mWriter;
     std::vector<std::thread> mWorkers;
     std::thread mThread;
 };

@@ -1,5 +1,6 @@
-/// Serves the gate on its ports. One thread reads the requests as they come, and workers answer those that have come
-/// whole, so that a peer that is slow to send holds up no worker.
+/// Serves the gate on its ports. One thread reads the requests as they come and sends their answers as the peers take
+/// them in, and workers make the answers of those that have come whole, so that a peer that is slow to send or to
+/// read holds up no worker.
 #pragma once
 
 #include "server/Basics.h"
@@ -24,7 +25,8 @@ public:
     static std::unique_ptr<HttpListener> open(const std::string& address, std::span<const Port> ports, Gate& gate,
                                               const Limits& limits);
 
-    /// Closes the requests that are being read or wait, and waits for those that are being answered.
+    /// Closes the requests that are being read, wait or have their answers sent, and waits for those whose answers
+    /// are being made.
     virtual ~HttpListener() = default;
 };
 

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace server {
-namespace {
-
-/// With only one more, the two addresses would trade places, and the one that gave up its place could take it back
-/// at once: a crowd would close its own connections and its neighbours' in turn. A player alone at an address is
-/// thus never closed for a newcomer.
-constexpr size_t kLeadToGiveUp = 2;
-
-} // namespace
 
 size_t Places::heldBy(const std::string& address) const
 {

@@ -2,6 +2,7 @@
 /// where some address holds at least two more places than the newcomer's own, and that address gives one up.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,11 @@ namespace server {
 
 class Places {
 public:
+    /// With only one more, the two addresses would trade places, and the one that gave up its place could take it
+    /// back at once: a crowd would close its own connections and its neighbours' in turn. A player alone at an
+    /// address is thus never closed for a newcomer.
+    static constexpr size_t kLeadToGiveUp = 2;
+
     Places(size_t total, size_t perAddress) : mTotal(total), mPerAddress(perAddress) {}
 
     bool isFull() const { return mTaken >= mTotal; }

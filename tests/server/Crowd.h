@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
@@ -36,16 +38,46 @@ inline double millisecondsSince(SteadyClock::time_point start)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
+/// As a real network's segments, and a receive buffer that takes in little of an answer: on loopback's own, the
+/// kernel takes in a whole answer at once.
+struct Window {
+    int segment;
+    int receiveBuffer;
+};
+inline constexpr Window kSmallWindow{1460, 4 << 10};
+
 /// A socket to the overseas gate, from that address.
-inline int gateSocketFrom(const std::string& source, const std::string& gate)
+inline int gateSocketFrom(const std::string& source, const std::string& gate, std::optional<Window> window = {})
 {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    if (window) {
+        setsockopt(connection, IPPROTO_TCP, TCP_MAXSEG, &window->segment, sizeof window->segment);
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &window->receiveBuffer, sizeof window->receiveBuffer);
+    }
     const sockaddr_in self{AF_INET, 0, {inet_addr(source.c_str())}};
     const sockaddr_in peer{AF_INET, htons(2004), {inet_addr(gate.c_str())}};
     if (bind(connection, reinterpret_cast<const sockaddr*>(&self), sizeof self) != 0 ||
         ::connect(connection, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0)
         throw std::runtime_error("cannot reach the gate from " + source);
     return connection;
+}
+
+/// How long a player's request may take: the client gives up after twice as long.
+inline constexpr auto kPatience = std::chrono::seconds(5);
+
+/// Milliseconds until the gate answered the player's request with that status, or none if it did not in time.
+inline std::optional<double> gateAnswer(const std::string& gate, const std::string& request, int status)
+{
+    const int connection = gateSocketFrom(kPlayersAddress, gate);
+    const auto start = SteadyClock::now();
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd readable{connection, POLLIN, 0};
+    const std::string expected = "HTTP/1.1 " + std::to_string(status);
+    std::string head(expected.size(), '\0');
+    const bool came = poll(&readable, 1, int(std::chrono::milliseconds(kPatience).count())) > 0 &&
+                      recv(connection, head.data(), head.size(), MSG_WAITALL) == ssize_t(head.size());
+    close(connection);
+    return came && head == expected ? std::optional(millisecondsSince(start)) : std::nullopt;
 }
 
 /// Tells which of several clients is the next to hear from the server, in the order in which the server sent: the

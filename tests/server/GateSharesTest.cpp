@@ -103,6 +103,45 @@ TEST_F(GateSharesTest, WhenFullTheAddressThatHoldsTheMostGivesUpItsOldestRequest
     close(ofB);
 }
 
+TEST_F(GateSharesTest, TheOldestOfTheAddressesThatHoldTheMostGivesUpWhereItHoldsTwoMoreThanTheNewcomers)
+{
+    const struct {
+        std::vector<std::string> held;
+        std::vector<std::string> newcomers;
+        /// For each newcomer, the index in `held` of the connection that makes way for it, or -1 for none.
+        std::vector<int> displaced;
+    } cases[] = {
+        {{"9.9.9.9", "9.9.9.9", "1.1.1.1", "1.1.1.1"}, {"5.5.5.5"}, {0}},
+        // A crowd on addresses that sort after the player's takes its own places first.
+        {{"127.0.8.1", "127.0.8.1", "127.0.8.2", "127.0.8.2", "127.0.0.2", "127.0.0.2"},
+         {"127.0.8.3", "127.0.8.4"},
+         {0, 2}},
+        // One more would only trade a place back and forth.
+        {{"a", "a", "b"}, {"b", "c"}, {-1, 0}},
+        {{"a", "b", "c"}, {"d"}, {-1}},
+    };
+    for (const auto& c : cases) {
+        mShares.emplace(c.held.size(), 8, 72);
+        std::vector<int> sockets;
+        for (const std::string& address : c.held) {
+            sockets.push_back(newSocket());
+            ASSERT_TRUE(mShares->admit(address, sockets.back()).admitted) << address;
+        }
+        for (size_t i = 0; i < c.newcomers.size(); ++i) {
+            const int socket = newSocket();
+            const GateShares::Admission admission = mShares->admit(c.newcomers[i], socket);
+            const int expected = c.displaced[i];
+            EXPECT_EQ(admission.admitted, expected >= 0) << c.newcomers[i] << " beside " << PrintToString(c.held);
+            EXPECT_EQ(admission.displaced, expected >= 0 ? sockets[size_t(expected)] : -1)
+                << c.newcomers[i] << " beside " << PrintToString(c.held);
+            sockets.push_back(socket);
+        }
+        mShares.reset();
+        for (const int socket : sockets)
+            close(socket);
+    }
+}
+
 TEST_F(GateSharesTest, AnAddressWithNothingBeingReadGivesUpItsOldestWaitingRequest)
 {
     mShares.emplace(3, 8, 72);
@@ -115,6 +154,24 @@ TEST_F(GateSharesTest, AnAddressWithNothingBeingReadGivesUpItsOldestWaitingReque
     EXPECT_THAT(take(2), ElementsAre("a", "b"));
     mShares->drop("c", newcomer);
     close(newcomer);
+}
+
+TEST_F(GateSharesTest, RequestsThatWaitAreAsOldAsTheirConnections)
+{
+    mShares.emplace(4, 8, 72);
+    const std::vector<int> waiting = {arrive("z"), arrive("z")};
+    const std::vector<int> reading = {newSocket(), newSocket()};
+    for (const int socket : reading)
+        ASSERT_TRUE(mShares->admit("a", socket).admitted);
+    const int newcomer = newSocket();
+    const GateShares::Admission admission = mShares->admit("m", newcomer);
+    EXPECT_TRUE(admission.admitted);
+    EXPECT_EQ(admission.displaced, -1);
+    EXPECT_FALSE(isOpen(waiting[0]));
+    EXPECT_TRUE(isOpen(waiting[1]));
+    mShares.reset();
+    for (const int socket : {reading[0], reading[1], newcomer})
+        close(socket);
 }
 
 TEST_F(GateSharesTest, AnAddressHasNoMoreConnectionsThanItsShare)

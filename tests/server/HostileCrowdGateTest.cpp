@@ -22,24 +22,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How long a player's request may take: the client gives up after twice as long.
-constexpr auto kPatience = 5s;
-
-/// Milliseconds until the gate answered the player's request with that status, or none if it did not in time.
-std::optional<double> answer(const std::string& gate, const std::string& request, int status)
-{
-    const int connection = gateSocketFrom(kPlayersAddress, gate);
-    const auto start = SteadyClock::now();
-    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-    pollfd readable{connection, POLLIN, 0};
-    const std::string expected = "HTTP/1.1 " + std::to_string(status);
-    std::string head(expected.size(), '\0');
-    const bool came = poll(&readable, 1, int(std::chrono::milliseconds(kPatience).count())) > 0 &&
-                      recv(connection, head.data(), head.size(), MSG_WAITALL) == ssize_t(head.size());
-    close(connection);
-    return came && head == expected ? std::optional(millisecondsSince(start)) : std::nullopt;
-}
-
 /// Peers that hold gate connections and never finish a request: some send nothing, some a head a byte a second,
 /// some a whole head and then a body a byte a second. Whichever the gate closes comes back.
 class SlowSenders {
@@ -145,7 +127,7 @@ TEST_F(CrowdedThreads, SlowSendersOfManyAddressesKeepNoPlayerWaitingAtTheGate)
         senders.trickle();
         for (const auto& [request, status] : requests) {
             ++asked;
-            const std::optional<double> waited = answer(mServer->address(), request, status);
+            const std::optional<double> waited = gateAnswer(mServer->address(), request, status);
             EXPECT_TRUE(waited) << "round " << round << ": " << request;
             waits.push_back(waited.value_or(std::chrono::milliseconds(kPatience).count()));
         }

@@ -3,6 +3,7 @@
 /// reconnect their other 12 places as soon as they close. This build's server beside another's, at the same time.
 
 #include "Benchmarks.h"
+#include "GateCrowds.h"
 #include "Measure.h"
 #include "ServerProcess.h"
 
@@ -241,6 +242,7 @@ void crowds()
     reportLogins("logins_beside_churn_baseline", baseline.logins);
     report("churn_reconnections_per_s", subject.reconnectionsPerSecond);
     report("churn_reconnections_per_s_baseline", baseline.reconnectionsPerSecond);
+    gateCrowds();
 }
 
 } // namespace bench

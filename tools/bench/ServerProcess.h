@@ -20,6 +20,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     const std::string& address() const { return mAddress; }
+    pid_t process() const { return mProcess; }
     /// From its start until it listened, its database opened.
     double startSeconds() const { return mStartSeconds; }
 
