@@ -8,6 +8,7 @@
 #include "NoticeLayer.h"
 #include "Part/TextButton.h"
 #include "Part/WidgetKit.h"
+#include "Protocol/PlayerText.h"
 #include "velk/UTF8Util.h"
 
 namespace SrcButtonChat {
@@ -41,8 +42,8 @@ bool isTap(const Touch& touch)
 std::string cutToLength(const std::string& text)
 {
     const velk::UTF8Util& utf8 = velk::UTF8Util::GetShared();
-    const std::u32string characters = utf8.toUnicode(text);
-    return characters.size() > kMessageLength ? utf8.fromUnicode(characters.substr(0, kMessageLength)) : text;
+    // Between characters as a reader sees them, so that an emoji is shown whole or not at all.
+    return utf8.fromUnicode(PlayerText::cutToCharacters(utf8.toUnicode(text), kMessageLength));
 }
 
 } // namespace

@@ -181,6 +181,11 @@ TEST_F(ButtonsTest, AChatLineIsCutByCharactersAndGivesWayToAMark)
     chat->showMsg(ownLine("一二三四五六七八九十一二三四五"), 0);
     ASSERT_THAT(shownTexts(), ElementsAre("IOAnn: 一二三四五六七八九十一"));
     EXPECT_EQ(shown<Label>().front()->textColor(), (Color{238, 115, 243}));
+    // The family would end after its first person, and the flag in half.
+    chat->showMsg(ownLine("一二三四五六七八九十👨‍👩‍👧"), 0);
+    EXPECT_THAT(shownTexts(), ElementsAre("IOAnn: 一二三四五六七八九十"));
+    chat->showMsg(ownLine("一二三四五六七八九十🇨🇳"), 0);
+    EXPECT_THAT(shownTexts(), ElementsAre("IOAnn: 一二三四五六七八九十"));
 
     wait(5.1f);
     EXPECT_THAT(shownTexts(), IsEmpty());
