@@ -157,6 +157,14 @@ std::vector<Player*> Hall::playersOnline()
     return players;
 }
 
+int Hall::registrationsUnderway(const std::string& address) const
+{
+    return int(std::ranges::count_if(mPlayers, [&](const auto& entry) {
+        const Player& player = entry.second;
+        return player.registering && !player.isClosing() && player.address() == address;
+    }));
+}
+
 Player* Hall::findConnection(ConnectionId connection)
 {
     const auto entry = mPlayers.find(connection);

@@ -49,6 +49,8 @@ public:
     PasswordChecks& passwords() { return mPasswords; }
     /// Of the accounts made.
     AddressTally& newAccounts() { return mNewAccounts; }
+    /// Of the address's connections, those whose registrations are waiting for their passwords to be hashed.
+    int registrationsUnderway(const std::string& address) const;
     Controls& controls() { return mControls; }
     const Regulars& regulars() const { return mRegulars; }
     velk::Random& random() { return mRandom; }
