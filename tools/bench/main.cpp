@@ -24,7 +24,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
     {"crowds",
      "a player's password logins beside logged-in tourists of 64 addresses, and beside 16 addresses that reconnect as "
-     "soon as they are closed, on this build's server beside the one given with --baseline",
+     "soon as they are closed, and a tourist's logins beside request floods, on this build's server beside the one "
+     "given with --baseline",
      bench::crowds, false},
     {"renames",
      "renames refused as taken among 100,000 accounts, and the heartbeats behind ten players' renames, "
