@@ -2,6 +2,7 @@
 
 #include "server/games/Room.h"
 #include "server/hall/Prayers.h"
+#include "server/net/ServerFull.h"
 #include "velk/Log.h"
 
 #include <algorithm>
@@ -90,7 +91,11 @@ std::optional<ConnectionId> Hall::makeWay(const std::set<std::string>& addresses
         std::ranges::min_element(idlestOf, {}, [](const auto& entry) { return entry.second->lastHeard; })->second;
     // The transaction lets go of the player as it ends.
     const ConnectionId connection = leaving->connection();
-    transactOrLog([&] { leaving->close("it makes way for a newcomer of an address that holds fewer places"); });
+    transactOrLog([&] {
+        ntf_interrupt_client notice = serverFullNotice(leaving->edition);
+        leaving->send(notice);
+        leaving->close("it makes way for a newcomer of an address that holds fewer places");
+    });
     return connection;
 }
 

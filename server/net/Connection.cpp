@@ -82,6 +82,16 @@ void Connection::drop()
     mOnGone();
 }
 
+void Connection::dropAfterTrying()
+{
+    if (!mStalled && mWriting.empty() && !mBacklog.empty()) {
+        asio::error_code ignored;
+        mSocket.non_blocking(true, ignored);
+        mSocket.write_some(asio::buffer(mBacklog), ignored);
+    }
+    drop();
+}
+
 /// Reads on until the frame has `wanted` bytes.
 void Connection::readUntil(size_t wanted)
 {

@@ -38,6 +38,8 @@ public:
     void close();
     /// Closes the socket at once: what it still had to send is lost.
     void drop();
+    /// Closes the socket at once, after what it still had to send as far as the socket takes that at once.
+    void dropAfterTrying();
 
     Traffic traffic() const { return mTraffic; }
     const std::string& address() const { return mAddress; }

@@ -4,6 +4,7 @@
 #include "server/net/Connection.h"
 #include "server/net/Places.h"
 #include "server/net/RequestTurns.h"
+#include "server/net/ServerFull.h"
 #include "velk/Log.h"
 
 #include <asio/io_context.hpp>
@@ -112,8 +113,10 @@ private:
         const std::string address = socket.remote_endpoint(error).address().to_string();
         if (error || !mPlaces.mayTakeMore(address))
             return velk::Log::Verbose(kLogTag, "a connection from %s is refused: it has too many", address.c_str());
-        if (mPlaces.isFull() && !makeWayFor(address))
-            return velk::Log::Verbose(kLogTag, "a connection from %s is refused: the server is full", address.c_str());
+        if (mPlaces.isFull() && !makeWayFor(address)) {
+            velk::Log::Verbose(kLogTag, "a connection from %s is refused: the server is full", address.c_str());
+            return tellFull(std::move(socket), address);
+        }
 
         const ConnectionId id = ++mNewestId;
         if (!std::exchange(mOverlookNext, false))
@@ -194,11 +197,22 @@ private:
         if (leaving != mConnections.end()) {
             leaving->second->drop();
         } else if (const std::optional<ConnectionId> named = mService->makeWay(givers)) {
-            // Letting it go may have closed it already.
+            // Letting it go may have closed it already. If not, its player still hears why it goes.
             if (Connection* connection = find(*named))
-                connection->drop();
+                connection->dropAfterTrying();
         }
         return !mPlaces.isFull();
+    }
+
+    /// Holds no place and reaches no service: the socket goes once the peer has the notice, whatever it sends.
+    void tellFull(tcp::socket socket, const std::string& address)
+    {
+        static const std::vector<uint8_t> notice = serverFullFrame();
+        const auto connection = std::make_shared<Connection>(
+            std::move(socket), address, mLimits.frameTime, [](std::span<uint8_t>) {}, [] { return true; }, [] {});
+        connection->send(notice);
+        connection->close();
+        connection->readOnIfRoom();
     }
 
     void tick()

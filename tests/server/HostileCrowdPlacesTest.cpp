@@ -8,6 +8,7 @@
 #include "Protocol/CarMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "server/net/ServerFull.h"
 
 #include <iostream>
 
@@ -67,6 +68,18 @@ protected:
         client.checkVersion();
         const auto reply = client.ask<req_raw_login, res_role_login>(accountOf(player), kPassword, "phone");
         return reply.result == kResultOk && !client.isClosed();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+
+    /// Whether the client heard that the server is full, in the alert that offers to start again, before it was
+    /// closed.
+    static bool toldFull(TestClient& client, std::initializer_list<std::string_view> texts)
+    try {
+        const auto notice = client.take<ntf_interrupt_client>();
+        return notice.kind == ntf_interrupt_client::kOffersRestart &&
+               std::ranges::all_of(texts,
+                                   [&](std::string_view text) { return notice.text.find(text) != std::string::npos; });
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -283,12 +296,15 @@ TEST_F(FullHousehold, TheAddressThatHoldsTheMostGivesUpItsIdlestConnectionAndNev
     for (const auto& turn : turns) {
         TestClient& client = from(playersAddress(newcomer++));
         EXPECT_TRUE(turn.leaves->getsClosed()) << turn.comes;
+        EXPECT_TRUE(toldFull(*turn.leaves, {server::kServerFull.english})) << turn.comes;
         EXPECT_NO_THROW(client.logIn("newcomer " + std::to_string(newcomer))) << turn.comes;
     }
 
     // Now every address holds one place: a newcomer would only close a player who is alone.
     TestClient& refused = from(playersAddress(newcomer));
     EXPECT_TRUE(refused.getsClosed());
+    // Before its version check, so in both languages.
+    EXPECT_TRUE(toldFull(refused, {server::kServerFull.english, server::kServerFull.chinese}));
     for (TestClient* player : {&neighbour, &other, &gambler})
         EXPECT_FALSE(player->isClosed());
     EXPECT_EQ(bet(gambler).result, kResultOk);
