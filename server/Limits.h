@@ -19,6 +19,12 @@ struct Limits {
     std::chrono::seconds loginTime{120};
     /// How long the rest of a frame may take once its first byte has come. A client writes a frame at once.
     std::chrono::seconds frameTime{20};
+    /// Frames of one connection that may wait for the hall, which takes them in turn across addresses; its further
+    /// frames are left in its socket until then. A client asks one thing at a time, beside a heartbeat and a few
+    /// frames that need no answer.
+    size_t framesWaiting = 8;
+    /// Frames of one address's connections that may wait for the hall.
+    size_t framesWaitingPerAddress = 32;
 
     /// How long a gate request's head may take to arrive, from its connection: a client sends it at once.
     std::chrono::seconds headTime{3};

@@ -103,6 +103,13 @@ void LocalServer::start()
     openHall();
 }
 
+void LocalServer::restart(const Limits& limits)
+{
+    stop();
+    mOptions.limits = limits;
+    start();
+}
+
 void LocalServer::withHall(const std::function<void(Hall&)>& work)
 {
     if (!isRunning())

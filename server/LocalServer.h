@@ -46,6 +46,9 @@ public:
     /// These two are about the game server; the gate stays up. Only the database and the controls outlast a stop.
     void stop();
     void start();
+    /// Stops and starts again with other limits, such as fewer places.
+    void restart(const Limits& limits);
+    const Limits& limits() const { return mOptions.limits; }
     bool isRunning() const { return mHall != nullptr; }
 
     /// Runs between two requests, as one more of them would, and passes on what it throws.

@@ -2,7 +2,10 @@
 
 #include "server/games/Room.h"
 #include "server/hall/Prayers.h"
+#include "server/net/ServerFull.h"
 #include "velk/Log.h"
+
+#include <algorithm>
 
 namespace server {
 namespace {
@@ -71,18 +74,28 @@ void Hall::onTick()
 
 std::optional<ConnectionId> Hall::makeWay(const std::set<std::string>& addresses)
 {
-    Player* idlest = nullptr;
+    // Busy or not counts only among an address's own connections: a crowd whose connections are all in a slow login
+    // must not keep them at a household's cost.
+    std::map<std::string, Player*> idlestOf;
     const auto idleness = [](const Player& player) { return std::pair(player.isBusy(), player.lastHeard); };
     for (auto& [connection, player] : mPlayers) {
-        if (!player.isClosing() && addresses.contains(player.address()) &&
-            (!idlest || idleness(player) < idleness(*idlest)))
+        if (player.isClosing() || !addresses.contains(player.address()))
+            continue;
+        Player*& idlest = idlestOf[player.address()];
+        if (!idlest || idleness(player) < idleness(*idlest))
             idlest = &player;
     }
-    if (!idlest)
+    if (idlestOf.empty())
         return std::nullopt;
+    Player* leaving =
+        std::ranges::min_element(idlestOf, {}, [](const auto& entry) { return entry.second->lastHeard; })->second;
     // The transaction lets go of the player as it ends.
-    const ConnectionId connection = idlest->connection();
-    transactOrLog([&] { idlest->close("it makes way for a newcomer of an address that holds fewer places"); });
+    const ConnectionId connection = leaving->connection();
+    transactOrLog([&] {
+        ntf_interrupt_client notice = serverFullNotice(leaving->edition);
+        leaving->send(notice);
+        leaving->close("it makes way for a newcomer of an address that holds fewer places");
+    });
     return connection;
 }
 
@@ -147,6 +160,14 @@ std::vector<Player*> Hall::playersOnline()
             players.push_back(&player);
     }
     return players;
+}
+
+int Hall::registrationsUnderway(const std::string& address) const
+{
+    return int(std::ranges::count_if(mPlayers, [&](const auto& entry) {
+        const Player& player = entry.second;
+        return player.registering && !player.isClosing() && player.address() == address;
+    }));
 }
 
 Player* Hall::findConnection(ConnectionId connection)

@@ -24,8 +24,8 @@ public:
     void onFrame(ConnectionId connection, std::span<uint8_t> frame) override;
     void onClosed(ConnectionId connection) override;
     void onTick() override;
-    /// Of those addresses, the connection that has been silent the longest, passing over any that is in the middle of
-    /// a login or a round while there is another.
+    /// Of those addresses, the one whose idlest connection has been silent the longest, and that connection: an
+    /// address's connection in the middle of a login or a round is passed over while the address has another.
     std::optional<ConnectionId> makeWay(const std::set<std::string>& addresses) override;
 
     /// Does the work, commits it, and only then lets out what it sent: no client hears of a change that a crash could
@@ -49,6 +49,8 @@ public:
     PasswordChecks& passwords() { return mPasswords; }
     /// Of the accounts made.
     AddressTally& newAccounts() { return mNewAccounts; }
+    /// Of the address's connections, those whose registrations are waiting for their passwords to be hashed.
+    int registrationsUnderway(const std::string& address) const;
     Controls& controls() { return mControls; }
     const Regulars& regulars() const { return mRegulars; }
     velk::Random& random() { return mRandom; }

@@ -95,6 +95,8 @@ public:
     LoginKind loginKind = LoginKind::Tourist;
     std::string deviceId;
     int wrongPasswords = 0;
+    /// Its registration's password is being hashed.
+    bool registering = false;
     std::optional<GameKind> game;
     ChatHistory chatHistory;
     /// The parts of a store's receipt that have come so far.

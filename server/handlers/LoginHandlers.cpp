@@ -42,11 +42,14 @@ std::string nicknameOf(Player& player, const Login& login, const Account& accoun
     return Nicknames::numbered(account.id, *player.edition);
 }
 
+/// Registrations whose passwords are being hashed count as made: an address one short of its allowance would
+/// otherwise have a password hashed on each of its connections at once.
 bool hasMadeEnoughAccounts(Player& player, const std::string& deviceId)
 {
     Hall& hall = player.hall();
+    const int made = hall.newAccounts().count(player.address()) + hall.registrationsUnderway(player.address());
     return hall.storage().countAccountsOf(secrets::digest(deviceId)) >= kAccountsPerDevice ||
-           hall.newAccounts().count(player.address()) >= hall.limits().accountsPerAddress;
+           made >= hall.limits().accountsPerAddress;
 }
 
 /// False when the device, or the address, has made too many accounts.
@@ -211,6 +214,7 @@ void answerRegistration(Player& player, uint8_t result)
 /// The name may have been taken while the password was hashed.
 void endRegistration(Player& player, const req_rawreg& request, const std::string& hash)
 {
+    player.registering = false;
     uint8_t result = registrationRefusal(player, request);
     if (result == kResultOk && hash.empty())
         result = kRefused;
@@ -224,6 +228,7 @@ void registerAccount(Player& player, const req_rawreg& request)
 {
     if (const uint8_t refusal = registrationRefusal(player, request); refusal != kResultOk)
         return answerRegistration(player, refusal);
+    player.registering = true;
     player.hall().passwords().hash(player, request.password, [request](Player& player, const std::string& hash) {
         endRegistration(player, request, hash);
     });

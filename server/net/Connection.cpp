@@ -12,23 +12,39 @@ namespace {
 constexpr auto kTimeToTakeLastFrames = 5s;
 /// A client that lets this much pile up has stopped reading.
 constexpr size_t kMaxBacklogBytes = 4 << 20;
+/// A client reads its replies: one that leaves this much of them waiting is not heard again until it has taken them.
+/// Far more than the replies to all that a client asks at once.
+constexpr size_t kMostRepliesUntaken = 256 << 10;
 
 } // namespace
 
 Connection::Connection(tcp::socket socket, std::string address, std::chrono::seconds frameTime, FrameHandler onFrame,
-                       std::function<void()> onGone)
+                       std::function<bool()> hasRoom, std::function<void()> onGone)
     : mSocket(std::move(socket)), mAddress(std::move(address)), mDeadline(mSocket.get_executor()),
       mFrameDeadline(mSocket.get_executor()), mFrameTime(frameTime), mOnFrame(std::move(onFrame)),
-      mOnGone(std::move(onGone))
+      mHasRoom(std::move(hasRoom)), mOnGone(std::move(onGone))
 {
     asio::error_code ignored;
     mSocket.set_option(tcp::no_delay(true), ignored);
 }
 
+void Connection::readOnIfRoom()
+{
+    if (!mReading && mTraffic.open && !isBehindOnReplies() && mHasRoom())
+        readFrame();
+}
+
 void Connection::readFrame()
 {
+    mReading = true;
     mReceived = 0;
     readUntil(kFrameLengthSize);
+}
+
+/// Frames held back on purpose do not count: the peer has had no chance to take them.
+bool Connection::isBehindOnReplies() const
+{
+    return !mStalled && mBacklog.size() + mWriting.size() > kMostRepliesUntaken;
 }
 
 void Connection::send(std::span<const uint8_t> frame)
@@ -66,6 +82,16 @@ void Connection::drop()
     mOnGone();
 }
 
+void Connection::dropAfterTrying()
+{
+    if (!mStalled && mWriting.empty() && !mBacklog.empty()) {
+        asio::error_code ignored;
+        mSocket.non_blocking(true, ignored);
+        mSocket.write_some(asio::buffer(mBacklog), ignored);
+    }
+    drop();
+}
+
 /// Reads on until the frame has `wanted` bytes.
 void Connection::readUntil(size_t wanted)
 {
@@ -90,9 +116,9 @@ void Connection::take(size_t wanted, size_t count)
         return readUntil(length);
     }
     mFrameDeadline.cancel();
+    mReading = false;
     mOnFrame(std::span(mFrame).first(wanted));
-    ++mTraffic.framesHandled;
-    readFrame();
+    readOnIfRoom();
 }
 
 /// A peer may be silent between frames as long as the hall lets it, but not in the middle of one.
@@ -118,7 +144,10 @@ void Connection::write()
     mWriting.swap(mBacklog);
     asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
         self->mWriting.clear();
-        error ? self->drop() : self->write();
+        if (error)
+            return self->drop();
+        self->write();
+        self->readOnIfRoom();
     });
 }
 

@@ -23,17 +23,23 @@ class Connection : public std::enable_shared_from_this<Connection> {
 public:
     using FrameHandler = std::function<void(std::span<uint8_t>)>;
 
-    /// `onGone` comes as soon as the socket is closed, in the middle of whatever closed it.
+    /// `onGone` comes as soon as the socket is closed, in the middle of whatever closed it. It reads the next frame
+    /// only when `hasRoom` says so.
     Connection(asio::ip::tcp::socket socket, std::string address, std::chrono::seconds frameTime, FrameHandler onFrame,
-               std::function<void()> onGone);
+               std::function<bool()> hasRoom, std::function<void()> onGone);
 
-    void readFrame();
+    /// Reads the next frame unless one is being read, the peer has not taken its replies, or there is no room.
+    void readOnIfRoom();
+    /// The hall has taken one of its frames.
+    void noteHandled() { ++mTraffic.framesHandled; }
     void send(std::span<const uint8_t> frame);
     void stall(bool stalled);
     /// After what it still has to send, if the peer takes that soon.
     void close();
     /// Closes the socket at once: what it still had to send is lost.
     void drop();
+    /// Closes the socket at once, after what it still had to send as far as the socket takes that at once.
+    void dropAfterTrying();
 
     Traffic traffic() const { return mTraffic; }
     const std::string& address() const { return mAddress; }
@@ -41,6 +47,8 @@ public:
     bool isLeaving() const { return mClosing && mTraffic.open; }
 
 private:
+    void readFrame();
+    bool isBehindOnReplies() const;
     void readUntil(size_t wanted);
     void take(size_t wanted, size_t count);
     void startFrameDeadline();
@@ -52,6 +60,7 @@ private:
     asio::steady_timer mFrameDeadline;
     const std::chrono::seconds mFrameTime;
     FrameHandler mOnFrame;
+    std::function<bool()> mHasRoom;
     std::function<void()> mOnGone;
 
     std::array<uint8_t, kMaxRequestSize> mFrame{};
@@ -62,6 +71,7 @@ private:
     Traffic mTraffic{.open = true};
     bool mStalled = false;
     bool mClosing = false;
+    bool mReading = false;
 };
 
 } // namespace server

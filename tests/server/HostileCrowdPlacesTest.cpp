@@ -8,6 +8,7 @@
 #include "Protocol/CarMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/LoginMessages.h"
+#include "server/net/ServerFull.h"
 
 #include <iostream>
 
@@ -67,6 +68,18 @@ protected:
         client.checkVersion();
         const auto reply = client.ask<req_raw_login, res_role_login>(accountOf(player), kPassword, "phone");
         return reply.result == kResultOk && !client.isClosed();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+
+    /// Whether the client heard that the server is full, in the alert that offers to start again, before it was
+    /// closed.
+    static bool toldFull(TestClient& client, std::initializer_list<std::string_view> texts)
+    try {
+        const auto notice = client.take<ntf_interrupt_client>();
+        return notice.kind == ntf_interrupt_client::kOffersRestart &&
+               std::ranges::all_of(texts,
+                                   [&](std::string_view text) { return notice.text.find(text) != std::string::npos; });
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -210,8 +223,8 @@ TEST_F(FullOfChurn, APlayerOfAnotherAddressIsNotClosedInTheMiddleOfALogin)
 class FullHousehold : public FullServer {
 protected:
     // After a wrong password, the address's next check waits longer than the test.
-    FullHousehold()
-        : FullServer({.connections = 6,
+    explicit FullHousehold(size_t places = 6)
+        : FullServer({.connections = places,
                       .freeWrongPasswords = 0,
                       .firstPasswordDelay = std::chrono::minutes(1),
                       .longestPasswordDelay = std::chrono::minutes(1)})
@@ -232,6 +245,15 @@ protected:
         client.checkVersion();
         const auto refusal = client.ask<req_raw_login, res_role_login>(accountOf(0), "typo123", "phone");
         EXPECT_EQ(refusal.result, res_role_login::kWrongCredentials);
+        client.send<req_raw_login>(accountOf(0), kPassword, "phone");
+        return client;
+    }
+
+    /// One whose login waits behind that of another connection of its address.
+    TestClient& queueLogin(const std::string& address)
+    {
+        TestClient& client = from(address);
+        client.checkVersion();
         client.send<req_raw_login>(accountOf(0), kPassword, "phone");
         return client;
     }
@@ -274,13 +296,39 @@ TEST_F(FullHousehold, TheAddressThatHoldsTheMostGivesUpItsIdlestConnectionAndNev
     for (const auto& turn : turns) {
         TestClient& client = from(playersAddress(newcomer++));
         EXPECT_TRUE(turn.leaves->getsClosed()) << turn.comes;
+        EXPECT_TRUE(toldFull(*turn.leaves, {server::kServerFull.english})) << turn.comes;
         EXPECT_NO_THROW(client.logIn("newcomer " + std::to_string(newcomer))) << turn.comes;
     }
 
     // Now every address holds one place: a newcomer would only close a player who is alone.
     TestClient& refused = from(playersAddress(newcomer));
     EXPECT_TRUE(refused.getsClosed());
+    // Before its version check, so in both languages.
+    EXPECT_TRUE(toldFull(refused, {server::kServerFull.english, server::kServerFull.chinese}));
     for (TestClient* player : {&neighbour, &other, &gambler})
         EXPECT_FALSE(player->isClosed());
     EXPECT_EQ(bet(gambler).result, kResultOk);
+}
+
+/// A crowd that holds its places with slow logins, beside a household of idle tourists that hold as many.
+class FullOfSlowLogins : public FullHousehold {
+protected:
+    FullOfSlowLogins() : FullHousehold(4) {}
+};
+
+TEST_F(FullOfSlowLogins, TheAddressIsChosenFirstAndOnlyThenItsIdlestConnection)
+{
+    const std::string crowd = crowd::attacker(0);
+    const std::string household = crowd::attacker(1);
+    // Each waits for a password check that its address's delay holds back.
+    const std::vector<TestClient*> crowded = {&mistype(crowd), &queueLogin(crowd)};
+    pass(1);
+    const std::vector<TestClient*> tourists = {&arrive(household), &arrive(household)};
+    pass(1);
+
+    TestClient& newcomer = from(playersAddress(0));
+    EXPECT_NO_THROW(newcomer.logIn("newcomer"));
+    EXPECT_TRUE(crowded[0]->getsClosed() || crowded[1]->getsClosed());
+    EXPECT_EQ(closedAmong(crowded), 1u) << "the crowd's idlest connection makes way, busy or not";
+    EXPECT_EQ(closedAmong(tourists), 0u) << "a busy connection is passed over only within its own address";
 }

@@ -104,3 +104,53 @@ TEST_F(Login, AStoreAccountIsReachedOnlyWithItsWholeProof)
     const uint32_t touristId = tourist("phone").id;
     EXPECT_THAT((visitor().ask<req_xy_login, res_role_login>("phone", "phone").playerId), Not(AnyOf(0u, touristId)));
 }
+
+/// An address one short of its new accounts, whose password checks wait after a wrong password.
+class RegistrationsAtOnce : public ServerTest {
+protected:
+    static constexpr int kAllowance = 3;
+
+    RegistrationsAtOnce()
+        : ServerTest({.accountsPerAddress = kAllowance,
+                      .freeWrongPasswords = 0,
+                      .firstPasswordDelay = std::chrono::minutes(1),
+                      .longestPasswordDelay = std::chrono::minutes(1)})
+    {}
+
+    TestClient& registrant(int number)
+    {
+        TestClient& client = connect();
+        client.checkVersion();
+        client.send<req_rawreg>("newcomer" + std::to_string(number), "secret1", "device" + std::to_string(number));
+        return client;
+    }
+};
+
+TEST_F(RegistrationsAtOnce, OnlyAsManyPasswordsAreHashedAsTheAddressHasAccountsLeft)
+{
+    constexpr int kRegistrants = 28;
+    for (int made = 1; made < kAllowance; ++made)
+        ASSERT_EQ((registrant(kRegistrants + made).take<res_rawreg>().result), kResultOk);
+    TestClient& mistyper = connect();
+    mistyper.checkVersion();
+    ASSERT_EQ((mistyper.ask<req_raw_login, res_role_login>("nobody1", "secret1", "phone").result),
+              res_role_login::kWrongCredentials);
+
+    std::vector<TestClient*> registrants;
+    for (int number = 0; number < kRegistrants; ++number)
+        registrants.push_back(&registrant(number));
+    std::vector<TestClient*> waiting;
+    for (TestClient* client : registrants) {
+        client->ask<req_heartbeat, res_heartbeat>();
+        const std::vector<res_rawreg> answers = client->takeAll<res_rawreg>();
+        if (answers.empty())
+            waiting.push_back(client);
+        else
+            EXPECT_EQ(answers.front().result, res_rawreg::kTooManyAccounts) << "refused before its hash";
+    }
+    ASSERT_EQ(waiting.size(), 1u) << "a password is hashed only for the one account left";
+
+    pass(61);
+    EXPECT_EQ(waiting.front()->take<res_rawreg>().result, kResultOk);
+    EXPECT_EQ(registrant(kRegistrants + kAllowance).take<res_rawreg>().result, res_rawreg::kTooManyAccounts);
+}

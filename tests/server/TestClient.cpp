@@ -49,11 +49,11 @@ void TestClient::sendBytes(std::span<const uint8_t> bytes)
     ::send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-void TestClient::receive()
+bool TestClient::receive()
 {
     pollfd readable{mSocket, POLLIN};
     if (poll(&readable, 1, 1) <= 0)
-        return;
+        return false;
     std::array<uint8_t, kMaxFrameSize> buffer;
     const ssize_t count = recv(mSocket, buffer.data(), buffer.size(), 0);
     mClosed = count <= 0;
@@ -64,6 +64,7 @@ void TestClient::receive()
         mFrames.emplace_back(mStream.begin(), end);
         mStream.erase(mStream.begin(), end);
     }
+    return true;
 }
 
 bool TestClient::waitUntil(const std::function<bool()>& condition)
@@ -111,7 +112,9 @@ bool TestClient::getsClosed()
 bool TestClient::isClosed()
 {
     mPump();
-    receive();
+    // A last frame, such as the reason for closing, may have come just before the end.
+    while (receive() && !mClosed) {
+    }
     return mClosed;
 }
 

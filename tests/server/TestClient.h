@@ -91,7 +91,8 @@ public:
 
 private:
     bool waitUntil(const std::function<bool()>& condition);
-    void receive();
+    /// Whether it read anything, the end included.
+    bool receive();
     std::vector<uint8_t> takeFrame(uint16_t messageId);
 
     int mSocket;

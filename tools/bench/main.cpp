@@ -24,8 +24,9 @@ constexpr Benchmark kBenchmarks[] = {
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
     {"crowds",
      "a player's password logins beside logged-in tourists of 64 addresses, and beside 16 addresses that reconnect as "
-     "soon as they are closed, and a player's gate requests beside peers of 64 x 4 and 128 x 2 addresses that never "
-     "read a large file and 4 x 8 that read it slowly, on this build's server beside the one given with --baseline",
+     "soon as they are closed, a player's gate requests beside peers of 64 x 4 and 128 x 2 addresses that never "
+     "read a large file and 4 x 8 that read it slowly, and a tourist's logins beside request floods, on this build's "
+     "server beside the one given with --baseline",
      bench::crowds, false},
     {"renames",
      "renames refused as taken among 100,000 accounts, and the heartbeats behind ten players' renames, "

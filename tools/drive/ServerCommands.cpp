@@ -429,6 +429,14 @@ void switchCards(Session& session, Words& words)
     session.server().controls().refuseCards = choose<bool>(words, {{"refuse", true}, {"serve", false}});
 }
 
+/// `places N`: the server starts again with that many places for connections, so that a script can fill it.
+void setPlaces(Session& session, Words& words)
+{
+    server::Limits limits = session.server().limits();
+    limits.connections = size_t(words.number());
+    session.server().restart(limits);
+}
+
 void switchDownloads(Session& session, Words& words)
 {
     const Gate::Downloads downloads = choose(words, kDownloads);
@@ -873,6 +881,7 @@ void serverCommand(Session& session, Words& words)
          [](Session& session, Words& words) { session.server().controls().daysAhead = int64_t(words.number()); }},
         {"stop", [](Session& session, Words&) { session.server().stop(); }},
         {"start", [](Session& session, Words&) { session.server().start(); }},
+        {"places", setPlaces},
     };
     static const CommandTable all = [] {
         CommandTable merged = commands;

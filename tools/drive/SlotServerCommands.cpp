@@ -174,13 +174,18 @@ void expectSummary(Session& session, Words& words)
 }
 
 /// Speaks the edition of the driver's own client.
+/// In the edition of the driver's player, or while nobody is logged in, such as when the server is full, the overseas
+/// one.
 std::unique_ptr<Peer> newPeer(Session& session)
 {
-    std::string version;
-    withPlayer(session, [&](server::Player& player) {
-        version = server::versionOf(player.edition.value_or(server::Edition::Overseas));
+    server::Edition edition = server::Edition::Overseas;
+    session.server().withHall([&](server::Hall& hall) {
+        for (const server::Player* player : hall.playersOnline()) {
+            if (player->deviceId != Peer::kDevice)
+                edition = player->edition.value_or(server::Edition::Overseas);
+        }
     });
-    return std::make_unique<Peer>(session, version);
+    return std::make_unique<Peer>(session, server::versionOf(edition));
 }
 
 /// `peer write "TEXT"`: the peer writes the driver's player a letter. `peer reads "TEXT"`: the newest mail of the
