@@ -78,7 +78,7 @@ void NoticeLayer::loadChatNode()
 
     mChatButton = mChatRoot->addChild(new ButtonChat);
     mChatButton->setPosition(posChatButton);
-    mChatButton->run(jumpBy(kBounceSeconds, {}, kBounceHeight, kBounces));
+    mBounce = mChatButton->run(jumpBy(kBounceSeconds, {}, kBounceHeight, kBounces));
 }
 
 void NoticeLayer::showChat(bool on, std::optional<Vec2> rest)
@@ -92,8 +92,12 @@ void NoticeLayer::showChat(bool on, std::optional<Vec2> rest)
 
 void NoticeLayer::restChatButton(Vec2 place)
 {
-    if (!mChatButton->wasDragged())
-        mChatButton->setPosition(place);
+    if (mChatButton->wasDragged())
+        return;
+    // The bounce moves by steps from wherever the button is: placed mid-bounce, it would come to rest as far below
+    // the place as the bounce had lifted it.
+    mChatButton->stopAction(mBounce);
+    mChatButton->setPosition(place);
 }
 
 void NoticeLayer::showChatMenu(unsigned channel)

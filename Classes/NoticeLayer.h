@@ -39,6 +39,8 @@ private:
     /// Stays null in a build without the panel.
     ChatPanel* mChat = nullptr;
     ButtonChat* mChatButton = nullptr;
+    /// The button's bounce when the chat first shows.
+    engine::ActionId mBounce = engine::ActionId::None;
     engine::WeakRef<engine::Node> mChatGuide;
     /// How many corners of the debug sequence have been tapped.
     size_t mCornersTapped = 0;

@@ -13,7 +13,6 @@
 #include "GameCars/GCRound.h"
 #include "GameCars/GCUserList.h"
 #include "GameScene.h"
-#include "NoticeLayer.h"
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
@@ -58,8 +57,6 @@ GCMain::GCMain() : WheelMainLayer(*GCDataMng::Get(), roomScoreLimit(), SrcGCMain
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->stopAllEffects();
     Audio::getInstance()->playMusic(SrcGCMain::kMusic);
-    if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
 
     buildWheel();
     buildPanel();

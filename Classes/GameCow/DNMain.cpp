@@ -45,6 +45,9 @@ const ButtonInfo3 bt_clear{"dn_bet_bt0.png", 3, {482, 46}};
 const ButtonInfo3 his_bt{"dn_his_bt.png", 2, {1275, 693}};
 constexpr Vec2 posStore{517, 696};
 constexpr Vec2 posCrate{395, 696};
+/// On the table's top left, under the crate: it covers no row of the list at the screen's left, and the line that it
+/// shows of a new message runs over the table's top, short of the jackpot and of the banker's hand.
+constexpr Vec2 posChat{440, 600};
 constexpr int kButtonFontSize = 24;
 constexpr uint32_t kChipTextRgba = 0x336666FF;
 } // namespace DNSrc
@@ -86,7 +89,7 @@ using namespace SrcDNMain;
 DNMain::DNMain() : RoundMainLayer(*DNDataMng::Get(), CRoomBase::kNoMaxScore), mGame(*DNDataMng::Get())
 {
     if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
+        GameScene::Get()->noticeLayer()->showChat(true, DNSrc::posChat + Vec2{ccex::P::width() - kMinDesignWidth, 0});
 
     buildTable();
     buildButtons();

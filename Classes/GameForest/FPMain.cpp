@@ -14,7 +14,6 @@
 #include "GameRound/StackAmounts.h"
 #include "GameScene.h"
 #include "Menu/MenuNotice.h"
-#include "NoticeLayer.h"
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
@@ -85,8 +84,6 @@ FPMain::FPMain() : WheelMainLayer(*FPDataMng::Get(), roomScoreLimit(), SrcFPMain
     buildCorners();
     addChild(new SideMenu([] { return true; }), kSideMenuZ);
     buildPanel();
-    if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
     mForestUserList->initList();
     onUpdateAvatarMark();
 }

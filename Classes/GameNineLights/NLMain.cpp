@@ -12,7 +12,6 @@
 #include "GameNineLights/NLRound.h"
 #include "GameNineLights/NLUserList.h"
 #include "GameScene.h"
-#include "NoticeLayer.h"
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
@@ -68,8 +67,6 @@ NLMain::NLMain() : WheelMainLayer(*NLDataMng::Get(), roomScoreLimit(), SrcNLMain
     Audio::getInstance()->stopMusic();
     Audio::getInstance()->stopAllEffects();
     Audio::getInstance()->playMusic(SrcNLMain::kMusic);
-    if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
 
     buildRing();
     buildPanel();

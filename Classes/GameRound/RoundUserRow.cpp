@@ -8,9 +8,9 @@ const SpriteInfo spBet{"image_user_bet.png", {255, 21}};
 const SpriteInfo spWin{"image_user_win.png", {255, 21}};
 const LabelSystemInfo lbAmount{21, {255, 255, 255, 255}, {275, 8}, Anchor::kBottomLeft, HAlign::Left, VAlign::Centre};
 constexpr int kAmountZ = 2;
-/// From the amount's left edge to the row's right edge. A loss is shown in full, never shortened, so a large one
-/// shrinks to fit.
-constexpr float kAmountWidth = 52;
+/// From the amount's left edge to the end of the row's dark band, short of the plate's rim. A loss is shown in full,
+/// never shortened, and the largest bets read "4800K" and more: such a figure is drawn smaller to fit.
+constexpr float kAmountWidth = 46;
 } // namespace SrcRoundUserRow
 
 using namespace SrcRoundUserRow;

@@ -10,6 +10,7 @@
 #include "GameRound/RoundUserList.h"
 #include "GameScene.h"
 #include "Menu/MenuNotice.h"
+#include "NoticeLayer.h"
 #include "Part/BigWinLayer.h"
 #include "Part/WinPrize.h"
 
@@ -40,6 +41,7 @@ WheelMainLayer::WheelMainLayer(BetBook& book, int64_t scoreLimit, const Cycle& c
     mCoinRow = addChild(new CoinShower(
                             book, row, [this] { return mPanel && mPanel->isShownUp(); }, cycle.fewestCoinStreams),
                         kCoinZ);
+    restChatButton(false);
 }
 
 void WheelMainLayer::onEnterFinished()
@@ -180,6 +182,9 @@ void WheelMainLayer::slidePanelOver(bool show, engine::Node* stage, engine::Node
     cancelTimer("Switch");
     mPanel->setVisible(true);
     showStage(true, stage, backdrop);
+    // At once, before the list slides in under it.
+    if (show)
+        restChatButton(false);
     scheduleOnce("Switch", kSlideSeconds, [this, show, stage, backdrop] {
         if (show)
             showStage(false, stage, backdrop);
@@ -194,6 +199,14 @@ void WheelMainLayer::showStage(bool shown, engine::Node* stage, engine::Node* ba
     backdrop->setVisible(!shown);
     if (mCornersOnStage)
         coverCorners(!shown);
+    restChatButton(shown);
+}
+
+void WheelMainLayer::restChatButton(bool overStage)
+{
+    if (GameScene::Get())
+        GameScene::Get()->noticeLayer()->showChat(true, overStage ? kChatOverStage + engine::Vec2{stageShift(), 0}
+                                                                  : kChatPlace);
 }
 
 bool WheelMainLayer::takesPartInResult()

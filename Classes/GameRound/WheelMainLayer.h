@@ -54,6 +54,13 @@ public:
     static constexpr float kCoinRowX = 394.5f;
     static constexpr float kCoinRowStep = 80;
     static constexpr float kCoinRowY = 529;
+    /// Where the chat button rests: right of the list of players, whose rows it would cover at the lobby's place, and
+    /// at the list's side on a wide screen too. That is above the stacks of a panel that is up, and over the gap
+    /// between the first two lamps of the top row of a board that stays in view.
+    static constexpr engine::Vec2 kChatPlace{444.5f, 700};
+    /// With the panel down, its list goes with it: the button rests over the stage's top left corner, which the car
+    /// and nine-lights boards keep for it beside their store.
+    static constexpr engine::Vec2 kChatOverStage{268, 600.5f};
     /// Places in the list after the win sort that earn a prize.
     static constexpr size_t kPrizePlaces = 6;
     static constexpr float kPrizeDelay = 1.5f;
@@ -104,6 +111,7 @@ private:
     /// At the start of a result phase: counts a round without bets, and returns false for the round that a late
     /// player only watches, who then sees a notice while it lasts.
     bool takesPartInResult();
+    void restChatButton(bool overStage);
     /// The prize of a player among the room's best winners, then the big win, if the round earned one.
     void showWinPrizeAndBigWin(int64_t win);
 

@@ -11,7 +11,6 @@
 #include "GameShark/GSMarryRoundLayer.h"
 #include "GameShark/GSUserList.h"
 #include "GameShark/SharkDataMng.h"
-#include "NoticeLayer.h"
 #include "Part/ButtonCrate.h"
 #include "Part/ShopButtons.h"
 #include "Part/SideMenu.h"
@@ -67,8 +66,6 @@ GameSharkMain::GameSharkMain() : WheelMainLayer(*SharkDataMng::Get(), roomScoreL
     buildStage();
     buildPanel();
     buildCorners();
-    if (GameScene::Get())
-        GameScene::Get()->noticeLayer()->showChat(true);
     mSharkUserList->initList();
     onUpdateAvatarMark();
 }

@@ -25,7 +25,7 @@ constexpr float kNextTurn = 0.3f;
 /// A win of this many bets gets the big-win overlay.
 constexpr int64_t kBigWinBets = 50;
 constexpr int kBigWinZ = 7;
-/// The same in every language.
+/// A text key: the button reads in the player's language, as the box's title and message do.
 constexpr const char* kSummaryButton = "OK";
 } // namespace SrcSlotBoardEnd
 
@@ -129,6 +129,6 @@ void SlotBoard::showSummary()
 {
     const int64_t total = mResult.win + mLook.rules.model().ownPoolWin() + mBonusWin;
     GameScene::ShowMenuLit(new MenuAlert(
-        TextMng::get("Congratulations"), TextMng::getFmt(kSummaryKey, total), kSummaryButton,
+        TextMng::get("Congratulations"), TextMng::getFmt(kSummaryKey, total), TextMng::get(kSummaryButton),
         [] { Global::leaveGame(false); }, false));
 }

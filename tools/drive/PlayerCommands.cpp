@@ -6,6 +6,8 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace engine;
 
@@ -30,18 +32,36 @@ std::vector<Node*> findInReach(const NodeTest& test)
 }
 
 /// A point, or a target. Of several that match it takes the last in drawing order, or the one whose number follows;
-/// "by DX DY" moves from the target's middle, to a place that has no node of its own but moves with one.
-Vec2 readPlace(Words& words)
+/// "by DX DY" moves from the target's middle, to a place that has no node of its own but moves with one. The place is
+/// found each time it is asked for, so that a condition can watch it.
+std::function<Vec2()> readPlaceLater(Words& words)
 {
     if (words.nextIsNumber())
-        return readPoint(words);
+        return [point = readPoint(words)] { return point; };
 
-    const auto found = findInReach(readTarget(words));
-    const auto number = size_t(words.numberOr(double(found.size())));
-    if (number < 1 || number > found.size())
-        throw Failure("the target is not on the screen");
-    const Vec2 middle = found[number - 1]->worldBox().centre();
-    return words.accept("by") ? middle + readPoint(words) : middle;
+    NodeTest test = readTarget(words);
+    const auto number = words.nextIsNumber() ? std::optional(size_t(words.number())) : std::nullopt;
+    const Vec2 offset = words.accept("by") ? readPoint(words) : Vec2{};
+    return [test = std::move(test), number, offset] {
+        const auto found = findInReach(test);
+        const size_t which = number.value_or(found.size());
+        if (which < 1 || which > found.size())
+            throw Failure("the target is not on the screen");
+        return found[which - 1]->worldBox().centre() + offset;
+    };
+}
+
+Vec2 readPlace(Words& words)
+{
+    return readPlaceLater(words)();
+}
+
+/// Within half a design unit: what the screen shows at the same place.
+bool isAt(Node& node, Vec2 place)
+{
+    constexpr float kNear = 0.5f;
+    const Vec2 middle = node.worldBox().centre();
+    return std::abs(middle.x - place.x) <= kNear && std::abs(middle.y - place.y) <= kNear;
 }
 
 } // namespace
@@ -72,7 +92,13 @@ std::function<bool()> readCondition(Session& session, Words& words)
         const auto count = size_t(words.number());
         return [count, test = readTarget(words)] { return findVisible(test).size() == count; };
     }
-    return [test = readTarget(words)] { return !findVisible(test).empty(); };
+    NodeTest test = readTarget(words);
+    if (words.accept("at")) {
+        return [test = std::move(test), place = readPlaceLater(words)] {
+            return std::ranges::any_of(findVisible(test), [spot = place()](Node* node) { return isAt(*node, spot); });
+        };
+    }
+    return [test = std::move(test)] { return !findVisible(test).empty(); };
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "GameCars/GCUserList.h"
+#include "GameShark/GSUserList.h"
 #include "Part/ActiveNumber.h"
 #include "client/GameRound/CarRoomFixture.h"
 
@@ -169,3 +170,16 @@ TEST_F(UserListTest, AServerScoreBelowTheStakeShowsNothingLeftAndKeepsTheStake)
 }
 
 } // namespace
+
+TEST_F(UserListTest, TheLargestAmountsStayInsideTheRowsRim)
+{
+    // The row's picture begins 1 left of the row and is 335 wide; its plate ends 6 short of that, inside a rim of 2.5.
+    constexpr float kRimInside = 334 - 6 - 2.5f;
+    // Twelve areas at the top room's limit, won or lost; and the largest figure that still reads in thousands.
+    constexpr long kLargestStake = 12 * 500'000;
+    for (const long amount : {kLargestStake, -kLargestStake, 9'999'999L}) {
+        GSOtherUserItem& shark = *build(new GSOtherUserItem);
+        shark.updateSideScore(true, amount);
+        EXPECT_LE(shark.sideNumber()->systemLabel()->worldBox().maxX(), kRimInside) << amount;
+    }
+}
