@@ -222,6 +222,13 @@ TEST_F(CrowdedPasswords, RegistrationsFromManyAddressesWaitBehindAPlayersLogin)
     for (int login = 0; login < kLogins; ++login) {
         for (int reply = 0; reply < kRepliesBetweenLogins; ++reply)
             hear(order.next());
+        // Answers that came before the login was sent were not given ahead of it, however slowly this thread reads.
+        for (int reply = 0; reply < kAddresses; ++reply) {
+            TestClient* const waiting = order.next(std::chrono::milliseconds(0));
+            if (!waiting)
+                break;
+            hear(waiting);
+        }
         // The flood goes on around the player's login.
         TestClient& owner = player();
         order.watch(owner);
