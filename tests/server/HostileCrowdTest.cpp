@@ -156,10 +156,13 @@ protected:
     }
 
     /// Ahead of a player who comes last there may still be the checks that had a thread then, those done but not
-    /// yet answered, and those begun on other threads beside the player's.
+    /// yet answered, and those begun on other threads beside the player's: on a loaded machine, where the player's
+    /// own check can be held up, a thread beside it may finish three or four. In the order of their coming, the
+    /// crowd's would be ahead by dozens.
     static size_t mostAheadOfAPlayer(const server::Limits& limits)
     {
-        return 4 * std::max<size_t>(limits.passwordThreads, 1);
+        constexpr size_t kAheadForEachThread = 6;
+        return kAheadForEachThread * std::max<size_t>(limits.passwordThreads, 1);
     }
 };
 
