@@ -1,11 +1,11 @@
 /// A player's password logins beside crowds of many addresses that take every place of a server: logged-in tourists
 /// of 64 addresses that log in again whenever they are closed, and 16 addresses that hold 20 tourists each and
-/// reconnect their other 12 places as soon as they close; and beside request floods (Floods.cpp). This build's server
-/// beside another's, at the same time.
+/// reconnect their other 12 places as soon as they close; and a player's gate requests and logins beside the crowds of
+/// GateCrowds.cpp and Floods.cpp. This build's server beside another's, at the same time.
 
 #include "Benchmarks.h"
-#include "GateCrowds.h"
 #include "Floods.h"
+#include "GateCrowds.h"
 #include "Measure.h"
 #include "ServerProcess.h"
 
