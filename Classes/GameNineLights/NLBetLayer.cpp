@@ -81,11 +81,14 @@ BetPanel::StackShare NLBetLayer::stackShare(bool withMine) const
     const int64_t unit = std::max<int64_t>(game.getChipAt(0), 1);
     StackShare share = BetPanel::stackShare(withMine);
     share.top = kLayout.betFloor;
-    for (int64_t& amount : share.amounts) {
+    for (size_t area = 0; area < share.amounts.size(); ++area) {
+        int64_t& amount = share.amounts[area];
+        // What grows is the others' share, which the base counts above the player's own: that stands whole throughout.
+        const int64_t mine = withMine ? std::max<int64_t>(game.myBets[area], 0) : 0;
         if (withMine)
-            amount = amount * grown / kGrowingSeconds;
+            amount = mine + (amount - mine) * grown / kGrowingSeconds;
         share.top = std::max(share.top, amount);
-        amount = amount / unit * unit;
+        amount = std::max(amount / unit * unit, mine);
     }
     return share;
 }

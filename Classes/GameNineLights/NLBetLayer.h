@@ -1,6 +1,7 @@
 /// The nine-lights bet panel: twelve areas, four animals in three colours, with the stacks, the buttons and the
-/// history. The stacks count all players' bets up over the last 21 seconds of betting, in whole first chips, and a
-/// result that changes the pays writes them on the areas before they light.
+/// history. The stacks count the other players' bets up over the last 21 seconds of betting, in whole first chips, on
+/// top of the player's own, which shows whole from the start; a result that changes the pays writes them on the areas
+/// before they light.
 #pragma once
 
 #include "GameNineLights/NLBetBG.h"

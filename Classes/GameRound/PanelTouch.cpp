@@ -3,21 +3,27 @@
 #include "Audio.h"
 #include "velk_engine2dx/Loaders.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 /// The strip lies above this.
 constexpr float kStripBottom = 550;
-constexpr const char* kSlidTimer = "PanelSlidAway";
+/// Longer than a player takes to tap a stack twice to read it, and shorter than anyone takes to see what the panel
+/// uncovered and reach for it.
+constexpr float kUncoveredRestSeconds = 0.5f;
+constexpr const char* kRestTimer = "PanelSlidAway";
 
 /// Why a panel that has gone down still takes touches.
 struct Hold {
-    bool sliding = false;
+    /// The tap that slid the panel away has yet to end.
+    bool slideTapDown = false;
+    bool resting = false;
     /// Those of its touches that have not ended.
     int fingers = 0;
 
-    bool holds() const { return sliding || fingers > 0; }
+    bool holds() const { return slideTapDown || resting || fingers > 0; }
 };
 
 } // namespace
@@ -26,8 +32,7 @@ void addPanelTouch(engine::Node* board, PanelStrip strip, float slideSeconds, st
                    std::function<void()> hide)
 {
     auto hold = std::make_shared<Hold>();
-    auto began = [board, strip, slideSeconds, hold, shown = std::move(shown),
-                  hide = std::move(hide)](const engine::Touch& touch) {
+    auto began = [board, strip, hold, shown = std::move(shown), hide = std::move(hide)](const engine::Touch& touch) {
         if (!shown() && !hold->holds())
             return false;
         ++hold->fingers;
@@ -40,12 +45,21 @@ void addPanelTouch(engine::Node* board, PanelStrip strip, float slideSeconds, st
         Audio::getInstance()->play("sound_press_1.mp3");
         if (hide)
             hide();
-        if (!shown()) {
-            hold->sliding = true;
-            board->scheduleOnce(kSlidTimer, slideSeconds, [hold] { hold->sliding = false; });
-        }
+        if (!shown())
+            hold->slideTapDown = true;
         return true;
     };
-    velk::engine2d_helper::AddOneByOneTouch(board, true, std::move(began), {},
-                                            [hold](const engine::Touch&) { --hold->fingers; });
+    // A tap ends when its finger lifts, and the uncovered buttons rest from then on, for as long as the slide at least.
+    const float restSeconds = std::max(slideSeconds, kUncoveredRestSeconds);
+    auto ended = [board, hold, restSeconds](const engine::Touch&) {
+        if (--hold->fingers > 0 || !hold->slideTapDown)
+            return;
+        hold->slideTapDown = false;
+        hold->resting = true;
+        board->scheduleOnce(kRestTimer, restSeconds, [board, hold] {
+            // A touch that comes in the frame that the rest runs out in is still within it.
+            board->scheduleOnce(kRestTimer, 0, [hold] { hold->resting = false; });
+        });
+    };
+    velk::engine2d_helper::AddOneByOneTouch(board, true, std::move(began), {}, std::move(ended));
 }

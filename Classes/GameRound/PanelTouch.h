@@ -1,7 +1,8 @@
 /// The touch rule of a wheel's bet panel, heard on its board. While the panel is up it takes every touch that reaches
 /// it, so that none passes to what it covers, and a touch on the strip above its areas slides it away. Sent away so, it
-/// goes on taking touches until it has slid away and the finger has lifted: a player who taps a stack there to read
-/// its amount, and taps again, reaches neither the store nor the crate that the panel uncovers under that finger.
+/// goes on taking touches until every finger has lifted and half a second has passed since the tap that sent it ended:
+/// a player who taps a stack there to read its amount, and taps again, reaches neither the store nor the crate that
+/// the panel uncovers under that finger. A tap after that opens them.
 #pragma once
 
 #include "engine/Node.h"

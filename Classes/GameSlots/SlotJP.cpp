@@ -1,6 +1,7 @@
 #include "GameSlots/SlotJP.h"
 
 #include "Audio.h"
+#include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
@@ -44,7 +45,8 @@ constexpr const char* kBoom = "boom2.plist";
 // The rules tip.
 constexpr float kTipFontSize = 22;
 constexpr float kTipWidth = 515;
-constexpr Vec2 kTipPosition{667, 368};
+/// From the screen's middle, where the dialog stands.
+constexpr Vec2 kTipOffset{0, -7};
 } // namespace SrcSlotJP
 
 using namespace SrcSlotJP;
@@ -75,7 +77,7 @@ void SlotJP::ShowJPRules(const SlotJPLook& look, bool force)
     Label* text = alert->label();
     text->setFontSize(kTipFontSize);
     text->setWrapWidth(kTipWidth);
-    text->setPosition(kTipPosition);
+    text->setPosition(ccex::P::middle(kTipOffset));
     text->setAlignment(HAlign::Left);
     GameScene::ShowMenu(alert);
 }

@@ -213,7 +213,14 @@ Gate::Reply Gate::resource(std::string_view name)
 
     if (name.substr(slash) != "/index") {
         std::unique_lock lock(mMutex);
-        mDownloadsChanged.wait(lock, [this] { return mDownloads != Downloads::Hold; });
+        const std::string key(group);
+        ++mWaitingFiles[key];
+        mDownloadsChanged.wait(lock, [this, &key] {
+            return mDownloads == Downloads::Fail ||
+                   (mDownloads == Downloads::Serve && (!mMetered || mFileAllowed[key]));
+        });
+        --mWaitingFiles[key];
+        mFileAllowed[key] = false;
         if (mDownloads == Downloads::Fail)
             return {kUnavailable};
     }
@@ -277,6 +284,26 @@ void Gate::setDownloads(Downloads downloads)
     const std::lock_guard lock(mMutex);
     mDownloads = downloads;
     mDownloadsChanged.notify_all();
+}
+
+void Gate::meterFiles(bool metered)
+{
+    const std::lock_guard lock(mMutex);
+    mMetered = metered;
+    mDownloadsChanged.notify_all();
+}
+
+void Gate::allowFile(const std::string& group)
+{
+    const std::lock_guard lock(mMutex);
+    mFileAllowed[group] = true;
+    mDownloadsChanged.notify_all();
+}
+
+bool Gate::awaitsFile(const std::string& group)
+{
+    const std::lock_guard lock(mMutex);
+    return mMetered && mWaitingFiles[group] > 0 && !mFileAllowed[group];
 }
 
 } // namespace server

@@ -48,6 +48,14 @@ public:
     void setDown(bool down);
     void setDownloads(Downloads downloads);
 
+    /// A metered gate serves the files of a group one at a time, each when `allowFile` lets it: so that whoever steps
+    /// the client can see a download move by one file a step, however quick the machine.
+    void meterFiles(bool metered);
+    /// Lets the group's next file through, once; a second call before that file has gone changes nothing.
+    void allowFile(const std::string& group);
+    /// Whether a request for one of the group's files waits for `allowFile`, which has not been called for it.
+    bool awaitsFile(const std::string& group);
+
 private:
     Reply configuration(const std::string& host, Edition edition, SignInCycle cycle);
     /// A JSON document of texts for players.
@@ -68,6 +76,10 @@ private:
     std::condition_variable mDownloadsChanged;
     std::map<std::string, std::optional<std::string>> mConfigChanges;
     Downloads mDownloads = Downloads::Serve;
+    bool mMetered = false;
+    /// By group: the requests that wait to be let through, and whether the next may go.
+    std::map<std::string, int, std::less<>> mWaitingFiles;
+    std::map<std::string, bool, std::less<>> mFileAllowed;
     bool mDown = false;
 };
 

@@ -218,3 +218,33 @@ TEST_F(GateTest, ObeysItsSwitches)
     gate.setDown(true);
     EXPECT_EQ(get("/hrz/game/gplay1/hall.json"), "");
 }
+
+TEST_F(GateTest, AMeteredGateLetsAGroupsFilesThroughOneAtATime)
+{
+    Gate& gate = mServer.gate();
+    gate.meterFiles(true);
+    const auto asking = [&gate] {
+        while (!gate.awaitsFile("res_cars"))
+            std::this_thread::yield();
+    };
+    auto first = std::async(std::launch::async, [this] { return get("/resources/res_cars/car.png"); });
+    asking();
+    EXPECT_NE(get("/resources/res_cars/index"), "") << "indexes are never held";
+    EXPECT_FALSE(gate.awaitsFile("res_zoo"));
+    gate.allowFile("res_cars");
+    EXPECT_EQ(first.get(), "picture");
+    auto second = std::async(std::launch::async, [this] { return get("/resources/res_cars/car.png"); });
+    asking();
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    gate.allowFile("res_cars");
+    EXPECT_EQ(second.get(), "picture");
+
+    // A file may be let through before it is asked for.
+    gate.allowFile("res_cars");
+    EXPECT_EQ(get("/resources/res_cars/car.png"), "picture");
+    // Those still waiting fail when the gate ends its downloads.
+    auto last = std::async(std::launch::async, [this] { return get("/resources/res_cars/car.png"); });
+    asking();
+    gate.setDownloads(Gate::Downloads::Fail);
+    EXPECT_EQ(last.get(), "");
+}

@@ -7,6 +7,7 @@
 #include "support/FakeJava.h"
 #include "support/LoopbackHttp.h"
 
+#include <condition_variable>
 #include <deque>
 
 class ResourceServer {
@@ -29,7 +30,25 @@ public:
         });
     }
 
-    ~ResourceServer() { SourceMaper::Get()->stopDownloads(); }
+    ~ResourceServer()
+    {
+        release();
+        SourceMaper::Get()->stopDownloads();
+    }
+
+    /// Every answer from now on waits for `release`, so that a test sees a download run for as long as it needs.
+    void hold()
+    {
+        const std::lock_guard lock(mMutex);
+        mHeld = true;
+    }
+
+    void release()
+    {
+        const std::lock_guard lock(mMutex);
+        mHeld = false;
+        mReleased.notify_all();
+    }
 
     /// Successive requests get successive bodies, and the last one from then on.
     void serve(const std::string& path, std::deque<std::string> bodies)
@@ -66,7 +85,8 @@ private:
 
     std::string takeBody(const std::string& path)
     {
-        const std::lock_guard lock(mMutex);
+        std::unique_lock lock(mMutex);
+        mReleased.wait(lock, [this] { return !mHeld; });
         mRequests.push_back(path);
         auto& bodies = mBodies[path];
         std::string body = bodies.empty() ? "" : bodies.front();
@@ -76,6 +96,8 @@ private:
     }
 
     std::mutex mMutex;
+    std::condition_variable mReleased;
+    bool mHeld = false;
     std::map<std::string, std::deque<std::string>> mBodies;
     std::vector<std::string> mRequests;
     LoopbackHttp mServer;

@@ -15,22 +15,49 @@ ScriptRunner::ScriptRunner(Session& session) : mSession(session), mCommands(play
     mCommands.merge(steadyCommands());
 }
 
-void ScriptRunner::run(const std::filesystem::path& script)
+namespace {
+
+constexpr std::string_view kOpening = "${";
+constexpr char kClosing = '}';
+constexpr char kGiven = '=';
+
+std::string withArguments(const std::string& line, const ScriptRunner::Arguments& arguments)
+{
+    std::string expanded;
+    size_t from = 0;
+    for (size_t at = line.find(kOpening); at != line.npos; at = line.find(kOpening, from)) {
+        const size_t end = line.find(kClosing, at);
+        if (end == line.npos)
+            throw Failure("\"${\" is not closed");
+        const std::string_view name = std::string_view(line).substr(at + kOpening.size(), end - at - kOpening.size());
+        const auto argument = arguments.find(name);
+        if (argument == arguments.end())
+            throw Failure("the include gives no " + std::string(name));
+        expanded.append(line, from, at - from).append(argument->second);
+        from = end + 1;
+    }
+    return expanded.append(line, from);
+}
+
+} // namespace
+
+void ScriptRunner::run(const std::filesystem::path& script, const Arguments& arguments)
 {
     if (script == "-")
-        return runLines(std::cin, script);
+        return runLines(std::cin, script, arguments);
 
     std::ifstream file(script);
     if (!file)
         throw Failure("cannot read " + script.string());
-    runLines(file, script);
+    runLines(file, script, arguments);
 }
 
-void ScriptRunner::runLines(std::istream& in, const std::filesystem::path& script)
+void ScriptRunner::runLines(std::istream& in, const std::filesystem::path& script, const Arguments& arguments)
 {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         try {
+            line = withArguments(line, arguments);
             runLine(Words(line), script.parent_path());
             mSession.witness().check();
         } catch (const std::exception& error) {
@@ -59,7 +86,7 @@ void ScriptRunner::runLine(Words words, const std::filesystem::path& folder)
 
     const std::string name = words.word();
     if (name == "include")
-        run(folder / words.word());
+        include(words, folder);
     else if (const auto command = mCommands.find(name); command != mCommands.end())
         command->second(mSession, words);
     else
@@ -67,6 +94,21 @@ void ScriptRunner::runLine(Words words, const std::filesystem::path& folder)
 
     if (!words.empty())
         throw Failure("\"" + words.word() + "\" is one word too many");
+}
+
+/// `include FILE NAME=VALUE...`
+void ScriptRunner::include(Words& words, const std::filesystem::path& folder)
+{
+    const std::filesystem::path script = folder / words.word();
+    Arguments arguments;
+    while (!words.empty()) {
+        const std::string argument = words.word();
+        const size_t given = argument.find(kGiven);
+        if (given == argument.npos)
+            throw Failure("\"" + argument + "\" is no NAME=VALUE");
+        arguments[argument.substr(0, given)] = argument.substr(given + 1);
+    }
+    run(script, arguments);
 }
 
 } // namespace drive

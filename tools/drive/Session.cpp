@@ -108,6 +108,7 @@ Session::Session(const Options& options)
     const auto startServer = [this](server::Options stepped) {
         stepped.stepped = true;
         desktop::reportPayments(mHost->sdk(), mServer.emplace(stepped));
+        mServer->gate().meterFiles(true);
         return mServer->address();
     };
     const bool launched = ownServer ? desktop::launchOnOwnServer(*mHost, serverOptions, startServer) : mHost->launch();
@@ -172,22 +173,28 @@ void Session::settle()
     awaitDownloadSteps();
 }
 
-/// A running download takes at least one file a frame, so that it ends in game time with its progress seen on the way.
+/// A running download takes one file a frame, which the metered gate lets through, so that it ends in game time with
+/// its progress seen on the way, the same on every run: the frame waits until the file is counted, or asked for again.
 void Session::awaitDownloadSteps()
 {
     constexpr auto kPatience = std::chrono::seconds(5);
     if (mDownloadsHeld)
         return;
     SourceMaper& groups = *SourceMaper::Get();
+    server::Gate& gate = mServer->gate();
     for (int kind = 0; kind < kGameKindCount; ++kind) {
         for (const std::string& name : groups.getGameSourceNames(kind)) {
             const RemoteSource& loader = groups.getLoader(name);
-            const size_t done = loader.done();
             const auto running = [&] {
                 return loader.isStarted() && !loader.isComplete() && loader.error() == RemoteSource::Error::None;
             };
+            if (!running())
+                continue;
+            const size_t done = loader.done();
+            gate.allowFile(name);
             const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-            while (running() && loader.done() == done && std::chrono::steady_clock::now() < giveUp)
+            while (running() && loader.done() == done && !gate.awaitsFile(name) &&
+                   std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

@@ -147,6 +147,42 @@ TEST_F(NineLightsRing, TheStacksAndTheListCountThePlayersOwnBetsOnce)
     EXPECT_EQ(shown<RoundUserListStatus>().at(0)->totalLine()->text(), "Bets " + std::to_string(total));
 }
 
+TEST_F(NineLightsRing, AStackNeverShowsLessThanThePlayersOwnBetOnItWhileTheOthersGrow)
+{
+    constexpr int64_t kOwn = 500;
+    constexpr int64_t kOther = 1000;
+    // The player's alone, the player's beside another's, and another's alone.
+    const size_t kOwnArea = 0;
+    const size_t kSharedArea = 1;
+    const size_t kOthersArea = 2;
+    mModel.beginBet(0, NLPlaying::kRoundTimes.betting);
+    scene().replaceGame(new NLMain, engine::Projection::Perspective);
+    mModel.myBets[kOwnArea] = kOwn;
+    mModel.myBets[kSharedArea] = kOwn;
+    mModel.allBets[kOwnArea] = kOwn;
+    mModel.allBets[kSharedArea] = kOwn + kOther;
+    mModel.allBets[kOthersArea] = kOther;
+    const NLBetLayer& panel = *shown<NLBetLayer>().at(0);
+    const auto stack = [&panel](size_t area) { return panel.stacks()[area]->amount(); };
+
+    int64_t others = 0;
+    for (int second = 1; second < NLPlaying::kRoundTimes.betting; ++second) {
+        wait(1);
+        EXPECT_EQ(stack(kOwnArea), kOwn) << second << " s into betting";
+        EXPECT_GE(stack(kSharedArea), kOwn) << second << " s into betting";
+        EXPECT_EQ(stack(kSharedArea) - kOwn, stack(kOthersArea)) << "the others' share grows alike";
+        EXPECT_GE(stack(kOthersArea), others);
+        others = stack(kOthersArea);
+    }
+    EXPECT_GT(others, 0) << "the others' bets have grown in the last seconds";
+    EXPECT_LT(others, kOther);
+    mModel.endBet(NLPlaying::kRoundTimes.closed);
+    wait(1.1f);
+    EXPECT_EQ(stack(kOwnArea), kOwn);
+    EXPECT_EQ(stack(kSharedArea), kOwn + kOther);
+    EXPECT_EQ(stack(kOthersArea), kOther);
+}
+
 TEST(NineLightsHistory, LeavesOutWhatItCannotDraw)
 {
     const struct {

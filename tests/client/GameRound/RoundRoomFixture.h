@@ -98,10 +98,10 @@ protected:
         return overlaps(drawnBoxes(countdownsAndCorners()), drawnBoxes(chat));
     }
 
-    /// A player taps twice, a frame apart, on the panel's top strip where each corner button of the room lies under
-    /// it, as on a stack there to read its amount: the first tap may slide the panel away, and the second must open
-    /// nothing. Once the panel has gone, a tap there opens the corner's dialog. Returns how many of the corners the
-    /// panel slid away from.
+    /// A player taps twice on the panel's top strip where each corner button of the room lies under it, as on a stack
+    /// there to read its amount, from a frame to nearly half a second apart: the first tap may slide the panel away,
+    /// and the second must open nothing. A second later, a tap there opens the corner's dialog. Returns how
+    /// many of the corners the panel slid away from.
     template <class Main>
     int slidesFromTheCornersOpeningNothing(Main& main)
     {
@@ -125,18 +125,23 @@ protected:
 
         int slid = 0;
         for (const engine::Vec2 place : places) {
-            main.showBetLayer(true);
-            wait(kSettleSeconds);
-            tap(place);
-            tap(place);
-            EXPECT_EQ(dialogCount(), 0u) << "the second tap at " << place;
-            if (!panel.isShownUp()) {
-                ++slid;
-                wait(kSlideSeconds);
+            for (const auto [held, apart] : kTwoTaps) {
+                main.showBetLayer(true);
+                wait(kSettleSeconds);
+                engine::stage().press(place);
+                wait(held);
+                engine::stage().release(place);
+                wait(apart);
+                tap(place);
+                EXPECT_EQ(dialogCount(), 0u) << "the second tap at " << place << ", " << apart << " s after the first";
+                if (panel.isShownUp())
+                    break;
+                wait(kTapAfterSlide);
                 tap(place);
                 EXPECT_EQ(dialogCount(), 1u) << "a tap at " << place << " once the panel has gone";
+                scene().menuLayer()->removeAllChildren();
             }
-            scene().menuLayer()->removeAllChildren();
+            slid += panel.isShownUp() ? 0 : 1;
         }
         return slid;
     }
@@ -144,7 +149,12 @@ protected:
     Model& mModel = *Model::Get();
 
 private:
-    /// Past the panel's slide, and the second after it in which a wheel hides what the panel covers.
-    static constexpr float kSlideSeconds = 0.3f;
+    /// How long the finger of the first tap stays down, and how long after it has lifted the second comes: from the
+    /// next frame to just under the uncovered buttons' rest, which counts from the lift.
+    static constexpr struct {
+        float held, apart;
+    } kTwoTaps[] = {{0, 0}, {0, 0.15f}, {0, 0.3f}, {0, 0.45f}, {1, 0.3f}};
+    /// Well past that rest.
+    static constexpr float kTapAfterSlide = 1;
     static constexpr float kSettleSeconds = 1.5f;
 };

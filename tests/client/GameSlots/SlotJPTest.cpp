@@ -11,6 +11,7 @@
 #include "GameSlots/SlotJPScore.h"
 #include "GameSlots/SlotMain.h"
 #include "GameSlots/SlotRewardItem.h"
+#include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
 #include "Protocol/SlotMessages.h"
 #include "support/SceneFixture.h"
@@ -141,5 +142,40 @@ TEST_F(SlotJPTest, ARocketsLoopStopsWhenTheRoomGoes)
     wait(0.2f);
     EXPECT_THAT(sounds(), Not(Contains("sound_sh_jp_rocket_rise.mp3")));
 }
+
+/// The rules of the jackpots, which both slot rooms show, on the narrowest and the widest screens.
+class JackpotRulesTest : public SceneFixture, public WithParamInterface<float> {
+protected:
+    JackpotRulesTest() : SceneFixture(GetParam()) {}
+    ~JackpotRulesTest() override { TextMng::getShared()->setLangIndex(TextMng::kEnglish); }
+};
+
+TEST_P(JackpotRulesTest, TheTextLiesWithinItsDialogInBothLanguages)
+{
+    const auto isFrame = [](const engine::Sprite* sprite) {
+        return sprite->frame().texture &&
+               sprite->frame().texture->name().starts_with("image_menu_shared_menu_bg_small");
+    };
+    for (const int language : {TextMng::kEnglish, TextMng::kChinese}) {
+        TextMng::getShared()->setLangIndex(language);
+        for (const SlotJPLook* look : {&kSHJPLook, &kYZMJPLook}) {
+            SlotJP::ShowJPRules(*look, true);
+            // Past the dialog's pop-in.
+            wait(1);
+            MenuAlert* alert = shown<MenuAlert>().at(0);
+            ASSERT_EQ(alert->label()->text(), TextMng::get("JPRules"));
+            const std::vector<engine::Sprite*> frames = shown<engine::Sprite>(alert);
+            const auto frame = std::ranges::find_if(frames, isFrame);
+            ASSERT_NE(frame, frames.end());
+            const engine::Rect box = (*frame)->worldBox();
+            const engine::Rect text = alert->label()->worldBox();
+            EXPECT_GT(text.x, box.x) << "language " << language;
+            EXPECT_LT(text.maxX(), box.maxX()) << "language " << language;
+            scene().menuLayer()->removeAllChildren();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, JackpotRulesTest, Values(kMinDesignWidth, kMaxDesignWidth));
 
 } // namespace

@@ -110,12 +110,18 @@ TEST_F(DownloadGateTest, AGameThatLacksItsGroupAsksThenDownloadsAndThenEnters)
 TEST_F(DownloadGateTest, ATapWhileTheBarShowsOnlyAsksThePlayerToWait)
 {
     SourceMaper::Get()->preLoadSource();
+    // However quick the machine, the download cannot end before the second tap.
+    mServer.hold();
     GameEntry* entry = cow();
     EXPECT_FALSE(entry->tryEnterGame(true));
     ASSERT_TRUE(bar(entry));
     EXPECT_FALSE(entry->tryEnterGame(false));
     EXPECT_TRUE(showsText("Downloading…"));
     EXPECT_FALSE(showsText("New Content"));
+
+    mServer.release();
+    letDownloadRun();
+    EXPECT_TRUE(entry->tryEnterGame(false));
 }
 
 TEST_F(DownloadGateTest, AFailedDownloadOffersARetryAndALaterPageJoinsIt)
