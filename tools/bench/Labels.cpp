@@ -32,18 +32,25 @@ constexpr std::array kLoads{
     LabelLoad{"label_chinese_chat", "大家好，祝你们好运！金鲨鱼又要来了，我把今天赢的分数全都押上了，快一起下注吧。",
               22, kChatWidth},
     LabelLoad{"label_many_scripts_chat",
-              "سلام دوست من، می‌خواهم بازی کنم नमस्ते दोस्त 🇨🇳 🇯🇵 🇧🇷 👍🏽 👨‍👩‍👧 🏳️‍🌈 1️⃣ #️⃣ ✔️ ♥️ "
-              "™️",
+              "سلام دوست من، می‌خواهم بازی کنم "
+              "नमस्ते दोस्त "
+              "🇨🇳 🇯🇵 🇧🇷 👍🏽 👨‍👩‍👧 "
+              "🏳️‍🌈 1️⃣ #️⃣ ✔️ ♥️ ™️",
               22, kChatWidth},
 };
 
-/// Each call changes the text, so that each lays the label out afresh.
-double secondsPerLayout(Label& label, const LabelLoad& load)
+/// Each call changes the text, so that each lays the label out afresh: to a text that it has not shown before, as a
+/// score counting up gives it, or back and forth between two, as a blinking caption does.
+void measure(Label& label, const LabelLoad& load)
 {
     const std::string plain = load.text;
     const std::string marked = plain + "!";
+    unsigned counted = 0;
+    const double fresh = secondsPerCall([&] { label.setText(plain + std::to_string(++counted)); });
     bool flip = false;
-    return secondsPerCall([&] { label.setText((flip = !flip) ? marked : plain); });
+    const double again = secondsPerCall([&] { label.setText((flip = !flip) ? marked : plain); });
+    report(std::string(load.name) + "_layout_us", fresh * kMicroseconds);
+    report(std::string(load.name) + "_again_layout_us", again * kMicroseconds);
 }
 
 } // namespace
@@ -56,7 +63,7 @@ void labels()
     for (const LabelLoad& load : kLoads) {
         Label* label = scene->addChild(new Label(load.text, load.fontSize));
         label->setWrapWidth(load.wrapWidth);
-        report(std::string(load.name) + "_layout_us", secondsPerLayout(*label, load) * kMicroseconds);
+        measure(*label, load);
     }
 }
 
