@@ -80,9 +80,12 @@ float Face::toEms(int32_t units) const
     return float(units) / float(mFace->units_per_EM);
 }
 
-float Face::bitmapAdvance(uint32_t index) const
+float Face::bitmapAdvance(uint32_t index)
 {
-    return emoji::advance(mFace, index);
+    const auto [entry, isNew] = mBitmapAdvances.try_emplace(index);
+    if (isNew)
+        entry->second = emoji::advance(mFace, index);
+    return entry->second;
 }
 
 float Face::ascent() const

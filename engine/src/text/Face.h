@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -61,7 +62,7 @@ public:
     /// The shaper's lengths are in the face's own units.
     float toEms(int32_t units) const;
     /// The advance of a glyph as drawn, for a colour face, whose bitmaps set it rather than its units.
-    float bitmapAdvance(uint32_t index) const;
+    float bitmapAdvance(uint32_t index);
     float ascent() const;
     float lineHeight() const;
 
@@ -77,6 +78,8 @@ private:
     hb_font_t* mShaper;
     fonts::FontFile mFile;
     bool mColour;
+    /// Measuring a bitmap glyph decodes it.
+    std::unordered_map<uint32_t, float> mBitmapAdvances;
 };
 
 } // namespace engine

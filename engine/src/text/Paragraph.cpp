@@ -82,6 +82,21 @@ icu::BreakIterator& iterator(bool lines)
     return lines ? *lineBreaks : *characters;
 }
 
+/// Where each character as a reader sees it ends. Where every code point stands alone, as in most of the game's own
+/// texts, that needs no rules.
+std::vector<uint32_t> characterEnds(std::u16string_view text)
+{
+    std::vector<uint32_t> ends;
+    for (uint32_t i = 0; i < text.size();) {
+        UChar32 c = 0;
+        U16_NEXT(text.data(), i, text.size(), c);
+        if (u_getIntPropertyValue(c, UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_OTHER)
+            return boundariesOf(iterator(false), text);
+        ends.push_back(i);
+    }
+    return ends;
+}
+
 struct BidiClose {
     void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
 };
@@ -172,7 +187,7 @@ std::shared_ptr<const ShapedParagraph> shape(std::string_view utf8)
     const std::vector<uint8_t> levels = levelsOf(source.text, paragraph->level);
     paragraph->bidirectional = !levels.empty();
     // Where each character as a reader sees it starts.
-    std::vector<uint32_t> characters = boundariesOf(iterator(false), source.text);
+    std::vector<uint32_t> characters = characterEnds(source.text);
     const std::vector<Run> runs = runsOf(source.text, characters, levels);
     characters.insert(characters.begin(), 0);
     for (const Run& run : runs) {
