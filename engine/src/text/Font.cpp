@@ -18,11 +18,6 @@ constexpr char32_t kEmojiStyle = 0xFE0F;
 constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kJoiner = 0x200D;
 
-bool ignorable(char32_t c)
-{
-    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
 bool has(std::u32string_view text, char32_t c)
 {
     return text.find(c) != text.npos;
@@ -46,6 +41,11 @@ bool drawsAsPicture(std::u32string_view character)
 }
 
 } // namespace
+
+bool isIgnorable(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 Font& Font::system()
 {
@@ -99,7 +99,7 @@ uint8_t Font::faceFor(std::u32string_view character, uint8_t previous)
         return previous;
     if (mEmoji != 0 && covers(mEmoji, character))
         return mEmoji;
-    const auto visible = std::ranges::find_if_not(character, ignorable);
+    const auto visible = std::ranges::find_if_not(character, isIgnorable);
     return visible == character.end() ? kGameFace : fallbackFor(*visible);
 }
 
@@ -111,7 +111,7 @@ GlyphBitmap Font::rasterise(const GlyphShape& shape)
 /// Invisible characters need no glyph: the shaper hides them.
 bool Font::covers(uint8_t face, std::u32string_view character) const
 {
-    return std::ranges::all_of(character, [&](char32_t c) { return ignorable(c) || mFaces[face]->has(c); });
+    return std::ranges::all_of(character, [&](char32_t c) { return isIgnorable(c) || mFaces[face]->has(c); });
 }
 
 uint8_t Font::fallbackFor(char32_t character)

@@ -13,6 +13,9 @@ namespace engine {
 /// The game's own font, which also draws what no other font has: as a box.
 inline constexpr uint8_t kGameFace = 0;
 
+/// A character that is never seen, which a label skips and no font needs a glyph for.
+bool isIgnorable(char32_t c);
+
 class Font {
 public:
     /// Throws, saying what it looked for, when the game's font is not installed.

@@ -21,10 +21,6 @@ struct FontSetFree {
 };
 using FontSet = std::unique_ptr<FcFontSet, FontSetFree>;
 
-struct CharSetFree {
-    void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
-};
-
 /// Read once; the fonts of a running game do not change.
 FcConfig* configuration()
 {
@@ -59,8 +55,8 @@ std::optional<FontFile> fileOf(FcPattern* font)
     return FontFile{std::move(path), index};
 }
 
-/// The fonts that suit the pattern, the best first.
-FontSet sorted(FcPattern* pattern)
+/// The fonts that suit the pattern, the best first: only those that could stand in for the pattern's, or all.
+FontSet sorted(FcPattern* pattern, bool all = false)
 {
     FcConfig* config = configuration();
     if (!config)
@@ -68,7 +64,20 @@ FontSet sorted(FcPattern* pattern)
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    return FontSet(FcFontSort(config, pattern, FcTrue, nullptr, &result));
+    return FontSet(FcFontSort(config, pattern, all ? FcFalse : FcTrue, nullptr, &result));
+}
+
+/// Every font of the system, in the order of its preference for text that asks for no font in particular. A
+/// character is looked up in each font's own character set, so that a text of many characters that no font has
+/// costs no more than the lookups.
+const FcFontSet* fallbacks()
+{
+    static const FontSet all = [] {
+        const Pattern pattern(FcPatternCreate());
+        FcPatternAddString(pattern.get(), FC_FAMILY, text(kFallbackFamily));
+        return sorted(pattern.get(), true);
+    }();
+    return all.get();
 }
 
 } // namespace
@@ -103,12 +112,7 @@ std::optional<FontFile> colourEmoji()
 
 std::optional<FontFile> covering(char32_t character)
 {
-    const std::unique_ptr<FcCharSet, CharSetFree> wanted(FcCharSetCreate());
-    FcCharSetAddChar(wanted.get(), character);
-    const Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, text(kFallbackFamily));
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    const FontSet fonts = sorted(pattern.get());
+    const FcFontSet* fonts = fallbacks();
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcCharSet* has = nullptr;

@@ -3,7 +3,6 @@
 #include "text/Font.h"
 
 #include <hb.h>
-#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
 #include <memory>
@@ -32,18 +31,13 @@ char32_t characterAt(std::u16string_view text, uint32_t at)
     return char32_t(c);
 }
 
-bool ignorable(char32_t c)
-{
-    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
 /// Whether anything of the text shows.
 bool shows(std::u16string_view text, uint32_t start, uint32_t end)
 {
     for (uint32_t i = start; i < end;) {
         UChar32 c = 0;
         U16_NEXT(text.data(), i, end, c);
-        if (!ignorable(char32_t(c)))
+        if (!isIgnorable(char32_t(c)))
             return true;
     }
     return false;
@@ -96,7 +90,7 @@ void shapeRun(std::u16string_view text, const Run& run, std::span<const uint32_t
             piece.advance += face.toEms(positions[i].x_advance);
             continue;
         }
-        if (!piece.visible || ignorable(source))
+        if (!piece.visible || isIgnorable(source))
             continue;
         ShapedGlyph glyph{infos[i].codepoint, run.face, face.colour()};
         // A colour font's bitmaps set their own width, and are never moved.
