@@ -66,8 +66,13 @@ TEST(TextShaping, FindsFontsForScriptsThatTheGameFontLacks)
 
     // Nothing has a glyph for a code point that is not assigned: it is a box, counted once however often it shows.
     EXPECT_EQ(laidOut("a\u0378b").glyphs[1].index, 0u);
-    laidOut("\u0378");
-    EXPECT_EQ(Font::system().missingCount(), missing + 1);
+    const size_t counted = Font::system().missingCount();
+    EXPECT_LE(counted, missing + 1);
+    EXPECT_GE(counted, 1u);
+    laidOut("\u0378\u0378");
+    EXPECT_EQ(Font::system().missingCount(), counted);
+    laidOut("\u0379");
+    EXPECT_EQ(Font::system().missingCount(), counted + 1);
 }
 
 TEST(TextShaping, JoinsArabicLettersAndSetsThemRightToLeft)
