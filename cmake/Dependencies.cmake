@@ -6,6 +6,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+# Text as phones set it: shaping, and the fonts of the scripts that the game's own font lacks.
+pkg_check_modules(TextShaping REQUIRED IMPORTED_TARGET harfbuzz fontconfig)
 pkg_check_modules(PugiXml REQUIRED IMPORTED_TARGET pugixml)
 # Unicode: normal forms, case folding, look-alike letters and emoji sequences, for what players write.
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

@@ -11,6 +11,7 @@ inline std::filesystem::path baselineServer;
 
 void crowds();
 void decode();
+void labels();
 void renames();
 void returns();
 void scene();

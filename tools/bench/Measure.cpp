@@ -43,6 +43,15 @@ void report(std::string_view name, double value)
     std::cout << name << ' ' << value << std::endl;
 }
 
+double secondsPerCall(const std::function<void()>& work)
+{
+    const int calls = callsPerBatch(work);
+    double best = std::numeric_limits<double>::max();
+    for (int batch = 0; batch < kBatches; ++batch)
+        best = std::min(best, secondsPerCall(work, calls));
+    return best;
+}
+
 Comparison compare(const std::function<void()>& subject, const std::function<void()>& baseline)
 {
     const int subjectCalls = callsPerBatch(subject);

@@ -18,6 +18,9 @@ struct Comparison {
     double ratio() const { return subject / baseline; }
 };
 
+/// Seconds of processor time that one call of the work takes, the best of several batches.
+double secondsPerCall(const std::function<void()>& work);
+
 /// Seconds of processor time. Times both in alternating batches and keeps the best batch of each, so that a busy
 /// machine slows them alike.
 Comparison compare(const std::function<void()>& subject, const std::function<void()>& baseline);

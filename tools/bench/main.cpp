@@ -21,6 +21,9 @@ constexpr Benchmark kBenchmarks[] = {
     {"scene", "updating and visiting 2,000 sprites that each run an action", bench::scene},
     {"sprites", "drawing 1,000 large sprites, and then 10,000 small ones, through the scene graph against raw GL",
      bench::sprites},
+    {"labels",
+     "laying out a caption, and chat lines of the game's two languages and of many scripts, as their texts change",
+     bench::labels},
     {"returns", "what each game gives back to the player over a long seeded run", bench::returns, false},
     {"crowds",
      "a player's password logins beside logged-in tourists of 64 addresses, and beside 16 addresses that reconnect as "

@@ -3,6 +3,7 @@
 #include "Data/CPlayerDetailInfo.h"
 #include "Data/DataMng.h"
 #include "Sight.h"
+#include "engine/Label.h"
 #include "samples/Samples.h"
 
 #include <unistd.h>
@@ -51,6 +52,7 @@ void stats(Session& session, Words&)
     print("draw_calls_max", percentile(frames, &FrameStats::drawCalls, 100));
     print("triangles_max", percentile(frames, &FrameStats::triangles, 100));
     print("pictures_read", picturesRead(frames));
+    print("missing_glyphs", charactersWithoutGlyph());
     print("nodes", RefCounted::liveCount());
     print("rss_mb", residentMegabytes());
     print("score_shown", DataMng::Get()->self->getScoreShow());
@@ -65,14 +67,21 @@ void stats(Session& session, Words&)
     print("ids_mangled", ids.empty() ? "none" : ids);
 }
 
-/// A screen's figure that a test holds to its budget, where `stats` only prints it: the draw calls of each frame, or
-/// the pictures that the frames since the last `stats` or `budget` read on the main thread in all.
+/// A screen's figure that a test holds to its budget, where `stats` only prints it: the draw calls of each frame, the
+/// pictures that the frames since the last `stats` or `budget` read on the main thread in all, or the characters that
+/// the whole run has drawn as boxes.
 void budget(Session& session, Words& words)
 {
     const std::string figure = words.word();
-    if (figure != "calls" && figure != "reads")
-        throw Failure("a budget is of calls or reads, not of " + figure);
+    if (figure != "calls" && figure != "reads" && figure != "boxes")
+        throw Failure("a budget is of calls, reads or boxes, not of " + figure);
     const int most = int(words.number());
+    if (figure == "boxes") {
+        if (charactersWithoutGlyph() > size_t(most))
+            throw Failure("characters with no glyph in any font: " + std::to_string(charactersWithoutGlyph()) +
+                          ", over the budget of " + std::to_string(most));
+        return;
+    }
     const auto frames = session.framesToBudget();
     const int worst = percentile(frames, &FrameStats::drawCalls, 100);
     if (worst == 0)

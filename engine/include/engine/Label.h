@@ -25,7 +25,11 @@ private:
     std::string mText;
 };
 
-/// UTF-8 in the system font, Latin and CJK. White, and as large as its text, until told otherwise.
+/// How many different characters labels have been given that no font has a glyph for, and so draw as a box.
+size_t charactersWithoutGlyph();
+
+/// UTF-8, set as a phone sets it: in the system font, and in the system's other fonts what that lacks. White, and as
+/// large as its text, until told otherwise.
 class Label : public TextNode {
 public:
     Label(std::string text, float fontSize);

@@ -1,51 +1,51 @@
 #include "text/Font.h"
 
-#include "text/EmojiFace.h"
+#include <unicode/uchar.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_ADVANCES_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-#include FT_STROKER_H
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
-#include <string>
 
 namespace engine {
 namespace {
 
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-    "/usr/share/fonts/wqy-microhei-fonts/wqy-microhei.ttc",
-    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
-};
+constexpr const char* kGameFamily = "WenQuanYi Micro Hei";
+constexpr char32_t kTextStyle = 0xFE0E;
+constexpr char32_t kEmojiStyle = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+constexpr char32_t kJoiner = 0x200D;
 
-/// At this resolution a point is a pixel.
-constexpr FT_UInt kDotsPerInch = 72;
-
-void grow(FT_Library library, FT_Glyph& glyph, int radius)
+bool has(std::u32string_view text, char32_t c)
 {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library, &stroker) != 0)
-        return;
-    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    FT_Stroker_Done(stroker);
+    return text.find(c) != text.npos;
 }
 
-GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph)
+/// As a phone draws it: a picture where the character asks for one, or is one unless told otherwise, or is a
+/// sequence of pictures.
+bool drawsAsPicture(std::u32string_view character)
 {
-    const FT_Bitmap& source = glyph.bitmap;
-    GlyphBitmap bitmap{glyph.left, glyph.top, int(source.width), int(source.rows)};
-    for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* row = source.buffer + y * source.pitch;
-        bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
-    }
-    return bitmap;
+    if (has(character, kTextStyle))
+        return false;
+    if (has(character, kEmojiStyle) || has(character, kKeycap))
+        return true;
+    const auto base = UChar32(character.front());
+    if (u_hasBinaryProperty(base, UCHAR_EMOJI_PRESENTATION))
+        return true;
+    const bool modified = std::ranges::any_of(character.substr(1), [](char32_t c) {
+        return c == kJoiner || u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_MODIFIER);
+    });
+    return modified && u_hasBinaryProperty(base, UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
 } // namespace
+
+bool isIgnorable(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 Font& Font::system()
 {
@@ -58,89 +58,81 @@ Font::Font()
     if (FT_Init_FreeType(&mLibrary) != 0)
         throw std::runtime_error("FreeType did not start");
 
-    std::string tried;
-    for (const char* file : kFontFiles) {
-        if (FT_New_Face(mLibrary, file, 0, &mFace) == 0) {
-            mEmoji = std::make_unique<EmojiFace>(mLibrary);
-            return;
-        }
-        tried += std::string(" ") + file;
+    const auto game = fonts::family(kGameFamily);
+    std::unique_ptr<Face> face = game ? Face::open(mLibrary, *game, false) : nullptr;
+    if (!face) {
+        FT_Done_FreeType(mLibrary);
+        throw std::runtime_error(std::string("the font ") + kGameFamily + " is missing from the system's fonts");
     }
-    FT_Done_FreeType(mLibrary);
-    throw std::runtime_error("the font WenQuanYi Micro Hei is missing; looked for" + tried);
+    mFaces.push_back(std::move(face));
+    if (const auto emoji = fonts::colourEmoji()) {
+        if (std::unique_ptr<Face> colour = Face::open(mLibrary, *emoji, true)) {
+            mEmoji = uint8_t(mFaces.size());
+            mFaces.push_back(std::move(colour));
+        }
+    }
 }
 
 Font::~Font()
 {
-    mEmoji.reset();
+    mFaces.clear();
     FT_Done_FreeType(mLibrary);
 }
 
 float Font::ascent() const
 {
-    return toEms(mFace->ascender);
+    return mFaces[kGameFace]->ascent();
 }
 
 float Font::lineHeight() const
 {
-    return toEms(mFace->ascender - mFace->descender);
+    return mFaces[kGameFace]->lineHeight();
 }
 
-GlyphMetrics Font::metrics(char32_t character)
+uint8_t Font::faceFor(std::u32string_view character, uint8_t previous)
 {
-    const auto [entry, isNew] = mMetrics.try_emplace(character);
-    if (isNew) {
-        const FT_UInt index = FT_Get_Char_Index(mFace, character);
-        if (const uint32_t emoji = index == 0 ? mEmoji->indexOf(character) : 0) {
-            entry->second = {emoji, mEmoji->advance(emoji), true};
-            return entry->second;
-        }
-        FT_Fixed advance = 0;
-        FT_Get_Advance(mFace, index, FT_LOAD_NO_SCALE, &advance);
-        entry->second = {index, toEms(advance)};
-    }
-    return entry->second;
-}
-
-float Font::kerning(uint32_t leftIndex, uint32_t rightIndex) const
-{
-    FT_Vector kerning{};
-    FT_Get_Kerning(mFace, leftIndex, rightIndex, FT_KERNING_UNSCALED, &kerning);
-    return toEms(kerning.x);
+    if (mEmoji != 0 && drawsAsPicture(character) && mFaces[mEmoji]->has(character.front()))
+        return mEmoji;
+    if (covers(kGameFace, character))
+        return kGameFace;
+    if (previous != kGameFace && previous != mEmoji && covers(previous, character))
+        return previous;
+    if (mEmoji != 0 && covers(mEmoji, character))
+        return mEmoji;
+    const auto visible = std::ranges::find_if_not(character, isIgnorable);
+    return visible == character.end() ? kGameFace : fallbackFor(*visible);
 }
 
 GlyphBitmap Font::rasterise(const GlyphShape& shape)
 {
-    if (shape.colour)
-        return mEmoji->rasterise(shape.index, shape.size);
-    // Light hinting sharpens level strokes and leaves widths alone, so the layout holds at any scale.
-    if (FT_Set_Char_Size(mFace, 0, shape.size, kDotsPerInch, kDotsPerInch) != 0 ||
-        FT_Load_Glyph(mFace, shape.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-        return {};
-
-    FT_Outline& outline = mFace->glyph->outline;
-    if (shape.bold) {
-        const auto widening = FT_Pos(float(shape.size) * kBoldWidening);
-        FT_Outline_EmboldenXY(&outline, widening, widening / 2);
-    }
-    FT_Outline_Translate(&outline, shape.shift, 0);
-
-    FT_Glyph glyph = nullptr;
-    if (outline.n_points == 0 || FT_Get_Glyph(mFace->glyph, &glyph) != 0)
-        return {};
-    if (shape.outline > 0)
-        grow(mLibrary, glyph, shape.outline);
-
-    GlyphBitmap bitmap;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
-        bitmap = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    FT_Done_Glyph(glyph);
-    return bitmap;
+    return shape.face < mFaces.size() ? mFaces[shape.face]->rasterise(shape) : GlyphBitmap{};
 }
 
-float Font::toEms(long fontUnits) const
+/// Invisible characters need no glyph: the shaper hides them.
+bool Font::covers(uint8_t face, std::u32string_view character) const
 {
-    return float(fontUnits) / float(mFace->units_per_EM);
+    return std::ranges::all_of(character, [&](char32_t c) { return isIgnorable(c) || mFaces[face]->has(c); });
+}
+
+uint8_t Font::fallbackFor(char32_t character)
+{
+    const auto [entry, isNew] = mFallbacks.try_emplace(character, kGameFace);
+    if (!isNew)
+        return entry->second;
+    const auto file = fonts::covering(character);
+    if (!file)
+        return kGameFace;
+    // Many characters share a file: each is opened once.
+    const auto open = std::ranges::find(mFaces, *file, [](const auto& face) { return face->file(); });
+    if (open != mFaces.end()) {
+        entry->second = uint8_t(open - mFaces.begin());
+    } else if (mFaces.size() <= std::numeric_limits<uint8_t>::max()) {
+        if (std::unique_ptr<Face> face = Face::open(mLibrary, *file, false)) {
+            entry->second = uint8_t(mFaces.size());
+            mFaces.push_back(std::move(face));
+        }
+    }
+    return entry->second;
 }
 
 } // namespace engine

@@ -1,76 +1,54 @@
-/// The system font. Its measures are in ems, and so the same at every size and on every screen.
+/// The game's font and the faces that stand in for it: the colour emoji font, and a font for each script that the
+/// game's lacks, found through the system's font configuration as they are first needed.
 #pragma once
 
-#include "engine/Geometry.h"
+#include "text/Face.h"
 
-#include <cstdint>
-#include <memory>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
-
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
+#include <unordered_set>
 
 namespace engine {
 
-class EmojiFace;
+/// The game's own font, which also draws what no other font has: as a box.
+inline constexpr uint8_t kGameFace = 0;
 
-/// How much wider, in ems, bold makes a glyph.
-inline constexpr float kBoldWidening = 0.04f;
-
-struct GlyphMetrics {
-    uint32_t index = 0;
-    float advance = 0;
-    /// From the emoji font, and drawn in its own colours.
-    bool colour = false;
-};
-
-/// One way to draw one glyph. Lengths are in 64ths of a pixel.
-struct GlyphShape {
-    uint32_t index = 0;
-    int size = 0;
-    /// Grows the glyph by this much all round.
-    int outline = 0;
-    /// Moves it to the right, by less than a pixel.
-    int shift = 0;
-    bool bold = false;
-    bool colour = false;
-
-    bool operator==(const GlyphShape&) const = default;
-};
-
-struct GlyphBitmap {
-    /// From the pen to the top-left corner, y up.
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    /// One of the two is filled: grey for the system font, premultiplied rows top first for the emoji font.
-    std::vector<uint8_t> coverage;
-    std::vector<Color> colours;
-};
+/// A character that is never seen, which a label skips and no font needs a glyph for.
+bool isIgnorable(char32_t c);
 
 class Font {
 public:
-    /// Throws, saying where it looked, when the font is not installed.
+    /// Throws, saying what it looked for, when the game's font is not installed.
     static Font& system();
 
+    /// Of the game's font: every line is as high as its lines.
     float ascent() const;
     float lineHeight() const;
-    GlyphMetrics metrics(char32_t character);
-    float kerning(uint32_t leftIndex, uint32_t rightIndex) const;
+
+    /// The face that draws these code points, which a reader sees as one character. `previous` is the face of the
+    /// character before, which a word in a script of another font keeps to where it can.
+    uint8_t faceFor(std::u32string_view character, uint8_t previous);
+    Face& face(uint8_t id) { return *mFaces[id]; }
     GlyphBitmap rasterise(const GlyphShape& shape);
+
+    /// Notes a character that no font has a glyph for.
+    void noteMissing(char32_t character) { mMissing.insert(character); }
+    size_t missingCount() const { return mMissing.size(); }
 
 private:
     Font();
     ~Font();
 
-    float toEms(long fontUnits) const;
+    bool covers(uint8_t face, std::u32string_view character) const;
+    /// 0 where the system has no font with that character.
+    uint8_t fallbackFor(char32_t character);
 
     FT_LibraryRec_* mLibrary = nullptr;
-    FT_FaceRec_* mFace = nullptr;
-    std::unique_ptr<EmojiFace> mEmoji;
-    std::unordered_map<char32_t, GlyphMetrics> mMetrics;
+    std::vector<std::unique_ptr<Face>> mFaces;
+    /// 0 where there is no colour font.
+    uint8_t mEmoji = 0;
+    std::unordered_map<char32_t, uint8_t> mFallbacks;
+    std::unordered_set<char32_t> mMissing;
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ GlyphAtlas& GlyphAtlas::shared()
 size_t GlyphAtlas::Hash::operator()(const GlyphShape& shape) const
 {
     size_t hash = shape.index;
-    for (const int part : {shape.size, shape.outline, shape.shift, int(shape.bold), int(shape.colour)})
+    for (const int part : {shape.size, shape.outline, shape.shift, int(shape.bold), int(shape.face)})
         hash = hash * 65599 + size_t(part);
     return hash;
 }

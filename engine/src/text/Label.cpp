@@ -56,7 +56,7 @@ public:
                 continue;
             Vec2 pen = placed.pen + offset;
             shape.index = placed.index;
-            shape.colour = placed.colour;
+            shape.face = placed.face;
             // A bitmap neither moves by part of a pixel nor grows, so one copy of it serves every place and pass.
             shape.shift = mSnaps ? snap(pen) : 0;
             const auto [page, uv, box] = GlyphAtlas::shared().find(placed.colour ? colourShape(shape) : shape);
@@ -72,7 +72,7 @@ public:
 private:
     static GlyphShape colourShape(const GlyphShape& shape)
     {
-        return {.index = shape.index, .size = shape.size, .colour = true};
+        return {.index = shape.index, .face = shape.face, .size = shape.size};
     }
 
     /// Moves the pen onto a whole pixel, and returns what is left for the glyph itself to be shifted by.
@@ -96,6 +96,11 @@ private:
 };
 
 } // namespace
+
+size_t charactersWithoutGlyph()
+{
+    return Font::system().missingCount();
+}
 
 TextNode::TextNode()
 {

@@ -1,137 +1,124 @@
 #include "text/TextLayout.h"
 
 #include "text/Font.h"
-#include "text/Utf8.h"
+#include "text/Paragraph.h"
+
+#include <unicode/ubidi.h>
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace engine {
 namespace {
 
-constexpr char32_t kFirstIdeographic = 0x2E80;
-constexpr std::u32string_view kNeverStartsLine = U"，。、！？：；）】》」』…,.!?:;)%";
-constexpr std::u32string_view kNeverEndsLine = U"（【《「『(";
 /// Lets text fit a width that was measured from it.
 constexpr float kFitTolerance = 0.01f;
-/// Letters keep their tabs, which line up no columns but should look wider than a space.
 constexpr float kSpacesInTab = 4;
-constexpr char32_t kFirstTag = 0xE0000;
-constexpr char32_t kLastTag = 0xE007F;
 
-struct Letter {
-    char32_t character;
-    uint32_t index;
-    bool colour;
-    /// Against the letter before; not applied at the start of a line.
-    float kerning;
-    float advance;
+struct Line {
+    const ShapedParagraph* paragraph;
+    std::span<const Piece> pieces;
 };
 
-using Line = std::span<const Letter>;
-
-/// Control characters, zero-width marks and joiners, variation selectors, the byte order mark, and the tags that
-/// spell out a flag's region.
-bool isInvisible(char32_t c)
+/// In ems.
+float advanceOf(const Piece& piece, const TextStyle& style)
 {
-    return (c < ' ' && c != '\n') || c == 0x7F || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF || (c >= kFirstTag && c <= kLastTag);
+    const bool widens = style.bold && (piece.visible || piece.space);
+    return piece.advance + (widens ? kBoldWidening * (piece.tab ? kSpacesInTab : 1) : 0);
 }
 
-std::vector<Letter> lettersOf(std::string_view text, const TextStyle& style)
-{
-    Font& font = Font::system();
-    std::vector<Letter> letters;
-    letters.reserve(text.size());
-    while (!text.empty()) {
-        char32_t character = utf8::take(text);
-        const float widths = character == '\t' ? kSpacesInTab : 1;
-        if (character == '\t')
-            character = ' ';
-        if (isInvisible(character))
-            continue;
-        const auto [index, advance, colour] = font.metrics(character);
-        // The emoji font's glyphs have no kerning against the system font's.
-        const bool kerns = !letters.empty() && !colour && !letters.back().colour;
-        const float kerning = kerns ? font.kerning(letters.back().index, index) : 0;
-        letters.push_back({character, index, colour, kerning * style.fontSize,
-                           (advance + (style.bold ? kBoldWidening : 0)) * widths * style.fontSize});
-    }
-    return letters;
-}
-
-bool mayBreakBetween(char32_t before, char32_t after)
-{
-    if (before == ' ')
-        return true;
-    return std::max(before, after) >= kFirstIdeographic && kNeverStartsLine.find(after) == kNeverStartsLine.npos &&
-           kNeverEndsLine.find(before) == kNeverEndsLine.npos;
-}
-
-/// How many letters go on the line: at least one, unless a line feed comes first. Spaces may hang over the edge.
-size_t lineLength(Line letters, float room, bool breaksAnywhere)
+/// How many pieces go on the line: at least one that shows. Spaces may hang over the edge.
+size_t lineLength(std::span<const Piece> pieces, float room, const TextStyle& style)
 {
     float width = 0;
     size_t lastBreak = 0;
-    for (size_t i = 0; i < letters.size(); ++i) {
-        const Letter& letter = letters[i];
-        if (letter.character == '\n')
-            return i;
-        width += letter.advance + (i > 0 ? letter.kerning : 0);
-        if (i == 0 || letter.character == ' ')
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        width += advanceOf(piece, style) * style.fontSize;
+        if (i == 0 || !piece.visible)
             continue;
-        if (breaksAnywhere || mayBreakBetween(letters[i - 1].character, letter.character))
+        if (style.breaksAnywhere || piece.breakBefore)
             lastBreak = i;
         if (width > room + kFitTolerance)
             return lastBreak > 0 ? lastBreak : i;
     }
-    return letters.size();
+    return pieces.size();
 }
 
-std::vector<Line> linesOf(Line letters, const TextStyle& style)
+/// Each paragraph gives one line at least, and more where it wraps.
+void addLines(const ShapedParagraph& paragraph, const TextStyle& style, std::vector<Line>& lines)
 {
     const float room = style.box.width > 0 ? style.box.width - 2 * style.outline : INFINITY;
-    std::vector<Line> lines;
-    for (bool more = !letters.empty(); more;) {
-        Line line = letters.first(lineLength(letters, room, style.breaksAnywhere));
-        letters = letters.subspan(line.size());
-        more = !letters.empty();
-        if (more && letters.front().character == '\n') {
-            letters = letters.subspan(1);
-        } else if (more) {
-            while (!line.empty() && line.back().character == ' ')
+    std::span<const Piece> pieces = paragraph.pieces;
+    do {
+        std::span<const Piece> line = pieces.first(lineLength(pieces, room, style));
+        pieces = pieces.subspan(line.size());
+        if (!pieces.empty()) {
+            while (!line.empty() && (line.back().space || !line.back().visible))
                 line = line.first(line.size() - 1);
         }
-        lines.push_back(line);
-    }
-    return lines;
+        lines.push_back({&paragraph, line});
+    } while (!pieces.empty());
 }
 
-float widthOf(Line line)
+float widthOf(const Line& line, const TextStyle& style)
 {
-    float width = line.empty() ? 0 : -line.front().kerning;
-    for (const Letter& letter : line)
-        width += letter.kerning + letter.advance;
+    float width = 0;
+    for (const Piece& piece : line.pieces)
+        width += advanceOf(piece, style) * style.fontSize;
     return width;
 }
 
-/// Both alignments count start, centre, end.
-float shareOfSlack(auto alignment)
+/// The pieces from left to right. Spaces at the end of a line go with the paragraph's own direction.
+std::vector<int32_t> visualOrder(const Line& line)
 {
-    return float(alignment) / 2;
+    std::vector<int32_t> order(line.pieces.size());
+    if (!line.paragraph->bidirectional) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    std::vector<UBiDiLevel> levels;
+    for (const Piece& piece : line.pieces)
+        levels.push_back(piece.level);
+    for (size_t i = levels.size(); i > 0 && !line.pieces[i - 1].visible; --i)
+        levels[i - 1] = line.paragraph->level;
+    ubidi_reorderVisual(levels.data(), int32_t(levels.size()), order.data());
+    return order;
+}
+
+/// Both alignments count start, centre, end; a paragraph that runs right to left starts at the right.
+float shareOfSlack(auto alignment, bool rightToLeft = false)
+{
+    const float share = float(alignment) / 2;
+    return rightToLeft ? 1 - share : share;
 }
 
 } // namespace
 
 void TextLayout::arrange(std::string_view text)
 {
-    const std::vector<Letter> letters = lettersOf(text, style);
-    const std::vector<Line> lines = linesOf(letters, style);
+    std::vector<std::shared_ptr<const ShapedParagraph>> paragraphs;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        paragraphs.push_back(shapeParagraph(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    // A text of nothing but invisible characters takes no room.
+    const bool shows = paragraphs.size() > 1 || std::ranges::any_of(paragraphs.front()->pieces, [](const Piece& piece) {
+                           return piece.visible || piece.space;
+                       });
+    std::vector<Line> lines;
+    for (const auto& paragraph : paragraphs) {
+        if (shows)
+            addLines(*paragraph, style, lines);
+    }
+
     const float lineHeight = Font::system().lineHeight() * style.fontSize;
     const float border = lines.empty() ? 0 : 2 * style.outline;
-
     Size natural(border, border + lineHeight * float(lines.size()));
-    for (const Line line : lines)
-        natural.width = std::max(natural.width, border + widthOf(line));
+    for (const Line& line : lines)
+        natural.width = std::max(natural.width, border + widthOf(line, style));
     scale = style.shrinkWidth > 0 && natural.width > style.shrinkWidth ? style.shrinkWidth / natural.width : 1;
     size = {style.box.width > 0 ? style.box.width : natural.width * scale,
             style.box.height > 0 ? style.box.height : natural.height * scale};
@@ -140,16 +127,22 @@ void TextLayout::arrange(std::string_view text)
     const float slack = size.height - natural.height * scale;
     float top = size.height - style.outline * scale -
                 (lines.size() > 1 ? std::max(slack, 0.0f) : slack) * shareOfSlack(style.vertical);
+    const float em = style.fontSize * scale;
+    const float ascent = Font::system().ascent() * style.fontSize * scale;
     glyphs.clear();
-    for (const Line line : lines) {
-        const float left = (size.width - (border + widthOf(line)) * scale) * shareOfSlack(style.horizontal);
-        Vec2 pen(left + style.outline * scale, top - Font::system().ascent() * style.fontSize * scale);
-        for (const Letter& letter : line) {
-            if (&letter != &line.front())
-                pen.x += letter.kerning * scale;
-            if (letter.character != ' ')
-                glyphs.push_back({letter.index, letter.colour, pen});
-            pen.x += letter.advance * scale;
+    for (const Line& line : lines) {
+        const float share = shareOfSlack(style.horizontal, line.paragraph->level % 2 == 1);
+        float x = (size.width - (border + widthOf(line, style)) * scale) * share + style.outline * scale;
+        const float baseline = top - ascent;
+        for (const int32_t logical : visualOrder(line)) {
+            const Piece& piece = line.pieces[size_t(logical)];
+            const float end = x + advanceOf(piece, style) * style.fontSize * scale;
+            for (uint32_t i = piece.firstGlyph; i < piece.firstGlyph + piece.glyphCount; ++i) {
+                const ShapedGlyph& glyph = line.paragraph->glyphs[i];
+                glyphs.push_back({glyph.index, glyph.face, glyph.colour, Vec2(x, baseline) + glyph.offset * em});
+                x += glyph.advance * em;
+            }
+            x = end;
         }
         top -= lineHeight * scale;
         if (top < lineHeight * scale / 2)

@@ -18,6 +18,8 @@ struct TextStyle {
 
 struct PlacedGlyph {
     uint32_t index = 0;
+    uint8_t face = 0;
+    /// Drawn in its own colours.
     bool colour = false;
     /// On the baseline.
     Vec2 pen;

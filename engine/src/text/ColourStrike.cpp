@@ -1,4 +1,4 @@
-#include "text/EmojiFace.h"
+#include "text/ColourStrike.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,14 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::emoji {
 namespace {
-
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-    "/usr/share/fonts/noto/NotoColorEmoji.ttf",
-    "/usr/share/fonts/google-noto-emoji/NotoColorEmoji.ttf",
-};
 
 constexpr float kFontUnits = 64;
 constexpr float kFixedOne = 65536;
@@ -58,51 +52,32 @@ Color averageOver(const Strike& strike, float left, float top, float side)
 
 } // namespace
 
-EmojiFace::EmojiFace(FT_Library library)
+bool selectStrike(FT_Face face)
 {
-    for (const char* file : kFontFiles) {
-        if (FT_New_Face(library, file, 0, &mFace) == 0)
-            break;
-        mFace = nullptr;
-    }
     // A colour font of bitmaps only draws at one of its own sizes.
-    if (mFace && (mFace->num_fixed_sizes == 0 || FT_Select_Size(mFace, 0) != 0)) {
-        FT_Done_Face(mFace);
-        mFace = nullptr;
-    }
+    return face->num_fixed_sizes > 0 && FT_Select_Size(face, 0) == 0;
 }
 
-EmojiFace::~EmojiFace()
-{
-    if (mFace)
-        FT_Done_Face(mFace);
-}
-
-uint32_t EmojiFace::indexOf(char32_t character) const
-{
-    return mFace ? FT_Get_Char_Index(mFace, character) : 0;
-}
-
-float EmojiFace::advance(uint32_t index) const
+float advance(FT_Face face, uint32_t index)
 {
     // A font of bitmaps has no units of its own: its advances are pixels of its strike, in 16.16 fixed point.
     FT_Fixed advance = 0;
-    FT_Get_Advance(mFace, index, FT_LOAD_COLOR, &advance);
-    return float(advance) / kFixedOne / float(mFace->size->metrics.y_ppem);
+    FT_Get_Advance(face, index, FT_LOAD_COLOR, &advance);
+    return float(advance) / kFixedOne / float(face->size->metrics.y_ppem);
 }
 
-GlyphBitmap EmojiFace::rasterise(uint32_t index, int size)
+GlyphBitmap rasterise(FT_Face face, uint32_t index, int size)
 {
-    if (!mFace || size <= 0 || FT_Load_Glyph(mFace, index, FT_LOAD_COLOR) != 0)
+    if (size <= 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0)
         return {};
-    const FT_GlyphSlot slot = mFace->glyph;
+    const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& source = slot->bitmap;
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0)
         return {};
 
     const Strike strike{source.buffer, source.pitch, int(source.width), int(source.rows)};
     // Texels of the strike to one pixel of the size asked for.
-    const float step = float(mFace->size->metrics.y_ppem) * kFontUnits / float(size);
+    const float step = float(face->size->metrics.y_ppem) * kFontUnits / float(size);
     GlyphBitmap bitmap{int(std::lround(float(slot->bitmap_left) / step)),
                        int(std::lround(float(slot->bitmap_top) / step)),
                        std::max(1, int(std::lround(float(strike.width) / step))),
@@ -115,4 +90,4 @@ GlyphBitmap EmojiFace::rasterise(uint32_t index, int size)
     return bitmap;
 }
 
-} // namespace engine
+} // namespace engine::emoji
