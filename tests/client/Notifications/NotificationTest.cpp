@@ -16,6 +16,7 @@
 #include "Data/ShopItemMng.h"
 #include "Data/SignInData.h"
 #include "Data/StateMng.h"
+#include "Data/VipMng.h"
 #include "HubLoaders.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/ChatMessages.h"
@@ -34,6 +35,8 @@
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 #include "velk/Format.h"
+
+#include <limits>
 
 using namespace testing;
 using Requests::make;
@@ -174,6 +177,27 @@ TEST_F(Notified, AVipLevelUpMarksItsRewardsAndTheNewAvatars)
     EXPECT_TRUE(mHub.state().checkIsNewProp(70));
     EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
     EXPECT_THAT(mHub.bag().items, IsEmpty());
+}
+
+TEST_F(Notified, ASpoiltVipRiseTakesOnlyWhatPassesTheGuard)
+{
+    mHub.vip().levels = {{0, 90, {}}, {1, 750, {}}, {2, 3'000, {}}, {3, 7'500, {}}};
+    mSelf.vipLevel = 1;
+    mSelf.vipExp = 700;
+    const std::vector<ItemPair> rewards = {{kItemScore, -72'057'594'037'909'008}, {70, 2}};
+    tell<ntf_vip_level_up>(2, std::numeric_limits<int64_t>::min() + 7'690, rewards);
+    wait(0.5f);
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(2, 700));
+    EXPECT_TRUE(showsText("Item x 2")) << PrintToString(shownTexts());
+    EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-"))));
+    EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
+
+    // A level that the table lacks is no rise, but the experience that passes is taken.
+    EXPECT_THAT(tell<ntf_vip_level_up>(255, 3'090, rewards), ElementsAre("info"));
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(2, 3'090));
+    EXPECT_THAT(tell<ntf_vip_level_up>(3, CRoomBase::kNoMaxScore, std::vector<ItemPair>{}),
+                IsSupersetOf({"info", kLevelUpSound}));
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(3, 3'090));
 }
 
 TEST_F(Notified, TheMonthCardAndTheJossAreKeptCurrent)
