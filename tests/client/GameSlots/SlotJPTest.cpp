@@ -96,6 +96,18 @@ TEST_F(SlotJPTest, ASpoiltPoolKeepsTheFigureThatItShowedAndTheOthersAreTaken)
     for (int pool = 0; pool < SlotData::kPoolCount; ++pool)
         EXPECT_EQ(shown<SlotJP>().at(0)->label(pool)->number()->value(), mModel.jackpot[size_t(pool)]) << pool;
     EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-"))));
+
+    // The largest that passes stays, as the server is the authority, and is drawn within its plate.
+    pools.bigPool = pools.secondSmallPool = CRoomBase::kNoMaxScore - 1;
+    mServer.deliver(pools);
+    wait(6);
+    for (int pool = 0; pool < SlotData::kPoolCount; ++pool) {
+        SlotJPLabel* label = shown<SlotJP>().at(0)->label(pool);
+        const engine::Rect plate = shown<engine::ImageItem>(label).at(0)->worldBox();
+        const engine::Rect number = label->number()->label()->worldBox();
+        EXPECT_THAT(number.x, AllOf(Gt(plate.x), Lt(plate.x + plate.width - number.width))) << pool;
+    }
+    EXPECT_EQ(mModel.jackpot[SlotData::kBigPool], CRoomBase::kNoMaxScore - 1);
 }
 
 TEST_F(SlotJPTest, RocketsGoByVipLevelAndALevelPastTheTopTakesTheTopOne)
