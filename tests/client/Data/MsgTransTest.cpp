@@ -5,8 +5,11 @@
 #include "Data/MailMng.h"
 #include "Data/Rooms.h"
 #include "Data/ShopItemMng.h"
+#include "Data/VipMng.h"
 #include "Protocol/CasinoMessages.h"
 #include "support/ClientFixture.h"
+
+#include <limits>
 
 using namespace testing;
 using Copying = ClientFixture;
@@ -49,6 +52,29 @@ TEST_F(Copying, AFullCardKeepsTheBalancesBeforeItForFiguresThatNoBalanceCanBe)
     info.bankDeposit = CRoomBase::kNoMaxScore - 1;
     MsgTrans::Copy(player, info);
     EXPECT_THAT(std::tuple(player.score, player.bankDeposit), FieldsAre(0, CRoomBase::kNoMaxScore - 1));
+}
+
+TEST_F(Copying, ACardKeepsEachOfItsFiguresThatIsSpoilt)
+{
+    DataMng::Get()->vip().levels.resize(11);
+    CPlayerDetailInfo player;
+    PlayerDetailInfo info;
+    info.card = {.playerId = 42, .vipLevel = 3};
+    info.exp = 500;
+    info.vipExp = 7'690;
+    info.tickets = 12;
+    info.jossPoints = 9;
+    MsgTrans::Copy(player, info);
+
+    info.card.vipLevel = 255;
+    info.exp = -1;
+    info.vipExp = std::numeric_limits<int64_t>::min() + 7'690;
+    info.tickets = 0x8000'0000;
+    info.jossPoints = 0xFFFF'FFFF;
+    MsgTrans::Copy(player, info);
+    EXPECT_THAT(std::tuple(player.vipLevel, player.exp, player.vipExp, player.tickets, player.jossPoints),
+                FieldsAre(3, 500, 7'690, 12, 9));
+    DataMng::Get()->vip().levels.clear();
 }
 
 TEST_F(Copying, SystemMailHasTheSystemsLook)

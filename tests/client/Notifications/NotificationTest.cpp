@@ -155,6 +155,28 @@ TEST_F(Notified, CountersAreStoredAndTheirGainsShown)
     EXPECT_THAT(tell<ntf_item_dropped>(ItemPair{70, 3}), ElementsAre("item 70 x3", kCollectSound));
 }
 
+TEST_F(Notified, ASpoiltCounterKeepsItsFigureAndASpoiltFindShowsNothing)
+{
+    mSelf.exp = 1;
+    mSelf.vipExp = 7'690;
+    mSelf.achievementPoints = 4;
+    mSelf.tickets = 10;
+    mSelf.jossPoints = 9;
+    mSelf.keys = 3;
+    // A figure below 0 or at the mark; in a field of 32 bits, also one whose low bits are below 0.
+    for (const int64_t spoilt : {int64_t{-1}, std::numeric_limits<int64_t>::min(), CRoomBase::kNoMaxScore}) {
+        for (const int id : {2, 3, 4, 5, 7, 8})
+            tell<ntf_attr_changed>(id, spoilt);
+        tell<ntf_level_up>(0, spoilt);
+    }
+    for (const int id : {4, 5, 8})
+        tell<ntf_attr_changed>(id, int64_t{0x8000'0000});
+    EXPECT_THAT(std::tie(mSelf.exp, mSelf.vipExp, mSelf.achievementPoints, mSelf.tickets, mSelf.jossPoints, mSelf.keys),
+                FieldsAre(1, 7'690, 4, 10, 9, 3u));
+    EXPECT_THAT(mLayer->gameEvents, IsEmpty());
+    EXPECT_THAT(tell<ntf_item_dropped>(ItemPair{70, -72'057'594'037'909'008}), IsEmpty());
+}
+
 TEST_F(Notified, ALevelUpTellsOfAGiftOnlyWhenOneWaitsAtThatLevel)
 {
     mSelf.level = 1;
