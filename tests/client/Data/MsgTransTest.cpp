@@ -116,7 +116,8 @@ TEST_F(Copying, AnItemEndsAtAnEmptySlotAndAPackSkipsIt)
     StoreItem offer;
     offer.contents[0] = {9, 0};
     offer.contents[9] = {1, (int64_t{1} << 32) + 5};
+    offer.contents[5] = {2, 0xFFFF'FFFF};
     CShopData pack;
     MsgTrans::Copy(pack, offer);
-    EXPECT_THAT(pack.contents, ElementsAre(CItemPair{1, 5}));
+    EXPECT_THAT(pack.contents, ElementsAre(CItemPair{1, 5})) << "a count whose low 32 bits are below 0 is spoilt";
 }
