@@ -415,6 +415,7 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     const std::vector<StoreItem> packs = {{.shopIndex = 1}, {.shopIndex = 2}};
     VipStoreItem vipPack{.pack = {.shopIndex = 9}};
     vipPack.amountByVipLevel[9] = 500;
+    vipPack.amountByVipLevel[8] = std::numeric_limits<int64_t>::max();
     SignInClientInfo day{.doubleVipLevel = 3};
     day.rewards[0] = {kItemScore, 100};
     mHub.shop().vipStoreList.resize(3);
@@ -437,6 +438,7 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     EXPECT_EQ(mHub.shop().getNewbieRest(), 60);
     ASSERT_THAT(mHub.shop().vipStoreList, ElementsAre(pack("", true)));
     EXPECT_EQ(mHub.shop().vipStoreList[0].amountByVipLevel.at(9), 500);
+    EXPECT_EQ(mHub.shop().vipStoreList[0].amountByVipLevel.at(8), 0) << "a spoilt bonus adds nothing";
 }
 
 TEST_F(NotifiedEarly, TheShopsChainEndsAtAReplyThatDoesNotParse)
