@@ -110,6 +110,22 @@ TEST_F(SlotJPTest, ASpoiltPoolKeepsTheFigureThatItShowedAndTheOthersAreTaken)
     EXPECT_EQ(mModel.jackpot[SlotData::kBigPool], CRoomBase::kNoMaxScore - 1);
 }
 
+TEST_F(SlotJPTest, ABigWinWhoseAmountIsSpoiltShowsNoCard)
+{
+    ntf_shuihu_got_rewards reward;
+    reward.winner.playerId = kOtherPlayer;
+    for (const int64_t amount : {int64_t{-1}, std::numeric_limits<int64_t>::min(), CRoomBase::kNoMaxScore}) {
+        reward.amount = amount;
+        mServer.deliver(reward);
+    }
+    wait(0.5f);
+    EXPECT_THAT(shown<SlotRewardItem>(), IsEmpty());
+    reward.amount = 5'000;
+    mServer.deliver(reward);
+    wait(0.5f);
+    EXPECT_THAT(shown<SlotRewardItem>(), SizeIs(1));
+}
+
 TEST_F(SlotJPTest, RocketsGoByVipLevelAndALevelPastTheTopTakesTheTopOne)
 {
     const struct {
