@@ -5,6 +5,7 @@
 #include "Data/MsgTrans.h"
 #include "Data/ShopItemMng.h"
 #include "Data/SignInData.h"
+#include "Data/WireValues.h"
 #include "Protocol/PlayerMessages.h"
 #include "Protocol/StoreMessages.h"
 #include "Reply.h"
@@ -71,7 +72,9 @@ void storeVipPacks(const res_vip_store_items& reply)
     for (const VipStoreItem& item : reply.packs) {
         CVipStoreData& pack = shop.vipStoreList.emplace_back();
         MsgTrans::Copy(pack, item.pack);
-        pack.amountByVipLevel.assign(std::begin(item.amountByVipLevel), std::end(item.amountByVipLevel));
+        // A spoilt bonus adds nothing to the pack.
+        for (const int64_t amount : item.amountByVipLevel)
+            pack.amountByVipLevel.push_back(WireValues::count(reply.kId, amount).value_or(0));
     }
     markBought(shop.vipStoreList, reply.boughtToday);
 }

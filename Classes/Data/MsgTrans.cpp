@@ -1,11 +1,13 @@
 #include "Data/MsgTrans.h"
 
 #include "Config/RemoteConfig.h"
+#include "Data/DataMng.h"
 #include "Data/ItemMng.h"
 #include "Data/MailMng.h"
 #include "Data/PlayerCache.h"
 #include "Data/Rooms.h"
 #include "Data/ShopItemMng.h"
+#include "Data/VipMng.h"
 #include "Data/WireValues.h"
 #include "Protocol/CasinoMessages.h"
 #include "velk/Clock.h"
@@ -35,17 +37,17 @@ void MsgTrans::Copy(CItemInfo& item, const ItemInfo& info)
     item.vipLevelNeeded = info.vipLevelNeeded;
     item.canSend = info.giftable != 0;
     item.text = info.description.str();
-    for (const ItemPair& pair : info.items())
-        item.contents.push_back({pair.itemId, pair.count});
+    item.contents = WireValues::items(info.items());
 }
 
 void MsgTrans::Copy(CPlayerDetailInfo& player, const PlayerSimpleInfo& info)
 {
     player.uid = info.playerId;
     player.setName(info.nickname.str());
-    if (const auto score = WireValues::cardBalance(info.playerId, info.score))
+    if (const auto score = WireValues::onCard(info.playerId, info.score))
         player.score = *score;
-    player.vipLevel = info.vipLevel;
+    if (WireValues::acceptOnCard(info.playerId, DataMng::Get()->vip().canBe(info.vipLevel)))
+        player.vipLevel = info.vipLevel;
     player.avatarId = info.avatarId;
     player.address = info.location.str();
     player.customAvatarVersion = info.customAvatarVersion;
@@ -55,16 +57,21 @@ void MsgTrans::Copy(CPlayerDetailInfo& player, const PlayerSimpleInfo& info)
 void MsgTrans::Copy(CPlayerDetailInfo& player, const PlayerDetailInfo& info)
 {
     Copy(player, info.card);
-    player.exp = info.exp;
+    const uint32_t id = info.card.playerId;
+    if (const auto exp = WireValues::onCard(id, info.exp))
+        player.exp = *exp;
     player.level = info.level;
-    player.vipExp = info.vipExp;
+    if (const auto vipExp = WireValues::onCard(id, info.vipExp))
+        player.vipExp = *vipExp;
     player.fetchTime = velk::Clock::wallSeconds();
-    player.tickets = static_cast<int>(info.tickets);
+    if (const auto tickets = WireValues::onCard<int>(id, info.tickets))
+        player.tickets = *tickets;
     player.nicknameChanged = info.nicknameChanged != 0;
     player.achievementPoints = info.achievementPoints;
-    player.jossPoints = static_cast<int>(info.jossPoints);
+    if (const auto jossPoints = WireValues::onCard<int>(id, info.jossPoints))
+        player.jossPoints = *jossPoints;
     player.prayerWaitSeconds = static_cast<int>(info.prayerWaitSeconds);
-    if (const auto deposit = WireValues::cardBalance(info.card.playerId, info.bankDeposit))
+    if (const auto deposit = WireValues::onCard(id, info.bankDeposit))
         player.bankDeposit = *deposit;
     player.keys = info.keys;
 }
@@ -87,14 +94,14 @@ void MsgTrans::Copy(CShopData& pack, const StoreItem& info)
     pack.badge = info.badge;
     pack.price = static_cast<int32_t>(info.price);
     pack.productId = info.productId.str();
-    for (const ItemPair& pair : info.items())
-        pack.contents.push_back({pair.itemId, static_cast<int32_t>(pair.count)});
+    // A pack's count keeps its low 32 bits.
+    for (const ItemPair& pair : info.items()) {
+        if (const auto kept = WireValues::item<int32_t>(pair.itemId, pair.count))
+            pack.contents.push_back(*kept);
+    }
 }
 
 std::vector<CItemPair> MsgTrans::ToItems(const std::vector<ItemPair>& pairs)
 {
-    std::vector<CItemPair> items;
-    for (const ItemPair& pair : pairs)
-        items.push_back({pair.itemId, pair.count});
-    return items;
+    return WireValues::items(pairs);
 }

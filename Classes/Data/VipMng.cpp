@@ -2,11 +2,27 @@
 
 #include "Config/TextMng.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr VipMng::Progress kEmptyBar{0, 1};
 constexpr VipMng::Progress kFullBar{1, 1};
 constexpr double kCentsPerDollar = 100;
+/// Beyond any experience that reaches the table, yet far enough from the ends of its type that the difference with a
+/// threshold cannot overflow, whatever a caller passes.
+constexpr int64_t kFarthestExp = int64_t{1} << 62;
+
+int64_t bounded(int64_t exp)
+{
+    return std::clamp(exp, -kFarthestExp, kFarthestExp);
+}
+
+int saturated(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -30,7 +46,7 @@ VipMng::Progress VipMng::getPercent(int level, int64_t exp) const
 
 int VipMng::getNeedToNextLevel(int level, int64_t exp) const
 {
-    return hasNextLevel(level) ? static_cast<int>(levels[level].threshold - exp) : 0;
+    return hasNextLevel(level) ? saturated(levels[level].threshold - bounded(exp)) : 0;
 }
 
 std::string VipMng::getMsg(int level, int64_t exp) const
@@ -48,6 +64,11 @@ std::string VipMng::getMsg(int level, int64_t exp) const
     if (TextMng::getShared()->getLangIndex() == TextMng::kEnglish)
         return TextMng::getFmt("VipChargeFmt1_FD", need / kCentsPerDollar, level + 1);
     return TextMng::getFmt("VipChargeFmt0_FD", need, level + 1);
+}
+
+bool VipMng::canBe(int level) const
+{
+    return levels.empty() || (level >= 0 && level < std::ssize(levels));
 }
 
 bool VipMng::hasNextLevel(int level) const

@@ -23,10 +23,12 @@ public:
     };
 
     Progress getPercent(int level, int64_t exp) const;
-    /// 0 at the top level, and negative while a level-up is on its way.
+    /// 0 at the top level, and negative while a level-up is on its way; held to the range of the result.
     int getNeedToNextLevel(int level, int64_t exp) const;
     /// What to charge for the next level not yet reached, as a sentence.
     std::string getMsg(int level, int64_t exp) const;
+    /// Whether a player can be at that level: one of the table's, or any while the table has not come.
+    bool canBe(int level) const;
 
     /// Element k is VIP level k.
     std::vector<CVipData> levels;

@@ -6,6 +6,7 @@
 #include "Data/DataMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/PlayerCache.h"
+#include "Data/WireValues.h"
 #include "GameScene.h"
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJPLabel.h"
@@ -86,7 +87,7 @@ void SlotJP::onEnterFinished()
 {
     MyLayer::onEnterFinished();
     mLook.keepPools(
-        this, [this](const SlotPoolsBody& pools) { onPools(pools); },
+        this, [this](int messageId, const SlotPoolsBody& pools) { onPools(messageId, pools); },
         [this](const SlotJackpotWinBody& win) { onWin(win); });
     // The room list brought the pools that the room had when it was entered.
     updateJP();
@@ -98,12 +99,17 @@ void SlotJP::onExitStarted()
     MyLayer::onExitStarted();
 }
 
-void SlotJP::onPools(const SlotPoolsBody& pools)
+// A spoilt pool keeps the figure that it showed; the others are taken.
+void SlotJP::onPools(int messageId, const SlotPoolsBody& pools)
 {
     auto& jackpot = mLook.model().jackpot;
-    jackpot[SlotData::kBigPool] = pools.bigPool;
-    jackpot[SlotData::kFirstSmallPool] = pools.firstSmallPool;
-    jackpot[SlotData::kSecondSmallPool] = pools.secondSmallPool;
+    const auto take = [&](int pool, int64_t figure) {
+        if (const auto kept = WireValues::count(messageId, figure))
+            jackpot[size_t(pool)] = *kept;
+    };
+    take(SlotData::kBigPool, pools.bigPool);
+    take(SlotData::kFirstSmallPool, pools.firstSmallPool);
+    take(SlotData::kSecondSmallPool, pools.secondSmallPool);
     updateJP();
 }
 

@@ -53,7 +53,7 @@ protected:
     void onExitStarted() override;
 
 private:
-    void onPools(const SlotPoolsBody& pools);
+    void onPools(int messageId, const SlotPoolsBody& pools);
     void onWin(const SlotJackpotWinBody& win);
     void check();
     void otherShootTick();

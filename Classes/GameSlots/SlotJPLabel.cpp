@@ -5,6 +5,7 @@
 #include "GameSlots/SlotData.h"
 #include "GameSlots/SlotJP.h"
 #include "Part/ActiveNumber.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "velk_engine2dx/Kit.h"
 
@@ -13,6 +14,8 @@
 
 namespace SrcSlotJPLabel {
 const LabelSystemInfo kNumber{24, {255, 255, 255, 255}, {0, -10}};
+/// A figure keeps this far inside the plate's sides, drawn smaller where it is longer.
+constexpr float kNumberMargins = 24;
 constexpr float kBigScale = 1.1f;
 constexpr Color kBigTint{255, 153, 153, 255};
 constexpr float kCrackFade = 2.5f;
@@ -39,6 +42,7 @@ SlotJPLabel::SlotJPLabel(const SlotJPLook& look, int pool, Vec2 home, std::funct
     mCrack = addChild(LoadSprite(SpriteInfo{look.crack, {0, 0}}));
     mCrack->setOpacity(0);
     mNumber = addChild(new ActiveNumber(kNumber, 0, 0));
+    mNumber->systemLabel()->setShrinkWidth(button->size().width - kNumberMargins);
     if (big) {
         setScale(kBigScale);
         setColor(kBigTint);

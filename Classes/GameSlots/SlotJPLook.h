@@ -56,10 +56,12 @@ struct SlotJPLook {
     /// The tip is left out once the player has said so.
     int64_t (*tipsDismissed)();
     void (*dismissTips)();
-    /// Hears the machine's pools and wins until `stopKeeping` is called.
-    void (*keepPools)(engine::Node* owner, std::function<void(const SlotPoolsBody&)> onPools,
+    /// Hears the machine's pools and wins until `stopKeeping` is called. A win whose amount is spoilt is left out;
+    /// the pools come with their message's id, for each to pass the same guard.
+    void (*keepPools)(engine::Node* owner, std::function<void(int messageId, const SlotPoolsBody&)> onPools,
                       std::function<void(const SlotJackpotWinBody&)> onWin);
     void (*stopKeeping)();
+    /// Hears the big wins of the room's players; one whose amount is spoilt is left out.
     void (*keepRewards)(engine::Node* owner, std::function<void(const SlotRewardBody&)> onReward);
     void (*stopKeepingRewards)();
 };

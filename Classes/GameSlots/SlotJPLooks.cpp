@@ -1,6 +1,7 @@
 // The two machines' tables of their jackpots, player lists and reward cards.
 
 #include "Config/LocalSave.h"
+#include "Data/WireValues.h"
 #include "GameSlots/SHDataMng.h"
 #include "GameSlots/SlotJP.h"
 #include "GameSlots/SlotJPLabel.h"
@@ -11,11 +12,15 @@
 namespace {
 
 template <class Pools, class Win>
-void keepPoolsOf(engine::Node* owner, std::function<void(const SlotPoolsBody&)> onPools,
+void keepPoolsOf(engine::Node* owner, std::function<void(int messageId, const SlotPoolsBody&)> onPools,
                  std::function<void(const SlotJackpotWinBody&)> onWin)
 {
-    keepReplies(owner, [onPools = std::move(onPools)](const Pools& pools) { onPools(pools); });
-    keepReplies(owner, [onWin = std::move(onWin)](const Win& win) { onWin(win); });
+    keepReplies(owner, [onPools = std::move(onPools)](const Pools& pools) { onPools(Pools::kId, pools); });
+    // A win whose amount no pool can hold is spoilt whole: its winner would be shown taking it.
+    keepReplies(owner, [onWin = std::move(onWin)](const Win& win) {
+        if (WireValues::count(win.kId, win.amount))
+            onWin(win);
+    });
 }
 
 template <class Label>
@@ -33,7 +38,10 @@ SlotJPBullet* makeBulletOf(int vipLevel, float scale, bool sound, SlotJPLabel* t
 template <class Reward>
 void keepRewardsOf(engine::Node* owner, std::function<void(const SlotRewardBody&)> onReward)
 {
-    keepReplies(owner, [onReward = std::move(onReward)](const Reward& reward) { onReward(reward); });
+    keepReplies(owner, [onReward = std::move(onReward)](const Reward& reward) {
+        if (WireValues::count(reward.kId, reward.amount))
+            onReward(reward);
+    });
 }
 
 template <class Pools, class Win>

@@ -8,6 +8,7 @@
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/WireValues.h"
 #include "GameScene.h"
 #include "Lobby/LobbyCasinoItem.h"
 #include "Lobby/LobbyFishItem.h"
@@ -100,7 +101,10 @@ void FishCasino::RebuildRooms(const res_fishing_list& reply)
         for (size_t i = 0; i < bets; ++i) {
             room.unlockLevels.push_back(record.levelNeeded[i]);
             room.unlockVipLevels.push_back(record.vipLevelNeeded[i]);
-            room.unlockRewards.push_back({record.rewards[i].reward.itemId, record.rewards[i].reward.count});
+            // A spoilt reward keeps its place, which is its bet's, with nothing to give.
+            const ItemPair& reward = record.rewards[i].reward;
+            room.unlockRewards.push_back(
+                WireValues::item(reward.itemId, reward.count).value_or(CItemPair{reward.itemId, 0}));
         }
         room.unlockedCount = record.unlockedCount;
         room.reservedCounts = {record.reserved1[0], record.reserved1[1], record.reserved1[3]};

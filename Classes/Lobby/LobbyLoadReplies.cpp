@@ -15,6 +15,7 @@
 #include "Data/RedPkgMng.h"
 #include "Data/ShopItemMng.h"
 #include "Data/VipMng.h"
+#include "Data/WireValues.h"
 #include "Protocol/ChatMessages.h"
 #include "Protocol/CoreMessages.h"
 #include "Protocol/FriendMessages.h"
@@ -79,12 +80,19 @@ void store(const res_crate_info& reply)
     crates.reset(reply.currentCrate, static_cast<int>(reply.secondsLeft));
 }
 
+// The rows are the levels, in order, so a row whose figure is spoilt spoils the table: none of it is taken.
 void store(const res_vip_info& reply)
 {
     std::vector<CVipData>& levels = hub().vip().levels;
     levels.clear();
-    for (const VIPClientInfo& level : reply.levels)
-        levels.push_back({level.vipLevel, static_cast<int>(level.vipExpNeeded), MsgTrans::ToItems(level.items())});
+    for (const VIPClientInfo& level : reply.levels) {
+        const auto needed = WireValues::count<int>(reply.kId, level.vipExpNeeded);
+        if (!needed) {
+            levels.clear();
+            return;
+        }
+        levels.push_back({level.vipLevel, *needed, MsgTrans::ToItems(level.items())});
+    }
     // The server gives what a level needs to be reached; the hub keeps what it needs to be left.
     for (size_t k = 0; k + 1 < levels.size(); ++k)
         levels[k].threshold = levels[k + 1].threshold;

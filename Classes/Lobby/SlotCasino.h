@@ -6,6 +6,7 @@
 #include "Data/DataMng.h"
 #include "Data/GameMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/WireValues.h"
 #include "Lobby/SlotCasinoItem.h"
 #include "Protocol/SlotMessages.h"
 #include "Reply.h"
@@ -49,16 +50,16 @@ protected:
             this, [this, game](const Reply& reply) { _onListResult(*(DataMng::Get()->games().*game)(), reply); }));
     }
 
-    template <class Info>
-    void _onListResult(Info& game, const SlotRoomsBody& reply)
+    template <class Info, class Reply>
+    void _onListResult(Info& game, const Reply& reply)
     {
-        rebuild(game, reply);
+        rebuild(game, Reply::kId, reply);
         onLoadOK();
     }
 
 private:
     template <class Info>
-    static void rebuild(Info& game, const SlotRoomsBody& reply);
+    static void rebuild(Info& game, int messageId, const SlotRoomsBody& reply);
 
     void buildScene();
 
@@ -69,17 +70,18 @@ private:
     std::vector<SlotCasinoItem*> mEntries;
 };
 
+// A spoilt pool shows as empty, until the room's own notices bring it.
 template <class Info>
-void SlotCasino::rebuild(Info& game, const SlotRoomsBody& reply)
+void SlotCasino::rebuild(Info& game, int messageId, const SlotRoomsBody& reply)
 {
-    game.bigPool = reply.bigPool;
+    game.bigPool = WireValues::count(messageId, reply.bigPool).value_or(0);
     game.listTime = velk::Clock::wallSeconds();
     game.rooms.clear();
     for (const SlotCasinoInfo& record : reply.rooms) {
         auto& room = game.rooms.emplace_back();
         MsgTrans::Copy(room, record.base);
-        room.firstSmallPool = record.firstSmallPool;
-        room.secondSmallPool = record.secondSmallPool;
+        room.firstSmallPool = WireValues::count(messageId, record.firstSmallPool).value_or(0);
+        room.secondSmallPool = WireValues::count(messageId, record.secondSmallPool).value_or(0);
         for (const uint32_t bet : record.chips) {
             if (bet == 0)
                 break;

@@ -8,6 +8,7 @@
 #include "Data/DataMng.h"
 #include "Data/ItemMng.h"
 #include "Data/StateMng.h"
+#include "Data/WireValues.h"
 #include "FunnelNode.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
@@ -94,8 +95,8 @@ void MenuBag::take(const res_bag_items& reply, bool withTickets)
         bag().items.push_back({kItemTickets, self.tickets});
     if (self.keys != 0)
         bag().items.push_back({kItemKey, self.keys});
-    for (const ItemPair& item : reply.items)
-        bag().items.push_back({item.itemId, item.count});
+    for (const CItemPair& item : WireValues::items(reply.items))
+        bag().items.push_back(item);
     bag().changed.emit();
 }
 

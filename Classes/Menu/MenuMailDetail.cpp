@@ -6,6 +6,7 @@
 #include "Data/DataMng.h"
 #include "Data/MailMng.h"
 #include "Data/StateMng.h"
+#include "Data/WireValues.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Global.h"
@@ -75,9 +76,7 @@ void MenuMailDetail::onDetail(const res_mail_detail& reply)
     if (!mail)
         return;
     mail->text = reply.body.text.str();
-    mail->attachments.clear();
-    for (const ItemPair& item : reply.body.items())
-        mail->attachments.push_back({item.itemId, item.count});
+    mail->attachments = WireValues::items(reply.body.items());
     mail->read = true;
     mail->detailLoaded = true;
     DataMng::Get()->mail().changed.emit();

@@ -5,6 +5,7 @@
 #include "Config/DesignScreen.h"
 #include "Config/TextMng.h"
 #include "Data/MsgTrans.h"
+#include "Data/WireValues.h"
 #include "FunnelNode.h"
 #include "GameScene.h"
 #include "Global.h"
@@ -38,11 +39,12 @@ MenuWelfare::MenuWelfare(const res_gift_list& gift) : MenuMidBase(1, false, 0), 
 
 void MenuWelfare::buildItems()
 {
-    const size_t shown = std::min(mGift.contents.size(), kMostShown);
+    const std::vector<CItemPair> contents = WireValues::items(mGift.contents);
+    const size_t shown = std::min(contents.size(), kMostShown);
     const float first = (0.5f - 0.5f * float(shown)) * kItemStep;
     for (size_t i = 0; i < shown; ++i) {
-        const ItemPair& item = mGift.contents[i];
-        addChild(new MenuWelfareItem(int(i), item.itemId, item.count), kItems)
+        const CItemPair& item = contents[i];
+        addChild(new MenuWelfareItem(int(i), item.id, item.count), kItems)
             ->setPosition(ccex::P::middle(first + kItemStep * float(i), 0));
     }
 }

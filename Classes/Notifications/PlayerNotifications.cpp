@@ -7,6 +7,7 @@
 #include "Data/LevelUpInfoMng.h"
 #include "Data/MsgTrans.h"
 #include "Data/StateMng.h"
+#include "Data/VipMng.h"
 #include "Data/WireValues.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
@@ -46,11 +47,19 @@ void setTickets(int tickets)
         showFind(kItemTickets, gained);
 }
 
-void setKeys(int64_t keys)
+void setKeys(uint32_t keys)
 {
-    const int64_t before = std::exchange(self().keys, static_cast<uint32_t>(keys));
+    const int64_t before = std::exchange(self().keys, keys);
     if (before < keys)
         GameScene::notify(&GameLayerBase::onGameEvent, "got-key", keys - before);
+}
+
+/// A counter of the record takes the low bits of a figure that passes, as its field holds them.
+template <class Field>
+void take(Field& field, int64_t value)
+{
+    if (const auto kept = WireValues::count<Field>(ntf_attr_changed::kId, value))
+        field = *kept;
 }
 
 // The record takes the figure also between two screens, when no full-screen layer is there to hear it. A flag that is
@@ -69,12 +78,16 @@ void onAttribute(const ntf_attr_changed& change)
     self().infoChanged.emit();
 }
 
+// Each figure of a spoilt rise that passes is taken; a level that is none of the table's is not, nor a rise to it.
 void onVipLevelUp(const ntf_vip_level_up& levelUp)
 {
-    self().vipExp = levelUp.vipExp;
-    const int before = std::exchange(self().vipLevel, levelUp.vipLevel);
+    if (const auto vipExp = WireValues::count(levelUp.kId, levelUp.vipExp))
+        self().vipExp = *vipExp;
+    const int before = self().vipLevel;
+    if (WireValues::accept(levelUp.kId, DataMng::Get()->vip().canBe(levelUp.vipLevel)))
+        self().vipLevel = levelUp.vipLevel;
     self().infoChanged.emit();
-    if (!GameScene::Get() || levelUp.vipLevel <= before)
+    if (!GameScene::Get() || self().vipLevel <= before)
         return;
 
     StateMng& state = DataMng::Get()->state();
@@ -84,7 +97,7 @@ void onVipLevelUp(const ntf_vip_level_up& levelUp)
     state.setNewAvatar(true);
 
     Audio::getInstance()->play(kLevelUpSound);
-    Screens::openVipLevelUp(levelUp.vipLevel, rewards);
+    Screens::openVipLevelUp(self().vipLevel, rewards);
 }
 
 bool hasGiftWaitingAt(int level)
@@ -95,7 +108,8 @@ bool hasGiftWaitingAt(int level)
 
 void onLevelUp(const ntf_level_up& levelUp)
 {
-    self().exp = levelUp.exp;
+    if (const auto exp = WireValues::count(levelUp.kId, levelUp.exp))
+        self().exp = *exp;
     const int before = std::exchange(self().level, levelUp.level);
     self().infoChanged.emit();
     if (!GameScene::Get() || levelUp.level <= before)
@@ -126,8 +140,9 @@ void onPrayedAt(const ntf_pray_joss& prayer)
 
 void onItemDropped(const ntf_item_dropped& drop)
 {
-    if (drop.item.count != 0)
-        showFind(drop.item.itemId, drop.item.count);
+    const auto found = WireValues::item(drop.item.itemId, drop.item.count);
+    if (found && found->count != 0)
+        showFind(found->id, found->count);
 }
 
 } // namespace
@@ -135,12 +150,18 @@ void onItemDropped(const ntf_item_dropped& drop)
 void ClientHelper::OnAttributeChanged(uint8_t id, int64_t value)
 {
     switch (id) {
-    case ntf_attr_changed::kExp: self().exp = value; break;
-    case ntf_attr_changed::kVipExp: self().vipExp = value; break;
-    case ntf_attr_changed::kAchievementPoints: self().achievementPoints = static_cast<int>(value); break;
-    case ntf_attr_changed::kTickets: setTickets(static_cast<int>(value)); break;
-    case ntf_attr_changed::kKeys: setKeys(value); break;
-    case ntf_attr_changed::kJossPoints: self().jossPoints = static_cast<int>(value); break;
+    case ntf_attr_changed::kExp: take(self().exp, value); break;
+    case ntf_attr_changed::kVipExp: take(self().vipExp, value); break;
+    case ntf_attr_changed::kAchievementPoints: take(self().achievementPoints, value); break;
+    case ntf_attr_changed::kTickets:
+        if (const auto tickets = WireValues::count<int>(ntf_attr_changed::kId, value))
+            setTickets(*tickets);
+        break;
+    case ntf_attr_changed::kKeys:
+        if (const auto keys = WireValues::count<uint32_t>(ntf_attr_changed::kId, value))
+            setKeys(*keys);
+        break;
+    case ntf_attr_changed::kJossPoints: take(self().jossPoints, value); break;
     default: std::cout << "unkown attrID" << std::endl;
     }
     // The score has a notification and a layer event of its own.

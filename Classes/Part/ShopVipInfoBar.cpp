@@ -8,6 +8,7 @@
 #include "Part/IconNode.h"
 #include "Part/WidgetKit.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Src {
@@ -42,7 +43,8 @@ std::optional<Progress> progressOf(const std::vector<CVipData>& levels, int vipL
     const long long start = levels[size_t(vipLevel - 1)].threshold;
     if (vipLevel == std::ssize(levels) - 1)
         return Progress{start, start};
-    return Progress{static_cast<long long>(exp) - start, end - start};
+    // Experience from before the level, as a rise that came ahead of its experience brings, is none of its way yet.
+    return Progress{std::max<long long>(exp - start, 0), end - start};
 }
 
 std::string progressText(const std::vector<CVipData>& levels, int vipLevel, int64_t exp)

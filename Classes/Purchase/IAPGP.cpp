@@ -5,6 +5,7 @@
 #include "Data/DataMng.h"
 #include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
+#include "Data/WireValues.h"
 #include "GameScene.h"
 #include "Purchase/Orders.h"
 #include "Purchase/Waits.h"
@@ -37,6 +38,13 @@ void _OnPayResult(const std::string& failure)
         TryVerifyShopOrder();
     else
         showFailure(TextMng::getFmt("NotBuy_S", failure));
+}
+
+/// The order that the player is told of: a spoilt one is the order that was sent for verification.
+int64_t shownOrder(const res_recharge_verify& reply)
+{
+    const auto id = WireValues::orderId(reply.kId, reply.orderId);
+    return id ? int64_t{*id} : StoreMng::Get()->orderId();
 }
 
 } // namespace
@@ -90,7 +98,7 @@ void _OnVerifyResult(const res_recharge_verify& reply)
     else if (wasProcessedBefore(reply.result))
         showProcessedBefore();
     else
-        showFailure(TextMng::getFmt("IapFailed_LDD", reply.orderId, reply.result, reply.detailCode));
+        showFailure(TextMng::getFmt("IapFailed_LDD", shownOrder(reply), reply.result, reply.detailCode));
     StoreMng::Get()->updateResult(verified);
 }
 

@@ -32,7 +32,7 @@ void pay(const char* command, uint64_t orderId, std::string parameters)
 
 void _OnWXOrderMsg(const res_wx_recharge_order& reply, int shopIndex)
 {
-    if (isOrderMade(shopIndex, reply.result, reply.orderId)) {
+    if (isOrderMade(reply.kId, shopIndex, reply.result, reply.orderId)) {
         pay("kexo-buy-wx", reply.orderId,
             reply.parameter1 + "\n" + reply.parameter2 + "\n" + reply.parameter3 + "\n" + reply.parameter4);
     }
@@ -42,7 +42,7 @@ void _OnWXOrderMsg(const res_wx_recharge_order& reply, int shopIndex)
 
 void _OnAliOrderMsg(const res_common_recharge_order& reply, int shopIndex)
 {
-    if (isOrderMade(shopIndex, reply.result, reply.orderId)) {
+    if (isOrderMade(reply.kId, shopIndex, reply.result, reply.orderId)) {
         if (reply.parameters.empty())
             showFailure(TextMng::get(kPaymentFailedKey));
         else

@@ -65,7 +65,7 @@ void _OnVivoOrders(const std::string& report)
 
 void _OnOrderMsg(const res_common_recharge_order& reply, int shopIndex)
 {
-    if (isOrderMade(shopIndex, reply.result, reply.orderId)) {
+    if (isOrderMade(reply.kId, shopIndex, reply.result, reply.orderId)) {
         OrderId = static_cast<int64_t>(reply.orderId);
         const CShopData* pack = DataMng::Get()->shop().getItem(shopIndex);
         if (!pack)

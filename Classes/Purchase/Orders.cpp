@@ -7,6 +7,7 @@
 #include "Data/DataMng.h"
 #include "Data/ShopItemMng.h"
 #include "Data/StoreMng.h"
+#include "Data/WireValues.h"
 #include "GameLayerBase.h"
 #include "GameScene.h"
 #include "Global.h"
@@ -72,7 +73,8 @@ void startPayment(int shopIndex, int64_t orderId, const BuyFunction& buy)
 
 void IAP_OnOrderResponse(const res_recharge_order& reply, int shopIndex, const BuyFunction& buy)
 {
-    if (reply.result != kResultOk)
+    // An order of 0 is kept, as this reply always allowed; one beyond what the stores take is refused.
+    if (reply.result != kResultOk || !WireValues::orderId(reply.kId, reply.orderId))
         IAP_ManageOrderResult(shopIndex, reply.result);
     else if (!verifyEarlierReceipt())
         startPayment(shopIndex, static_cast<int64_t>(reply.orderId), buy);
@@ -132,9 +134,9 @@ void Purchase::showProcessedBefore()
     MenuTips::ShowTips(TextMng::get("OrderCompleted"));
 }
 
-bool Purchase::isOrderMade(int shopIndex, int result, uint64_t orderId)
+bool Purchase::isOrderMade(int messageId, int shopIndex, int result, uint64_t orderId)
 {
-    const bool isMade = result == kResultOk && orderId != 0;
+    const bool isMade = result == kResultOk && orderId != 0 && WireValues::orderId(messageId, orderId);
     if (!isMade)
         IAP_ManageOrderResult(shopIndex, result);
     return isMade;

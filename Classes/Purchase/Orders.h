@@ -22,8 +22,9 @@ void _OnVerifyResultNormal(const res_recharge_verify& reply, int64_t orderId);
 
 namespace Purchase {
 
-/// Whether the reply holds an order; if not, the player is told why.
-bool isOrderMade(int shopIndex, int result, uint64_t orderId);
+/// Whether the reply holds an order, which is not 0 and passes the guard of wire values; if not, the player is told
+/// why.
+bool isOrderMade(int messageId, int shopIndex, int result, uint64_t orderId);
 
 /// Shows what was bought and updates the store's lists. Without an order the purchase is not tracked.
 void showSuccess(int shopIndex, std::optional<int64_t> trackedOrderId);

@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <ranges>
 
@@ -66,6 +67,18 @@ bool fits(std::string_view text, std::string_view pattern)
     return false;
 }
 
+/// A minus sign that begins a number, and not a dash between two words or figures, as in a date or a range.
+bool showsFigureBelowZero(std::string_view text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isWordEnd = [&](char c) { return isDigit(c) || std::isalpha(static_cast<unsigned char>(c)); };
+    for (size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1)) {
+        if (at + 1 < text.size() && isDigit(text[at + 1]) && (at == 0 || !isWordEnd(text[at - 1])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 /// A strip label shows the image of its glyphs: the colour of a number can be all that tells two states apart.
@@ -86,6 +99,8 @@ const std::string* textOf(Node& node)
 NodeTest readTarget(Words& words)
 {
     const std::string kind = words.word();
+    if (kind == "negative")
+        return [](Node& node) { return textOf(node) && showsFigureBelowZero(*textOf(node)); };
     const std::string name = words.word();
     if (kind == "image") {
         return [file = velk::engine2d_helper::FixPath(name)](Node& node) {

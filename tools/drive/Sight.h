@@ -14,7 +14,8 @@ using NodeTest = std::function<bool(engine::Node&)>;
 const std::string* imageOf(engine::Node& node);
 const std::string* textOf(engine::Node& node);
 
-/// Reads `image NAME`, `key KEY`, `text "PART"`, `layer CLASS`, `dialog CLASS` or `node CLASS`.
+/// Reads `image NAME`, `key KEY`, `text "PART"`, `layer CLASS`, `dialog CLASS` or `node CLASS`; or `negative`, a
+/// label that shows a figure below 0.
 NodeTest readTarget(Words& words);
 
 /// The visible nodes that pass the test, the scene's and then the host's, parents before children.

@@ -11,6 +11,8 @@
 #include "Data/VipMng.h"
 #include "support/ClientFixture.h"
 
+#include <limits>
+
 using namespace testing;
 using Hub = ClientFixture;
 
@@ -190,6 +192,29 @@ TEST_F(Hub, VipProgressStaysOnItsBar)
     EXPECT_THAT(vip.getMsg(1, 600), ContainsRegex("\\$2\\.00 .* 3")) << "a rise on its way";
     TextMng::getShared()->setLangIndex(TextMng::kChinese);
     EXPECT_THAT(vip.getMsg(1, 201), ContainsRegex("299.*VIP2"));
+}
+
+TEST_F(Hub, VipChargeOfAnyExperienceStaysWithinItsResult)
+{
+    VipMng& vip = mHub.vip();
+    vip.levels = {{0, 90, {}}, {1, 750, {}}, {2, 3'000, {}}, {3, 7'500, {}}};
+    constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
+    constexpr int kMostNeed = std::numeric_limits<int>::max();
+    constexpr int kLeastNeed = std::numeric_limits<int>::min();
+    const struct {
+        int level;
+        int64_t exp;
+        int need;
+        float fraction;
+    } cases[] = {{1, 100, 650, 10.0f / 660},   {1, kLowest, kMostNeed, 0},           {1, kLowest + 7'690, kMostNeed, 0},
+                 {1, kHighest, kLeastNeed, 1}, {2, int64_t{1} << 62, kLeastNeed, 1}, {1, -1, 751, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(vip.getNeedToNextLevel(c.level, c.exp), c.need) << c.level << ' ' << c.exp;
+        EXPECT_FLOAT_EQ(vip.getPercent(c.level, c.exp).fraction, c.fraction) << c.level << ' ' << c.exp;
+    }
+    EXPECT_EQ(vip.getMsg(1, kHighest), TextMng::get("VipChargeFull"));
+    EXPECT_THAT(vip.getMsg(1, kLowest), ContainsRegex("\\$21474836\\.47 .* 2"));
 }
 
 TEST_F(Hub, SnatchMarksClearOnePlaceAtATime)

@@ -5,8 +5,11 @@
 #include "Data/MailMng.h"
 #include "Data/Rooms.h"
 #include "Data/ShopItemMng.h"
+#include "Data/VipMng.h"
 #include "Protocol/CasinoMessages.h"
 #include "support/ClientFixture.h"
+
+#include <limits>
 
 using namespace testing;
 using Copying = ClientFixture;
@@ -51,6 +54,29 @@ TEST_F(Copying, AFullCardKeepsTheBalancesBeforeItForFiguresThatNoBalanceCanBe)
     EXPECT_THAT(std::tuple(player.score, player.bankDeposit), FieldsAre(0, CRoomBase::kNoMaxScore - 1));
 }
 
+TEST_F(Copying, ACardKeepsEachOfItsFiguresThatIsSpoilt)
+{
+    DataMng::Get()->vip().levels.resize(11);
+    CPlayerDetailInfo player;
+    PlayerDetailInfo info;
+    info.card = {.playerId = 42, .vipLevel = 3};
+    info.exp = 500;
+    info.vipExp = 7'690;
+    info.tickets = 12;
+    info.jossPoints = 9;
+    MsgTrans::Copy(player, info);
+
+    info.card.vipLevel = 255;
+    info.exp = -1;
+    info.vipExp = std::numeric_limits<int64_t>::min() + 7'690;
+    info.tickets = 0x8000'0000;
+    info.jossPoints = 0xFFFF'FFFF;
+    MsgTrans::Copy(player, info);
+    EXPECT_THAT(std::tuple(player.vipLevel, player.exp, player.vipExp, player.tickets, player.jossPoints),
+                FieldsAre(3, 500, 7'690, 12, 9));
+    DataMng::Get()->vip().levels.clear();
+}
+
 TEST_F(Copying, SystemMailHasTheSystemsLook)
 {
     const auto copy = [](uint16_t mailId, uint32_t sender) {
@@ -90,7 +116,8 @@ TEST_F(Copying, AnItemEndsAtAnEmptySlotAndAPackSkipsIt)
     StoreItem offer;
     offer.contents[0] = {9, 0};
     offer.contents[9] = {1, (int64_t{1} << 32) + 5};
+    offer.contents[5] = {2, 0xFFFF'FFFF};
     CShopData pack;
     MsgTrans::Copy(pack, offer);
-    EXPECT_THAT(pack.contents, ElementsAre(CItemPair{1, 5}));
+    EXPECT_THAT(pack.contents, ElementsAre(CItemPair{1, 5})) << "a count whose low 32 bits are below 0 is spoilt";
 }

@@ -13,8 +13,11 @@
 #include "GameSlots/SlotRewardItem.h"
 #include "Menu/MenuAlert.h"
 #include "Menu/MenuTips.h"
+#include "Part/ActiveNumber.h"
 #include "Protocol/SlotMessages.h"
 #include "support/SceneFixture.h"
+
+#include <limits>
 
 using namespace testing;
 
@@ -72,7 +75,56 @@ TEST_F(SlotJPTest, AWinIsQueuedForItsPoolAndAKindThatNamesNoneIsLeftOut)
     mModel.jpWins.clear();
     for (const uint8_t kind : {0, 4, 255})
         pushWin(kind, 1000);
+    // An amount that no pool can hold spoils its win.
+    for (const int64_t amount : {int64_t{-1}, std::numeric_limits<int64_t>::min(), CRoomBase::kNoMaxScore})
+        pushWin(kJackpotBig, amount);
     EXPECT_THAT(mModel.jpWins, IsEmpty());
+}
+
+TEST_F(SlotJPTest, ASpoiltPoolKeepsTheFigureThatItShowedAndTheOthersAreTaken)
+{
+    ntf_shuihu_jackpot pools;
+    pools.bigPool = 9'000'000;
+    pools.firstSmallPool = 70'000;
+    pools.secondSmallPool = 20'000;
+    mServer.deliver(pools);
+    pools.bigPool = -1'936'908'127'734'503'424;
+    pools.firstSmallPool = 71'000;
+    pools.secondSmallPool = std::numeric_limits<int64_t>::max();
+    mServer.deliver(pools);
+    wait(6);
+    EXPECT_THAT(mModel.jackpot, ElementsAre(71'000, 20'000, 9'000'000));
+    for (int pool = 0; pool < SlotData::kPoolCount; ++pool)
+        EXPECT_EQ(shown<SlotJP>().at(0)->label(pool)->number()->value(), mModel.jackpot[size_t(pool)]) << pool;
+    EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-"))));
+
+    // The largest that passes stays, as the server is the authority, and is drawn within its plate.
+    pools.bigPool = pools.secondSmallPool = CRoomBase::kNoMaxScore - 1;
+    mServer.deliver(pools);
+    wait(6);
+    for (int pool = 0; pool < SlotData::kPoolCount; ++pool) {
+        SlotJPLabel* label = shown<SlotJP>().at(0)->label(pool);
+        const engine::Rect plate = shown<engine::ImageItem>(label).at(0)->worldBox();
+        const engine::Rect number = label->number()->label()->worldBox();
+        EXPECT_THAT(number.x, AllOf(Gt(plate.x), Lt(plate.x + plate.width - number.width))) << pool;
+    }
+    EXPECT_EQ(mModel.jackpot[SlotData::kBigPool], CRoomBase::kNoMaxScore - 1);
+}
+
+TEST_F(SlotJPTest, ABigWinWhoseAmountIsSpoiltShowsNoCard)
+{
+    ntf_shuihu_got_rewards reward;
+    reward.winner.playerId = kOtherPlayer;
+    for (const int64_t amount : {int64_t{-1}, std::numeric_limits<int64_t>::min(), CRoomBase::kNoMaxScore}) {
+        reward.amount = amount;
+        mServer.deliver(reward);
+    }
+    wait(0.5f);
+    EXPECT_THAT(shown<SlotRewardItem>(), IsEmpty());
+    reward.amount = 5'000;
+    mServer.deliver(reward);
+    wait(0.5f);
+    EXPECT_THAT(shown<SlotRewardItem>(), SizeIs(1));
 }
 
 TEST_F(SlotJPTest, RocketsGoByVipLevelAndALevelPastTheTopTakesTheTopOne)

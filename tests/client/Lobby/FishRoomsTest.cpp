@@ -115,6 +115,12 @@ TEST_F(FishRoomsTest, ARoomTakesItsBetsUpToTheFirstZeroWithTheirLevelsAndRewards
     EXPECT_EQ(built.unlockedCount, 1);
     EXPECT_THAT(built.reservedCounts, ElementsAre(7, 0, 9));
     EXPECT_THAT(built.reservedRates, ElementsAre(0, 0, -3));
+
+    // A spoilt reward keeps its bet's place, with nothing to give.
+    reply.rooms.back() = room(0, {5, 10});
+    reply.rooms.back().rewards[0].reward.count = -1;
+    FishCasino::RebuildRooms(reply);
+    EXPECT_THAT(mHub.games().getFishGame()->rooms.at(0).unlockRewards, ElementsAre(CItemPair{3, 0}, CItemPair{4, 5}));
 }
 
 TEST_F(FishRoomsTest, TheNewRoomMarkShowsOnlyOnTheListAfterTheLevelReachesARoom)

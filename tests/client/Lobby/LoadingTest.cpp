@@ -47,8 +47,8 @@ protected:
         wait(kTick);
     }
 
-    /// The steps before the friend list, with empty replies.
-    void answerUpToFriends()
+    /// The steps before the VIP table, with empty replies.
+    void answerUpToVip()
     {
         answer<req_sign_in_info>(res_sign_in_info{});
         answer<req_store_items>(res_store_items{});
@@ -58,6 +58,12 @@ protected:
         answer<req_item_list>(res_item_list{});
         answer<req_mail_list>(res_mail_list{});
         answer<req_crate_info>(res_crate_info{});
+    }
+
+    /// The steps before the friend list, with empty replies.
+    void answerUpToFriends()
+    {
+        answerUpToVip();
         answer<req_vip_info>(res_vip_info{});
         answer<req_red_envelope_list>(res_red_envelope_list{});
         answer<req_level_up_info>(res_level_up_info{});
@@ -224,15 +230,7 @@ TEST_F(LobbyLoadingTest, ALoadingThatClosesStopsHearingTheFriendsList)
 
 TEST_F(LobbyLoadingTest, StoresTheVipTableAsWhatEachLevelNeedsToBeLeft)
 {
-    answer<req_sign_in_info>(res_sign_in_info{});
-    answer<req_store_items>(res_store_items{});
-    answer<req_newbie_store_items>(res_newbie_store_items{});
-    answer<req_vip_store_items>(res_vip_store_items{});
-    answer<req_get_player_detail_info>(ownDetail());
-    answer<req_item_list>(res_item_list{});
-    answer<req_mail_list>(res_mail_list{});
-    answer<req_crate_info>(res_crate_info{});
-
+    answerUpToVip();
     res_vip_info table;
     table.levels.resize(3);
     const uint32_t amounts[] = {0, 100, 500};
@@ -246,6 +244,19 @@ TEST_F(LobbyLoadingTest, StoresTheVipTableAsWhatEachLevelNeedsToBeLeft)
         thresholds.push_back(level.threshold);
     EXPECT_THAT(thresholds, ElementsAre(100, 500, 1'000'000'000));
     EXPECT_EQ(mHub.vip().levels[1].rewards.size(), 1u) << "a zero pair does not end the list";
+}
+
+TEST_F(LobbyLoadingTest, AVipTableWithASpoiltRowIsNotTaken)
+{
+    answerUpToVip();
+    res_vip_info table;
+    table.levels.resize(3);
+    const uint32_t amounts[] = {0, 0xFFFF'FFFF, 500};
+    for (uint8_t level = 0; level < 3; ++level)
+        table.levels[level] = {level, amounts[level], {}};
+    answer<req_vip_info>(table);
+    EXPECT_THAT(mHub.vip().levels, IsEmpty());
+    EXPECT_THAT(mServer.requestIds(), Contains(req_red_envelope_list::kId)) << "the loading goes on";
 }
 
 TEST_F(LobbyLoadingTest, ADetailOfAnotherPlayerLeavesTheOwnRecord)

@@ -17,6 +17,8 @@
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 
+#include <limits>
+
 using namespace testing;
 
 namespace {
@@ -150,6 +152,23 @@ TEST_F(RoomsTest, TheSlotListLeavesTheSpecialRoomOutAndShowsTheLargerJackpot)
     EXPECT_EQ(entries[0]->jackpot()->value(), 800);
     EXPECT_TRUE(showsText("1000")) << "the second room's minimum";
     EXPECT_FALSE(showsText("0")) << "the first room says nothing of a minimum";
+}
+
+TEST_F(RoomsTest, ASpoiltPoolOfTheSlotListShowsAsEmpty)
+{
+    res_shuihu_list reply;
+    reply.bigPool = std::numeric_limits<int64_t>::min();
+    reply.rooms.push_back({head(0), -1'936'908'127'734'503'424, 800, {{72}, {0}, {0}, {0}, {0}}});
+    reply.rooms.push_back({head(1), 500, std::numeric_limits<int64_t>::max(), {{72}, {0}, {0}, {0}, {0}}});
+    open<req_shuihu_list>(kGameWaterMargin, reply);
+
+    const CShuihuGameInfo& game = *mHub.games().getShuihuGame();
+    EXPECT_EQ(game.bigPool, 0);
+    EXPECT_EQ(game.rooms[0].firstSmallPool, 0);
+    EXPECT_EQ(game.rooms[1].secondSmallPool, 0);
+    const auto& entries = dynamic_cast<ShuihuCasino*>(shown<LobbyCasinoLayer>().front()->roomList())->entries();
+    EXPECT_EQ(entries[0]->jackpot()->value(), 800);
+    EXPECT_EQ(entries[1]->jackpot()->value(), 500);
 }
 
 TEST_F(RoomsTest, ALockedRoomOpensWithinTwoSecondsOfALevelUpAndThenShowsItsVipBadge)

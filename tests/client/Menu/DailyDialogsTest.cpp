@@ -182,9 +182,12 @@ TEST_F(DailyDialogs, AWelfareGiftIsCollectedAlsoByClosingAndTellsWhatWasGranted)
     gift.title = "Gift";
     for (int i = 1; i <= 5; ++i)
         gift.contents.push_back({kItemScore, 1000 * i});
+    // A count that is spoilt leaves its item out, and the rest fill the places.
+    gift.contents.insert(gift.contents.begin(), {kItemScore, -1});
     const auto dialog = show(new MenuWelfare(gift));
     wait(0.5f);
     EXPECT_EQ(shown<MenuWelfareItem>().size(), MenuWelfare::kMostShown);
+    EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-1"))));
 
     EXPECT_FALSE(dialog->onClose());
     EXPECT_EQ(mServer.take<req_gift_get>().giftId, 7);

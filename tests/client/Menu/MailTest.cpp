@@ -156,6 +156,21 @@ TEST_F(Mail, ALettersButtonsStandInsideTheDialogsFrame)
     }
 }
 
+TEST_F(Mail, AnAttachmentWhoseCountIsSpoiltIsLeftOut)
+{
+    addMail(10, 0, true);
+    show(new MenuMailDetail(10, {}));
+    mServer.take<req_mail_detail>();
+    res_mail_detail detail;
+    detail.mailId = 10;
+    detail.body.attachments[0] = {kItemScore, -72'057'594'037'909'008};
+    detail.body.attachments[1] = {kItemTickets, 3};
+    mServer.push(detail);
+    wait(0.5f);
+    EXPECT_THAT(mHub.mail().mails().front()->attachments, ElementsAre(CItemPair{kItemTickets, 3}));
+    EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-72"))));
+}
+
 TEST_F(Mail, TheSendersNameStandsClearOfItsCaptionInEitherLanguage)
 {
     const struct {

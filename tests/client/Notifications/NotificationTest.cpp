@@ -16,6 +16,7 @@
 #include "Data/ShopItemMng.h"
 #include "Data/SignInData.h"
 #include "Data/StateMng.h"
+#include "Data/VipMng.h"
 #include "HubLoaders.h"
 #include "Protocol/CasinoMessages.h"
 #include "Protocol/ChatMessages.h"
@@ -34,6 +35,8 @@
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 #include "velk/Format.h"
+
+#include <limits>
 
 using namespace testing;
 using Requests::make;
@@ -152,6 +155,28 @@ TEST_F(Notified, CountersAreStoredAndTheirGainsShown)
     EXPECT_THAT(tell<ntf_item_dropped>(ItemPair{70, 3}), ElementsAre("item 70 x3", kCollectSound));
 }
 
+TEST_F(Notified, ASpoiltCounterKeepsItsFigureAndASpoiltFindShowsNothing)
+{
+    mSelf.exp = 1;
+    mSelf.vipExp = 7'690;
+    mSelf.achievementPoints = 4;
+    mSelf.tickets = 10;
+    mSelf.jossPoints = 9;
+    mSelf.keys = 3;
+    // A figure below 0 or at the mark; in a field of 32 bits, also one whose low bits are below 0.
+    for (const int64_t spoilt : {int64_t{-1}, std::numeric_limits<int64_t>::min(), CRoomBase::kNoMaxScore}) {
+        for (const int id : {2, 3, 4, 5, 7, 8})
+            tell<ntf_attr_changed>(id, spoilt);
+        tell<ntf_level_up>(0, spoilt);
+    }
+    for (const int id : {4, 5, 8})
+        tell<ntf_attr_changed>(id, int64_t{0x8000'0000});
+    EXPECT_THAT(std::tie(mSelf.exp, mSelf.vipExp, mSelf.achievementPoints, mSelf.tickets, mSelf.jossPoints, mSelf.keys),
+                FieldsAre(1, 7'690, 4, 10, 9, 3u));
+    EXPECT_THAT(mLayer->gameEvents, IsEmpty());
+    EXPECT_THAT(tell<ntf_item_dropped>(ItemPair{70, -72'057'594'037'909'008}), IsEmpty());
+}
+
 TEST_F(Notified, ALevelUpTellsOfAGiftOnlyWhenOneWaitsAtThatLevel)
 {
     mSelf.level = 1;
@@ -174,6 +199,27 @@ TEST_F(Notified, AVipLevelUpMarksItsRewardsAndTheNewAvatars)
     EXPECT_TRUE(mHub.state().checkIsNewProp(70));
     EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
     EXPECT_THAT(mHub.bag().items, IsEmpty());
+}
+
+TEST_F(Notified, ASpoiltVipRiseTakesOnlyWhatPassesTheGuard)
+{
+    mHub.vip().levels = {{0, 90, {}}, {1, 750, {}}, {2, 3'000, {}}, {3, 7'500, {}}};
+    mSelf.vipLevel = 1;
+    mSelf.vipExp = 700;
+    const std::vector<ItemPair> rewards = {{kItemScore, -72'057'594'037'909'008}, {70, 2}};
+    tell<ntf_vip_level_up>(2, std::numeric_limits<int64_t>::min() + 7'690, rewards);
+    wait(0.5f);
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(2, 700));
+    EXPECT_TRUE(showsText("Item x 2")) << PrintToString(shownTexts());
+    EXPECT_THAT(shownTexts(), Not(Contains(HasSubstr("-"))));
+    EXPECT_FALSE(mHub.state().checkIsNewProp(kItemScore));
+
+    // A level that the table lacks is no rise, but the experience that passes is taken.
+    EXPECT_THAT(tell<ntf_vip_level_up>(255, 3'090, rewards), ElementsAre("info"));
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(2, 3'090));
+    EXPECT_THAT(tell<ntf_vip_level_up>(3, CRoomBase::kNoMaxScore, std::vector<ItemPair>{}),
+                IsSupersetOf({"info", kLevelUpSound}));
+    EXPECT_THAT(std::tie(mSelf.vipLevel, mSelf.vipExp), FieldsAre(3, 3'090));
 }
 
 TEST_F(Notified, TheMonthCardAndTheJossAreKeptCurrent)
@@ -380,6 +426,7 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     const std::vector<StoreItem> packs = {{.shopIndex = 1}, {.shopIndex = 2}};
     VipStoreItem vipPack{.pack = {.shopIndex = 9}};
     vipPack.amountByVipLevel[9] = 500;
+    vipPack.amountByVipLevel[8] = std::numeric_limits<int64_t>::max();
     SignInClientInfo day{.doubleVipLevel = 3};
     day.rewards[0] = {kItemScore, 100};
     mHub.shop().vipStoreList.resize(3);
@@ -402,6 +449,7 @@ TEST_F(NotifiedEarly, AChangeOfActivityReloadsTheCalendarAndTheShop)
     EXPECT_EQ(mHub.shop().getNewbieRest(), 60);
     ASSERT_THAT(mHub.shop().vipStoreList, ElementsAre(pack("", true)));
     EXPECT_EQ(mHub.shop().vipStoreList[0].amountByVipLevel.at(9), 500);
+    EXPECT_EQ(mHub.shop().vipStoreList[0].amountByVipLevel.at(8), 0) << "a spoilt bonus adds nothing";
 }
 
 TEST_F(NotifiedEarly, TheShopsChainEndsAtAReplyThatDoesNotParse)

@@ -161,6 +161,8 @@ TEST_F(DisplaysTest, TheVipBarShowsTheWayToTheNextLevel)
         {table, 0, 40, "$0.40/$1.00", 0},
         {table, 1, 200, "$1.00/$4.00", 186},
         {table, 2, 777, "$5.00/$5.00", 744},
+        // A rise that came ahead of its experience: none of the way yet, and never a figure below 0.
+        {table, 1, 0, "$0.00/$4.00", 0},
         {table, 3, 999, "", 744},
         {{}, 0, 0, "", 744},
         {table, 1, 200, "100/400", 186, TextMng::kChinese},

@@ -10,6 +10,8 @@
 #include "support/RecordingLayer.h"
 #include "support/SceneFixture.h"
 
+#include <limits>
+
 using namespace testing;
 using ccex::P;
 using Requests::make;
@@ -160,6 +162,26 @@ TEST_F(Purchases, ARefusedOrderOrReceiptIsShownAndPaysNothing)
     EXPECT_THAT(mLayer->bought, IsEmpty());
 }
 
+TEST_F(Purchases, AnOrderBeyondWhatTheStoresTakeIsARefusalAndASpoiltOneIsNeverShown)
+{
+    constexpr uint64_t kBeyond = (uint64_t{1} << 32) + 5;
+    IAP::BuyShopItem(kPack);
+    reply(make<res_recharge_order>(kResultOk, kBeyond, 0));
+    EXPECT_TRUE(showsText(TextMng::get("GetOrderFilure") + "0"));
+    EXPECT_THAT(sdkCalls(), IsEmpty());
+    EXPECT_EQ(mStore.orderId(), 0);
+
+    // The failed verification names the order that went for it.
+    mServer.forgetRequests();
+    IAP::BuyShopItem(kPack);
+    reply(make<res_recharge_order>(kResultOk, kOrder, 0));
+    answer("gp-save-receipt", "forged");
+    answer("gp-result", "");
+    verification();
+    verified(9, std::numeric_limits<uint64_t>::max());
+    EXPECT_TRUE(showsText(TextMng::getFmt("IapFailed_LDD", kOrder, 9, 77)));
+}
+
 TEST_F(Purchases, TheSecondOfTwoOpenNewbieOrdersIsSaidToBeProcessedAsInEveryStore)
 {
     constexpr uint8_t kNewbieOfferTaken = 204;
@@ -247,6 +269,10 @@ TEST_F(OwnChannel, AnOrderWithoutAnIdIsARefusal)
     reply(make<res_wx_recharge_order>(kResultOk, 0, 0, "a", "b", "c", "d"));
     EXPECT_TRUE(showsText(TextMng::get("GetOrderFilure") + "0"));
     EXPECT_THAT(sdkCalls(), IsEmpty());
+    IAP::BuyShopItem(kPack);
+    choosePayWay(-kPayWayButtonX);
+    reply(make<res_wx_recharge_order>(kResultOk, uint64_t{1} << 32, 0, "a", "b", "c", "d"));
+    EXPECT_THAT(sdkCalls(), IsEmpty()) << "beyond what the stores take";
 }
 
 namespace {
