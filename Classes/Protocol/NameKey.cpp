@@ -1,5 +1,7 @@
 #include "NameKey.h"
 
+#include "PlayerText.h"
+
 #include "velk/Exception.h"
 
 #include <unicode/normalizer2.h>
@@ -13,9 +15,6 @@
 namespace PlayerText {
 namespace {
 
-/// Shown as a gap: spaces and line breaks of every kind, and the symbols that fonts draw as an empty cell, which no
-/// Unicode property marks: the blank braille pattern and the stand-in for an embedded object.
-constexpr char16_t kBlankPattern[] = u"[[:White_Space:]\\u2800\\uFFFC]";
 /// Drawn as nothing: joiners, direction marks, selectors, fillers and the other default-ignorable characters, and the
 /// controls that are no line break.
 constexpr char16_t kUnseenPattern[] = u"[[:Default_Ignorable_Code_Point:][:Cc:]]";
@@ -82,7 +81,6 @@ private:
     const icu::Normalizer2* mCanonical = nullptr;
     const icu::Normalizer2* mFold = nullptr;
     std::unique_ptr<USpoofChecker, SpoofCheckerCloser> mSpoofChecker;
-    icu::UnicodeSet mBlanks;
     icu::UnicodeSet mUnseen;
     icu::UnicodeSet mOwnLookalikes;
     icu::UnicodeSet mCapitalsLikeSmall;
@@ -95,13 +93,12 @@ Keys::Keys()
     mCanonical = icu::Normalizer2::getNFDInstance(status);
     mFold = icu::Normalizer2::getNFKCCasefoldInstance(status);
     mSpoofChecker.reset(uspoof_open(&status));
-    mBlanks.applyPattern(icu::UnicodeString(kBlankPattern), status);
     mUnseen.applyPattern(icu::UnicodeString(kUnseenPattern), status);
     mOwnLookalikes.applyPattern(icu::UnicodeString(kOwnLookalikesPattern), status);
     findCapitalsLikeSmall(status);
     check(status, "the Unicode tables of names");
     // Frozen sets may be read from several threads at once.
-    for (icu::UnicodeSet* set : {&mBlanks, &mUnseen, &mOwnLookalikes, &mCapitalsLikeSmall})
+    for (icu::UnicodeSet* set : {&mUnseen, &mOwnLookalikes, &mCapitalsLikeSmall})
         set->freeze();
 }
 
@@ -159,7 +156,7 @@ icu::UnicodeString Keys::shown(const icu::UnicodeString& decomposed) const
     icu::UnicodeString marks;
     for (int32_t at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1)) {
         UChar32 c = decomposed.char32At(at);
-        if (mBlanks.contains(c))
+        if (looksBlank(char32_t(c)))
             c = U' ';
         else if (mUnseen.contains(c))
             continue;

@@ -13,10 +13,6 @@
 namespace PlayerText {
 namespace {
 
-/// Unicode gives them no property of a space, yet no font draws anything for them.
-constexpr char32_t kBlankBraillePattern = 0x2800;
-constexpr char32_t kObjectReplacement = 0xFFFC;
-
 /// The two blocks of control characters, and the line and paragraph separators, which break lines as they do.
 bool isControl(char32_t c)
 {
@@ -37,12 +33,6 @@ std::optional<std::u32string> decode(std::string_view text)
     return velk::UTF8Util::GetShared().toUnicodeIfWellFormed(text);
 }
 
-/// Shown as a gap: the spaces, and the symbols that fonts draw as an empty cell.
-bool looksBlank(char32_t c)
-{
-    return isSpace(c) || c == kBlankBraillePattern || c == kObjectReplacement;
-}
-
 std::u32string_view withoutSpacesAtEnds(std::u32string_view text)
 {
     const auto first = std::ranges::find_if_not(text, isSpace);
@@ -56,7 +46,16 @@ bool isLetterLayout(char32_t c)
     return c == U'\n' || c == U'\t';
 }
 
+/// Unicode gives them no property of a space, yet no font draws anything for them.
+constexpr char32_t kBlankBraillePattern = 0x2800;
+constexpr char32_t kObjectReplacement = 0xFFFC;
+
 } // namespace
+
+bool looksBlank(char32_t c)
+{
+    return u_isUWhiteSpace(UChar32(c)) || c == kBlankBraillePattern || c == kObjectReplacement;
+}
 
 Fault faultOf(std::string_view text, Lines lines)
 {

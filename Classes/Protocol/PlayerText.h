@@ -27,6 +27,10 @@ enum Fault : uint8_t {
 /// which may neither begin nor end with a space.
 enum class Lines { One, Several };
 
+/// Shown as a gap: spaces and line breaks of every kind, and the symbols that fonts draw as an empty cell, which no
+/// Unicode property marks: the blank braille pattern and the stand-in for an embedded object.
+bool looksBlank(char32_t c);
+
 /// The first fault of the text, in the order of the faults above.
 Fault faultOf(std::string_view text, Lines lines = Lines::One);
 
